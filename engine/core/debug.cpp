@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <mutex>
 
 #include "engine/core/base/exceptions.h"
@@ -12,9 +13,12 @@
 namespace Engine {
 namespace {
 
+// The capture keeps the most recent messages only, so long runs stay bounded.
+constexpr std::size_t kCaptureLimit = 10000;
+
 struct LogState {
     std::mutex mutex;
-    std::vector<LogEntry> captured;
+    std::deque<LogEntry> captured;
     std::vector<LogEntry> queued;  // from other threads, for the main-thread event
     bool stderrEnabled = true;
     LogType stderrLevel = LogType::Log;
@@ -73,6 +77,7 @@ void Debug::LogMessage(LogType type, LogOption, std::string_view message, const 
     {
         std::lock_guard lock(s.mutex);
         s.captured.push_back(entry);
+        if (s.captured.size() > kCaptureLimit) s.captured.pop_front();
         if (!main) s.queued.push_back(entry);
         if (s.stderrEnabled && Severity(type) <= Severity(s.stderrLevel)) {
             std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), entry.message.c_str());
@@ -94,7 +99,7 @@ void Debug::LogException(const std::exception& e, const Object* c) {
 std::vector<LogEntry> Debug::Captured() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    return s.captured;
+    return std::vector<LogEntry>(s.captured.begin(), s.captured.end());
 }
 
 void Debug::ClearCaptured() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/base/event.h"
 #include "engine/core/base/main_thread.h"
+#include "engine/core/text/format.h"
 
 namespace Engine {
 
@@ -36,8 +37,14 @@ public:
     static void LogAssertion(std::string_view message, const Object* context = nullptr);
     static void LogException(const std::exception& e, const Object* context = nullptr);
     static void LogMessage(LogType type, LogOption option, std::string_view message, const Object* context);
+    // Composite formatting ("{0}: {1}") of the message, then LogMessage.
+    template <class... Args>
+    static void LogFormat(LogType type, LogOption option, const Object* context, std::string_view format,
+                          const Args&... args) {
+        LogMessage(type, option, Format(format, args...), context);
+    }
 
-    // Capture of every message since the last clear (tests read it).
+    // Capture of the most recent messages (up to 10,000) since the last clear; tests read it.
     static std::vector<LogEntry> Captured();
     static void ClearCaptured();
     // Messages of a type, for compact test assertions.

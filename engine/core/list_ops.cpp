@@ -1,0 +1,39 @@
+#include "engine/core/list_ops.h"
+
+#include <mutex>
+#include <unordered_map>
+
+namespace Engine {
+namespace {
+
+struct ListOpsTable {
+    std::mutex mutex;
+    std::unordered_map<const Type*, const ListOps*> byType;
+};
+
+// Type metadata: filled as list types are built, never reset.
+ListOpsTable& Table() {
+    static ListOpsTable* t = new ListOpsTable();
+    return *t;
+}
+
+}  // namespace
+
+namespace detail {
+void RegisterListOps(const Type* listType, const ListOps* ops) {
+    auto& t = Table();
+    std::lock_guard lock(t.mutex);
+    t.byType.emplace(listType, ops);
+}
+}  // namespace detail
+
+const ListOps* ListOps::For(const Type* listType) {
+    if (!listType) return nullptr;
+    if (listType == Builtin::ByteArray()) return ListOpsOf<std::uint8_t>();
+    auto& t = Table();
+    std::lock_guard lock(t.mutex);
+    auto it = t.byType.find(listType);
+    return it == t.byType.end() ? nullptr : it->second;
+}
+
+}  // namespace Engine

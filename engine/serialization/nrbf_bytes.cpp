@@ -1,0 +1,141 @@
+#include "engine/serialization/nrbf_bytes.h"
+
+#include <limits>
+
+#include "engine/core/base/exceptions.h"
+
+namespace Engine {
+
+namespace {
+// Length in bytes of the UTF-8 sequence starting at s[i], or 0 when it is malformed.
+size_t Utf8SequenceLength(std::string_view s, size_t i, uint32_t* codePoint) {
+    auto b = [&](size_t k) { return static_cast<uint8_t>(s[i + k]); };
+    uint8_t c = b(0);
+    size_t n;
+    uint32_t cp;
+    if (c < 0x80) {
+        n = 1;
+        cp = c;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+        cp = c & 0x1Fu;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        cp = c & 0x0Fu;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        cp = c & 0x07u;
+    } else {
+        return 0;
+    }
+    if (s.size() - i < n) return 0;
+    for (size_t k = 1; k < n; ++k) {
+        if ((b(k) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b(k) & 0x3Fu);
+    }
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    if (codePoint) *codePoint = cp;
+    return n;
+}
+}  // namespace
+
+bool IsValidUtf8(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        size_t n = Utf8SequenceLength(s, i, nullptr);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+void NrbfByteReader::FailAt(size_t offset, const std::string& reason) {
+    throw SerializationException("Invalid NRBF stream at offset " + std::to_string(offset) + ": " + reason);
+}
+
+void NrbfByteReader::Need(size_t n) const {
+    if (Remaining() < n) {
+        Fail("truncated stream: " + std::to_string(n) + " bytes needed, " + std::to_string(Remaining()) + " left");
+    }
+}
+
+uint8_t NrbfByteReader::U8() {
+    Need(1);
+    return _bytes[_pos++];
+}
+
+uint64_t NrbfByteReader::Le(size_t n) {
+    Need(n);
+    uint64_t v = 0;
+    for (size_t i = 0; i < n; ++i) v |= static_cast<uint64_t>(_bytes[_pos + i]) << (8 * i);
+    _pos += n;
+    return v;
+}
+
+int32_t NrbfByteReader::Count(const char* what) {
+    size_t at = _pos;
+    int32_t n = I32();
+    if (n < 0) FailAt(at, std::string("negative ") + what + " " + std::to_string(n));
+    return n;
+}
+
+std::string NrbfByteReader::String() {
+    size_t at = _pos;
+    uint32_t length = 0;
+    for (int shift = 0;; shift += 7) {
+        if (shift == 35) FailAt(at, "string length prefix longer than 5 bytes");
+        uint8_t b = U8();
+        length |= static_cast<uint32_t>(b & 0x7F) << shift;
+        if (shift == 28 && (b & 0x78)) FailAt(at, "string length prefix out of range");
+        if (!(b & 0x80)) break;
+    }
+    if (length > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) FailAt(at, "negative string length");
+    if (length > Remaining()) {
+        FailAt(at, "string length " + std::to_string(length) + " exceeds the " + std::to_string(Remaining()) + " bytes left");
+    }
+    std::string s(reinterpret_cast<const char*>(_bytes.data() + _pos), length);
+    if (!IsValidUtf8(s)) FailAt(_pos, "string is not valid UTF-8");
+    _pos += length;
+    return s;
+}
+
+uint32_t NrbfByteReader::Utf8Char() {
+    Need(1);
+    size_t avail = Remaining() < 4 ? Remaining() : 4;
+    std::string_view window(reinterpret_cast<const char*>(_bytes.data() + _pos), avail);
+    uint32_t cp = 0;
+    size_t n = Utf8SequenceLength(window, 0, &cp);
+    if (n == 0) Fail("malformed UTF-8 character");
+    _pos += n;
+    return cp;
+}
+
+void NrbfByteWriter::String(std::string_view s) {
+    auto length = static_cast<uint32_t>(s.size());
+    do {
+        uint8_t b = length & 0x7F;
+        length >>= 7;
+        if (length) b |= 0x80;
+        _out.push_back(b);
+    } while (length);
+    _out.insert(_out.end(), s.begin(), s.end());
+}
+
+void NrbfByteWriter::Utf8Char(uint32_t cp) {
+    if (cp < 0x80) {
+        U8(static_cast<uint8_t>(cp));
+    } else if (cp < 0x800) {
+        U8(static_cast<uint8_t>(0xC0 | (cp >> 6)));
+        U8(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        U8(static_cast<uint8_t>(0xE0 | (cp >> 12)));
+        U8(static_cast<uint8_t>(0x80 | ((cp >> 6) & 0x3F)));
+        U8(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
+    } else {
+        U8(static_cast<uint8_t>(0xF0 | (cp >> 18)));
+        U8(static_cast<uint8_t>(0x80 | ((cp >> 12) & 0x3F)));
+        U8(static_cast<uint8_t>(0x80 | ((cp >> 6) & 0x3F)));
+        U8(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,291 @@
+#include "engine/serialization/nrbf_writer.h"
+
+#include <cstdlib>
+#include <deque>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/base/exceptions.h"
+#include "engine/serialization/nrbf_bytes.h"
+#include "engine/serialization/nrbf_reader.h"
+#include "engine/serialization/nrbf_records.h"
+
+namespace Engine {
+
+namespace {
+
+using namespace NrbfRecord;
+
+[[noreturn]] void Bad(const std::string& reason) { throw SerializationException("Cannot write NRBF graph: " + reason); }
+
+class Emitter {
+public:
+    Emitter(const NrbfGraph& g, std::vector<uint8_t>& out) : _g(g), _out(out) {
+        int64_t top = 0;
+        for (auto& [id, o] : g.objects) top = std::max<int64_t>(top, std::llabs(static_cast<int64_t>(id)));
+        for (auto& [name, id] : g.libraryIds) {
+            top = std::max<int64_t>(top, std::llabs(static_cast<int64_t>(id)));
+            _usedLibraryIds.insert(id);
+        }
+        _nextLibraryId = top + 1;
+    }
+
+    void Run() {
+        if (!_g.Find(_g.rootId)) Bad("root object " + std::to_string(_g.rootId) + " is missing");
+        _out.U8(Header);
+        _out.I32(_g.rootId);
+        _out.I32(-1);
+        _out.I32(1);
+        _out.I32(0);
+        Schedule(_g.rootId);
+        Drain();
+        // Objects the root does not reach are kept, after the reachable ones; inlined ones go
+        // with the record that holds them, unless nothing does.
+        for (bool inlinedToo : {false, true}) {
+            for (auto& [id, o] : _g.objects) {
+                if (o.inlined && !inlinedToo) continue;
+                if (_scheduled.insert(id).second) _queue.push_back(id);
+                Drain();
+            }
+        }
+        _out.U8(MessageEnd);
+    }
+
+private:
+    void Schedule(int32_t id) {
+        if (_scheduled.insert(id).second) _queue.push_back(id);
+    }
+
+    void Drain() {
+        while (!_queue.empty()) {
+            int32_t id = _queue.front();
+            _queue.pop_front();
+            WriteObject(id, _g.At(id), 0);
+        }
+    }
+
+    void Library(const std::string& name) {
+        if (name.empty() || _writtenLibraries.count(name)) return;
+        int32_t id;
+        auto it = _g.libraryIds.find(name);
+        if (it != _g.libraryIds.end()) {
+            id = it->second;
+        } else {
+            while (_usedLibraryIds.count(static_cast<int32_t>(_nextLibraryId)) || _g.objects.count(static_cast<int32_t>(_nextLibraryId))) ++_nextLibraryId;
+            if (_nextLibraryId > INT32_MAX) Bad("no library id left");
+            id = static_cast<int32_t>(_nextLibraryId++);
+            _usedLibraryIds.insert(id);
+        }
+        _libraryIds[name] = id;
+        _writtenLibraries.insert(name);
+        _out.U8(BinaryLibrary);
+        _out.I32(id);
+        _out.String(name);
+    }
+
+    int32_t LibraryId(const std::string& name) { return _libraryIds.at(name); }
+
+    void TypeLibraries(const NrbfMemberType& t) {
+        if (t.binaryType == NrbfBinaryType::Class) {
+            if (t.library.empty()) Bad("class type \"" + t.className + "\" has no library");
+            Library(t.library);
+        }
+    }
+
+    // Libraries of the record itself, of its member types, and of the objects its values will
+    // schedule, all before the record.
+    void LibrariesBefore(const NrbfObject& o) {
+        if (auto* c = o.AsClass()) {
+            Library(c->info->library);
+            for (auto& t : c->info->memberTypes) TypeLibraries(t);
+            for (auto& v : c->values) ScheduledLibraries(v);
+        } else if (auto* a = o.AsArray()) {
+            TypeLibraries(a->elementType);
+        }
+    }
+
+    void ScheduledLibraries(const NrbfValue& v) {
+        if (!v.IsReference() || _scheduled.count(v.id)) return;
+        const NrbfObject* o = _g.Find(v.id);
+        if (!o || o->inlined) return;
+        if (auto* c = o->AsClass(); c && c->info) Library(c->info->library);
+        if (auto* a = o->AsArray()) TypeLibraries(a->elementType);
+    }
+
+    void TypeInfo(const NrbfMemberType& t) {
+        switch (t.binaryType) {
+            case NrbfBinaryType::Primitive:
+            case NrbfBinaryType::PrimitiveArray: _out.U8(static_cast<uint8_t>(t.primitive)); break;
+            case NrbfBinaryType::SystemClass: _out.String(t.className); break;
+            case NrbfBinaryType::Class:
+                _out.String(t.className);
+                _out.I32(LibraryId(t.library));
+                break;
+            default: break;
+        }
+    }
+
+    void Primitive(const NrbfPrimitive& p) {
+        switch (p.type) {
+            case NrbfPrimitiveType::Boolean:
+            case NrbfPrimitiveType::Byte:
+            case NrbfPrimitiveType::SByte: _out.U8(static_cast<uint8_t>(p.bits)); break;
+            case NrbfPrimitiveType::Char:
+                if (p.bits > 0x10FFFF || (p.bits >= 0xD800 && p.bits <= 0xDFFF)) Bad("invalid Char value");
+                _out.Utf8Char(static_cast<uint32_t>(p.bits));
+                break;
+            case NrbfPrimitiveType::Decimal: _out.String(p.text); break;
+            case NrbfPrimitiveType::Int16:
+            case NrbfPrimitiveType::UInt16: _out.U16(static_cast<uint16_t>(p.bits)); break;
+            case NrbfPrimitiveType::Int32:
+            case NrbfPrimitiveType::UInt32:
+            case NrbfPrimitiveType::Single: _out.U32(static_cast<uint32_t>(p.bits)); break;
+            default:
+                if (!IsNrbfPrimitiveType(static_cast<uint8_t>(p.type))) Bad("invalid primitive type");
+                _out.U64(p.bits);
+                break;
+        }
+    }
+
+    void WriteObject(int32_t id, const NrbfObject& o, int depth) {
+        if (depth > NrbfReader::kMaxDepth) Bad("records nested deeper than " + std::to_string(NrbfReader::kMaxDepth));
+        if (auto* s = o.AsString()) {
+            if (!IsValidUtf8(s->value)) Bad("string " + std::to_string(id) + " is not valid UTF-8");
+            _out.U8(BinaryObjectString);
+            _out.I32(id);
+            _out.String(s->value);
+            return;
+        }
+        LibrariesBefore(o);
+        if (auto* c = o.AsClass()) {
+            WriteClass(id, *c, depth);
+        } else {
+            WriteArray(id, *o.AsArray(), depth);
+        }
+    }
+
+    void WriteClass(int32_t id, const NrbfClass& c, int depth) {
+        if (!c.info) Bad("class object " + std::to_string(id) + " has no metadata");
+        const NrbfClassInfo& info = *c.info;
+        if (info.memberNames.size() != info.memberTypes.size() || c.values.size() != info.memberTypes.size()) {
+            Bad("class object " + std::to_string(id) + " (" + info.name + ") has mismatched member counts");
+        }
+        int32_t metadataId = 0;
+        for (auto& [known, knownId] : _classMetadata) {
+            if (known == c.info.get() || *known == info) {
+                metadataId = knownId;
+                break;
+            }
+        }
+        if (metadataId != 0) {
+            _out.U8(ClassWithId);
+            _out.I32(id);
+            _out.I32(metadataId);
+        } else {
+            _classMetadata.emplace_back(c.info.get(), id);
+            _out.U8(info.IsSystem() ? SystemClassWithMembersAndTypes : ClassWithMembersAndTypes);
+            _out.I32(id);
+            _out.String(info.name);
+            _out.I32(static_cast<int32_t>(info.memberNames.size()));
+            for (auto& n : info.memberNames) _out.String(n);
+            for (auto& t : info.memberTypes) _out.U8(static_cast<uint8_t>(t.binaryType));
+            for (auto& t : info.memberTypes) TypeInfo(t);
+            if (!info.IsSystem()) _out.I32(LibraryId(info.library));
+        }
+        for (size_t i = 0; i < c.values.size(); ++i) Slot(info.memberTypes[i], c.values[i], depth, info.memberNames[i]);
+    }
+
+    void WriteArray(int32_t id, const NrbfArray& a, int depth) {
+        const NrbfMemberType& t = a.elementType;
+        switch (t.binaryType) {
+            case NrbfBinaryType::Primitive:
+                _out.U8(ArraySinglePrimitive);
+                _out.I32(id);
+                _out.I32(static_cast<int32_t>(a.elements.size()));
+                _out.U8(static_cast<uint8_t>(t.primitive));
+                break;
+            case NrbfBinaryType::Object:
+            case NrbfBinaryType::String:
+                _out.U8(t.binaryType == NrbfBinaryType::Object ? ArraySingleObject : ArraySingleString);
+                _out.I32(id);
+                _out.I32(static_cast<int32_t>(a.elements.size()));
+                break;
+            default:
+                _out.U8(BinaryArray);
+                _out.I32(id);
+                _out.U8(0);
+                _out.I32(1);
+                _out.I32(static_cast<int32_t>(a.elements.size()));
+                _out.U8(static_cast<uint8_t>(t.binaryType));
+                TypeInfo(t);
+                break;
+        }
+        const std::string where = "element";
+        for (size_t i = 0; i < a.elements.size();) {
+            if (t.binaryType != NrbfBinaryType::Primitive && a.elements[i].IsNull()) {
+                size_t j = i;
+                while (j < a.elements.size() && a.elements[j].IsNull()) ++j;
+                size_t run = j - i;
+                if (run == 1) {
+                    _out.U8(ObjectNull);
+                } else if (run < 256) {
+                    _out.U8(ObjectNullMultiple256);
+                    _out.U8(static_cast<uint8_t>(run));
+                } else {
+                    _out.U8(ObjectNullMultiple);
+                    _out.I32(static_cast<int32_t>(run));
+                }
+                i = j;
+                continue;
+            }
+            Slot(t, a.elements[i], depth, where);
+            ++i;
+        }
+    }
+
+    void Slot(const NrbfMemberType& t, const NrbfValue& v, int depth, const std::string& name) {
+        if (t.binaryType == NrbfBinaryType::Primitive) {
+            if (!v.IsPrimitive() || v.primitive.type != t.primitive) {
+                Bad("\"" + name + "\" needs a " + NrbfPrimitiveName(t.primitive) + " value");
+            }
+            Primitive(v.primitive);
+            return;
+        }
+        switch (v.kind) {
+            case NrbfValue::Kind::Null: _out.U8(ObjectNull); return;
+            case NrbfValue::Kind::Primitive:
+                if (t.binaryType == NrbfBinaryType::String) Bad("\"" + name + "\" holds a primitive in a string slot");
+                _out.U8(MemberPrimitiveTyped);
+                _out.U8(static_cast<uint8_t>(v.primitive.type));
+                Primitive(v.primitive);
+                return;
+            case NrbfValue::Kind::Reference: break;
+        }
+        const NrbfObject* o = _g.Find(v.id);
+        if (!o) Bad("\"" + name + "\" refers to missing object " + std::to_string(v.id));
+        if (!_scheduled.count(v.id) && (o->AsString() || o->inlined)) {
+            _scheduled.insert(v.id);
+            WriteObject(v.id, *o, depth + 1);
+            return;
+        }
+        Schedule(v.id);
+        _out.U8(MemberReference);
+        _out.I32(v.id);
+    }
+
+    const NrbfGraph& _g;
+    NrbfByteWriter _out;
+    std::deque<int32_t> _queue;
+    std::unordered_set<int32_t> _scheduled;
+    std::unordered_map<std::string, int32_t> _libraryIds;
+    std::unordered_set<std::string> _writtenLibraries;
+    std::unordered_set<int32_t> _usedLibraryIds;
+    std::vector<std::pair<const NrbfClassInfo*, int32_t>> _classMetadata;
+    int64_t _nextLibraryId = 1;
+};
+
+}  // namespace
+
+void NrbfWriter::Write(const NrbfGraph& graph, std::vector<uint8_t>& out) { Emitter(graph, out).Run(); }
+
+}  // namespace Engine
