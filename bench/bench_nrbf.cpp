@@ -1,10 +1,14 @@
-// Writing and reading an NRBF graph of 10,000 Entry records with mixed values.
+// Writing and reading an NRBF graph of 10,000 Entry records with mixed values, at the record level
+// and at the typed level (boxed records through the formatter).
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <string>
 
+#include "engine/serialization/binary_formatter.h"
+#include "engine/serialization/boxed_array.h"
 #include "engine/serialization/nrbf_reader.h"
+#include "engine/serialization/save_test_types.h"
 #include "engine/serialization/nrbf_writer.h"
 
 namespace {
@@ -96,6 +100,58 @@ void BM_NrbfRead10kEntries(benchmark::State& state) {
     state.counters["peak_rss_kib"] = PeakKiB();
 }
 BENCHMARK(BM_NrbfRead10kEntries)->Unit(benchmark::kMillisecond);
+
+// The same mix of values as boxed Entry records.
+Boxed TypedEntries(int count) {
+    const auto shared = std::make_shared<SaveTest::RuntimeItem>(SaveTest::RuntimeItem{"shared-text"});
+    std::vector<SaveTest::Entry> entries;
+    entries.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        Boxed value;
+        switch (i % 8) {
+            case 0: value = Boxed::From(i); break;
+            case 1: value = Boxed::From(i * 0.5f); break;
+            case 2: value = Boxed::From(i % 3 == 0); break;
+            case 3: value = Boxed::From(DateTime(639342288000000000 + i, DateTimeKind::Local)); break;
+            case 4: value = Boxed::From("shared-text"); break;
+            case 5: value = Boxed::From("value text " + std::to_string(i)); break;
+            case 6: value = Boxed::From(std::make_shared<SaveTest::TaggedOpenableItem>(SaveTest::TaggedOpenableItem{0.25f, true, shared})); break;
+            default: break;  // null
+        }
+        entries.push_back(SaveTest::Entry{"key-" + std::to_string(i), value});
+    }
+    return BoxedArray::From(entries);
+}
+
+void BM_TypedWrite10kEntries(benchmark::State& state) {
+    SaveTest::RegisterAll();
+    BinaryFormatter formatter;
+    Boxed root = TypedEntries(10000);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        auto out = formatter.Serialize(root);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes * state.iterations()));
+    state.counters["stream_bytes"] = static_cast<double>(bytes);
+    state.counters["peak_rss_kib"] = PeakKiB();
+}
+BENCHMARK(BM_TypedWrite10kEntries)->Unit(benchmark::kMillisecond);
+
+void BM_TypedRead10kEntries(benchmark::State& state) {
+    SaveTest::RegisterAll();
+    BinaryFormatter formatter;
+    auto bytes = formatter.Serialize(TypedEntries(10000));
+    for (auto _ : state) {
+        Boxed root = formatter.Deserialize(bytes);
+        benchmark::DoNotOptimize(root.Pointer());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes.size() * state.iterations()));
+    state.counters["stream_bytes"] = static_cast<double>(bytes.size());
+    state.counters["peak_rss_kib"] = PeakKiB();
+}
+BENCHMARK(BM_TypedRead10kEntries)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Ragdolls standing on a floor, stepped at 50 Hz: the physics layer (our drives, break checks,
-// collider filtering and contact tracking) against plain Bullet with the same bodies and 6-DOF
-// constraints using Bullet's own angular springs.
+// collider filtering and contact tracking) and the component layer on top of it (bodies, colliders
+// and joints as components on nested transforms, with pose write-back and callbacks) against
+// plain Bullet with the same bodies and 6-DOF constraints using Bullet's own angular springs.
 #include <benchmark/benchmark.h>
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -9,7 +10,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/base/statics.h"
 #include "engine/physics/bullet_ragdoll.h"
+#include "engine/physics/component_ragdoll.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_test_util.h"
 
 namespace {
 
@@ -76,8 +81,28 @@ void BM_PlainBulletRagdolls(benchmark::State& state) {
     gCompoundCompoundChildShapePairCallback = savedCompound;
 }
 
+// The same rigs built from components; one step is Physics::Simulate (sync, step, write-back,
+// callbacks).
+void BM_ComponentRagdolls(benchmark::State& state) {
+    Engine::Statics::ResetAll();
+    Engine::Testing::MakeFloor();
+    for (int i = 0; i < static_cast<int>(state.range(0)); ++i) {
+        const Engine::Vector3 at(static_cast<float>(i % 10) * 1.5f, 0, static_cast<float>(i / 10) * 1.5f);
+        Engine::Testing::ComponentRagdoll rig(at);
+        for (auto& j : rig.joints) {
+            j->set_breakForce(1e7f);  // checked every step, never reached
+            j->set_breakTorque(1e7f);
+        }
+    }
+    for (int i = 0; i < 50; ++i) Engine::Physics::Simulate(kStep);
+    for (auto _ : state) Engine::Physics::Simulate(kStep);
+    state.counters["bodies"] = static_cast<double>(state.range(0) * 11);
+    Engine::Statics::ResetAll();
+}
+
 BENCHMARK(BM_LayerRagdolls)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainBulletRagdolls)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComponentRagdolls)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

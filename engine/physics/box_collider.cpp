@@ -1,5 +1,7 @@
 #include "engine/physics/box_collider.h"
 
+#include "engine/core/value_types.h"
+
 #include <algorithm>
 
 #include "engine/physics/bullet_convert.h"
@@ -7,7 +9,10 @@
 
 namespace Engine {
 
-void BoxCollider::Describe(TypeBuilder<BoxCollider>&) {}
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
+    t.Field("center", &BoxCollider::_center).SerializeField();
+    t.Field("size", &BoxCollider::_size).SerializeField();
+}
 
 void BoxCollider::set_center(Vector3 value) {
     if (!PhysicsConvert::Finite(value)) return;

@@ -1,5 +1,7 @@
 #include "engine/physics/capsule_collider.h"
 
+#include "engine/core/value_types.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +11,7 @@
 namespace Engine {
 
 void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& t) {
+    t.Field("center", &CapsuleCollider::_center).SerializeField();
     t.Field("radius", &CapsuleCollider::_radius).SerializeField();
     t.Field("height", &CapsuleCollider::_height).SerializeField();
     t.Field("direction", &CapsuleCollider::_direction).SerializeField();

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/physics/bullet_convert.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_util.h"
@@ -45,7 +46,8 @@ void Collider::set_sharedMaterial(Ref<PhysicMaterial> material) { _sharedMateria
 
 Ref<Rigidbody> Collider::attachedRigidbody() const {
     if (_live) {
-        if (_attachDirty) PhysicsWorld::Get().Sync();
+        Transform* t = TransformPtr();
+        if (_attachDirty || (t && t->version() != _seenVersion)) PhysicsWorld::Get().Sync();
         return Ref<Rigidbody>(_body);
     }
     // Not in the world: the nearest body on the object or an ancestor.
@@ -56,7 +58,9 @@ Ref<Rigidbody> Collider::attachedRigidbody() const {
 
 Vector3 Collider::AbsScale() const {
     Transform* t = TransformPtr();
-    return t ? ShapeUtil::Abs(t->lossyScale()) : Vector3::one();
+    if (!t) return Vector3::one();
+    const Vector3 s = ShapeUtil::Abs(t->lossyScale());
+    return PhysicsConvert::Finite(s) ? s : _shapeScale;
 }
 
 Vector3 Collider::WorldCenter() const {

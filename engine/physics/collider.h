@@ -73,6 +73,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class Physics;
     friend class Rigidbody;
 
     void LeaveWorld();

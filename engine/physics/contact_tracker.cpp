@@ -21,7 +21,8 @@ ColliderTag* ChildTag(const btCollisionObject* object, int index) {
     return TagOf(shape);
 }
 
-bool Awake(const btCollisionObject* o) { return !o->isStaticObject() && o->isActive(); }
+// Kinematic bodies carry the static flag too, but never sleep.
+bool Awake(const btCollisionObject* o) { return (o->isKinematicObject() || !o->isStaticObject()) && o->isActive(); }
 }  // namespace
 
 void ContactTracker::Update(btCollisionWorld& world, const CollisionFilter& filter) {

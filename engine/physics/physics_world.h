@@ -59,6 +59,8 @@ public:
     const std::vector<Rigidbody*>& Bodies() const { return _bodies; }
 
 private:
+    friend class Joint;
+
     PhysicsWorld();
     void Reset();
     Rigidbody* ResolveBody(const Collider* c) const;

@@ -1,5 +1,7 @@
 #include "engine/physics/sphere_collider.h"
 
+#include "engine/core/value_types.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,7 +9,10 @@
 
 namespace Engine {
 
-void SphereCollider::Describe(TypeBuilder<SphereCollider>& t) { t.Field("radius", &SphereCollider::_radius).SerializeField(); }
+void SphereCollider::Describe(TypeBuilder<SphereCollider>& t) {
+    t.Field("center", &SphereCollider::_center).SerializeField();
+    t.Field("radius", &SphereCollider::_radius).SerializeField();
+}
 
 void SphereCollider::set_center(Vector3 value) {
     if (!PhysicsConvert::Finite(value)) return;

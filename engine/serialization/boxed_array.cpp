@@ -3,6 +3,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "engine/core/text/format.h"
 #include "engine/core/type.h"
 
 namespace Engine {
@@ -19,14 +20,14 @@ ArrayTable& Table() {
     return *t;
 }
 
-bool Accepts(const Type* element, const Boxed& value) {
+}  // namespace
+
+bool BoxedArray::Accepts(const Type* element, const Boxed& value) {
     if (element == Builtin::Object()) return true;
     if (value.IsNull()) return !element->IsValueType();
     if (element->IsValueType()) return detail::ValueTypeMatches(value.GetType(), element);
     return element->IsAssignableFrom(value.GetType());
 }
-
-}  // namespace
 
 const Type* BoxedArray::TypeFor(const Type* element) {
     if (!element) return nullptr;
@@ -64,7 +65,8 @@ Boxed BoxedArray::Make(const Type* element, std::vector<Boxed> elements) {
 
 const std::vector<Boxed>& BoxedArray::Elements(const Boxed& array) {
     if (array.IsNull()) Boxed::ThrowNull();
-    if (!ElementType(array.GetType()) || !array.Pointer()) array.ThrowCast(Builtin::Object());
+    if (!ElementType(array.GetType()) || !array.Pointer())
+        throw InvalidCastException(Format(BoxText::InvalidCast, array.GetType()->FullName(), "System.Array"));
     return *static_cast<const std::vector<Boxed>*>(array.Pointer());
 }
 

@@ -18,6 +18,8 @@ public:
     static const Type* ElementType(const Type* arrayType);
     static bool IsArray(const Boxed& box) { return box.GetType() && ElementType(box.GetType()); }
 
+    // Whether value may be an element of an array of element (null only for reference elements).
+    static bool Accepts(const Type* element, const Boxed& value);
     // Throws ArgumentException when an element is not of the element type (or null for a value type).
     static Boxed Make(const Type* element, std::vector<Boxed> elements);
     // The elements of an array box; InvalidCastException for any other box.
