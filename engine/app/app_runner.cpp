@@ -10,6 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/assets/asset_database.h"
+#include "engine/assets/build_list.h"
+#include "engine/assets/project_settings_loader.h"
 #include "engine/core/application.h"
 #include "engine/core/base/exceptions.h"
 #include "engine/core/frame_loop.h"
@@ -17,6 +20,7 @@
 #include "engine/core/run_on_load.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/scenes/scene_manager.h"
 #include "engine/storage/data_directory.h"
 #include "engine/storage/shared_preferences.h"
 #include "engine/storage/stored_settings.h"
@@ -63,9 +67,28 @@ private:
 
 void Phase(std::ostream& out, const std::string& line) { out << "[boot] " << line << std::endl; }
 
+std::string Count(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 std::string Initialisers(RunOnLoadPhase phase) {
-    auto n = RunOnLoad::Names(phase).size();
-    return std::to_string(n) + (n == 1 ? " initialiser" : " initialisers");
+    return Count(RunOnLoad::Names(phase).size(), "initialiser", "initialisers");
+}
+
+std::string Dpi(float dpi) {
+    std::ostringstream s;
+    s << dpi;
+    return s.str();
+}
+
+// The build list's first scene, loaded synchronously; the phase line to print.
+std::string LoadFirstSceneFromBuildList() {
+    if (BuildList::Count() == 0) return "first scene: none (the build list is empty)";
+    const std::string path = BuildList::PathAt(0);
+    Scene scene = SceneManager::LoadScene(0);
+    if (!scene.IsValid()) throw Exception("the first scene '" + path + "' could not be loaded (see the log)");
+    return "first scene " + path + " loaded: " + Count(static_cast<std::size_t>(scene.rootCount()), "root object",
+                                                         "root objects");
 }
 
 }  // namespace
@@ -131,14 +154,47 @@ void AppRunner::Boot(std::ostream& out) {
     if (_options.seed) Phase(out, "--seed ignored: this build has no shared random generator");
 #endif
 
+    AssetDatabase::SetContentRoot(_options.contentDir);
+    DeviceProfile profile = deviceProfile;
+    if (_options.screenWidth > 0 && _options.screenHeight > 0) {
+        profile.width = _options.screenWidth;
+        profile.height = _options.screenHeight;
+        profile.safeArea.reset();
+        profile.orientation =
+            profile.width > profile.height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+    }
+    Device::ApplyProfile(profile);
+    Phase(out, "screen " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()) + " at " +
+                   Dpi(Screen::dpi()) + " dpi, " + ToString(Screen::orientation()));
+    _input.reset();
+    if (!_options.inputFile.empty()) {
+        _input = InputScript::Load(_options.inputFile);
+        Phase(out, "input script " + _options.inputFile + ": " + Count(_input->events().size(), "event", "events") +
+                       " up to frame " + std::to_string(_input->lastFrame()));
+    }
+
     Phase(out, "after code load: " + Initialisers(RunOnLoadPhase::AfterCodeLoad));
     RunOnLoad::RunPhase(RunOnLoadPhase::AfterCodeLoad);
-    if (loadSettingsAssets) loadSettingsAssets();
-    Phase(out, loadSettingsAssets ? "settings assets loaded" : "settings assets: none to load");
+    if (loadSettingsAssets) {
+        loadSettingsAssets();
+        Phase(out, "settings assets loaded");
+    } else {
+        // A bad entry is logged by the loader and the others still load, like a failing initialiser.
+        try {
+            auto loaded = ProjectSettingsLoader::LoadAll(_options.contentDir);
+            Phase(out, "project settings: " + Count(loaded.size(), "asset", "assets") + " loaded");
+        } catch (const std::exception&) {
+            Phase(out, "project settings: loaded with errors (see the log)");
+        }
+    }
     Phase(out, "before first scene: " + Initialisers(RunOnLoadPhase::BeforeFirstSceneLoad));
     RunOnLoad::RunPhase(RunOnLoadPhase::BeforeFirstSceneLoad);
-    if (loadFirstScene) loadFirstScene();
-    Phase(out, loadFirstScene ? "first scene loaded" : "first scene: none to load");
+    if (loadFirstScene) {
+        loadFirstScene();
+        Phase(out, "first scene loaded");
+    } else {
+        Phase(out, LoadFirstSceneFromBuildList());
+    }
     Phase(out, "after first scene: " + Initialisers(RunOnLoadPhase::AfterFirstSceneLoad));
     RunOnLoad::RunPhase(RunOnLoadPhase::AfterFirstSceneLoad);
 }
@@ -151,6 +207,7 @@ void AppRunner::Loop(std::ostream& out) {
     const auto start = Clock::now();
     while ((!limit || _summary.frames < *limit) && !Application::hasQuit()) {
         if (stopRequested && stopRequested()) Application::Quit();
+        if (_input) _input->QueueFrame(_summary.frames + 1);
         Step(_options.dt);
         ++_summary.frames;
         _summary.simulatedSeconds += _options.dt;

@@ -2,8 +2,11 @@
 // Boots the application through its start-up phases, runs the frame loop and the quit sequence.
 #include <functional>
 #include <iosfwd>
+#include <optional>
 
 #include "engine/app/command_line.h"
+#include "engine/core/input_script.h"
+#include "engine/core/screen.h"
 
 namespace Engine {
 
@@ -20,15 +23,21 @@ class AppRunner {
 public:
     explicit AppRunner(AppOptions options);
 
-    // Start-up hooks, run at their phase; a throwing hook fails the boot.
+    // Start-up hooks, run at their phase; a throwing hook fails the boot. Left empty, they load the
+    // content folder's project settings and the build list's first scene (a scene that fails to
+    // load fails the boot; an empty build list loads none).
     std::function<void()> loadSettingsAssets;
     std::function<void()> loadFirstScene;
+    // Applied before the first phase; --screen replaces its size (a wider than high screen is
+    // landscape).
+    DeviceProfile deviceProfile;
     // Polled before every frame; true asks the application to quit (signals, tests).
     std::function<bool()> stopRequested;
 
     // Progress lines and the summary go to out, failures to err. Returns the process exit code:
     // 0 after a clean run, 1 when the content folder or input file is missing, or the boot or the
-    // loop threw (the quit sequence and the settings flush still run then).
+    // loop threw (the quit sequence and the settings flush still run then). A bad input script
+    // fails the boot. Its events are queued before the frame they name (frames count from 1).
     int Run(std::ostream& out, std::ostream& err);
     const RunSummary& Summary() const { return _summary; }
 
@@ -39,6 +48,7 @@ private:
 
     AppOptions _options;
     RunSummary _summary;
+    std::optional<InputScript> _input;
 };
 
 // Scene objects (with all their children) in the loaded scenes and the persistent scene.

@@ -1,4 +1,5 @@
-// The game executable: parses the command line and runs the application.
+#include "engine/app/game_main.h"
+
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -8,27 +9,31 @@
 #include "engine/app/command_line.h"
 #include "engine/core/base/main_thread.h"
 
+namespace Engine {
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 }  // namespace
 
-int main(int argc, char** argv) {
-    Engine::MainThreadId::MarkMainThread();
+int RunGameMain(int argc, char** argv, const std::function<void()>& registerLibraries) {
+    MainThreadId::MarkMainThread();
     std::vector<std::string> args(argv + 1, argv + argc);
-    Engine::ParsedCommandLine parsed = Engine::ParseCommandLine(args);
+    ParsedCommandLine parsed = ParseCommandLine(args);
     if (!parsed.ok()) {
-        std::cerr << "game: " << parsed.error << "\n" << Engine::UsageText();
+        std::cerr << "game: " << parsed.error << "\n" << UsageText();
         return 2;
     }
     if (parsed.options.help) {
-        std::cout << Engine::UsageText();
+        std::cout << UsageText();
         return 0;
     }
+    if (registerLibraries) registerLibraries();
     // Interrupts end the run through the normal quit sequence, so settings are saved.
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    Engine::AppRunner runner(parsed.options);
+    AppRunner runner(parsed.options);
     runner.stopRequested = [] { return g_stop != 0; };
     return runner.Run(std::cout, std::cerr);
 }
+
+}  // namespace Engine

@@ -1,0 +1,7 @@
+// The game executable: the engine's application with the studio libraries and the game.
+#include "engine/app/game_main.h"
+#include "studio/core/sub_systems_startup.h"
+
+int main(int argc, char** argv) {
+    return Engine::RunGameMain(argc, argv, [] { Tarnwick::Common::Runtime::RegisterStartup(); });
+}

@@ -1,0 +1,1 @@
+#include "studio/core/sub_system.h"
