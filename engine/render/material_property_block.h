@@ -1,0 +1,39 @@
+#pragma once
+// MaterialPropertyBlock: per-renderer overrides of material properties, copied in and out of a
+// renderer (Renderer::GetPropertyBlock / SetPropertyBlock).
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/math/color.h"
+#include "engine/render/material.h"
+
+namespace Engine {
+
+class MaterialPropertyBlock {
+public:
+    bool isEmpty() const { return _colors.empty() && _floats.empty(); }
+    void Clear() {
+        _colors.clear();
+        _floats.clear();
+    }
+
+    // A property never set reads as (0, 0, 0, 0) or 0.
+    Color GetColor(int id) const;
+    Color GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
+    void SetColor(int id, Color value);
+    void SetColor(std::string_view name, Color value) { SetColor(Shader::PropertyToID(name), value); }
+    bool HasColor(int id) const;
+    bool HasColor(std::string_view name) const { return HasColor(Shader::PropertyToID(name)); }
+    float GetFloat(int id) const;
+    float GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
+    void SetFloat(int id, float value);
+    void SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
+    bool HasFloat(int id) const;
+
+private:
+    std::vector<std::pair<int, Color>> _colors;
+    std::vector<std::pair<int, float>> _floats;
+};
+
+}  // namespace Engine

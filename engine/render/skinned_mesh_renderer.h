@@ -1,0 +1,21 @@
+#pragma once
+// SkinnedMeshRenderer: a renderer with blend-shape weights (0..100 by convention, kept as set).
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace Engine {
+
+class SkinnedMeshRenderer : public Renderer {
+    ENGINE_TYPE(SkinnedMeshRenderer, Renderer, "Engine.SkinnedMeshRenderer", "Engine")
+
+public:
+    // 0 for a shape never set; a negative index throws ArgumentOutOfRangeException.
+    float GetBlendShapeWeight(int index) const;
+    void SetBlendShapeWeight(int index, float weight);
+
+private:
+    std::vector<float> _blendShapeWeights;
+};
+
+}  // namespace Engine

@@ -1,0 +1,100 @@
+#pragma once
+// Tween: turns elapsed time into a progress value and hands it to its modules. Built through the
+// Create factories, configured through its handle, then pushed into the engine of one update type,
+// which owns it, advances it and disposes it when it stops or completes.
+#include <memory>
+#include <vector>
+
+#include "studio/tweening/tween_contract.h"
+
+namespace Tarnwick::Tweening::Runtime {
+
+class ITweenModule;
+class TweenHandle;
+struct BaseTweenData;
+
+class Tween final : public ITween {
+public:
+    using ModuleList = std::vector<std::shared_ptr<ITweenModule>>;
+
+    Tween(float duration, float delay, int maxLoopsCount, LoopType loopType, Ease ease, bool ignoreTimescale);
+    ~Tween() override;
+
+    static TweenHandle Create(float duration);
+    static TweenHandle Create(float duration, float delay);
+    static TweenHandle Create(const BaseTweenData& data);
+
+    // ITween
+    TweenCallbackEvent& Started() override { return _started; }
+    TweenCallbackEvent& Completed() override { return _completed; }
+    TweenCallbackEvent& Updated() override { return _updated; }
+    bool IsCompleted() const override;
+    void Update(float scaledDelta, float unscaledDelta) override;
+    void SetPause(bool isPaused) override;
+    void Stop(bool invokeCallbacks = false) override;
+    void ResetValues() override;
+    void Complete() override;
+    void Push(UpdateType updateType) override;
+    void Dispose() override;
+
+    PauseChangedEvent& PauseChanged() { return _pauseChanged; }
+    TweenCallbackEvent& NewLoopStarted() { return _newLoopStarted; }
+
+    void AddModule(std::shared_ptr<ITweenModule> module);
+    const ModuleList& Modules() const { return _modules; }
+
+    // Marks the tween as taken by an owner (a sequence sets it on its members).
+    void set_Pushed(bool value) { _pushed = value; }
+
+    int Direction() const { return _direction; }
+    float Duration() const { return _duration; }
+    void set_Duration(float value) { _duration = value; }
+    float Time() const { return _time; }
+    void set_Time(float value) { _time = value; }
+    const Ease& GetEase() const { return _ease; }
+    void set_Ease(Ease ease);
+
+    LoopType loopType() const { return _loopType; }
+    void set_LoopType(LoopType value) { _loopType = value; }
+    int MaxLoopCount() const { return _maxLoopCount; }
+    void set_MaxLoopCount(int value) { _maxLoopCount = value; }
+    int CurrentLoopCount() const { return _currentLoopCount; }
+    bool IgnoreTimescale() const { return _ignoreTimescale; }
+    void set_IgnoreTimescale(bool value) { _ignoreTimescale = value; }
+    float Delay() const { return _delay; }
+    float CurrentDelay() const { return _currentDelay; }
+    void set_CurrentDelay(float value) { _currentDelay = value; }
+
+    float RawProgress() const;
+    float Progress() const;
+    float MaxDuration() const;
+
+    static constexpr int UnboundedLoops = 2147483647;
+
+private:
+    void ReleaseResources();
+    float Eased(float k) const { return _easeFn ? _easeFn(k) : _ease(k); }
+
+    ModuleList _modules;  // storage taken from a shared pool of lists
+    LoopType _loopType;
+    int _maxLoopCount;
+    int _currentLoopCount = 1;
+    bool _ignoreTimescale;
+    float _delay;
+    float _currentDelay = 0.0f;
+    bool _delayEnded = false;
+    bool _tweenStartTriggered = false;
+    TweenCallbackEvent _started;
+    TweenCallbackEvent _updated;
+    PauseChangedEvent _pauseChanged;
+    TweenCallbackEvent _newLoopStarted;
+    TweenCallbackEvent _completed;
+    int _direction = 1;
+    float _duration;
+    float _time = 0.0f;
+    Ease _ease;
+    float (*_easeFn)(float) = nullptr;  // the plain function behind a preset ease, called directly
+    bool _disposed = false;
+};
+
+}  // namespace Tarnwick::Tweening::Runtime
