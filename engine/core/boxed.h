@@ -7,7 +7,8 @@
 // and its underlying integer (or another enumeration over it) are interchangeable; an Int64 box is not
 // an Int32, an Int32 is not a Single, a Single is not a Double. Null unboxed as a value type throws
 // NullReferenceException; as text it is "" (std::optional<std::string> keeps null apart), as a shared
-// reference nullptr, as a list an empty list. A list needs a box of the list of exactly its element type.
+// reference nullptr, as a list an empty list. A list needs a box of the list of exactly its element type;
+// a list of texts is held with its nulls, and unboxed as std::vector<std::string> they read as "".
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -185,6 +186,24 @@ struct BoxTraits<std::vector<T>> {
     }
 };
 
+// Texts held without nulls: List<String> boxes always hold std::vector<std::optional<std::string>>,
+// so these are converted on the way in, and a null element comes out as "" (as a null text does).
+template <>
+struct BoxTraits<std::vector<std::string>> {
+    using Held = std::vector<std::optional<std::string>>;
+    static Boxed Box(const std::vector<std::string>& v) { return BoxTraits<Held>::Box(Held(v.begin(), v.end())); }
+    static bool Can(const Boxed& b) { return BoxTraits<Held>::Can(b); }
+    static std::vector<std::string> Unbox(const Boxed& b) {
+        if (b.IsNull()) return {};
+        if (!Can(b)) b.ThrowCast(TypeOf<Held>());
+        const Held& held = *static_cast<const Held*>(b.Pointer());
+        std::vector<std::string> out;
+        out.reserve(held.size());
+        for (const auto& s : held) out.push_back(s.value_or(std::string()));
+        return out;
+    }
+};
+
 // Shared references (records by reference, polymorphic values, shared lists): boxed with the
 // object's dynamic type, unboxed as any base or implemented interface.
 template <class T>
@@ -199,12 +218,15 @@ struct BoxTraits<std::shared_ptr<T>> {
             return Boxed::Make(TypeOf<V>(), std::shared_ptr<void>(p, static_cast<void*>(raw)));
         }
     }
+    // A box of an engine object holds a handle, never the object itself: it is no shared reference.
     static bool Can(const Boxed& b) {
-        return b.Pointer() && b.GetType()->Upcast(b.Pointer(), TypeOf<V>()) != nullptr;
+        return b.Pointer() && !b.GetType()->IsEngineObject() &&
+               b.GetType()->Upcast(b.Pointer(), TypeOf<V>()) != nullptr;
     }
     static std::shared_ptr<T> Unbox(const Boxed& b) {
         if (b.IsNull()) return nullptr;
-        void* p = b.Pointer() ? b.GetType()->Upcast(b.Pointer(), TypeOf<V>()) : nullptr;
+        void* p = b.Pointer() && !b.GetType()->IsEngineObject() ? b.GetType()->Upcast(b.Pointer(), TypeOf<V>())
+                                                                : nullptr;
         if (!p) b.ThrowCast(TypeOf<V>());
         return std::shared_ptr<T>(b.Shared(), static_cast<T*>(static_cast<V*>(p)));
     }

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/core/enum_type.h"
 #include "engine/core/object.h"
@@ -105,6 +109,14 @@ TEST(BoxedTest, UnboxingRules) {
         {"null as list", Boxed(), Expect(std::vector<int>()), Outcome::Ok},
         {"int as list", Boxed::From(1), Expect(std::vector<int>()), Outcome::Cast},
         {"bytes", Boxed::From(std::vector<std::uint8_t>{1, 2}), Expect(std::vector<std::uint8_t>{1, 2}), Outcome::Ok},
+        {"texts with a null as nullable texts", Boxed::From(std::vector<std::optional<std::string>>{"a", std::nullopt}),
+         Expect(std::vector<std::optional<std::string>>{"a", std::nullopt}), Outcome::Ok},
+        {"texts with a null as texts", Boxed::From(std::vector<std::optional<std::string>>{std::nullopt, "b"}),
+         Expect(std::vector<std::string>{"", "b"}), Outcome::Ok},
+        {"texts as nullable texts", Boxed::From(std::vector<std::string>{"a", ""}),
+         Expect(std::vector<std::optional<std::string>>{"a", ""}), Outcome::Ok},
+        {"texts as list of int", Boxed::From(std::vector<std::string>{"1"}), Expect(std::vector<int>()), Outcome::Cast},
+        {"list of int as texts", Boxed::From(std::vector<int>{1}), Expect(std::vector<std::string>()), Outcome::Cast},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -132,6 +144,37 @@ TEST(BoxedTest, UnboxingRules) {
                 break;
         }
     }
+}
+
+// Both C++ forms of a list of texts name List<String>; its boxes, new instances and element access
+// all use the nullable form, so a null element survives whichever way the list was made.
+TEST(BoxedTest, TextListsHaveOneRepresentation) {
+    using Texts = std::vector<std::optional<std::string>>;
+    const Type* list = TypeOf<std::vector<std::string>>();
+    ASSERT_EQ(list, TypeOf<Texts>());
+    const ListOps* ops = ListOps::For(list);
+    ASSERT_NE(ops, nullptr);
+    EXPECT_EQ(ops->elementType, Builtin::String());
+
+    const Boxed made[] = {Boxed::From(std::vector<std::string>{"a"}), Boxed::From(Texts{"a"}), list->CreateInstance()};
+    for (const Boxed& box : made) {
+        SCOPED_TRACE(box.ToString());
+        ASSERT_EQ(box.GetType(), list);
+        ops->clear(box.Pointer());
+        ops->add(box.Pointer(), Boxed::From("x"));
+        ops->add(box.Pointer(), Boxed());
+        EXPECT_TRUE(ops->get(box.Pointer(), 1).IsNull());
+        EXPECT_EQ(box.Get<Texts>(), (Texts{"x", std::nullopt}));
+        EXPECT_EQ(box.Get<std::vector<std::string>>(), (std::vector<std::string>{"x", ""}));
+        EXPECT_THROW(ops->add(box.Pointer(), Boxed::From(1)), InvalidCastException);
+    }
+}
+
+// A list type is held in one C++ form only; a second form is refused where it is first named.
+TEST(BoxedTest, SecondListFormOfOneTypeIsRefused) {
+    const Type* byValue = TypeOf<std::vector<Leaf>>();
+    EXPECT_THROW(TypeOf<std::vector<std::shared_ptr<Leaf>>>(), std::logic_error);
+    EXPECT_EQ(ListOps::For(byValue), ListOpsOf<Leaf>());
 }
 
 TEST(BoxedTest, IsAndTryGetFollowTheSameRules) {
@@ -251,6 +294,9 @@ TEST(BoxedTest, EngineObjectsBoxAsHandles) {
     EXPECT_TRUE(Boxed::From(Ref<Thing>()).IsNull());
     EXPECT_THROW(Boxed::From(1).Get<Ref<Thing>>(), InvalidCastException);
     EXPECT_FALSE(Boxed().Get<Ref<Thing>>());
+    // The box holds a handle: it never unboxes as a shared reference to the object.
+    EXPECT_FALSE(b.Is<std::shared_ptr<Thing>>());
+    EXPECT_THROW(b.Get<std::shared_ptr<Object>>(), InvalidCastException);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ void EnsureBuiltins() {
             (void)fn();
         (void)TypeOf<std::vector<std::int32_t>>();
         (void)TypeOf<std::vector<bool>>();
-        (void)TypeOf<std::vector<std::string>>();
+        (void)TypeOf<std::vector<std::optional<std::string>>>();
         (void)TypeOf<std::vector<float>>();
         (void)TypeOf<Engine::Object>();
     });

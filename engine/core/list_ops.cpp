@@ -1,6 +1,7 @@
 #include "engine/core/list_ops.h"
 
 #include <mutex>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace Engine {
@@ -23,7 +24,9 @@ namespace detail {
 void RegisterListOps(const Type* listType, const ListOps* ops) {
     auto& t = Table();
     std::lock_guard lock(t.mutex);
-    t.byType.emplace(listType, ops);
+    auto [it, added] = t.byType.emplace(listType, ops);
+    // Two C++ element forms behind one list type would read each other's storage.
+    if (!added && it->second != ops) throw std::logic_error("list type has two C++ forms: " + listType->FullName());
 }
 }  // namespace detail
 

@@ -120,6 +120,13 @@ struct TypeTraits<std::vector<T>, std::enable_if_t<!std::is_same_v<T, std::uint8
     }
 };
 
+// Texts in a list may be null: List<String> is held as std::vector<std::optional<std::string>>, and
+// a std::vector<std::string> names the same type (its boxes are converted, see Boxed).
+template <>
+struct TypeTraits<std::vector<std::string>> {
+    static const Type* Get() { return TypeOf<std::vector<std::optional<std::string>>>(); }
+};
+
 // std::optional<T> of a value type is Nullable`1[[T]]; its boxes hold a T or nothing.
 template <class T>
 struct TypeTraits<std::optional<T>, std::enable_if_t<!std::is_same_v<T, std::string>>> {

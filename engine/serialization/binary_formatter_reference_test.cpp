@@ -2,6 +2,8 @@
 // own stream for the decoded values decodes to the same values again.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/serialization/binary_formatter.h"
 #include "engine/serialization/save_test_types.h"
 #include "engine/serialization/standard_surrogates.h"
@@ -70,8 +72,7 @@ std::vector<FileCase> Cases() {
                {"name", Boxed::From("Player")},
                {"null-text", Boxed()},
                {"ints", Boxed::From(std::vector<int>{1, 2, 3})},
-               // A list of texts holds no nulls here: the null reads as "".
-               {"texts", Boxed::From(std::vector<std::string>{"a", "", "a"})},
+               {"texts", Boxed::From(std::vector<std::optional<std::string>>{"a", std::nullopt, "a"})},
                {"flags", Boxed::From(std::vector<bool>{true, false})},
                {"kind", Boxed::From(Kind::Hand)},
                {"kinds", Boxed::From(std::vector<Kind>{Kind::Weapon, Kind::Hand})},

@@ -381,6 +381,7 @@ TEST_F(Formatter, ValuesComeBackWithTheirExactTypes) {
         Boxed::From(Quaternion(0, 0.70710677f, 0, 0.70710677f)),
         Boxed::From(std::vector<int>{1, 2, 3}),
         Boxed::From(std::vector<std::string>{"a", "", "b"}),
+        Boxed::From(std::vector<std::optional<std::string>>{"a", std::nullopt, ""}),
         Boxed::From(std::vector<bool>{}),
         Boxed::From(std::vector<SaveTest::Kind>{SaveTest::Kind::Weapon}),
         Boxed::From(std::vector<HumanoidBone>{HumanoidBone::Hips, HumanoidBone::Jaw}),
