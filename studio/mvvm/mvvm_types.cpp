@@ -1,0 +1,30 @@
+#include "studio/mvvm/mvvm_types.h"
+
+#include "studio/mvvm/collection_members.h"
+#include "studio/mvvm/collection_property.h"
+#include "studio/mvvm/data_model.h"
+#include "studio/mvvm/data_model_interface.h"
+#include "studio/mvvm/event_members.h"
+#include "studio/mvvm/event_reference.h"
+#include "studio/mvvm/property_members.h"
+#include "studio/mvvm/property_reference.h"
+
+namespace Tarnwick::MVVM::Runtime {
+
+namespace {
+template <class... T>
+void Touch() {
+    ((void)::Engine::TypeOf<T>(), ...);
+}
+}  // namespace
+
+void MVVMTypes::Register() {
+    using namespace Members;
+    Touch<DataModel, MemberSave, NoValue, IntProperty, BoolProperty, FloatProperty, LongProperty, DoubleProperty,
+          StringProperty, ObjectProperty, ComponentProperty, Vector2Property, Vector3Property, Vector4Property,
+          VoidEvent, BoolEvent, IntEvent, FloatEvent, StringEvent, IntTag, FloatTag, UniversalTag,
+          BoolCollectionProperty, IntCollectionProperty, StringCollectionProperty, ObjectCollectionProperty,
+          Property<>, Event<>, Tag<>, CollectionProperty<>>();
+}
+
+}  // namespace Tarnwick::MVVM::Runtime
