@@ -64,17 +64,22 @@ int OpenForRead(const std::string& path) {
     return fd;
 }
 
+// read() that retries when interrupted; -1 with errno set on failure.
+ssize_t ReadSome(int fd, void* buffer, std::size_t size) {
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, size);
+        if (n >= 0 || errno != EINTR) return n;
+    }
+}
+
 template <class Buffer>
 Buffer ReadWhole(const std::string& path) {
     Fd fd(OpenForRead(path));
     Buffer out;
     char chunk[1 << 16];
     for (;;) {
-        ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Fail("Cannot read", path, errno);
-        }
+        ssize_t n = ReadSome(fd.get(), chunk, sizeof chunk);
+        if (n < 0) Fail("Cannot read", path, errno);
         if (n == 0) break;
         out.insert(out.end(), chunk, chunk + n);
     }
@@ -239,11 +244,8 @@ void FileSystem::CopyFile(const std::string& from, const std::string& to) {
     };
     std::uint8_t chunk[1 << 16];
     for (;;) {
-        ssize_t n = ::read(src.get(), chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            abandon("Cannot read", from, errno);
-        }
+        ssize_t n = ReadSome(src.get(), chunk, sizeof chunk);
+        if (n < 0) abandon("Cannot read", from, errno);
         if (n == 0) break;
         if (int err = WriteAll(dst.get(), chunk, static_cast<std::size_t>(n))) abandon("Cannot write", to, err);
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/base/statics.h"
 #include "engine/storage/settings_store.h"
 
 namespace Engine {
@@ -26,6 +27,18 @@ public:
     static void Save() { Derived::Store().Save(); }
     // End-of-run save; logs failures instead of throwing. False when not saved.
     static bool Flush() { return Derived::Store().Flush(); }
+
+protected:
+    // For Derived::Store(): the facade's one store, made on first use; a statics reset drops its
+    // unsaved state.
+    static SettingsStore& MakeStore(const char* label, const char* fileName) {
+        static SettingsStore* store = [&] {
+            auto* s = new SettingsStore(label, fileName);
+            Statics::Register([s] { s->Forget(); });
+            return s;
+        }();
+        return *store;
+    }
 };
 
 }  // namespace Engine

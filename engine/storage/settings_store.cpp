@@ -97,6 +97,13 @@ std::string AsideName(const std::string& path) {
     }
 }
 
+// The value under key when it holds a T, else null.
+template <class T, class Map>
+const T* Typed(const Map& values, std::string_view key) {
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
 }  // namespace
 
 // Holds the lock for one call; a load error is logged after the lock is released, so log
@@ -176,25 +183,19 @@ bool SettingsStore::HasKey(std::string_view key) {
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) {
     Access a(*this);
-    auto it = _values.find(key);
-    if (it == _values.end()) return defaultValue;
-    const int* v = std::get_if<int>(&it->second);
+    const int* v = Typed<int>(_values, key);
     return v ? *v : defaultValue;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) {
     Access a(*this);
-    auto it = _values.find(key);
-    if (it == _values.end()) return defaultValue;
-    const float* v = std::get_if<float>(&it->second);
+    const float* v = Typed<float>(_values, key);
     return v ? *v : defaultValue;
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) {
     Access a(*this);
-    auto it = _values.find(key);
-    if (it != _values.end())
-        if (const auto* v = std::get_if<std::string>(&it->second)) return *v;
+    if (const std::string* v = Typed<std::string>(_values, key)) return *v;
     return std::string(defaultValue);
 }
 

@@ -1,16 +1,7 @@
 #include "engine/storage/stored_settings.h"
 
-#include "engine/core/base/statics.h"
-
 namespace Engine {
 
-SettingsStore& StoredSettings::Store() {
-    static SettingsStore* store = [] {
-        auto* s = new SettingsStore("StoredSettings", FileName);
-        Statics::Register([s] { s->Forget(); });
-        return s;
-    }();
-    return *store;
-}
+SettingsStore& StoredSettings::Store() { return MakeStore("StoredSettings", FileName); }
 
 }  // namespace Engine

@@ -20,16 +20,6 @@ float ToGamma(float c) {
 
 }  // namespace
 
-float Color::operator[](int index) const {
-    switch (index) {
-        case 0: return r;
-        case 1: return g;
-        case 2: return b;
-        case 3: return a;
-        default: throw IndexOutOfRangeException("Invalid Color index(" + std::to_string(index) + ")!");
-    }
-}
-
 float& Color::operator[](int index) {
     switch (index) {
         case 0: return r;
@@ -39,6 +29,8 @@ float& Color::operator[](int index) {
         default: throw IndexOutOfRangeException("Invalid Color index(" + std::to_string(index) + ")!");
     }
 }
+
+float Color::operator[](int index) const { return const_cast<Color&>(*this)[index]; }
 
 Color Color::linear() const { return {ToLinear(r), ToLinear(g), ToLinear(b), a}; }
 Color Color::gamma() const { return {ToGamma(r), ToGamma(g), ToGamma(b), a}; }

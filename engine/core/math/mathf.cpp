@@ -2,10 +2,21 @@
 
 #include <atomic>
 
+#include "engine/core/math/smooth_damp.h"
+
 namespace Engine {
 namespace {
 float ZeroDelta() { return 0.0f; }
 std::atomic<Mathf::DeltaTimeSource> g_deltaSource{&ZeroDelta};
+
+// Folds the values left to right with pick; 0 when there are none.
+template <class T, class Pick>
+T Fold(std::initializer_list<T> values, Pick pick) {
+    if (values.size() == 0) return T{};
+    T m = *values.begin();
+    for (T v : values) m = pick(m, v);
+    return m;
+}
 }  // namespace
 
 void Mathf::SetDeltaTimeSource(DeltaTimeSource source) {
@@ -18,8 +29,7 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
                         float maxSpeed, float deltaTime) {
     smoothTime = Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float exp = MathDetail::SmoothDampDecay(omega, deltaTime);
     const float originalTo = target;
     const float maxChange = maxSpeed * smoothTime;
     const float change = Clamp(current - target, -maxChange, maxChange);
@@ -52,31 +62,19 @@ float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity
 }
 
 float Mathf::Min(std::initializer_list<float> values) {
-    if (values.size() == 0) return 0.0f;
-    float m = *values.begin();
-    for (float v : values) m = Min(m, v);
-    return m;
+    return Fold(values, [](float a, float b) { return Min(a, b); });
 }
 
 float Mathf::Max(std::initializer_list<float> values) {
-    if (values.size() == 0) return 0.0f;
-    float m = *values.begin();
-    for (float v : values) m = Max(m, v);
-    return m;
+    return Fold(values, [](float a, float b) { return Max(a, b); });
 }
 
 int Mathf::Min(std::initializer_list<int> values) {
-    if (values.size() == 0) return 0;
-    int m = *values.begin();
-    for (int v : values) m = Min(m, v);
-    return m;
+    return Fold(values, [](int a, int b) { return Min(a, b); });
 }
 
 int Mathf::Max(std::initializer_list<int> values) {
-    if (values.size() == 0) return 0;
-    int m = *values.begin();
-    for (int v : values) m = Max(m, v);
-    return m;
+    return Fold(values, [](int a, int b) { return Max(a, b); });
 }
 
 int Mathf::NextPowerOfTwo(int value) {

@@ -20,17 +20,40 @@ void ToDoubles(const Matrix4x4& m, double out[16]) {
 
 double At(const double a[16], int row, int column) { return a[row + column * 4]; }
 
-}  // namespace
+// The 2x2 minors of the top two rows (s) and of the bottom two rows (c), which the determinant
+// and the inverse are built from.
+struct PairMinors {
+    double s0, s1, s2, s3, s4, s5;
+    double c0, c1, c2, c3, c4, c5;
+    double Determinant() const { return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0; }
+};
 
-float Matrix4x4::operator[](int index) const {
-    if (index < 0 || index > 15) throw IndexOutOfRangeException("Invalid matrix index!");
-    return this->*kElements[index];
+PairMinors Minors(const double a[16]) {
+    auto m = [&](int r, int c) { return At(a, r, c); };
+    PairMinors p;
+    p.s0 = m(0, 0) * m(1, 1) - m(1, 0) * m(0, 1);
+    p.s1 = m(0, 0) * m(1, 2) - m(1, 0) * m(0, 2);
+    p.s2 = m(0, 0) * m(1, 3) - m(1, 0) * m(0, 3);
+    p.s3 = m(0, 1) * m(1, 2) - m(1, 1) * m(0, 2);
+    p.s4 = m(0, 1) * m(1, 3) - m(1, 1) * m(0, 3);
+    p.s5 = m(0, 2) * m(1, 3) - m(1, 2) * m(0, 3);
+    p.c5 = m(2, 2) * m(3, 3) - m(3, 2) * m(2, 3);
+    p.c4 = m(2, 1) * m(3, 3) - m(3, 1) * m(2, 3);
+    p.c3 = m(2, 1) * m(3, 2) - m(3, 1) * m(2, 2);
+    p.c2 = m(2, 0) * m(3, 3) - m(3, 0) * m(2, 3);
+    p.c1 = m(2, 0) * m(3, 2) - m(3, 0) * m(2, 2);
+    p.c0 = m(2, 0) * m(3, 1) - m(3, 0) * m(2, 1);
+    return p;
 }
+
+}  // namespace
 
 float& Matrix4x4::operator[](int index) {
     if (index < 0 || index > 15) throw IndexOutOfRangeException("Invalid matrix index!");
     return this->*kElements[index];
 }
+
+float Matrix4x4::operator[](int index) const { return const_cast<Matrix4x4&>(*this)[index]; }
 
 Vector4 Matrix4x4::GetColumn(int index) const {
     if (index < 0 || index > 3) throw IndexOutOfRangeException("Invalid column index!");
@@ -119,39 +142,16 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
 float Matrix4x4::determinant() const {
     double a[16];
     ToDoubles(*this, a);
-    auto m = [&](int r, int c) { return At(a, r, c); };
-    const double s0 = m(0, 0) * m(1, 1) - m(1, 0) * m(0, 1);
-    const double s1 = m(0, 0) * m(1, 2) - m(1, 0) * m(0, 2);
-    const double s2 = m(0, 0) * m(1, 3) - m(1, 0) * m(0, 3);
-    const double s3 = m(0, 1) * m(1, 2) - m(1, 1) * m(0, 2);
-    const double s4 = m(0, 1) * m(1, 3) - m(1, 1) * m(0, 3);
-    const double s5 = m(0, 2) * m(1, 3) - m(1, 2) * m(0, 3);
-    const double c5 = m(2, 2) * m(3, 3) - m(3, 2) * m(2, 3);
-    const double c4 = m(2, 1) * m(3, 3) - m(3, 1) * m(2, 3);
-    const double c3 = m(2, 1) * m(3, 2) - m(3, 1) * m(2, 2);
-    const double c2 = m(2, 0) * m(3, 3) - m(3, 0) * m(2, 3);
-    const double c1 = m(2, 0) * m(3, 2) - m(3, 0) * m(2, 2);
-    const double c0 = m(2, 0) * m(3, 1) - m(3, 0) * m(2, 1);
-    return static_cast<float>(s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0);
+    return static_cast<float>(Minors(a).Determinant());
 }
 
 Matrix4x4 Matrix4x4::inverse() const {
     double a[16];
     ToDoubles(*this, a);
     auto m = [&](int r, int c) { return At(a, r, c); };
-    const double s0 = m(0, 0) * m(1, 1) - m(1, 0) * m(0, 1);
-    const double s1 = m(0, 0) * m(1, 2) - m(1, 0) * m(0, 2);
-    const double s2 = m(0, 0) * m(1, 3) - m(1, 0) * m(0, 3);
-    const double s3 = m(0, 1) * m(1, 2) - m(1, 1) * m(0, 2);
-    const double s4 = m(0, 1) * m(1, 3) - m(1, 1) * m(0, 3);
-    const double s5 = m(0, 2) * m(1, 3) - m(1, 2) * m(0, 3);
-    const double c5 = m(2, 2) * m(3, 3) - m(3, 2) * m(2, 3);
-    const double c4 = m(2, 1) * m(3, 3) - m(3, 1) * m(2, 3);
-    const double c3 = m(2, 1) * m(3, 2) - m(3, 1) * m(2, 2);
-    const double c2 = m(2, 0) * m(3, 3) - m(3, 0) * m(2, 3);
-    const double c1 = m(2, 0) * m(3, 2) - m(3, 0) * m(2, 2);
-    const double c0 = m(2, 0) * m(3, 1) - m(3, 0) * m(2, 1);
-    const double det = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+    const PairMinors minors = Minors(a);
+    const auto [s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5] = minors;
+    const double det = minors.Determinant();
     if (det == 0.0 || !std::isfinite(det)) return zero();
     const double k = 1.0 / det;
     double r[4][4];

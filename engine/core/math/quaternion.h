@@ -22,15 +22,6 @@ struct Quaternion {
 
     static constexpr Quaternion identity() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
 
-    float operator[](int index) const {
-        switch (index) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            case 3: return w;
-            default: throw IndexOutOfRangeException("Invalid Quaternion index!");
-        }
-    }
     float& operator[](int index) {
         switch (index) {
             case 0: return x;
@@ -40,6 +31,7 @@ struct Quaternion {
             default: throw IndexOutOfRangeException("Invalid Quaternion index!");
         }
     }
+    float operator[](int index) const { return const_cast<Quaternion&>(*this)[index]; }
     void Set(float nx, float ny, float nz, float nw) { x = nx; y = ny; z = nz; w = nw; }
 
     // Each angle in [0, 360).

@@ -28,13 +28,6 @@ struct Vector2 {
     static constexpr Vector2 positiveInfinity() { return {Mathf::Infinity, Mathf::Infinity}; }
     static constexpr Vector2 negativeInfinity() { return {Mathf::NegativeInfinity, Mathf::NegativeInfinity}; }
 
-    float operator[](int index) const {
-        switch (index) {
-            case 0: return x;
-            case 1: return y;
-            default: throw IndexOutOfRangeException("Invalid Vector2 index!");
-        }
-    }
     float& operator[](int index) {
         switch (index) {
             case 0: return x;
@@ -42,6 +35,7 @@ struct Vector2 {
             default: throw IndexOutOfRangeException("Invalid Vector2 index!");
         }
     }
+    float operator[](int index) const { return const_cast<Vector2&>(*this)[index]; }
     void Set(float nx, float ny) { x = nx; y = ny; }
 
     float sqrMagnitude() const { return x * x + y * y; }

@@ -25,13 +25,6 @@ struct Vector2Int {
     static constexpr Vector2Int left() { return {-1, 0}; }
     static constexpr Vector2Int right() { return {1, 0}; }
 
-    int operator[](int index) const {
-        switch (index) {
-            case 0: return x;
-            case 1: return y;
-            default: throw IndexOutOfRangeException("Invalid Vector2Int index addressed: " + std::to_string(index) + "!");
-        }
-    }
     int& operator[](int index) {
         switch (index) {
             case 0: return x;
@@ -39,6 +32,7 @@ struct Vector2Int {
             default: throw IndexOutOfRangeException("Invalid Vector2Int index addressed: " + std::to_string(index) + "!");
         }
     }
+    int operator[](int index) const { return const_cast<Vector2Int&>(*this)[index]; }
     void Set(int nx, int ny) { x = nx; y = ny; }
 
     int sqrMagnitude() const { return MathDetail::WrapAdd(MathDetail::WrapMul(x, x), MathDetail::WrapMul(y, y)); }

@@ -1,6 +1,7 @@
 #include "engine/core/math/vector3.h"
 
 #include "engine/core/math/math_text.h"
+#include "engine/core/math/smooth_damp.h"
 
 namespace Engine {
 
@@ -27,25 +28,7 @@ Vector3 Vector3::SlerpUnclamped(Vector3 a, Vector3 b, float t) {
 
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    Vector3 change = current - target;
-    const Vector3 originalTo = target;
-    const float maxChange = maxSpeed * smoothTime;
-    const float sq = change.sqrMagnitude();
-    if (sq > maxChange * maxChange) change = change / std::sqrt(sq) * maxChange;
-    target = current - change;
-    const Vector3 temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * exp;
-    Vector3 output = target + (change + temp) * exp;
-    // No overshoot: stop on the target.
-    if (Dot(originalTo - current, output - originalTo) > 0.0f) {
-        output = originalTo;
-        currentVelocity = zero();
-    }
-    return output;
+    return MathDetail::SmoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 std::string Vector3::ToString() const { return ToString(2); }

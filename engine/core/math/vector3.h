@@ -39,14 +39,6 @@ struct Vector3 {
         return {Mathf::NegativeInfinity, Mathf::NegativeInfinity, Mathf::NegativeInfinity};
     }
 
-    float operator[](int index) const {
-        switch (index) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            default: throw IndexOutOfRangeException("Invalid Vector3 index!");
-        }
-    }
     float& operator[](int index) {
         switch (index) {
             case 0: return x;
@@ -55,6 +47,7 @@ struct Vector3 {
             default: throw IndexOutOfRangeException("Invalid Vector3 index!");
         }
     }
+    float operator[](int index) const { return const_cast<Vector3&>(*this)[index]; }
     void Set(float nx, float ny, float nz) { x = nx; y = ny; z = nz; }
 
     float sqrMagnitude() const { return x * x + y * y + z * z; }

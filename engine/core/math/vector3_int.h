@@ -32,14 +32,6 @@ struct Vector3Int {
     static constexpr Vector3Int forward() { return {0, 0, 1}; }
     static constexpr Vector3Int back() { return {0, 0, -1}; }
 
-    int operator[](int index) const {
-        switch (index) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            default: throw IndexOutOfRangeException("Invalid Vector3Int index addressed: " + std::to_string(index) + "!");
-        }
-    }
     int& operator[](int index) {
         switch (index) {
             case 0: return x;
@@ -48,6 +40,7 @@ struct Vector3Int {
             default: throw IndexOutOfRangeException("Invalid Vector3Int index addressed: " + std::to_string(index) + "!");
         }
     }
+    int operator[](int index) const { return const_cast<Vector3Int&>(*this)[index]; }
     void Set(int nx, int ny, int nz) { x = nx; y = ny; z = nz; }
 
     int sqrMagnitude() const {

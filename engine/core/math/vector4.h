@@ -37,15 +37,6 @@ struct Vector4 {
         return {Mathf::NegativeInfinity, Mathf::NegativeInfinity, Mathf::NegativeInfinity, Mathf::NegativeInfinity};
     }
 
-    float operator[](int index) const {
-        switch (index) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            case 3: return w;
-            default: throw IndexOutOfRangeException("Invalid Vector4 index!");
-        }
-    }
     float& operator[](int index) {
         switch (index) {
             case 0: return x;
@@ -55,6 +46,7 @@ struct Vector4 {
             default: throw IndexOutOfRangeException("Invalid Vector4 index!");
         }
     }
+    float operator[](int index) const { return const_cast<Vector4&>(*this)[index]; }
     void Set(float nx, float ny, float nz, float nw) { x = nx; y = ny; z = nz; w = nw; }
 
     float sqrMagnitude() const { return x * x + y * y + z * z + w * w; }

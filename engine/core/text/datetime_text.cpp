@@ -5,6 +5,7 @@
 #include "engine/core/text/clock.h"
 #include "engine/core/text/datetime.h"
 #include "engine/core/text/format.h"
+#include "engine/core/text/pattern_text.h"
 #include "engine/core/text/string_util.h"
 
 namespace Engine {
@@ -43,10 +44,12 @@ std::string_view StandardPattern(char c) {
 }
 
 void AppendPadded(std::string& out, int64_t value, int width) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    if (value < 0) out += '-';
-    if (static_cast<int>(digits.size()) < width) out.append(static_cast<size_t>(width) - digits.size(), '0');
-    out += digits;
+    uint64_t magnitude = static_cast<uint64_t>(value);
+    if (value < 0) {
+        out += '-';
+        magnitude = 0 - magnitude;
+    }
+    PatternDetail::AppendPadded(out, magnitude, width);
 }
 
 void AppendOffset(std::string& out, TimeSpan offset, int tokenLength) {
@@ -60,11 +63,7 @@ void AppendOffset(std::string& out, TimeSpan offset, int tokenLength) {
     }
 }
 
-size_t RepeatCount(std::string_view f, size_t i) {
-    size_t n = 1;
-    while (i + n < f.size() && f[i + n] == f[i]) ++n;
-    return n;
-}
+using PatternDetail::RunLength;
 
 std::string FormatCustom(const DateTime& t, std::string_view f) {
     std::string out;
@@ -72,7 +71,7 @@ std::string FormatCustom(const DateTime& t, std::string_view f) {
     size_t i = 0;
     while (i < f.size()) {
         char c = f[i];
-        size_t n = RepeatCount(f, i);
+        size_t n = RunLength(f, i);
         int len = static_cast<int>(n);
         switch (c) {
             case 'h': {
@@ -145,17 +144,9 @@ std::string FormatCustom(const DateTime& t, std::string_view f) {
                     AppendOffset(out, WallClock::LocalOffset(), 3);
                 break;
             case '\'':
-            case '"': {
-                size_t end = f.find(c, i + 1);
-                if (end == std::string_view::npos) ThrowBadFormat();
-                out.append(f.substr(i + 1, end - i - 1));
-                n = end - i + 1;
-                break;
-            }
+            case '"':
             case '\\':
-                if (i + 1 >= f.size()) ThrowBadFormat();
-                out += f[i + 1];
-                n = 2;
+                n = PatternDetail::AppendLiteral(out, f, i);
                 break;
             case '%':
                 if (i + 1 < f.size() && f[i + 1] == '%') ThrowBadFormat();
@@ -297,7 +288,7 @@ bool ParseExactFields(std::string_view text, std::string_view f, Fields& fields)
     size_t i = 0;
     while (i < f.size()) {
         char ch = f[i];
-        size_t n = RepeatCount(f, i);
+        size_t n = RunLength(f, i);
         int len = static_cast<int>(n);
         bool ok = true;
         switch (ch) {
@@ -368,18 +359,14 @@ bool ParseExactFields(std::string_view text, std::string_view f, Fields& fields)
                     ok = ch == 'K';  // K may be empty (Unspecified)
                 break;
             case '\'':
-            case '"': {
-                size_t end = f.find(ch, i + 1);
-                if (end == std::string_view::npos) return false;
-                for (char lit : f.substr(i + 1, end - i - 1)) ok = ok && c.Take(lit);
-                n = end - i + 1;
+            case '"':
+            case '\\': {
+                PatternDetail::Literal literal;
+                if (!PatternDetail::ReadLiteral(f, i, literal)) return false;
+                for (char lit : literal.text) ok = ok && c.Take(lit);
+                n = literal.length;
                 break;
             }
-            case '\\':
-                if (i + 1 >= f.size()) return false;
-                ok = c.Take(f[i + 1]);
-                n = 2;
-                break;
             case '%':
                 n = 1;
                 break;

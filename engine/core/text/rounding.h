@@ -24,6 +24,15 @@ inline void CheckDigits(int decimals, int max, const char* text) {
     if (decimals < 0 || decimals > max) throw ArgumentOutOfRangeException(text, "digits");
 }
 
+// To `decimals` places (0..15) with `round` applied to the scaled value. Large values stay.
+template <class Round>
+double RoundDecimals(double value, int decimals, Round round) {
+    CheckDigits(decimals, 15, RoundingText::DoubleDigits);
+    if (!(std::abs(value) < 1e16)) return value;
+    const double p = Power10[decimals];
+    return round(value * p) / p;
+}
+
 // Truncation toward zero into I; NaN gives 0 and out-of-range values the nearest limit.
 template <class I, class F>
 I SaturatingTruncate(F value) {
@@ -50,10 +59,7 @@ inline double RoundHalfEven(double value) { return std::nearbyint(value); }
 
 // To `decimals` places (0..15); throws ArgumentOutOfRangeException outside. Large values stay.
 inline double RoundHalfEven(double value, int decimals) {
-    RoundingDetail::CheckDigits(decimals, 15, RoundingText::DoubleDigits);
-    if (!(std::abs(value) < 1e16)) return value;
-    const double p = RoundingDetail::Power10[decimals];
-    return std::nearbyint(value * p) / p;
+    return RoundingDetail::RoundDecimals(value, decimals, [](double v) { return std::nearbyint(v); });
 }
 
 // In single precision, to 0..6 places.
@@ -68,10 +74,7 @@ inline float RoundAwayFromZero(float value) { return std::round(value); }
 inline double RoundAwayFromZero(double value) { return std::round(value); }
 
 inline double RoundAwayFromZero(double value, int decimals) {
-    RoundingDetail::CheckDigits(decimals, 15, RoundingText::DoubleDigits);
-    if (!(std::abs(value) < 1e16)) return value;
-    const double p = RoundingDetail::Power10[decimals];
-    return std::round(value * p) / p;
+    return RoundingDetail::RoundDecimals(value, decimals, [](double v) { return std::round(v); });
 }
 
 // Toward zero, saturating: NaN gives 0, values beyond the range the nearest limit.

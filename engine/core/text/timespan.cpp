@@ -6,6 +6,7 @@
 
 #include "engine/core/base/exceptions.h"
 #include "engine/core/text/format.h"
+#include "engine/core/text/pattern_text.h"
 
 namespace Engine {
 namespace {
@@ -21,11 +22,7 @@ TimeSpan FromUnits(double value, int64_t ticksPerUnit) {
     return TimeSpan(static_cast<int64_t>(ticks));
 }
 
-void AppendPadded(std::string& out, uint64_t value, int width) {
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width) out.append(static_cast<size_t>(width) - digits.size(), '0');
-    out += digits;
-}
+using PatternDetail::AppendPadded;
 
 [[noreturn]] void ThrowBadFormat() { throw FormatException(FormatText::BadFormat); }
 
@@ -66,8 +63,7 @@ std::string FormatCustom(const Parts& p, std::string_view f) {
     size_t i = 0;
     while (i < f.size()) {
         char c = f[i];
-        size_t n = 1;
-        while (i + n < f.size() && f[i + n] == c) ++n;
+        size_t n = PatternDetail::RunLength(f, i);
         switch (c) {
             case 'd':
                 if (n > 8) ThrowBadFormat();
@@ -85,17 +81,9 @@ std::string FormatCustom(const Parts& p, std::string_view f) {
                 AppendFraction(out, p.fraction, static_cast<int>(n), c == 'F');
                 break;
             case '\'':
-            case '"': {
-                size_t end = f.find(c, i + 1);
-                if (end == std::string_view::npos) ThrowBadFormat();
-                out.append(f.substr(i + 1, end - i - 1));
-                n = end - i + 1;
-                break;
-            }
+            case '"':
             case '\\':
-                if (i + 1 >= f.size()) ThrowBadFormat();
-                out += f[i + 1];
-                n = 2;
+                n = PatternDetail::AppendLiteral(out, f, i);
                 break;
             case '%':
                 n = 1;
