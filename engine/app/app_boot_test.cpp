@@ -9,6 +9,7 @@
 #include "engine/app/app_runner.h"
 #include "engine/core/application.h"
 #include "engine/core/base/statics.h"
+#include "engine/core/config_asset.h"
 #include "engine/core/input.h"
 #include "engine/core/run_on_load.h"
 #include "engine/core/screen.h"
@@ -41,11 +42,20 @@ private:
     }
 };
 
+// A project-settings asset that records when it is enabled.
+class BootSettings : public ConfigAsset {
+    ENGINE_TYPE_PLAIN(BootSettings, ConfigAsset, "AppBootTest.BootSettings", "Game.Scripts")
+
+public:
+    void OnEnable() override { g_boot->push_back("settings enabled"); }
+};
+
 class AppBootTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_boot = &trace;
         TypeOf<BootProbe>();
+        TypeOf<BootSettings>();
         Testing::WriteFile(tmp / "content/project-settings.json", "[]");
     }
     void TearDown() override { g_boot = nullptr; }
@@ -72,6 +82,8 @@ protected:
 
 TEST_F(AppBootTest, PhasesRunInOrderAroundTheFirstSceneAndAFailingInitialiserIsContained) {
     WriteFirstScene(R"({"objects": [{"name": "hero", "components": [{"$type": "AppBootTest.BootProbe"}]}]})");
+    Testing::WriteFile(tmp / "content/project-settings.json", R"(["settings/Boot"])");
+    Testing::WriteFile(tmp / "content/settings/Boot.asset.json", R"({"$type": "AppBootTest.BootSettings"})");
     RunOnLoad::Register(RunOnLoadPhase::AfterCodeLoad, "code", [this] {
         trace.push_back("code: screen " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()));
         SceneManager::sceneLoaded() += [this](Scene s, LoadSceneMode) { trace.push_back("loaded " + s.path()); };
@@ -87,11 +99,12 @@ TEST_F(AppBootTest, PhasesRunInOrderAroundTheFirstSceneAndAFailingInitialiserIsC
     o.screenHeight = 1080;
     AppRunner runner(o);
     ASSERT_EQ(runner.Run(out, err), 0) << err.str();
-    EXPECT_THAT(trace, ElementsAre("code: screen 2400x1080", "before 1", "before 2", "hero.Awake", "hero.OnEnable",
+    EXPECT_THAT(trace, ElementsAre("settings enabled", "code: screen 2400x1080", "before 1", "before 2", "hero.Awake",
+                                   "hero.OnEnable",
                                    "loaded scenes/First", "after first scene", "hero.Start"));
     EXPECT_EQ(runner.Summary().errors, 1) << "the broken initialiser is logged";
     EXPECT_THAT(out.str(), HasSubstr("[boot] screen 2400x1080 at 420 dpi, LandscapeLeft\n"));
-    EXPECT_THAT(out.str(), HasSubstr("[boot] project settings: 0 assets loaded\n"));
+    EXPECT_THAT(out.str(), HasSubstr("[boot] project settings: 1 asset loaded\n[boot] after code load: 1 initialiser\n"));
     EXPECT_THAT(out.str(), HasSubstr("[boot] first scene scenes/First loaded: 1 root object\n"));
 }
 

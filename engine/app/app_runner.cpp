@@ -173,8 +173,7 @@ void AppRunner::Boot(std::ostream& out) {
                        " up to frame " + std::to_string(_input->lastFrame()));
     }
 
-    Phase(out, "after code load: " + Initialisers(RunOnLoadPhase::AfterCodeLoad));
-    RunOnLoad::RunPhase(RunOnLoadPhase::AfterCodeLoad);
+    // Project settings are in place before the first start-up phase runs.
     if (loadSettingsAssets) {
         loadSettingsAssets();
         Phase(out, "settings assets loaded");
@@ -187,6 +186,8 @@ void AppRunner::Boot(std::ostream& out) {
             Phase(out, "project settings: loaded with errors (see the log)");
         }
     }
+    Phase(out, "after code load: " + Initialisers(RunOnLoadPhase::AfterCodeLoad));
+    RunOnLoad::RunPhase(RunOnLoadPhase::AfterCodeLoad);
     Phase(out, "before first scene: " + Initialisers(RunOnLoadPhase::BeforeFirstSceneLoad));
     RunOnLoad::RunPhase(RunOnLoadPhase::BeforeFirstSceneLoad);
     if (loadFirstScene) {

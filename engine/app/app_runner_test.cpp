@@ -89,7 +89,7 @@ TEST_F(AppRunnerTest, BootsThroughThePhasesRunsTheFramesAndQuits) {
 
     ASSERT_EQ(runner.Run(out, err), 0) << err.str();
     EXPECT_EQ(err.str(), "");
-    EXPECT_THAT(trace, ElementsAre("after code load: " + (tmp / "data"), "settings assets", "before first scene",
+    EXPECT_THAT(trace, ElementsAre("settings assets", "after code load: " + (tmp / "data"), "before first scene",
                                    "first scene", "after first scene", "Start", "OnApplicationQuit after 5",
                                    "quitting"));
     const RunSummary& s = runner.Summary();

@@ -19,10 +19,14 @@ bool ParseNumber(const std::string& text, T& out) {
 }
 
 using Setter = std::function<std::string(AppOptions&, const std::string&)>;  // error text or ""
+using BareSetter = std::function<std::string(AppOptions&)>;
 
 struct Option {
     bool takesValue;
     Setter set;
+    // Set for an option whose value is optional: it is then given as "--name=value" only, and
+    // "--name" alone runs this.
+    BareSetter bare = {};
 };
 
 const std::map<std::string, Option>& Options() {
@@ -65,6 +69,19 @@ const std::map<std::string, Option>& Options() {
              o.seed = seed;
              return std::string();
          }}},
+        {"--shuffle-run-on-load", {true,
+             [](AppOptions& o, const std::string& v) {
+                 std::uint32_t seed = 0;
+                 if (!ParseNumber(v, seed))
+                     return "--shuffle-run-on-load needs an unsigned 32-bit seed, not '" + v + "'";
+                 o.shuffleRunOnLoad = true;
+                 o.shuffleRunOnLoadSeed = seed;
+                 return std::string();
+             },
+             [](AppOptions& o) {
+                 o.shuffleRunOnLoad = true;
+                 return std::string();
+             }}},
         {"--screen", {true, [](AppOptions& o, const std::string& v) {
              auto x = v.find_first_of("xX");
              int w = 0, h = 0;
@@ -128,6 +145,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             result.error = name + " takes no value";
             return result;
         }
+        if (option.bare && !value) {
+            if (auto error = option.bare(result.options); !error.empty()) {
+                result.error = error;
+                return result;
+            }
+            continue;
+        }
         if (option.takesValue && !value) {
             // "--content --frames 3" lost its folder: never take another option as the value.
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
@@ -154,6 +178,9 @@ std::string UsageText() {
            "  --dt SECONDS         frame time step (default: 1/60)\n"
            "  --realtime           sleep so frames follow the wall clock\n"
            "  --seed N             seed of the shared random generator\n"
+           "  --shuffle-run-on-load[=SEED]\n"
+           "                       run start-up entries in a seeded random order within each phase\n"
+           "                       (default seed: a random one, printed at boot)\n"
            "  --screen WxH         screen size in pixels\n"
            "  --input FILE         input script to play\n"
            "  --log-level LEVEL    error, warning or log (default: log)\n"

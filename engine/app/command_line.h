@@ -17,6 +17,10 @@ struct AppOptions {
     double dt = 1.0 / 60.0;
     bool realtime = false;
     std::optional<int> seed;
+    // --shuffle-run-on-load: start-up entries run in a seeded random order within each phase;
+    // without a given seed the game picks one (and prints it).
+    bool shuffleRunOnLoad = false;
+    std::optional<std::uint32_t> shuffleRunOnLoadSeed;
     int screenWidth = 0;  // 0: the device profile's own size
     int screenHeight = 0;
     std::string inputFile;
@@ -33,8 +37,9 @@ struct ParsedCommandLine {
     bool ok() const { return error.empty(); }
 };
 
-// Parses the arguments after the program name. Options take "--name value" or "--name=value";
-// unknown options, missing or malformed values, repeats and --frames with --seconds are errors.
+// Parses the arguments after the program name. Options take "--name value" or "--name=value"
+// (--shuffle-run-on-load only "=SEED", its value being optional); unknown options, missing or
+// malformed values, repeats and --frames with --seconds are errors.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 std::string UsageText();

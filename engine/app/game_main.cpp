@@ -2,12 +2,14 @@
 
 #include <csignal>
 #include <iostream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/app/app_runner.h"
 #include "engine/app/command_line.h"
 #include "engine/core/base/main_thread.h"
+#include "engine/core/run_on_load.h"
 
 namespace Engine {
 namespace {
@@ -26,6 +28,12 @@ int RunGameMain(int argc, char** argv, const std::function<void()>& registerLibr
     if (parsed.options.help) {
         std::cout << UsageText();
         return 0;
+    }
+    if (parsed.options.shuffleRunOnLoad) {
+        std::uint32_t seed = parsed.options.shuffleRunOnLoadSeed.value_or(std::random_device{}());
+        RunOnLoad::SetShuffleSeed(seed);
+        // The seed replays an order that showed a fault: --shuffle-run-on-load=SEED.
+        std::cout << "[boot] start-up entries shuffled with seed " << seed << std::endl;
     }
     if (registerLibraries) registerLibraries();
     // Interrupts end the run through the normal quit sequence, so settings are saved.

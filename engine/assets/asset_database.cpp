@@ -7,6 +7,7 @@
 
 #include "engine/assets/content_exception.h"
 #include "engine/assets/content_file.h"
+#include "engine/assets/held_references.h"
 #include "engine/assets/object_tree_reader.h"
 #include "engine/assets/serialization_hooks.h"
 #include "engine/assets/text_asset.h"
@@ -282,37 +283,108 @@ void AssetDatabase::Unload(Object* asset) {
 }
 
 namespace {
-bool Unused(const Object* o) { return o->IsDestroyed() || o->LifeState().use_count() <= 1; }
 
-bool TreeUnused(GameObject& root) {
-    bool unused = true;
-    root.VisitHierarchyUntil(true, [&unused](const GameObject& g) {
-        if (!Unused(&g)) unused = false;
-        for (Component* c : g.ComponentList())
-            if (!Unused(c)) unused = false;
-        return !unused;
+// The objects of an entry: a configuration, data or text asset itself, or a prefab's whole tree.
+std::vector<Object*> ObjectsOf(const Entry& e) {
+    std::vector<Object*> out;
+    auto* holder = PrefabRoot(e) ? dynamic_cast<GameObject*>(e.owned.get()) : nullptr;
+    if (!holder) {
+        out.push_back(e.asset);
+        return out;
+    }
+    holder->VisitHierarchyUntil(true, [&out](const GameObject& g) {
+        out.push_back(const_cast<GameObject*>(&g));
+        for (Component* c : g.ComponentList()) out.push_back(c);
+        return false;
     });
-    return unused;
+    return out;
 }
+
+bool Destroyed(const Entry& e) {
+    GameObject* root = PrefabRoot(e);
+    return root ? root->IsDestroyed() : e.asset->IsDestroyed();
+}
+
+// Frees the destroyed assets and those no live handle from outside the registry's assets reaches,
+// directly or through other assets. Returns whether it freed any.
+bool FreeUnreachable() {
+    auto& r = R();
+    struct Node {
+        Entry* entry;
+        std::vector<Object*> objects;
+        bool destroyed;
+        bool reached = false;
+        std::vector<std::size_t> reaches;  // assets this one holds handles to
+    };
+    std::vector<Node> nodes;
+    std::unordered_map<const Object*, std::size_t> ownerOf;
+    for (Entry& e : r.entries) {
+        if (!e.asset) continue;  // still loading
+        Node node{&e, ObjectsOf(e), Destroyed(e), false, {}};
+        for (Object* o : node.objects) ownerOf.emplace(o, nodes.size());
+        nodes.push_back(std::move(node));
+    }
+    // Handles stored inside assets: they keep an asset only when their holder is kept itself.
+    std::unordered_map<const Object*, long> heldInside;
+    {
+        HeldReferences held;
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            for (Object* o : nodes[i].objects)
+                held.Collect(*o, [&](Object* target) {
+                    auto it = ownerOf.find(target);
+                    if (it == ownerOf.end()) return;
+                    ++heldInside[target];
+                    if (it->second != i && !nodes[i].destroyed) nodes[i].reaches.push_back(it->second);
+                });
+    }
+    // Every other handle (scene objects, code, assets still loading, undescribed members) holds from
+    // outside.
+    std::vector<std::size_t> pending;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i].destroyed) continue;
+        for (Object* o : nodes[i].objects) {
+            long handles = o->LifeState().use_count() - 1;  // less the object's own
+            auto inside = heldInside.find(o);
+            if (handles > (inside == heldInside.end() ? 0 : inside->second)) {
+                nodes[i].reached = true;
+                pending.push_back(i);
+                break;
+            }
+        }
+    }
+    while (!pending.empty()) {
+        std::size_t i = pending.back();
+        pending.pop_back();
+        for (std::size_t j : nodes[i].reaches)
+            if (!nodes[j].reached && !nodes[j].destroyed) {
+                nodes[j].reached = true;
+                pending.push_back(j);
+            }
+    }
+    // Freeing runs OnDisable and OnDestroy, which may change the registry: find each entry again by
+    // its asset's identity.
+    std::vector<std::pair<Object*, std::shared_ptr<ObjectLife>>> unused;
+    for (const Node& n : nodes)
+        if (!n.reached) unused.emplace_back(n.entry->asset, n.entry->asset->LifeState());
+    nodes.clear();
+    ownerOf.clear();
+    for (const auto& [asset, life] : unused)
+        for (auto it = r.entries.begin(); it != r.entries.end(); ++it)
+            if (it->asset == asset && it->asset->LifeState() == life) {
+                if (!it->file.empty()) r.byFile.erase(it->file);
+                Entry e = std::move(*it);
+                r.entries.erase(it);
+                FreeEntry(e);
+                break;
+            }
+    return !unused.empty();
+}
+
 }  // namespace
 
 void AssetDatabase::UnloadUnused() {
-    // Freeing one asset can release the handles it held on others.
-    for (bool again = true; again;) {
-        again = false;
-        auto& r = R();
-        for (auto it = r.entries.begin(); it != r.entries.end(); ++it) {
-            if (!it->asset) continue;  // still loading
-            GameObject* root = PrefabRoot(*it);
-            bool unused = root ? (root->IsDestroyed() || TreeUnused(*root)) : Unused(it->asset);
-            if (!unused) continue;
-            if (!it->file.empty()) r.byFile.erase(it->file);
-            Entry e = std::move(*it);
-            r.entries.erase(it);
-            FreeEntry(e);
-            again = true;
-            break;
-        }
+    // Freeing an asset can release handles it held in undescribed members: look again.
+    while (FreeUnreachable()) {
     }
 }
 

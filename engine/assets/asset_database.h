@@ -49,7 +49,10 @@ public:
     static Object* Adopt(std::unique_ptr<Object> asset);
     // Destroys an asset at once (OnDisable, OnDestroy) and forgets it; a later Load reads the file again.
     static void Unload(Object* asset);
-    // Frees every asset that is destroyed or that no handle outside the registry points to.
+    // Frees every asset that is destroyed or that no live handle from outside the registry's assets
+    // reaches (scene objects, code, any other holder), directly or through the described fields of
+    // other assets that are kept. Handles an asset holds on itself (a prefab's components pointing at
+    // each other) or that unused assets hold on each other keep nothing.
     static void UnloadUnused();
 };
 

@@ -11,8 +11,10 @@
 #include "engine/core/debug.h"
 #include "engine/core/enum_type.h"
 #include "engine/core/game_object.h"
+#include "engine/core/int_set_type.h"
 #include "engine/core/list_ops.h"
 #include "engine/core/math/quaternion.h"
+#include "engine/core/value_types.h"
 
 namespace Engine {
 namespace {
@@ -46,6 +48,33 @@ std::string Shown(const ContentJson& v) {
     std::string s = v.dump();
     if (s.size() > 40) s = s.substr(0, 37) + "...";
     return s;
+}
+
+// "[-][d.]h[h]:mm:ss[.f..]" with 1 to 7 fraction digits: the shape of a written duration (the
+// values themselves are checked by the parse).
+bool IsDurationText(std::string_view s) {
+    std::size_t i = 0;
+    auto digits = [&](std::size_t min, std::size_t max) {
+        std::size_t start = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9' && i - start < max) ++i;
+        return i - start >= min;
+    };
+    auto take = [&](char c) {
+        if (i >= s.size() || s[i] != c) return false;
+        ++i;
+        return true;
+    };
+    if (i < s.size() && s[i] == '-') ++i;
+    std::size_t start = i;
+    if (!digits(1, 8)) return false;
+    if (take('.')) {
+        if (!digits(1, 2)) return false;
+    } else if (i - start > 2) {
+        return false;
+    }
+    if (!take(':') || !digits(2, 2) || !take(':') || !digits(2, 2)) return false;
+    if (take('.') && !digits(1, 7)) return false;
+    return i == s.size();
 }
 
 }  // namespace
@@ -124,6 +153,9 @@ Boxed ValueReader::Read(const ContentJson& v, const Type* t) {
     }
     if (IntegerRange(t) || t == Builtin::Single() || t == Builtin::Double()) return ReadNumber(v, t);
     if (t->IsEnum()) return ReadEnum(v, t);
+    if (t == TypeOf<DateTime>()) return ReadDateTime(v);
+    if (t == TypeOf<TimeSpan>()) return ReadTimeSpan(v);
+    if (t == TypeOf<IntSet>()) return ReadIntSet(v);
     if (t == Builtin::Object()) return ReadAny(v);
     if (t->GenericTypeDefinition() == Builtin::NullableDefinition()) {
         if (v.is_null()) return Boxed();
@@ -194,6 +226,43 @@ Boxed ValueReader::ReadEnum(const ContentJson& v, const Type* t) {
     }
     if (r && !r->isSigned) return Boxed::Make(t, static_cast<std::uint64_t>(value));
     return Boxed::Make(t, value);
+}
+
+Boxed ValueReader::ReadDateTime(const ContentJson& v) {
+    if (!v.is_string()) Fail("expected a date text such as \"2026-12-30T12:00:00.0000000Z\", got " + Kind(v));
+    const auto& text = v.get_ref<const std::string&>();
+    DateTime d;
+    bool ok = false;
+    try {
+        ok = DateTime::TryParseExact(text, "o", d);
+    } catch (const std::exception&) {
+        ok = false;  // an offset that moves the time off the calendar
+    }
+    if (!ok)
+        Fail("'" + text + "' is not a date of the form yyyy-MM-ddTHH:mm:ss.fffffff followed by Z, an offset "
+             "such as +02:00, or nothing");
+    return Boxed::From(d);
+}
+
+Boxed ValueReader::ReadTimeSpan(const ContentJson& v) {
+    if (!v.is_string()) Fail("expected a duration text such as \"1.02:03:04.5000000\", got " + Kind(v));
+    const auto& text = v.get_ref<const std::string&>();
+    TimeSpan span;
+    if (!IsDurationText(text) || !TimeSpan::TryParse(text, span))
+        Fail("'" + text + "' is not a duration of the form [-][d.]hh:mm:ss[.fffffff] within range");
+    return Boxed::From(span);
+}
+
+Boxed ValueReader::ReadIntSet(const ContentJson& v) {
+    IntSet set;
+    if (v.is_null()) return Boxed::From(set);
+    if (!v.is_array()) Fail("expected an array of whole numbers, got " + Kind(v));
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        Scope s(*this, i);
+        std::int32_t item = ReadNumber(v[i], Builtin::Int32()).Get<std::int32_t>();
+        if (!set.Add(item)) Fail(std::to_string(item) + " is already in the set");
+    }
+    return Boxed::From(set);
 }
 
 Boxed ValueReader::ReadValueType(const ContentJson& v, const Type* t) {

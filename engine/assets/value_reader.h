@@ -4,8 +4,11 @@
 // Kinds by the target Type: Boolean (true/false); integers (numbers with an integral value in range);
 // Single and Double (numbers, or "NaN", "Infinity", "-Infinity"); String (text; null is null, kept apart
 // from ""); enumerations (a number or a name, "A, B" for flags); math values ({"x":..} by field name or
-// [..] in field order; a Quaternion also {"euler": [x, y, z]}); nullable values (null or the value);
-// lists and Byte[] (arrays); records by value ({fields}); polymorphic values by reference
+// [..] in field order; a Quaternion also {"euler": [x, y, z]}); DateTime as round-trip text with its
+// kind ("2026-12-30T12:00:00.0000000Z" Utc, "...+02:00" Local, no suffix Unspecified); TimeSpan as
+// "[-][d.]hh:mm:ss[.fffffff]"; nullable values (null or the value); lists and Byte[] (arrays);
+// HashSet<Int32> (an array in insertion order, a repeated number refused); records by value
+// ({fields}); polymorphic values by reference
 // ({"$type": "Full.Name", fields}, shared within the file by "$id": a later {"$id": n} is the same
 // value; an unknown $type loads as none with an error logged); engine objects ({"ref": localId} in
 // the file, {"asset": path, "sub": name} across files, null for none).
@@ -90,6 +93,9 @@ public:
 private:
     Boxed ReadNumber(const ContentJson& v, const Type* t);
     Boxed ReadEnum(const ContentJson& v, const Type* t);
+    Boxed ReadDateTime(const ContentJson& v);
+    Boxed ReadTimeSpan(const ContentJson& v);
+    Boxed ReadIntSet(const ContentJson& v);
     Boxed ReadValueType(const ContentJson& v, const Type* t);
     Boxed ReadList(const ContentJson& v, const Type* t);
     Boxed ReadRecord(const ContentJson& v, const Type* declared);

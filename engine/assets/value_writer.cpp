@@ -8,7 +8,9 @@
 #include "engine/assets/serialization_hooks.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
+#include "engine/core/int_set_type.h"
 #include "engine/core/list_ops.h"
+#include "engine/core/value_types.h"
 
 namespace Engine {
 namespace {
@@ -55,6 +57,13 @@ ContentJson ValueWriter::Write(const Boxed& v, const Type* declared, bool byRefe
     if (IsIntegerType(t)) return Integer(v, t);
     if (t == Builtin::Single() || t == Builtin::Double()) return Real(v.Real(), t == Builtin::Single());
     if (t->IsEnum()) return Integer(v, t->EnumUnderlying());
+    if (t == TypeOf<DateTime>()) return v.Get<DateTime>().ToString("o");
+    if (t == TypeOf<TimeSpan>()) return v.Get<TimeSpan>().ToString("c");
+    if (t == TypeOf<IntSet>()) {
+        ContentJson out = ContentJson::array();
+        for (std::int32_t item : *static_cast<const IntSet*>(v.Pointer())) out.push_back(item);
+        return out;
+    }
     if (t->IsEngineObject()) return WriteReference(static_cast<const Ref<Object>*>(v.Pointer())->GetObject());
     if (const ListOps* ops = ListOps::For(t)) {
         ContentJson out = ContentJson::array();

@@ -1,7 +1,8 @@
 #pragma once
 // ValueWriter: described values and fields as content JSON, for tools (the inverse of ValueReader).
 // Numbers as numbers (Single in its shortest form; NaN and infinities as "NaN", "Infinity",
-// "-Infinity"), enumerations as integers, math values as arrays in field order, records as objects
+// "-Infinity"), enumerations as integers, math values as arrays in field order, DateTime as round-trip
+// text ("o") and TimeSpan as "c" text, HashSet<Int32> as an array in insertion order, records as objects
 // ("$type" when the value's type differs from the declared one), values held by reference with "$type"
 // and, when the same value appears again, "$id" sharing. Engine objects: {"ref": id} for objects of
 // the written file, {"asset": path, "sub": name} for loaded assets, null (with a warning) otherwise.

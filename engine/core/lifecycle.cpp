@@ -1,6 +1,7 @@
 #include "engine/core/lifecycle.h"
 
 #include <algorithm>
+#include <compare>
 #include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
@@ -69,16 +70,18 @@ struct Entry {
 
 bool KeyLess(const Entry& a, const Entry& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; }
 
-// Sorted by (execution order, creation); insertions during a dispatch wait in `adds`.
+// Sorted by (execution order, creation); insertions during a dispatch or an open batch wait in
+// `adds` and join in one merge. Removed entries stay as holes (skipped, still keyed) until they
+// make up a quarter of the list.
 struct PhaseList {
     std::vector<Entry> items;
     std::vector<Entry> adds;
-    bool dirty = false;
+    std::size_t holes = 0;
 
     void Clear() {
         items.clear();
         adds.clear();
-        dirty = false;
+        holes = 0;
     }
 };
 
@@ -113,7 +116,7 @@ Entry KeyOf(ScriptBehaviour* b) { return Entry{A::Order(b), b->CreationSequence(
 
 void Insert(PhaseList& list, ScriptBehaviour* b) {
     Entry e = KeyOf(b);
-    if (W().callbackDepth > 0) {
+    if (W().callbackDepth > 0 || W().batchDepth > 0) {
         list.adds.push_back(e);
         return;
     }
@@ -127,7 +130,7 @@ void Remove(PhaseList& list, ScriptBehaviour* b) {
     for (; it != list.items.end() && it->order == key.order && it->seq == key.seq; ++it)
         if (it->b == b) {
             it->b = nullptr;
-            list.dirty = true;
+            ++list.holes;
             return;
         }
     for (auto a = list.adds.begin(); a != list.adds.end(); ++a)
@@ -138,24 +141,30 @@ void Remove(PhaseList& list, ScriptBehaviour* b) {
 }
 
 void Compact(PhaseList& list) {
-    if (list.dirty) {
+    if (list.holes > 0 && list.holes * 4 >= list.items.size()) {
         std::erase_if(list.items, [](const Entry& e) { return e.b == nullptr; });
-        list.dirty = false;
+        list.holes = 0;
     }
     if (!list.adds.empty()) {
-        std::stable_sort(list.adds.begin(), list.adds.end(), KeyLess);
-        auto mid = list.items.size();
+        if (!std::is_sorted(list.adds.begin(), list.adds.end(), KeyLess))
+            std::stable_sort(list.adds.begin(), list.adds.end(), KeyLess);
+        // Entries before the first add's place stay put: new behaviours are the newest, so usually
+        // only the tail of higher execution orders takes part in the merge.
+        auto from = std::upper_bound(list.items.begin(), list.items.end(), list.adds.front(), KeyLess) -
+                    list.items.begin();
+        auto mid = static_cast<std::ptrdiff_t>(list.items.size());
         list.items.insert(list.items.end(), list.adds.begin(), list.adds.end());
-        std::inplace_merge(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(mid),
-                           list.items.end(), KeyLess);
+        std::inplace_merge(list.items.begin() + from, list.items.begin() + mid, list.items.end(), KeyLess);
         list.adds.clear();
     }
 }
 
 void Flush() {
     auto& w = W();
-    for (auto& l : w.phases) Compact(l);
-    Compact(w.all);
+    if (w.batchDepth == 0) {  // an open batch merges once, when it closes
+        for (auto& l : w.phases) Compact(l);
+        Compact(w.all);
+    }
     while (!w.graveyard.empty()) {
         auto dead = std::move(w.graveyard);
         w.graveyard.clear();
@@ -201,18 +210,45 @@ void Reconcile(Component* c) {
     }
 }
 
-// Hierarchy position: scene load index, root index, then sibling indices.
-std::vector<int> HierarchyKey(GameObject* g) {
-    std::vector<int> key;
-    for (GameObject* o = g; o; o = o->ParentObject()) key.push_back(o->TransformPtr()->GetSiblingIndex());
-    auto scenes = SceneRegistry::LoadedScenes();
-    int sceneIndex = static_cast<int>(scenes.size());
-    for (std::size_t i = 0; i < scenes.size(); ++i)
-        if (scenes[i] == g->scene()) sceneIndex = static_cast<int>(i);
-    key.push_back(sceneIndex);
-    std::reverse(key.begin(), key.end());
-    return key;
-}
+// Hierarchy positions of one batch's objects: scene load index, root index, then sibling indices.
+// Each parent's children (and each scene's roots) are indexed once, on first need.
+class HierarchyOrder {
+public:
+    HierarchyOrder() {
+        std::vector<Scene> scenes = SceneRegistry::LoadedScenes();
+        _unloadedIndex = static_cast<int>(scenes.size());  // the persistent scene sorts last
+        for (std::size_t i = 0; i < scenes.size(); ++i) _sceneIndex.emplace(scenes[i].handle, static_cast<int>(i));
+    }
+
+    // Appends g's position to out.
+    void AppendKey(GameObject* g, std::vector<int>& out) {
+        _path.clear();
+        for (GameObject* o = g; o; o = o->ParentObject()) _path.push_back(SiblingIndex(o));
+        auto scene = _sceneIndex.find(g->scene().handle);
+        out.push_back(scene == _sceneIndex.end() ? _unloadedIndex : scene->second);
+        out.insert(out.end(), _path.rbegin(), _path.rend());
+    }
+
+private:
+    int SiblingIndex(GameObject* g) {
+        auto it = _sibling.find(g);
+        if (it != _sibling.end()) return it->second;
+        if (Transform* parent = g->TransformPtr()->ParentPtr()) {
+            for (std::size_t i = 0; i < parent->ChildCount(); ++i)
+                _sibling.emplace(parent->ChildObject(i), static_cast<int>(i));
+        } else {
+            SceneRegistry::RootObjects(g->scene(), _roots);
+            for (std::size_t i = 0; i < _roots.size(); ++i) _sibling.emplace(_roots[i], static_cast<int>(i));
+        }
+        return _sibling.emplace(g, -1).first->second;  // -1: not found where it claims to be
+    }
+
+    std::unordered_map<int, int> _sceneIndex;
+    int _unloadedIndex = 0;
+    std::unordered_map<const GameObject*, int> _sibling;
+    std::vector<GameObject*> _roots;
+    std::vector<int> _path;
+};
 
 template <int phase>
 void RunPhase() {
@@ -239,7 +275,7 @@ void RunPhase() {
             w.notOverridden[std::type_index(typeid(*b))] |= bit;
             if (list.items[i].b == b) {
                 list.items[i].b = nullptr;
-                list.dirty = true;
+                ++list.holes;
             }
         }
     }
@@ -349,9 +385,15 @@ void Refresh(const std::vector<Component*>& components, bool batch) {
     }
     if (refs.empty()) return;
     if (batch) {
-        std::stable_sort(refs.begin(), refs.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-            return ExecutionOrderOf(a.RawPointer()) < ExecutionOrderOf(b.RawPointer());
-        });
+        // Execution order (looked up once per component), keeping the given order within one.
+        std::vector<std::pair<int, std::size_t>> byOrder;
+        byOrder.reserve(refs.size());
+        for (std::size_t i = 0; i < refs.size(); ++i) byOrder.emplace_back(ExecutionOrderOf(refs[i].RawPointer()), i);
+        std::sort(byOrder.begin(), byOrder.end());
+        std::vector<Ref<Component>> sorted;
+        sorted.reserve(refs.size());
+        for (const auto& [order, i] : byOrder) sorted.push_back(std::move(refs[i]));
+        refs = std::move(sorted);
         for (auto& r : refs) {
             Component* c = r.Get();
             if (!c || A::Awoken(c) || A::Destroying(c) || !c->OwnerPtr() || !c->OwnerPtr()->activeInHierarchy() ||
@@ -439,26 +481,45 @@ ActivationBatch::ActivationBatch() { ++W().batchDepth; }
 ActivationBatch::~ActivationBatch() {
     auto& w = W();
     if (--w.batchDepth > 0) return;
+    if (w.callbackDepth == 0) Flush();  // the lists take the batch's behaviours in one merge
     auto pending = std::move(w.batch);
     w.batch.clear();
+    // Hierarchy order, then component order; one key per object, kept in a flat buffer.
     struct Item {
-        std::vector<int> key;
+        std::size_t keyBegin, keyEnd;
         std::size_t index;
         Component* c;
     };
+    HierarchyOrder order;
+    std::vector<int> keys;
+    std::unordered_map<const GameObject*, std::pair<std::size_t, std::size_t>> keyOf;
     std::vector<Item> items;
+    items.reserve(pending.size());
     for (auto& r : pending)
         if (Component* c = r.Get()) {
-            if (!c->OwnerPtr()) continue;
             GameObject* g = c->OwnerPtr();
+            if (!g) continue;
+            auto [slot, added] = keyOf.try_emplace(g);
+            if (added) {
+                slot->second.first = keys.size();
+                order.AppendKey(g, keys);
+                slot->second.second = keys.size();
+            }
             std::size_t idx = 0;
             while (idx < g->ComponentCount() && g->ComponentAt(idx) != c) ++idx;
-            items.push_back({HierarchyKey(g), idx, c});
+            items.push_back({slot->second.first, slot->second.second, idx, c});
         }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return a.key != b.key ? a.key < b.key : a.index < b.index;
+    std::stable_sort(items.begin(), items.end(), [&keys](const Item& a, const Item& b) {
+        if (a.keyBegin != b.keyBegin) {
+            const int* k = keys.data();
+            auto cmp = std::lexicographical_compare_three_way(k + a.keyBegin, k + a.keyEnd, k + b.keyBegin,
+                                                              k + b.keyEnd);
+            if (cmp != 0) return cmp < 0;
+        }
+        return a.index < b.index;
     });
     std::vector<Component*> list;
+    list.reserve(items.size());
     for (auto& i : items)
         if (list.empty() || list.back() != i.c) list.push_back(i.c);
     if (!list.empty()) detail::Refresh(list, true);

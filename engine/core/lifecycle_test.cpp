@@ -130,6 +130,83 @@ TEST_F(LifecycleTest, BatchRunsAwakeForAllThenOnEnableByExecutionOrderThenHierar
                            "early.LateUpdate", "a.LateUpdate", "b.LateUpdate", "late.LateUpdate"}));
 }
 
+// Probes in hierarchy order: loaded scenes in load order, then the persistent scene; roots in order,
+// each subtree in pre-order, components in order on each object.
+void CollectProbes(GameObject* g, std::vector<Probe*>& out) {
+    for (std::size_t i = 0; i < g->ComponentCount(); ++i)
+        if (auto* p = dynamic_cast<Probe*>(g->ComponentAt(i))) out.push_back(p);
+    Transform* t = g->transform().Get();
+    for (std::size_t i = 0; i < t->ChildCount(); ++i) CollectProbes(t->ChildObject(i), out);
+}
+
+TEST_F(LifecycleTest, ALargeBatchRunsInExecutionOrderThenHierarchyOrderWhateverTheCreationOrder) {
+    Scene first = SceneRegistry::GetActiveScene();
+    Scene second = SceneRegistry::Create("second");
+    std::vector<Probe*> created;
+    std::vector<Ref<GameObject>> objects;
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    {
+        Lifecycle::ActivationBatch batch;
+        for (int i = 0; i < 1500; ++i) {
+            // New roots land in either scene or the persistent one; others go under an earlier object,
+            // at the front of their siblings now and then, so creation order is not hierarchy order.
+            SceneRegistry::SetActiveScene(next(2) ? first : second);
+            Transform* parent = objects.empty() || next(4) == 0 ? nullptr : objects[next(objects.size())]->transform().Get();
+            Ref<GameObject> go = GameObject::Create("o" + std::to_string(i), parent);
+            if (!parent && next(8) == 0) Object::DontDestroyOnLoad(go);
+            if (next(5) == 0) go->transform()->SetAsFirstSibling();
+            objects.push_back(go);
+            for (std::uint32_t k = 0, n = 1 + next(3); k < n; ++k) {
+                Ref<Probe> p;
+                switch (next(3)) {
+                    case 0: p = go->AddComponent<EarlyProbe>(); break;
+                    case 1: p = go->AddComponent<Probe>(); break;
+                    default: p = go->AddComponent<LateProbe>(); break;
+                }
+                p->id = "p" + std::to_string(created.size());
+                created.push_back(p.Get());
+            }
+        }
+        ASSERT_TRUE(gLog.empty());
+    }
+
+    std::vector<Probe*> hierarchy;
+    std::vector<Scene> scenes = SceneRegistry::LoadedScenes();
+    scenes.push_back(SceneRegistry::PersistentScene());
+    std::vector<GameObject*> roots;
+    for (const Scene& s : scenes) {
+        SceneRegistry::RootObjects(s, roots);
+        for (GameObject* r : roots) CollectProbes(r, hierarchy);
+    }
+    ASSERT_EQ(hierarchy.size(), created.size());
+    auto byExecutionOrder = [](std::vector<Probe*> list) {
+        std::stable_sort(list.begin(), list.end(), [](Probe* a, Probe* b) {
+            return a->GetType()->ExecutionOrder() < b->GetType()->ExecutionOrder();
+        });
+        return list;
+    };
+    auto ids = [](const std::vector<Probe*>& list, const char* hook) {
+        Log out;
+        for (Probe* p : list) out.push_back(p->id + "." + hook);
+        return out;
+    };
+    const std::vector<Probe*> batchOrder = byExecutionOrder(hierarchy);
+    Log expected = ids(batchOrder, "Awake");
+    Log enables = ids(batchOrder, "OnEnable");
+    expected.insert(expected.end(), enables.begin(), enables.end());
+    EXPECT_EQ(Take(), expected);
+
+    // Per-frame hooks keep execution order, then creation order.
+    Lifecycle::RunPendingStarts();
+    Take();
+    Lifecycle::Update();
+    EXPECT_EQ(Take(), ids(byExecutionOrder(created), "Update"));
+}
+
 TEST_F(LifecycleTest, AwakeRunsForDisabledComponentsAndStartWaitsForEnable) {
     Ref<GameObject> go = GameObject::Create("go");
     go->SetActive(false);

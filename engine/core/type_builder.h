@@ -133,6 +133,23 @@ public:
         return FieldOptions(*f);
     }
 
+    // A field kept behind accessors: storage private to T, set through a setter that keeps T's rules.
+    // b.AccessorField<std::vector<Key>>("keys", &GetKeys, &SetKeys) with plain functions (or captureless lambdas).
+    template <class M>
+    FieldOptions AccessorField(std::string_view name, M (*get)(const T&), void (*set)(T&, M)) {
+        auto* f = new FieldInfo(
+            std::string(name), &_type, &detail::TypeFn<M>,
+            [get](const void* p) { return Boxed::From(get(*static_cast<const T*>(p))); },
+            [set](void* p, const Boxed& v) { set(*static_cast<T*>(p), v.Get<M>()); },
+            [set](void* p) {
+                M zero{};
+                detail::ZeroValue(zero);
+                set(*static_cast<T*>(p), std::move(zero));
+            });
+        _type._ownMembers.push_back(f);
+        return FieldOptions(*f);
+    }
+
     // A property from a getter (and a setter) member function: Property("Value", &Self::Value, &Self::set_Value).
     template <class G>
     PropertyOptions Property(std::string_view name, G getter) {

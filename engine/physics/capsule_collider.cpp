@@ -6,33 +6,14 @@
 #include <cmath>
 
 #include "engine/core/debug.h"
-#include "engine/physics/bullet_convert.h"
 
 namespace Engine {
 
 void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& t) {
-    t.Field("center", &CapsuleCollider::_center).SerializeField();
+    DescribeCenter(t);
     t.Field("radius", &CapsuleCollider::_radius).SerializeField();
     t.Field("height", &CapsuleCollider::_height).SerializeField();
     t.Field("direction", &CapsuleCollider::_direction).SerializeField();
-}
-
-void CapsuleCollider::set_center(Vector3 value) {
-    if (!PhysicsConvert::Finite(value)) return;
-    _center = value;
-    GeometryChanged();
-}
-
-void CapsuleCollider::set_radius(float value) {
-    if (!std::isfinite(value)) return;
-    _radius = value;
-    GeometryChanged();
-}
-
-void CapsuleCollider::set_height(float value) {
-    if (!std::isfinite(value)) return;
-    _height = value;
-    GeometryChanged();
 }
 
 void CapsuleCollider::set_direction(int value) {
@@ -73,6 +54,18 @@ Bounds CapsuleCollider::ComputeBounds(const Vector3& center, const Quaternion& r
     b.set_center(center);
     b.set_extents(Vector3(std::fabs(a.x) + r, std::fabs(a.y) + r, std::fabs(a.z) + r));
     return b;
+}
+
+bool CapsuleCollider::ClosestLocalPoint(const Vector3& scale, Vector3& local) const {
+    float r, half;
+    Scaled(scale, r, half);
+    const int d = _direction < 0 || _direction > 2 ? 1 : _direction;
+    Vector3 core;  // nearest point of the core segment
+    core[d] = std::clamp(local[d], -half, half);
+    const Vector3 out = local - core;
+    const float length = out.magnitude();
+    if (length > r) local = core + out * (r / length);
+    return true;
 }
 
 }  // namespace Engine

@@ -20,14 +20,7 @@ void Collider::Describe(TypeBuilder<Collider>& t) {
 
 Collider::Collider() { _tag.user = this; }
 
-Collider::~Collider() {
-    if (!_gone) {
-        PhysicsWorld& w = PhysicsWorld::Get();
-        w.RemoveCollider(this);
-        w.ForgetCollider(this);
-        _gone = true;
-    }
-}
+Collider::~Collider() { LeaveWorld(); }
 
 void Collider::set_enabled(bool value) {
     if (_enabled == value) return;
@@ -102,6 +95,18 @@ void Collider::GeometryChanged() {
     } else {
         _shape.reset();  // rebuilt on next use
     }
+}
+
+void Collider::SetGeometry(float& field, float value) {
+    if (!std::isfinite(value)) return;
+    field = value;
+    GeometryChanged();
+}
+
+void Collider::SetGeometry(Vector3& field, Vector3 value) {
+    if (!PhysicsConvert::Finite(value)) return;
+    field = value;
+    GeometryChanged();
 }
 
 void Collider::LifecycleEnable() {

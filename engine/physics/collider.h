@@ -21,6 +21,11 @@ namespace Engine {
 class Rigidbody;
 class PhysicsWorld;
 
+namespace ColliderText {
+inline constexpr const char* ClosestPointUnsupported =
+    "ClosestPoint works with box, sphere and capsule colliders only; the position is given back.";
+}  // namespace ColliderText
+
 class Collider : public Component {
     ENGINE_TYPE(Collider, Component, "Engine.Collider", "Engine")
 
@@ -38,6 +43,12 @@ public:
     Ref<Rigidbody> attachedRigidbody() const;
     // World box of the geometry, without collision margins; kept while disabled.
     Bounds bounds() const;
+    // The point of the collider's volume nearest to position: position itself when inside. A
+    // collider out of the world (disabled, on an inactive object, destroyed) gives position back,
+    // as do kinds without the geometry for it (mesh colliders, with a warning).
+    Vector3 ClosestPoint(Vector3 position) const;
+    // The point of `bounds` nearest to position (position itself when inside); works while disabled.
+    Vector3 ClosestPointOnBounds(Vector3 position) const { return bounds().ClosestPoint(position); }
 
     bool EnabledSelf() const override { return _enabled; }
 
@@ -63,8 +74,15 @@ protected:
     // world box of the shape given its world centre, rotation and absolute scale.
     virtual Bounds ComputeBounds(const Vector3& center, const Quaternion& rotation, const Vector3& scale) const = 0;
     virtual Vector3 LocalCenter() const { return Vector3::zero(); }
+    // Moves local (relative to the world centre, along the node's axes, in world units) to the
+    // nearest point of the shape for the given absolute scale; false for kinds without it.
+    virtual bool ClosestLocalPoint(const Vector3& scale, Vector3& local) const;
     // Subclasses call this after a change of their geometry.
     void GeometryChanged();
+    // Stores a finite value into a geometry field and calls GeometryChanged; a non-finite one is
+    // ignored.
+    void SetGeometry(float& field, float value);
+    void SetGeometry(Vector3& field, Vector3 value);
 
     void LifecycleEnable() override;
     void LifecycleDisable() override;

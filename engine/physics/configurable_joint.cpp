@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/debug.h"
 #include "engine/core/value_types.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/finite_check.h"
 
 namespace Engine {
 
@@ -46,10 +46,7 @@ void ConfigurableJoint::set_secondaryAxis(Vector3 v) {
 }
 
 void ConfigurableJoint::set_targetRotation(Quaternion q) {
-    if (!Finite(q)) {
-        Debug::LogError("ConfigurableJoint targetRotation must be finite on '" + name() + "'; the value was ignored.", this);
-        return;
-    }
+    if (PhysicsCheck::RefuseNonFinite(*this, "ConfigurableJoint", "targetRotation", Finite(q))) return;
     _targetRotation = q;
     UpdateDrive();
 }

@@ -127,6 +127,44 @@ TEST(ContactCallbacks, StaticAndKinematicPairsSendNoCollisions) {
     EXPECT_TRUE(kinEar->log.empty());
 }
 
+struct TriggerFlip {
+    const char* what;
+    bool zoneStartsAsTrigger;
+    int flips;  // within one frame
+    std::vector<std::string> afterFlip;  // what the ball hears in the next step
+};
+
+TEST(ContactCallbacks, FlippingIsTriggerWhileTouchingEndsThePairAndStartsTheOtherKind) {
+    const TriggerFlip cases[] = {
+        // Triggers are delivered before collisions within a step.
+        {"collision to trigger", false, 1, {"tenter:zone", "exit:zone"}},
+        {"trigger to collision", true, 1, {"texit:zone", "enter:zone"}},
+        {"flipped back within the frame", false, 2, {"stay:zone"}},
+        {"trigger flipped back within the frame", true, 2, {"tstay:zone"}},
+    };
+    for (const TriggerFlip& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto zone = MakeBox("zone", Vector3(0, 0, 0), Vector3(2, 2, 2));
+        auto zoneCollider = zone->GetComponent<Collider>();
+        zoneCollider->set_isTrigger(c.zoneStartsAsTrigger);
+        // Weightless and resting against the zone's top face, or inside it when it is a trigger.
+        auto ball = MakeBox("ball", Vector3(0, 1.4f, 0), Vector3(1, 1, 1), true);
+        ball->GetComponent<Rigidbody>()->set_useGravity(false);
+        auto ear = ball->AddComponent<Listener>();
+        Steps(3);
+        ASSERT_FALSE(ear->log.empty());
+        EXPECT_EQ(ear->log.front(), c.zoneStartsAsTrigger ? "tenter:zone" : "enter:zone");
+        ear->log.clear();
+        ear->log.push_back("-");  // so that the first stay of the next step is noted
+        for (int i = 0; i < c.flips; ++i) zoneCollider->set_isTrigger(!zoneCollider->isTrigger());
+        Steps(1);
+        ear->log.erase(ear->log.begin());
+        EXPECT_EQ(ear->log, c.afterFlip);
+        Object::DestroyImmediate(zone);
+        Object::DestroyImmediate(ball);
+    }
+}
+
 TEST(ContactCallbacks, TriggersAreDeliveredBeforeCollisions) {
     Listener::Global().clear();
     MakeFloor();

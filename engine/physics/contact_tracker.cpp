@@ -29,6 +29,7 @@ void ContactTracker::Update(btCollisionWorld& world, const CollisionFilter& filt
     _events.clear();
     for (auto& [key, record] : _pairs) {
         record.seen = false;
+        record.wasTrigger = record.pair.trigger;
         record.pair.contacts.clear();
         record.pair.impulse.setZero();
     }
@@ -67,6 +68,25 @@ void ContactTracker::Update(btCollisionWorld& world, const CollisionFilter& filt
             pair.impulse += s.normal * s.impulse;
             pair.contacts.push_back(s);
         }
+    }
+
+    // A pair that changed kind (a trigger flag flipped while touching) ends as what it was and
+    // starts again as the other kind, with a new place in the order.
+    std::sort(fresh.begin(), fresh.end());
+    std::vector<std::pair<uint64_t, uint64_t>> restarted;  // old order, key
+    for (auto& [key, record] : _pairs)
+        if (record.seen && record.pair.trigger != record.wasTrigger &&
+            !std::binary_search(fresh.begin(), fresh.end(), key))
+            restarted.emplace_back(record.order, key);
+    std::sort(restarted.begin(), restarted.end());
+    for (const auto& [order, key] : restarted) {
+        (void)order;
+        ContactPair ended = _pairs[key].pair;
+        ended.trigger = !ended.trigger;
+        ended.contacts.clear();
+        ended.impulse.setZero();
+        _events.push_back({ContactPhase::Exit, std::move(ended)});
+        fresh.push_back(key);
     }
 
     // New pairs of one step take their order from their ids, so the order does not depend on

@@ -1,6 +1,8 @@
 #pragma once
 // Contact and trigger pairs per collider pair, diffed against the previous step:
 // Enter, Stay (every step while touching and awake), Exit. Pairs come out in creation order.
+// A touching pair that turns from contact to trigger or back (a trigger flag changed) gives Exit
+// as the old kind, first in the step, then Enter as the new kind.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -54,6 +56,7 @@ private:
         uint64_t order = 0;
         ContactPair pair;
         bool seen = false;
+        bool wasTrigger = false;  // the kind at the previous step
     };
     static uint64_t Key(int a, int b);
 

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/finite_check.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
@@ -53,20 +54,14 @@ void Joint::set_connectedBody(Ref<Rigidbody> body) {
 }
 
 void Joint::set_anchor(Vector3 value) {
-    if (!Finite(value)) {
-        Debug::LogError("Joint anchor must be finite on '" + name() + "'; the value was ignored.", this);
-        return;
-    }
+    if (PhysicsCheck::RefuseNonFinite(*this, "Joint", "anchor", Finite(value))) return;
     _anchor = value;
     if (_autoConfigureConnectedAnchor) _captured = false;
     Changed();
 }
 
 void Joint::set_connectedAnchor(Vector3 value) {
-    if (!Finite(value)) {
-        Debug::LogError("Joint connectedAnchor must be finite on '" + name() + "'; the value was ignored.", this);
-        return;
-    }
+    if (PhysicsCheck::RefuseNonFinite(*this, "Joint", "connectedAnchor", Finite(value))) return;
     _connectedAnchor = value;
     _autoConfigureConnectedAnchor = false;
     Changed();
@@ -79,10 +74,7 @@ void Joint::set_autoConfigureConnectedAnchor(bool value) {
 }
 
 void Joint::set_axis(Vector3 value) {
-    if (!Finite(value)) {
-        Debug::LogError("Joint axis must be finite on '" + name() + "'; the value was ignored.", this);
-        return;
-    }
+    if (PhysicsCheck::RefuseNonFinite(*this, "Joint", "axis", Finite(value))) return;
     _axis = value;
     Changed();
 }

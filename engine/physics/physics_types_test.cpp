@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/type_registration_test_util.h"
 #include "engine/core/value_types.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physic_material.h"
 #include "engine/physics/physics_test_util.h"
+#include "engine/physics/physics_types.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/spring_joint.h"
 
@@ -47,6 +49,22 @@ TEST(PhysicsTypes, ComponentsAreRegisteredWithTheirSerializedFields) {
     EXPECT_TRUE(TypeOf<Collider>()->IsAssignableFrom(TypeOf<CapsuleCollider>()));
     EXPECT_EQ(ToString(RigidbodyConstraints::FreezeRotation), "FreezeRotation");
     EXPECT_EQ(static_cast<int>(ForceMode::Acceleration), 5);
+}
+
+TEST(PhysicsTypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
+    Testing::ExpectRegistersAll(&RegisterPhysicsTypes,
+                                {
+                                    {"Engine.Rigidbody", &TypeOf<Rigidbody>},
+                                    {"Engine.Collider", &TypeOf<Collider>},
+                                    {"Engine.MeshCollider, Engine", &TypeOf<MeshCollider>},
+                                    {"Engine.ConfigurableJoint", &TypeOf<ConfigurableJoint>},
+                                    {"Engine.SpringJoint", &TypeOf<SpringJoint>},
+                                    {"Engine.PhysicMaterial", &TypeOf<PhysicMaterial>},
+                                    {"Engine.SoftJointLimitSpring", &TypeOf<SoftJointLimitSpring>},
+                                    {"Engine.RigidbodyConstraints", &TypeOf<RigidbodyConstraints>},
+                                    {"Engine.ConfigurableJointMotion", &TypeOf<ConfigurableJointMotion>},
+                                },
+                                Testing::DescribedTypeNames("engine/physics"));
 }
 
 TEST(PhysicsTypes, FieldsSetBeforeActivationTakeEffect) {

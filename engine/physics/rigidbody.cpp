@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/explosion.h"
+#include "engine/physics/finite_check.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/shape_util.h"
 
@@ -38,9 +38,7 @@ Rigidbody::Rigidbody() = default;
 Rigidbody::~Rigidbody() { LeaveWorld(); }
 
 bool Rigidbody::Refuse(const char* what, bool ok) const {
-    if (ok) return false;
-    Debug::LogError(std::string("Rigidbody ") + what + " must be finite on '" + name() + "'; the value was ignored.", this);
-    return true;
+    return PhysicsCheck::RefuseNonFinite(*this, "Rigidbody", what, ok);
 }
 
 // ---- Bullet body ----

@@ -5,25 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/bullet_convert.h"
 
 namespace Engine {
 
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& t) {
-    t.Field("center", &SphereCollider::_center).SerializeField();
+    DescribeCenter(t);
     t.Field("radius", &SphereCollider::_radius).SerializeField();
-}
-
-void SphereCollider::set_center(Vector3 value) {
-    if (!PhysicsConvert::Finite(value)) return;
-    _center = value;
-    GeometryChanged();
-}
-
-void SphereCollider::set_radius(float value) {
-    if (!std::isfinite(value)) return;
-    _radius = value;
-    GeometryChanged();
 }
 
 namespace {
@@ -40,6 +27,13 @@ Bounds SphereCollider::ComputeBounds(const Vector3& center, const Quaternion&, c
     b.set_center(center);
     b.set_extents(Vector3(r, r, r));
     return b;
+}
+
+bool SphereCollider::ClosestLocalPoint(const Vector3& scale, Vector3& local) const {
+    const float r = std::fabs(_radius) * SphereScale(scale);
+    const float d = local.magnitude();
+    if (d > r) local = local * (r / d);
+    return true;
 }
 
 }  // namespace Engine

@@ -12,29 +12,9 @@ void SpringJoint::Describe(TypeBuilder<SpringJoint>& t) {
     t.Field("tolerance", &SpringJoint::_tolerance).SerializeField();
 }
 
-void SpringJoint::set_spring(float v) {
+void SpringJoint::SetDriveValue(float& field, float v) {
     if (!std::isfinite(v)) return;
-    _spring = v;
-    UpdateDrive();
-}
-void SpringJoint::set_damper(float v) {
-    if (!std::isfinite(v)) return;
-    _damper = v;
-    UpdateDrive();
-}
-void SpringJoint::set_minDistance(float v) {
-    if (!std::isfinite(v)) return;
-    _minDistance = v;
-    UpdateDrive();
-}
-void SpringJoint::set_maxDistance(float v) {
-    if (!std::isfinite(v)) return;
-    _maxDistance = v;
-    UpdateDrive();
-}
-void SpringJoint::set_tolerance(float v) {
-    if (!std::isfinite(v)) return;
-    _tolerance = v;
+    field = v;
     UpdateDrive();
 }
 

@@ -7,17 +7,17 @@ namespace Tarnwick::Tweening::Runtime {
 
 void BaseTweenData::Describe(::Engine::TypeBuilder<BaseTweenData>& t) {
     t.Serializable().ValueType();
-    t.Field("delay", &BaseTweenData::delay);
-    t.Field("duration", &BaseTweenData::duration);
-    t.Field("ease", &BaseTweenData::ease);
-    t.Field("maxLoopsCount", &BaseTweenData::maxLoopsCount);
-    t.Field("loopType", &BaseTweenData::loopType);
-    t.Field("ignoreTimescale", &BaseTweenData::ignoreTimescale);
+    t.Field("delay", &BaseTweenData::delay).Public();
+    t.Field("duration", &BaseTweenData::duration).Public();
+    t.Field("ease", &BaseTweenData::ease).Public();
+    t.Field("maxLoopsCount", &BaseTweenData::maxLoopsCount).Public();
+    t.Field("loopType", &BaseTweenData::loopType).Public();
+    t.Field("ignoreTimescale", &BaseTweenData::ignoreTimescale).Public();
 }
 
 TweenHandle Tween::Create(const BaseTweenData& data) {
-    return TweenHandle(std::make_shared<Tween>(data.duration, data.delay, data.maxLoopsCount, data.loopType,
-                                               data.ease.func(), data.ignoreTimescale));
+    return TweenHandle(
+        Tween::New(data.duration, data.delay, data.maxLoopsCount, data.loopType, data.ease.func(), data.ignoreTimescale));
 }
 
 }  // namespace Tarnwick::Tweening::Runtime

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/curve_types.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math/color.h"
 #include "engine/core/math/vector3.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "studio/tweening/blackboard_attributes.h"
-#include "studio/tweening/engine_value_types.h"
 
 namespace Tarnwick::Tweening::Runtime {
 

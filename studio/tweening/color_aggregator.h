@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/curve_types.h"
 #include "engine/core/math/color.h"
-#include "studio/tweening/engine_value_types.h"
 
 namespace Tarnwick::Tweening::Runtime {
 

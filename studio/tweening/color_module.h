@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/curve_types.h"
 #include "engine/core/math/color.h"
 #include "engine/render/material_property_block.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "studio/tweening/color_aggregator.h"
-#include "studio/tweening/engine_value_types.h"
 #include "studio/tweening/tween_module.h"
 
 namespace Tarnwick::Tweening::Runtime {

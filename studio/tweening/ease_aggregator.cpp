@@ -1,7 +1,7 @@
 #include "studio/tweening/ease_aggregator.h"
 
 #include "engine/core/base/exceptions.h"
-#include "studio/tweening/engine_value_types.h"
+#include "engine/core/curve_types.h"
 #include "studio/tweening/easing.h"
 
 namespace Tarnwick::Tweening::Runtime {
@@ -12,9 +12,9 @@ namespace {
 
 void EaseAggregator::Describe(::Engine::TypeBuilder<EaseAggregator>& t) {
     t.Serializable().ValueType();
-    t.Field("_funcPresetIndex", &EaseAggregator::_funcPresetIndex);
-    t.Field("_curve", &EaseAggregator::_curve);
-    t.Field("_easeType", &EaseAggregator::_easeType);
+    t.Field("_funcPresetIndex", &EaseAggregator::_funcPresetIndex).SerializeField();
+    t.Field("_curve", &EaseAggregator::_curve).SerializeField();
+    t.Field("_easeType", &EaseAggregator::_easeType).SerializeField();
 }
 
 EaseAggregator::EaseAggregator() : _funcPresetIndex(0), _curve(StraightCurve()), _easeType(EaseType::Presets) {}

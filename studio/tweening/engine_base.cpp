@@ -15,8 +15,8 @@ void EngineBase::Init(int capacity) {
     _freeIndexes.clear();
     _freeIndexes.reserve(static_cast<std::size_t>(capacity));
     for (int i = capacity - 1; i >= 0; --i) _freeIndexes.push_back(i);
-    _usedIndexes.clear();
-    _usedIndexes.reserve(static_cast<std::size_t>(capacity));
+    _used.clear();
+    _used.reserve(static_cast<std::size_t>(capacity));
 }
 
 bool EngineBase::Push(std::shared_ptr<ITween> tween) {
@@ -26,8 +26,8 @@ bool EngineBase::Push(std::shared_ptr<ITween> tween) {
     }
     int slot = _freeIndexes.back();
     _freeIndexes.pop_back();
-    _usedIndexes.push_back(slot);
     ITween* raw = tween.get();
+    _used.push_back(Used{raw, slot});
     _tweens[static_cast<std::size_t>(slot)] = std::move(tween);
     raw->Update(0.0f, 0.0f);
     return true;
@@ -35,34 +35,31 @@ bool EngineBase::Push(std::shared_ptr<ITween> tween) {
 
 void EngineBase::StopAll(bool invokeCallbacks) {
     // Tweens pushed by completion callbacks during the walk are not stopped by it.
-    const std::size_t count = _usedIndexes.size();
-    for (std::size_t i = 0; i < count && i < _usedIndexes.size(); ++i) {
-        std::shared_ptr<ITween> tween = _tweens[static_cast<std::size_t>(_usedIndexes[i])];
+    const std::size_t count = _used.size();
+    for (std::size_t i = 0; i < count && i < _used.size(); ++i) {
+        std::shared_ptr<ITween> tween = _tweens[static_cast<std::size_t>(_used[i].slot)];
         if (tween) tween->Stop(invokeCallbacks);
     }
 }
 
 void EngineBase::UpdateTweens(float scaledDelta, float unscaledDelta) {
-    for (int i = static_cast<int>(_usedIndexes.size()) - 1; i >= 0; --i) {
-        // The held tweens live apart on the heap: fetch the next one while this one runs.
-        if (i > 0) __builtin_prefetch(_tweens[static_cast<std::size_t>(_usedIndexes[static_cast<std::size_t>(i - 1)])].get());
-        ITween* tween = _tweens[static_cast<std::size_t>(_usedIndexes[static_cast<std::size_t>(i)])].get();
+    for (std::size_t i = _used.size(); i-- > 0;) {
+        ITween* tween = _used[i].tween;
         if (tween->Stopped() || !tween->Pushed()) {
-            RemoveAt(i);
+            RemoveAt(static_cast<int>(i));
             continue;
         }
         if (tween->Paused()) continue;
-        tween->Update(scaledDelta, unscaledDelta);
-        if (tween->IsCompleted()) RemoveAt(i);
+        if (tween->Advance(scaledDelta, unscaledDelta)) RemoveAt(static_cast<int>(i));
     }
 }
 
 void EngineBase::RemoveAt(int usedPosition) {
-    const int slot = _usedIndexes[static_cast<std::size_t>(usedPosition)];
+    const int slot = _used[static_cast<std::size_t>(usedPosition)].slot;
     std::shared_ptr<ITween> tween = std::move(_tweens[static_cast<std::size_t>(slot)]);
     tween->Dispose();
     _freeIndexes.push_back(slot);
-    _usedIndexes.erase(_usedIndexes.begin() + usedPosition);
+    _used.erase(_used.begin() + usedPosition);
 }
 
 void PerFrameEngine::Update() { UpdateTweens(::Engine::Time::deltaTime(), ::Engine::Time::unscaledDeltaTime()); }

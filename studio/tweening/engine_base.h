@@ -13,7 +13,7 @@ class EngineBase : public ::Engine::ScriptBehaviour, public ITweenEngine {
     ENGINE_TYPE(EngineBase, ::Engine::ScriptBehaviour, "Tarnwick.Tweening.Runtime.EngineBase", "Tarnwick.Tweening.Runtime")
 
 public:
-    int RunningCount() const override { return static_cast<int>(_usedIndexes.size()); }
+    int RunningCount() const override { return static_cast<int>(_used.size()); }
     int MaxCount() const override { return _capacity; }
     void Init(int capacity) override;
     bool Push(std::shared_ptr<ITween> tween) override;
@@ -25,10 +25,16 @@ public:
 private:
     void RemoveAt(int usedPosition);
 
+    // A taken slot, with its tween's address next to it so a pass reads one array.
+    struct Used {
+        ITween* tween;
+        int slot;
+    };
+
     int _capacity = 0;
-    std::vector<std::shared_ptr<ITween>> _tweens;
-    std::vector<int> _freeIndexes;  // a stack: back is the top
-    std::vector<int> _usedIndexes;
+    std::vector<std::shared_ptr<ITween>> _tweens;  // owners, by slot
+    std::vector<int> _freeIndexes;                 // a stack: back is the top
+    std::vector<Used> _used;                       // in the order taken
 };
 
 class PerFrameEngine final : public EngineBase {

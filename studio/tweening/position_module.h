@@ -1,10 +1,10 @@
 #pragma once
 // PositionModule: moves a transform, or a rigid body by kinematic moves, from its position at
 // activation to a destination (or by an offset when relative), optionally along a spherical path.
+#include "engine/core/curve_types.h"
 #include "engine/core/math/matrix4x4.h"
 #include "engine/core/math/vector3.h"
 #include "engine/physics/rigidbody.h"
-#include "studio/tweening/engine_value_types.h"
 #include "studio/tweening/position_aggregator.h"
 #include "studio/tweening/tween_module.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // RotationModule: turns a transform, or a rigid body by kinematic moves, from its rotation at
 // activation to a destination (or by Euler offsets when relative).
+#include "engine/core/curve_types.h"
 #include "engine/core/math/quaternion.h"
 #include "engine/core/math/vector3.h"
 #include "engine/physics/rigidbody.h"
-#include "studio/tweening/engine_value_types.h"
 #include "studio/tweening/rotation_aggregator.h"
 #include "studio/tweening/tween_module.h"
 

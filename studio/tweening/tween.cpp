@@ -5,6 +5,7 @@
 #include "engine/core/base/exceptions.h"
 #include "engine/core/base/statics.h"
 #include "engine/core/debug.h"
+#include "studio/tweening/block_allocator.h"
 #include "studio/tweening/easing.h"
 #include "studio/tweening/tween_engines.h"
 #include "studio/tweening/tween_handle.h"
@@ -37,17 +38,15 @@ ListPool& Lists() {
     return *pool;
 }
 
-float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
-
 }  // namespace
 
 Tween::Tween(float duration, float delay, int maxLoopsCount, LoopType loopType, Ease ease, bool ignoreTimescale)
-    : _modules(Lists().Get()),
+    : _ignoreTimescale(ignoreTimescale),
+      _duration(duration),
+      _modules(Lists().Get()),
       _loopType(loopType),
       _maxLoopCount(maxLoopsCount < 0 || maxLoopsCount >= UnboundedLoops ? UnboundedLoops : maxLoopsCount),
-      _ignoreTimescale(ignoreTimescale),
       _delay(delay),
-      _duration(duration),
       _ease() {
     set_Ease(std::move(ease));
     if (delay <= 0.0f) {
@@ -60,30 +59,25 @@ Tween::~Tween() {
     if (!_disposed) ReleaseResources();
 }
 
+std::shared_ptr<Tween> Tween::New(float duration, float delay, int maxLoopsCount, LoopType loopType, Ease ease,
+                                  bool ignoreTimescale) {
+    return std::allocate_shared<Tween>(BlockAllocator<Tween>(), duration, delay, maxLoopsCount, loopType, std::move(ease),
+                                       ignoreTimescale);
+}
+
 TweenHandle Tween::Create(float duration) { return Create(duration, 0.0f); }
 
 TweenHandle Tween::Create(float duration, float delay) {
-    return TweenHandle(std::make_shared<Tween>(duration, delay, UnboundedLoops, LoopType::None, Ease(&Easing::Linear), false));
+    return TweenHandle(New(duration, delay, UnboundedLoops, LoopType::None, Ease(&Easing::Linear), false));
 }
 
-float Tween::RawProgress() const {
-    if (_duration == 0.0f) return 0.0f;
-    return Clamp01(_time / _duration);
-}
-
-float Tween::Progress() const {
-    if (!_ease) throw ::Engine::NullReferenceException(Messages::NoTween);
-    const float raw = RawProgress();
-    return Eased(_direction < 0 ? 1.0f - raw : raw);
-}
+void Tween::ThrowNoEase() { throw ::Engine::NullReferenceException(Messages::NoTween); }
 
 void Tween::set_Ease(Ease ease) {
     _ease = std::move(ease);
     auto* plain = _ease.target<float (*)(float)>();
     _easeFn = plain ? *plain : nullptr;
 }
-
-bool Tween::IsCompleted() const { return _duration != 0.0f && Clamp01(_time / _duration) >= 1.0f; }
 
 float Tween::MaxDuration() const {
     const float loops = _loopType != LoopType::None ? static_cast<float>(_maxLoopCount) : 1.0f;
@@ -98,6 +92,7 @@ void Tween::AddModule(std::shared_ptr<ITweenModule> module) {
     }
     module->Activate(*this);
     _modules.push_back(std::move(module));
+    _soleModule = _modules.size() == 1 ? _modules.front().get() : nullptr;
 }
 
 void Tween::Push(UpdateType updateType) {
@@ -109,9 +104,9 @@ void Tween::Push(UpdateType updateType) {
     if (TweenEngines::GetEngine(updateType).Push(std::static_pointer_cast<Tween>(shared_from_this()))) _pushed = true;
 }
 
-void Tween::Update(float scaledDelta, float unscaledDelta) {
+inline void Tween::Step(float scaledDelta, float unscaledDelta) {
     if (_stopped) return;
-    if (!_ease) throw ::Engine::NullReferenceException(Messages::NoTween);
+    if (!HasEase()) ThrowNoEase();
     const float delta = _ignoreTimescale ? unscaledDelta : scaledDelta;
     if (!_delayEnded) {
         _currentDelay += delta;
@@ -126,27 +121,23 @@ void Tween::Update(float scaledDelta, float unscaledDelta) {
 
     _time += delta;
 
+    // The raw progress of this update, unless the end of a loop moved the time.
     bool completionPending = false;
-    if (_duration != 0.0f && _time / _duration >= 1.0f) {
-        const bool lastLoop = _loopType == LoopType::None || _currentLoopCount >= _maxLoopCount;
-        for (std::size_t i = 0; i < _modules.size(); ++i) {
-            ITweenModule& module = *_modules[i];
-            module.OnUpdate(Clamp01(Progress()));
-            module.OnLoopCompleted();
-            if (!lastLoop && module.RelativeValues() && _loopType != LoopType::PingPong) module.Activate(*this);
-        }
-        if (lastLoop) {
-            completionPending = true;
+    float raw = 0.0f;
+    if (_duration != 0.0f) {
+        const float ratio = _time / _duration;
+        if (ratio >= 1.0f) [[unlikely]] {
+            completionPending = EndLoop();
+            raw = RawProgress();
         } else {
-            if (_loopType == LoopType::PingPong) _direction = -_direction;
-            _time = 0.0f;
-            ++_currentLoopCount;
-            _newLoopStarted.Raise(*this);
+            raw = Clamp01(ratio);
         }
     }
 
-    if (!_modules.empty()) {
-        const float progress = Progress();
+    if (_soleModule) {
+        _soleModule->OnUpdate(ProgressFrom(raw));
+    } else if (!_modules.empty()) {
+        const float progress = ProgressFrom(raw);
         for (std::size_t i = 0; i < _modules.size(); ++i) _modules[i]->OnUpdate(progress);
     }
     _updated.Raise(*this);
@@ -155,6 +146,29 @@ void Tween::Update(float scaledDelta, float unscaledDelta) {
         _stopped = true;
         _completed.Raise(*this);
     }
+}
+
+bool Tween::EndLoop() {
+    const bool lastLoop = _loopType == LoopType::None || _currentLoopCount >= _maxLoopCount;
+    for (std::size_t i = 0; i < _modules.size(); ++i) {
+        ITweenModule& module = *_modules[i];
+        module.OnUpdate(Clamp01(Progress()));
+        module.OnLoopCompleted();
+        if (!lastLoop && module.RelativeValues() && _loopType != LoopType::PingPong) module.Activate(*this);
+    }
+    if (lastLoop) return true;
+    if (_loopType == LoopType::PingPong) _direction = -_direction;
+    _time = 0.0f;
+    ++_currentLoopCount;
+    _newLoopStarted.Raise(*this);
+    return false;
+}
+
+void Tween::Update(float scaledDelta, float unscaledDelta) { Step(scaledDelta, unscaledDelta); }
+
+bool Tween::Advance(float scaledDelta, float unscaledDelta) {
+    Step(scaledDelta, unscaledDelta);
+    return IsCompleted();
 }
 
 void Tween::SetPause(bool isPaused) {
@@ -190,6 +204,7 @@ void Tween::Dispose() {
 
 void Tween::ReleaseResources() {
     _disposed = true;
+    _soleModule = nullptr;
     ModuleList list = std::move(_modules);
     _modules = ModuleList();
     for (auto& module : list) module->Dispose();

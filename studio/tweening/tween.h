@@ -20,6 +20,10 @@ public:
     Tween(float duration, float delay, int maxLoopsCount, LoopType loopType, Ease ease, bool ignoreTimescale);
     ~Tween() override;
 
+    // A new tween held by shared pointer, its storage taken from the tweens' block pool.
+    static std::shared_ptr<Tween> New(float duration, float delay, int maxLoopsCount, LoopType loopType, Ease ease,
+                                      bool ignoreTimescale);
+
     static TweenHandle Create(float duration);
     static TweenHandle Create(float duration, float delay);
     static TweenHandle Create(const BaseTweenData& data);
@@ -28,8 +32,9 @@ public:
     TweenCallbackEvent& Started() override { return _started; }
     TweenCallbackEvent& Completed() override { return _completed; }
     TweenCallbackEvent& Updated() override { return _updated; }
-    bool IsCompleted() const override;
+    bool IsCompleted() const override { return _duration != 0.0f && Clamp01(_time / _duration) >= 1.0f; }
     void Update(float scaledDelta, float unscaledDelta) override;
+    bool Advance(float scaledDelta, float unscaledDelta) override;
     void SetPause(bool isPaused) override;
     void Stop(bool invokeCallbacks = false) override;
     void ResetValues() override;
@@ -65,36 +70,49 @@ public:
     float CurrentDelay() const { return _currentDelay; }
     void set_CurrentDelay(float value) { _currentDelay = value; }
 
-    float RawProgress() const;
-    float Progress() const;
+    float RawProgress() const { return _duration == 0.0f ? 0.0f : Clamp01(_time / _duration); }
+    float Progress() const { return ProgressFrom(RawProgress()); }
     float MaxDuration() const;
 
     static constexpr int UnboundedLoops = 2147483647;
 
 private:
+    static float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
     void ReleaseResources();
+    // The whole update; Update and Advance share it.
+    [[gnu::always_inline]] inline void Step(float scaledDelta, float unscaledDelta);
+    // A loop reached its end: the modules get its last value; true when it was the last loop.
+    [[gnu::noinline]] bool EndLoop();
+    [[noreturn]] static void ThrowNoEase();
     float Eased(float k) const { return _easeFn ? _easeFn(k) : _ease(k); }
+    float ProgressFrom(float raw) const {
+        if (!HasEase()) ThrowNoEase();
+        return Eased(_direction < 0 ? 1.0f - raw : raw);
+    }
+    bool HasEase() const { return _easeFn || _ease; }
 
+    // What every update reads comes first (two cache lines with the interface's state).
+    bool _ignoreTimescale;
+    bool _delayEnded = false;
+    bool _tweenStartTriggered = false;
+    bool _disposed = false;
+    float _duration;
+    float _time = 0.0f;
+    int _direction = 1;
+    float (*_easeFn)(float) = nullptr;      // the plain function behind a preset ease, called directly
+    ITweenModule* _soleModule = nullptr;    // the module when there is exactly one, read without the list
+    TweenCallbackEvent _updated;
     ModuleList _modules;  // storage taken from a shared pool of lists
+    TweenCallbackEvent _started;
     LoopType _loopType;
     int _maxLoopCount;
     int _currentLoopCount = 1;
-    bool _ignoreTimescale;
     float _delay;
     float _currentDelay = 0.0f;
-    bool _delayEnded = false;
-    bool _tweenStartTriggered = false;
-    TweenCallbackEvent _started;
-    TweenCallbackEvent _updated;
+    Ease _ease;
     PauseChangedEvent _pauseChanged;
     TweenCallbackEvent _newLoopStarted;
     TweenCallbackEvent _completed;
-    int _direction = 1;
-    float _duration;
-    float _time = 0.0f;
-    Ease _ease;
-    float (*_easeFn)(float) = nullptr;  // the plain function behind a preset ease, called directly
-    bool _disposed = false;
 };
 
 }  // namespace Tarnwick::Tweening::Runtime

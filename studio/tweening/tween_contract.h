@@ -55,6 +55,11 @@ public:
     bool Paused() const { return _paused; }
     virtual bool IsCompleted() const = 0;
     virtual void Update(float scaledDelta, float unscaledDelta) = 0;
+    // Update, then IsCompleted: the engines' per-pass step, in one call.
+    virtual bool Advance(float scaledDelta, float unscaledDelta) {
+        Update(scaledDelta, unscaledDelta);
+        return IsCompleted();
+    }
     virtual void SetPause(bool isPaused) = 0;
     virtual void Stop(bool invokeCallbacks = false) = 0;
     virtual void ResetValues() = 0;

@@ -11,6 +11,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/enum_type.h"
 #include "engine/core/type.h"
+#include "studio/tweening/block_allocator.h"
 
 namespace Tarnwick::Tweening::Runtime {
 
@@ -61,7 +62,7 @@ public:
         std::shared_ptr<T> Get() {
             if (_innerPool.empty()) {
                 ++_countAll;
-                return std::make_shared<T>();
+                return std::allocate_shared<T>(BlockAllocator<T>());
             }
             std::shared_ptr<T> m = std::move(_innerPool.back());
             _innerPool.pop_back();

@@ -48,13 +48,14 @@ private:
         _lerpFn = plain ? *plain : nullptr;
     }
 
+    // What an update reads first.
     T (*_lerpFn)(T, T, float) = nullptr;
-    Getter _getter;
+    T _fromValue{};
+    T _toValue{};
     Setter _setter;
+    Getter _getter;
     Lerper _lerper;
     T _value{};
-    T _toValue{};
-    T _fromValue{};
 };
 
 template <class T>

@@ -1,0 +1,29 @@
+#pragma once
+// RectTransform: the rectangle of a UI element, by size and pivot (anchors meet at one point, so
+// the size is `sizeDelta`). It sits beside the object's Transform.
+#include "engine/core/component.h"
+#include "engine/core/math/rect.h"
+#include "engine/core/math/vector2.h"
+
+namespace Engine {
+
+class RectTransform : public Component {
+    ENGINE_TYPE(RectTransform, Component, "Engine.RectTransform", "Engine")
+
+public:
+    Vector2 sizeDelta() const { return _sizeDelta; }
+    void set_sizeDelta(Vector2 value) { _sizeDelta = value; }
+    // Normalised within the rectangle; (0.5, 0.5) is the centre.
+    Vector2 pivot() const { return _pivot; }
+    void set_pivot(Vector2 value) { _pivot = value; }
+    // The rectangle in the element's own space: its corner at -pivot × size.
+    Rect rect() const {
+        return {-_pivot.x * _sizeDelta.x, -_pivot.y * _sizeDelta.y, _sizeDelta.x, _sizeDelta.y};
+    }
+
+private:
+    Vector2 _sizeDelta{100.0f, 100.0f};
+    Vector2 _pivot{0.5f, 0.5f};
+};
+
+}  // namespace Engine

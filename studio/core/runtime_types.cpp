@@ -1,0 +1,54 @@
+#include "studio/core/runtime_types.h"
+
+#include "studio/core/delayed_call.h"
+#include "studio/core/dynamic_service_locator.h"
+#include "studio/core/guid_field.h"
+#include "studio/core/imodule.h"
+#include "studio/core/interface_wrapper.h"
+#include "studio/core/project_settings_asset.h"
+#include "studio/core/random_weighted_picker.h"
+#include "studio/core/serializable_reference_picker.h"
+#include "studio/core/serializable_type.h"
+#include "studio/core/service_locator.h"
+#include "studio/core/service_locator_callbacks.h"
+#include "studio/core/service_locator_interface.h"
+#include "studio/core/service_scope.h"
+#include "studio/core/service_scope_runtime.h"
+#include "studio/core/stat.h"
+#include "studio/core/stat_modifier.h"
+#include "studio/core/static_player_loop.h"
+#include "studio/core/sub_system.h"
+#include "studio/core/sub_systems_initializer.h"
+#include "studio/core/sub_systems_project_settings.h"
+#include "studio/core/sub_systems_updater.h"
+
+namespace Tarnwick::Core::Runtime {
+namespace {
+
+template <class... T>
+void TouchTypes() {
+    ((void)::Engine::TypeOf<T>(), ...);
+}
+
+}  // namespace
+
+void RegisterTypes() {
+    namespace Common = ::Tarnwick::Common::Runtime;
+    namespace Locator = ServiceLocatorPattern;
+    namespace Loop = ::Dovecrest::Core::Runtime;
+
+    TouchTypes<SerializableType, GUIDField>();
+    TouchTypes<Locator::IServiceLocator, Locator::IUnregisterableServiceLocator, Locator::IServiceLocatorCallbacks,
+               Locator::IServiceScope, Locator::ServiceLocator, Locator::DynamicServiceLocator,
+               Locator::RuntimeServiceScopeBase>();
+    TouchTypes<Common::Stat, Common::StatModifier, Common::StatModifier::Type, Common::InterfaceWrapper<void>,
+               Common::SerializableReferencePicker<void>, Common::IModule<void>, Common::IRandomWeighted,
+               Common::DelayedCall::Engine>();
+    TouchTypes<Common::SubSystem, Common::SubSystemsProjectSettings, Common::SubSystemsInitializer::IUpdater,
+               Common::SubSystemsInitializer::Updater>();
+    TouchTypes<::Tarnwick::ProjectSettings::Runtime::ProjectSettingsAsset<void>>();
+    TouchTypes<Loop::StaticPlayerLoop::RunBeforeUpdate, Loop::StaticPlayerLoop::RunAfterUpdate,
+               Loop::StaticPlayerLoop::RunBeforePhysicsUpdate, Loop::StaticPlayerLoop::RunAfterPhysicsUpdate>();
+}
+
+}  // namespace Tarnwick::Core::Runtime
