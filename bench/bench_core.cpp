@@ -14,19 +14,11 @@
 
 namespace {
 
-// The limit: a plain loop of virtual calls over the same objects.
-struct Tickable {
-    virtual ~Tickable() = default;
-    virtual void Tick() = 0;
-};
-
-class Spinner : public Engine::ScriptBehaviour, public Tickable {
+class Spinner : public Engine::ScriptBehaviour {
     ENGINE_TYPE_PLAIN(Spinner, Engine::ScriptBehaviour, "Bench.Spinner", "Bench")
 public:
     long ticks = 0;
-    void Tick() override { ++ticks; }
-
-private:
+    // Public here so that the plain loop can make the same virtual call.
     void Update() override { ++ticks; }
 };
 
@@ -43,11 +35,12 @@ void BM_LifecycleUpdateDispatch(benchmark::State& state) {
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
     Engine::Statics::ResetAll();
-    std::vector<Tickable*> objects;
+    // The limit: a plain loop of the same virtual calls over the same objects.
+    std::vector<Spinner*> objects;
     for (int i = 0; i < kCount; ++i)
         objects.push_back(Engine::GameObject::Create("spinner")->AddComponent<Spinner>().Get());
     for (auto _ : state)
-        for (Tickable* o : objects) o->Tick();
+        for (Spinner* o : objects) o->Update();
     state.SetItemsProcessed(state.iterations() * kCount);
     Engine::Statics::ResetAll();
 }
