@@ -3,9 +3,15 @@
 #include "studio/mvvm/collection_members.h"
 #include "studio/mvvm/collection_property.h"
 #include "studio/mvvm/data_model.h"
+#include "studio/mvvm/data_model_event.h"
 #include "studio/mvvm/data_model_interface.h"
+#include "studio/mvvm/data_model_member.h"
+#include "studio/mvvm/data_model_member_reference.h"
+#include "studio/mvvm/data_model_property.h"
+#include "studio/mvvm/data_model_tag.h"
 #include "studio/mvvm/event_members.h"
 #include "studio/mvvm/event_reference.h"
+#include "studio/mvvm/member_save.h"
 #include "studio/mvvm/property_members.h"
 #include "studio/mvvm/property_reference.h"
 
@@ -20,6 +26,8 @@ void Touch() {
 
 void MVVMTypes::Register() {
     using namespace Members;
+    Touch<DataModelMember, DataModelProperty<void>, DataModelEvent<void>, DataModelTag<void>, DataModelInterface,
+          DataModelMemberReference>();
     Touch<DataModel, MemberSave, NoValue, IntProperty, BoolProperty, FloatProperty, LongProperty, DoubleProperty,
           StringProperty, ObjectProperty, ComponentProperty, Vector2Property, Vector3Property, Vector4Property,
           VoidEvent, BoolEvent, IntEvent, FloatEvent, StringEvent, IntTag, FloatTag, UniversalTag,

@@ -1,0 +1,33 @@
+#include "engine/ui/ui_types.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/type_registration_test_util.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_offset.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine {
+namespace {
+
+TEST(UITypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
+    Testing::ExpectRegistersAll(&RegisterUITypes,
+                                {
+                                    {"Engine.RectTransform", &TypeOf<RectTransform>},
+                                    {"Engine.RectOffset", &TypeOf<RectOffset>},
+                                    {"Engine.UI.Graphic", &TypeOf<Graphic>},
+                                    {"Engine.UI.Image, Engine.UI", &TypeOf<Image>},
+                                    {"Engine.CanvasGroup", &TypeOf<CanvasGroup>},
+                                    {"Engine.UI.LayoutGroup", &TypeOf<LayoutGroup>},
+                                    {"Engine.UI.GridLayoutGroup", &TypeOf<GridLayoutGroup>},
+                                    {"Engine.UI.GridLayoutGroup+Constraint", &TypeOf<GridLayoutConstraint>},
+                                },
+                                Testing::DescribedTypeNames("engine/ui"));
+}
+
+}  // namespace
+}  // namespace Engine
