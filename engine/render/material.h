@@ -3,18 +3,12 @@
 // Shader::PropertyToID gives the stable id of a property name.
 #include <cstdint>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "engine/core/config_asset.h"
 #include "engine/core/math/color.h"
+#include "engine/render/shader_properties.h"
 
 namespace Engine {
-
-struct Shader {
-    // Throws InvalidOperationException when two names share an id.
-    static int PropertyToID(std::string_view name);
-};
 
 class Material : public ConfigAsset {
     ENGINE_TYPE_PLAIN(Material, ConfigAsset, "Engine.Material", "Engine")
@@ -44,8 +38,7 @@ public:
     static int MainColorId();
 
 private:
-    std::vector<std::pair<int, Color>> _colors;
-    std::vector<std::pair<int, float>> _floats;
+    ShaderProperties _properties;
 };
 
 }  // namespace Engine

@@ -2,8 +2,6 @@
 // MaterialPropertyBlock: per-renderer overrides of material properties, copied in and out of a
 // renderer (Renderer::GetPropertyBlock / SetPropertyBlock).
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "engine/core/math/color.h"
 #include "engine/render/material.h"
@@ -12,28 +10,24 @@ namespace Engine {
 
 class MaterialPropertyBlock {
 public:
-    bool isEmpty() const { return _colors.empty() && _floats.empty(); }
-    void Clear() {
-        _colors.clear();
-        _floats.clear();
-    }
+    bool isEmpty() const { return _properties.empty(); }
+    void Clear() { _properties.clear(); }
 
     // A property never set reads as (0, 0, 0, 0) or 0.
-    Color GetColor(int id) const;
+    Color GetColor(int id) const { return _properties.GetColor(id); }
     Color GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
-    void SetColor(int id, Color value);
+    void SetColor(int id, Color value) { _properties.SetColor(id, value); }
     void SetColor(std::string_view name, Color value) { SetColor(Shader::PropertyToID(name), value); }
-    bool HasColor(int id) const;
+    bool HasColor(int id) const { return _properties.HasColor(id); }
     bool HasColor(std::string_view name) const { return HasColor(Shader::PropertyToID(name)); }
-    float GetFloat(int id) const;
+    float GetFloat(int id) const { return _properties.GetFloat(id); }
     float GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
-    void SetFloat(int id, float value);
+    void SetFloat(int id, float value) { _properties.SetFloat(id, value); }
     void SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
-    bool HasFloat(int id) const;
+    bool HasFloat(int id) const { return _properties.HasFloat(id); }
 
 private:
-    std::vector<std::pair<int, Color>> _colors;
-    std::vector<std::pair<int, float>> _floats;
+    ShaderProperties _properties;
 };
 
 }  // namespace Engine

@@ -1,10 +1,13 @@
 #pragma once
 // A vector-like list whose iterators fail loudly: the first step after the list changed throws
 // InvalidOperationException, where a plain vector's iterators would be undefined.
+// Booleans are stored one per element, so element references are real references.
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <iterator>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/base/exceptions.h"
@@ -18,6 +21,9 @@ inline constexpr const char* InsertRange = "Index must be within the bounds of t
 
 template <class T>
 class CheckedList {
+    // std::vector<bool> hands out proxies, not references.
+    using Storage = std::conditional_t<std::is_same_v<T, bool>, std::deque<bool>, std::vector<T>>;
+
 public:
     using value_type = T;
 
@@ -60,8 +66,13 @@ public:
     using iterator = const_iterator;
 
     CheckedList() = default;
-    CheckedList(std::initializer_list<T> items) : _items(items) {}
-    explicit CheckedList(std::vector<T> items) : _items(std::move(items)) {}
+    CheckedList(std::initializer_list<T> items) : _items(items.begin(), items.end()) {}
+    explicit CheckedList(std::vector<T> items) {
+        if constexpr (std::is_same_v<Storage, std::vector<T>>)
+            _items = std::move(items);
+        else
+            _items.assign(items.begin(), items.end());
+    }
 
     int Count() const { return static_cast<int>(_items.size()); }
     bool Empty() const { return _items.empty(); }
@@ -110,7 +121,7 @@ public:
     bool Contains(const T& value) const { return IndexOf(value) >= 0; }
 
     // A copy, for loops whose body may change the list.
-    std::vector<T> ToVector() const { return _items; }
+    std::vector<T> ToVector() const { return std::vector<T>(_items.begin(), _items.end()); }
 
     const_iterator begin() const { return const_iterator(this, 0); }
     const_iterator end() const { return const_iterator(this, SIZE_MAX); }
@@ -120,7 +131,7 @@ private:
         if (index < 0 || index >= Count()) throw ArgumentOutOfRangeException(CheckedListText::IndexRange, "index");
     }
 
-    std::vector<T> _items;
+    Storage _items;
     uint64_t _version = 0;
 };
 

@@ -62,5 +62,27 @@ TEST(CheckedList, PlainUse) {
     EXPECT_EQ(list.Count(), 6);
 }
 
+// Booleans must hand out real references that stay valid, not proxies to temporaries.
+TEST(CheckedList, BoolElementsAreRealReferences) {
+    CheckedList<bool> list{true, false};
+    list.Add(true);
+    list.Insert(1, false);
+    const bool& first = list[0];
+    const bool* second = &list[1];
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(*second);
+    list.Set(0, false);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(list.ToVector(), (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(CheckedList<bool>(std::vector<bool>{true, false}).ToVector(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(list.IndexOf(true), 3);
+    EXPECT_THROW(
+        {
+            for (bool v : list)
+                if (!v) list.RemoveAt(0);
+        },
+        InvalidOperationException);
+}
+
 }  // namespace
 }  // namespace Engine

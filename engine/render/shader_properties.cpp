@@ -1,4 +1,6 @@
-#include "engine/render/material_property_block.h"
+#include "engine/render/shader_properties.h"
+
+#include "engine/core/text/hash.h"
 
 namespace Engine {
 
@@ -20,17 +22,19 @@ void Put(std::vector<std::pair<int, V>>& list, int id, V value) {
 }
 }  // namespace
 
-Color MaterialPropertyBlock::GetColor(int id) const {
+int Shader::PropertyToID(std::string_view name) { return HashIntern::Id(name); }
+
+Color ShaderProperties::GetColor(int id) const {
     const Color* c = Find(_colors, id);
     return c ? *c : Color();
 }
-void MaterialPropertyBlock::SetColor(int id, Color value) { Put(_colors, id, value); }
-bool MaterialPropertyBlock::HasColor(int id) const { return Find(_colors, id) != nullptr; }
-float MaterialPropertyBlock::GetFloat(int id) const {
+void ShaderProperties::SetColor(int id, Color value) { Put(_colors, id, value); }
+bool ShaderProperties::HasColor(int id) const { return Find(_colors, id) != nullptr; }
+float ShaderProperties::GetFloat(int id) const {
     const float* f = Find(_floats, id);
     return f ? *f : 0.0f;
 }
-void MaterialPropertyBlock::SetFloat(int id, float value) { Put(_floats, id, value); }
-bool MaterialPropertyBlock::HasFloat(int id) const { return Find(_floats, id) != nullptr; }
+void ShaderProperties::SetFloat(int id, float value) { Put(_floats, id, value); }
+bool ShaderProperties::HasFloat(int id) const { return Find(_floats, id) != nullptr; }
 
 }  // namespace Engine
