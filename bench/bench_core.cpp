@@ -24,25 +24,31 @@ public:
 
 constexpr int kCount = 10000;
 
+// One population for both loops, so that they visit the same objects in the same memory.
+const std::vector<Spinner*>& Spinners() {
+    static const std::vector<Spinner*> objects = [] {
+        Engine::Statics::ResetAll();
+        std::vector<Spinner*> list;
+        for (int i = 0; i < kCount; ++i)
+            list.push_back(Engine::GameObject::Create("spinner")->AddComponent<Spinner>().Get());
+        Engine::Lifecycle::RunPendingStarts();
+        return list;
+    }();
+    return objects;
+}
+
 void BM_LifecycleUpdateDispatch(benchmark::State& state) {
-    Engine::Statics::ResetAll();
-    for (int i = 0; i < kCount; ++i) Engine::GameObject::Create("spinner")->AddComponent<Spinner>();
-    Engine::Lifecycle::RunPendingStarts();
+    Spinners();
     for (auto _ : state) Engine::Lifecycle::Update();
     state.SetItemsProcessed(state.iterations() * kCount);
-    Engine::Statics::ResetAll();
 }
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
-    Engine::Statics::ResetAll();
     // The limit: a plain loop of the same virtual calls over the same objects.
-    std::vector<Spinner*> objects;
-    for (int i = 0; i < kCount; ++i)
-        objects.push_back(Engine::GameObject::Create("spinner")->AddComponent<Spinner>().Get());
+    const auto& objects = Spinners();
     for (auto _ : state)
         for (Spinner* o : objects) o->Update();
     state.SetItemsProcessed(state.iterations() * kCount);
-    Engine::Statics::ResetAll();
 }
 
 Engine::Routine WaitForever(long* resumes) {
@@ -52,6 +58,7 @@ Engine::Routine WaitForever(long* resumes) {
     }
 }
 
+// Registered last: it resets the world the dispatch benchmarks share.
 void BM_RoutineResume(benchmark::State& state) {
     Engine::Statics::ResetAll();
     long resumes = 0;
