@@ -27,43 +27,23 @@ struct AppState {
 };
 
 AppState& A() {
-    static AppState* a = [] {
-        auto* s = new AppState();
-        Statics::Register([s] { *s = AppState(); });
-        return s;
-    }();
-    return *a;
+    return Statics::Instance<AppState>();
 }
 
 struct AppEvents {
     Event<bool> focusChanged;
     Event<> lowMemory;
     Event<> quitting;
+
+    void Reset() {
+        focusChanged.Clear();
+        lowMemory.Clear();
+        quitting.Clear();
+    }
 };
 
 AppEvents& E() {
-    static AppEvents* e = [] {
-        auto* s = new AppEvents();
-        Statics::Register([s] {
-            s->focusChanged.Clear();
-            s->lowMemory.Clear();
-            s->quitting.Clear();
-        });
-        return s;
-    }();
-    return *e;
-}
-
-// Engine boundary: a failure is logged and the sequence goes on.
-template <class F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
-    } catch (...) {
-        Debug::LogException(Exception("Unknown exception in an application event"));
-    }
+    return Statics::Instance<AppEvents>();
 }
 
 }  // namespace
@@ -108,14 +88,16 @@ void Application::DeliverQueuedEvents() {
                 if (a.focused == n.value) break;
                 a.focused = n.value;
                 Lifecycle::ApplicationFocus(n.value);
-                Guarded([&] { E().focusChanged.Raise(n.value); });
+                Debug::Guarded([&] { E().focusChanged.Raise(n.value); });
                 break;
             case Notice::Pause:
                 if (a.paused == n.value) break;
                 a.paused = n.value;
                 Lifecycle::ApplicationPause(n.value);
                 break;
-            case Notice::LowMemory: Guarded([] { E().lowMemory.Raise(); }); break;
+            case Notice::LowMemory:
+                Debug::Guarded([] { E().lowMemory.Raise(); });
+                break;
         }
     }
 }
@@ -125,7 +107,7 @@ void Application::RunQuitSequence() {
     if (a.quitDone) return;
     a.quitRequested = true;
     Lifecycle::ApplicationQuit();
-    Guarded([] { E().quitting.Raise(); });
+    Debug::Guarded([] { E().quitting.Raise(); });
     Lifecycle::DestroyAllForQuit();
     a.quitDone = true;
 }

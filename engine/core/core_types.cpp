@@ -19,35 +19,27 @@
 #include "engine/core/value_types.h"
 
 namespace Engine {
-namespace {
-
-template <class... T>
-void TouchTypes() {
-    ((void)TypeOf<T>(), ...);
-}
-
-}  // namespace
-
 void RegisterCoreTypes() {
     // Built-ins, with the generic definitions and the closed collections that data and saves name.
-    TouchTypes<bool, std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, std::int32_t, std::uint32_t, std::int64_t,
-               std::uint64_t, float, double, std::string, Boxed, std::vector<std::uint8_t>>();
+    RegisterTypesOf<bool, std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, std::int32_t, std::uint32_t,
+                    std::int64_t, std::uint64_t, float, double, std::string, Boxed,
+                    std::vector<std::uint8_t>>();
     (void)Builtin::ListDefinition();
     (void)Builtin::HashSetDefinition();
     (void)Builtin::NullableDefinition();
     (void)Builtin::HashSetOfInt32();
-    TouchTypes<std::vector<std::int32_t>, std::vector<bool>, std::vector<std::optional<std::string>>, std::vector<float>,
-               std::vector<HumanoidBone>>();
+    RegisterTypesOf<std::vector<std::int32_t>, std::vector<bool>, std::vector<std::optional<std::string>>,
+                    std::vector<float>, std::vector<HumanoidBone>>();
 
-    TouchTypes<Vector2, Vector3, Vector4, Vector2Int, Vector3Int, Quaternion, Color, Color32, Rect, Bounds, DateTime,
-               TimeSpan>();
-    TouchTypes<Keyframe, AnimationCurve, GradientColorKey, GradientAlphaKey, Gradient>();
+    RegisterTypesOf<Vector2, Vector3, Vector4, Vector2Int, Vector3Int, Quaternion, Color, Color32, Rect,
+                    Bounds, DateTime, TimeSpan>();
+    RegisterTypesOf<Keyframe, AnimationCurve, GradientColorKey, GradientAlphaKey, Gradient>();
 
-    TouchTypes<Object, GameObject, Component, Transform, Behaviour, ScriptBehaviour, ConfigAsset>();
+    RegisterTypesOf<Object, GameObject, Component, Transform, Behaviour, ScriptBehaviour, ConfigAsset>();
 
-    TouchTypes<KeyCode, TouchPhase, ScreenOrientation, FullScreenMode, HumanoidBone, DateTimeKind, CallbackMode, Space,
-               GradientMode>();
-    TouchTypes<PersistentCall, CallbackListBase>();
+    RegisterTypesOf<KeyCode, TouchPhase, ScreenOrientation, FullScreenMode, HumanoidBone, DateTimeKind,
+                    CallbackMode, Space, GradientMode>();
+    RegisterTypesOf<PersistentCall, CallbackListBase>();
 }
 
 }  // namespace Engine

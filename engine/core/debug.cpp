@@ -96,6 +96,10 @@ void Debug::LogException(const std::exception& e, const Object* c) {
     LogMessage(LogType::Exception, LogOption::None, text, c);
 }
 
+void Debug::LogUnknownException(const Object* c) {
+    LogException(Exception("An exception of unknown kind was thrown."), c);
+}
+
 std::vector<LogEntry> Debug::Captured() {
     auto& s = State();
     std::lock_guard lock(s.mutex);

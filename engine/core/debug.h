@@ -36,6 +36,20 @@ public:
     static void LogError(std::string_view message, const Object* context = nullptr);
     static void LogAssertion(std::string_view message, const Object* context = nullptr);
     static void LogException(const std::exception& e, const Object* context = nullptr);
+    // Logs an exception of a kind not derived from std::exception.
+    static void LogUnknownException(const Object* context = nullptr);
+    // Runs f at an engine boundary: an exception is logged as an error with the context and goes
+    // no further.
+    template <class F>
+    static void Guarded(F&& f, const Object* context = nullptr) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            LogException(e, context);
+        } catch (...) {
+            LogUnknownException(context);
+        }
+    }
     static void LogMessage(LogType type, LogOption option, std::string_view message, const Object* context);
     // Composite formatting ("{0}: {1}") of the message, then LogMessage.
     template <class... Args>

@@ -35,12 +35,7 @@ struct InputState {
 };
 
 InputState& S() {
-    static InputState* s = [] {
-        auto* st = new InputState();
-        Statics::Register([st] { *st = InputState(); });
-        return st;
-    }();
-    return *s;
+    return Statics::Instance<InputState>();
 }
 
 void Enqueue(Queued q) {

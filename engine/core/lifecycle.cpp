@@ -172,10 +172,6 @@ void Flush() {
     }
 }
 
-void LogUnknown(const Object* context) {
-    Debug::LogException(Exception("An exception of unknown kind was thrown."), context);
-}
-
 int ExecutionOrderOf(Component* c) {
     if (auto* b = dynamic_cast<ScriptBehaviour*>(c)) return A::Order(b);
     return c->GetType()->ExecutionOrder();
@@ -268,7 +264,7 @@ void RunPhase() {
         } catch (const std::exception& e) {
             Debug::LogException(e, b);
         } catch (...) {
-            LogUnknown(b);
+            Debug::LogUnknownException(b);
         }
         if (!(A::Phases(b) & bit)) {
             // Reached the empty base hook: this class does not override the phase.
@@ -334,13 +330,7 @@ CallbackScope::~CallbackScope() {
 }
 
 void Guarded(const Object* context, const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Debug::LogException(e, context);
-    } catch (...) {
-        LogUnknown(context);
-    }
+    Debug::Guarded(f, context);
 }
 
 void Bury(std::unique_ptr<Object> obj) {

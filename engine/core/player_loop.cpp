@@ -135,18 +135,6 @@ void RunBuiltin(int id) {
         RunDefault(id);
 }
 
-// A step's failure is logged; the rest of the frame runs.
-template <class F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
-    } catch (...) {
-        Debug::LogException(Exception("Unknown exception in a player loop step"));
-    }
-}
-
 PlayerLoopSystem Builtin(int id) {
     PlayerLoopSystem s;
     s.type = BuiltinType(id);
@@ -164,7 +152,7 @@ PlayerLoopSystem Group(const Type* type, std::initializer_list<int> ids) {
 void RunSystem(const PlayerLoopSystem& sys);
 
 void RunOnce(const PlayerLoopSystem& sys) {
-    if (sys.updateDelegate) Guarded(sys.updateDelegate);
+    if (sys.updateDelegate) Debug::Guarded(sys.updateDelegate);
     for (const auto& child : sys.subSystemList) RunSystem(child);
 }
 

@@ -23,12 +23,7 @@ struct Table {
 };
 
 Table& T() {
-    static Table* t = [] {
-        auto* s = new Table();
-        Statics::Register([s] { *s = Table(); });
-        return s;
-    }();
-    return *t;
+    return Statics::Instance<Table>();
 }
 
 std::vector<const Entry*> Ordered(RunOnLoadPhase phase) {

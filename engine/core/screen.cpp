@@ -20,12 +20,7 @@ struct DeviceState {
 };
 
 DeviceState& S() {
-    static DeviceState* s = [] {
-        auto* st = new DeviceState();
-        Statics::Register([st] { *st = DeviceState(); });
-        return st;
-    }();
-    return *s;
+    return Statics::Instance<DeviceState>();
 }
 
 std::string Num(float v) {

@@ -33,6 +33,12 @@ const Type* TypeOf() {
     return TypeTraits<std::remove_cv_t<std::remove_reference_t<T>>>::Get();
 }
 
+// Registers each type (a type registers on first use); for the libraries' registration functions.
+template <class... T>
+void RegisterTypesOf() {
+    ((void)TypeOf<T>(), ...);
+}
+
 // Built-ins ("mscorlib").
 namespace Builtin {
 const Type* Boolean();

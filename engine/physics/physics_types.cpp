@@ -15,20 +15,14 @@
 #include "engine/physics/spring_joint.h"
 
 namespace Engine {
-namespace {
-
-template <class... T>
-void TouchTypes() {
-    ((void)TypeOf<T>(), ...);
-}
-
-}  // namespace
-
 void RegisterPhysicsTypes() {
-    TouchTypes<Rigidbody, Collider, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, PhysicMaterial>();
-    TouchTypes<Joint, ConfigurableJoint, FixedJoint, SpringJoint, JointDrive, SoftJointLimit, SoftJointLimitSpring>();
-    TouchTypes<ForceMode, RigidbodyConstraints, RigidbodyInterpolation, CollisionDetectionMode, QueryTriggerInteraction,
-               ConfigurableJointMotion, RotationDriveMode, JointProjectionMode, PhysicMaterialCombine>();
+    RegisterTypesOf<Rigidbody, Collider, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider,
+                    PhysicMaterial>();
+    RegisterTypesOf<Joint, ConfigurableJoint, FixedJoint, SpringJoint, JointDrive, SoftJointLimit,
+                    SoftJointLimitSpring>();
+    RegisterTypesOf<ForceMode, RigidbodyConstraints, RigidbodyInterpolation, CollisionDetectionMode,
+                    QueryTriggerInteraction, ConfigurableJointMotion, RotationDriveMode, JointProjectionMode,
+                    PhysicMaterialCombine>();
 }
 
 }  // namespace Engine

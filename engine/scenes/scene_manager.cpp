@@ -48,28 +48,20 @@ struct ManagerEvents {
     Event<Scene, LoadSceneMode> loaded;
     Event<Scene> unloaded;
     Event<Scene, Scene> activeChanged;
+
+    void Reset() {
+        loaded.Clear();
+        unloaded.Clear();
+        activeChanged.Clear();
+    }
 };
 
 ManagerState& S() {
-    static ManagerState* s = [] {
-        auto* st = new ManagerState();
-        Statics::Register([st] { *st = ManagerState(); });
-        return st;
-    }();
-    return *s;
+    return Statics::Instance<ManagerState>();
 }
 
 ManagerEvents& E() {
-    static ManagerEvents* e = [] {
-        auto* ev = new ManagerEvents();
-        Statics::Register([ev] {
-            ev->loaded.Clear();
-            ev->unloaded.Clear();
-            ev->activeChanged.Clear();
-        });
-        return ev;
-    }();
-    return *e;
+    return Statics::Instance<ManagerEvents>();
 }
 
 void EnsureWired() {
@@ -78,18 +70,6 @@ void EnsureWired() {
         return true;
     }();
     (void)wired;
-}
-
-// Engine boundary around game handlers: logged, the operation goes on.
-template <class F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
-    } catch (...) {
-        Debug::LogException(Exception("Unknown exception in a scene event handler"));
-    }
 }
 
 constexpr const char* kSceneExtension = ".scene.json";
@@ -159,7 +139,7 @@ std::optional<Target> ResolveIndexOrLog(int buildIndex) {
 
 void RaiseActiveChange(Scene previous) {
     Scene now = SceneRegistry::GetActiveScene();
-    if (now != previous) Guarded([&] { E().activeChanged.Raise(previous, now); });
+    if (now != previous) Debug::Guarded([&] { E().activeChanged.Raise(previous, now); });
 }
 
 // Objects first (OnDisable, OnDestroy), then the event while the scene still reads its name and
@@ -167,7 +147,7 @@ void RaiseActiveChange(Scene previous) {
 void UnloadNow(Scene scene, bool raise) {
     for (auto& root : scene.GetRootGameObjects())
         if (root) Object::DestroyImmediate(root);
-    if (raise) Guarded([&] { E().unloaded.Raise(scene); });
+    if (raise) Debug::Guarded([&] { E().unloaded.Raise(scene); });
     SceneRegistry::Remove(scene);
 }
 
@@ -220,7 +200,7 @@ Scene DoLoad(const Target& t, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) Time::ResetTimeSinceLevelLoad();
     if (mode == LoadSceneMode::Single || noneActive) SceneRegistry::SetActiveScene(scene);
     RaiseActiveChange(previous);
-    Guarded([&] { E().loaded.Raise(scene, mode); });
+    Debug::Guarded([&] { E().loaded.Raise(scene, mode); });
     RunDeferred();
     return scene;
 }

@@ -9,18 +9,10 @@
 #include "game/models/scene_manager_model_interface.h"
 
 namespace Tarnwick::MVVM::Runtime {
-namespace {
-
-template <class... T>
-void TouchTypes() {
-    ((void)::Engine::TypeOf<T>(), ...);
-}
-
-}  // namespace
-
 void RegisterModelTypes() {
-    TouchTypes<BonusCarouselInterface, BuildingModelInterface, BuildingPiggyBankModelInterface, GameEventsInterface,
-               PlayerPersistentDataInterface, RollingOfferModelInterface, SceneManagerModelInterface>();
+    ::Engine::RegisterTypesOf<BonusCarouselInterface, BuildingModelInterface, BuildingPiggyBankModelInterface,
+                              GameEventsInterface, PlayerPersistentDataInterface, RollingOfferModelInterface,
+                              SceneManagerModelInterface>();
 }
 
 }  // namespace Tarnwick::MVVM::Runtime

@@ -22,12 +22,7 @@ struct Registry {
 };
 
 Registry& TheRegistry() {
-    static Registry* r = [] {
-        auto* created = new Registry();
-        ::Engine::Statics::Register([created] { *created = Registry(); });
-        return created;
-    }();
-    return *r;
+    return ::Engine::Statics::Instance<Registry>();
 }
 
 std::size_t Slot(UpdateType type) {

@@ -29,27 +29,20 @@
 #include "studio/tweening/value_module.h"
 
 namespace Tarnwick::Tweening::Runtime {
-namespace {
-
-template <class... T>
-void TouchTypes() {
-    ((void)::Engine::TypeOf<T>(), ...);
-}
-
-}  // namespace
-
 void RegisterTypes() {
-    TouchTypes<ITween, ITweenEngine, ITweenModule>();
-    TouchTypes<EngineBase, PerFrameEngine, PhysicsStepEngine, LateFrameEngine, SegmentedEngine>();
-    TouchTypes<TweenRunnerBase, TweenRunner, TweenSequenceRunner, TweenObject, TweenSequenceObject,
-               TweeningProjectSettings>();
-    TouchTypes<BaseTweenData, InlineTween, Blackboard, EventDefinition, Timeline>();
-    TouchTypes<PositionModule, RotationModule, ScaleModule, ColorModule, PathModule, BlendShapeModule,
-               TimelineModule, ValueModule<float>>();
-    TouchTypes<PositionAggregator, RotationAggregator, ScaleAggregator, ColorAggregator, EaseAggregator>();
-    TouchTypes<UpdateType, LoopType, SequenceMode, AutoBehaviour, TranslationTarget, Axis, ColorAggregator::ColorMode,
-               ColorModule::TargetType, EaseAggregator::EaseType, TweenRunner::TweenSourceType,
-               TweenSequenceRunner::TweenSourceType>();
+    ::Engine::RegisterTypesOf<ITween, ITweenEngine, ITweenModule>();
+    ::Engine::RegisterTypesOf<EngineBase, PerFrameEngine, PhysicsStepEngine, LateFrameEngine,
+                              SegmentedEngine>();
+    ::Engine::RegisterTypesOf<TweenRunnerBase, TweenRunner, TweenSequenceRunner, TweenObject,
+                              TweenSequenceObject, TweeningProjectSettings>();
+    ::Engine::RegisterTypesOf<BaseTweenData, InlineTween, Blackboard, EventDefinition, Timeline>();
+    ::Engine::RegisterTypesOf<PositionModule, RotationModule, ScaleModule, ColorModule, PathModule,
+                              BlendShapeModule, TimelineModule, ValueModule<float>>();
+    ::Engine::RegisterTypesOf<PositionAggregator, RotationAggregator, ScaleAggregator, ColorAggregator,
+                              EaseAggregator>();
+    ::Engine::RegisterTypesOf<UpdateType, LoopType, SequenceMode, AutoBehaviour, TranslationTarget, Axis,
+                              ColorAggregator::ColorMode, ColorModule::TargetType, EaseAggregator::EaseType,
+                              TweenRunner::TweenSourceType, TweenSequenceRunner::TweenSourceType>();
 }
 
 }  // namespace Tarnwick::Tweening::Runtime
