@@ -2,6 +2,7 @@
 // MaterialPropertyBlock: per-renderer overrides of material properties, copied in and out of a
 // renderer (Renderer::GetPropertyBlock / SetPropertyBlock).
 #include <string_view>
+#include <utility>
 
 #include "engine/core/math/color.h"
 #include "engine/render/material.h"
@@ -25,6 +26,16 @@ public:
     void SetFloat(int id, float value) { _properties.SetFloat(id, value); }
     void SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
     bool HasFloat(int id) const { return _properties.HasFloat(id); }
+    bool HasFloat(std::string_view name) const { return HasFloat(Shader::PropertyToID(name)); }
+    int GetInt(int id) const { return _properties.GetInt(id); }
+    void SetInt(int id, int value) { _properties.SetInt(id, value); }
+    bool HasInt(int id) const { return _properties.HasInt(id); }
+    Vector4 GetVector(int id) const { return _properties.GetVector(id); }
+    void SetVector(int id, Vector4 value) { _properties.SetVector(id, value); }
+    bool HasVector(int id) const { return _properties.HasVector(id); }
+    Ref<Texture2D> GetTexture(int id) const { return _properties.GetTexture(id); }
+    void SetTexture(int id, Ref<Texture2D> value) { _properties.SetTexture(id, std::move(value)); }
+    bool HasTexture(int id) const { return _properties.HasTexture(id); }
 
 private:
     ShaderProperties _properties;

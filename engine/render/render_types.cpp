@@ -1,7 +1,10 @@
 #include "engine/render/render_types.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/spline_path.h"
 #include "engine/render/sprite.h"
@@ -9,18 +12,11 @@
 #include "engine/render/texture2d.h"
 
 namespace Engine {
-namespace {
-
-template <class... T>
-void TouchTypes() {
-    ((void)TypeOf<T>(), ...);
-}
-
-}  // namespace
-
 void RegisterRenderTypes() {
-    TouchTypes<Material, Texture2D, Sprite>();
-    TouchTypes<Renderer, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, SplinePath>();
+    RegisterTypesOf<Material, Texture2D, Sprite>();
+    RegisterTypesOf<Shader, ShaderPropertyType, ShaderPropertyFlags, ShaderPropertyInfo>();
+    RegisterTypesOf<Camera, ParticleSystem, ParticleSystemSimulationSpace, ParticleSystemStopAction>();
+    RegisterTypesOf<Renderer, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, SplinePath>();
 }
 
 }  // namespace Engine

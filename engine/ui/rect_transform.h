@@ -16,6 +16,12 @@ public:
     // Normalised within the rectangle; (0.5, 0.5) is the centre.
     Vector2 pivot() const { return _pivot; }
     void set_pivot(Vector2 value) { _pivot = value; }
+    // Normalised corners within the parent's rectangle. Kept as set; rect() does not widen by them
+    // (no parent layout is computed headless).
+    Vector2 anchorMin() const { return _anchorMin; }
+    void set_anchorMin(Vector2 value) { _anchorMin = value; }
+    Vector2 anchorMax() const { return _anchorMax; }
+    void set_anchorMax(Vector2 value) { _anchorMax = value; }
     // The rectangle in the element's own space: its corner at -pivot × size.
     Rect rect() const {
         return {-_pivot.x * _sizeDelta.x, -_pivot.y * _sizeDelta.y, _sizeDelta.x, _sizeDelta.y};
@@ -24,6 +30,8 @@ public:
 private:
     Vector2 _sizeDelta{100.0f, 100.0f};
     Vector2 _pivot{0.5f, 0.5f};
+    Vector2 _anchorMin{0.5f, 0.5f};
+    Vector2 _anchorMax{0.5f, 0.5f};
 };
 
 }  // namespace Engine

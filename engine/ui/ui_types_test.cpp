@@ -10,6 +10,8 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_offset.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 
 namespace Engine {
 namespace {
@@ -25,6 +27,10 @@ TEST(UITypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
                                     {"Engine.UI.LayoutGroup", &TypeOf<LayoutGroup>},
                                     {"Engine.UI.GridLayoutGroup", &TypeOf<GridLayoutGroup>},
                                     {"Engine.UI.GridLayoutGroup+Constraint", &TypeOf<GridLayoutConstraint>},
+                                    {"Engine.UI.Image+Type", &TypeOf<ImageType>},
+                                    {"Engine.UI.Image+FillMethod", &TypeOf<ImageFillMethod>},
+                                    {"Engine.UI.Slider", &TypeOf<Slider>},
+                                    {"Engine.UI.Text", &TypeOf<Text>},
                                 },
                                 Testing::DescribedTypeNames("engine/ui"));
 }
