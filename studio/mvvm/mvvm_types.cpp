@@ -1,5 +1,7 @@
 #include "studio/mvvm/mvvm_types.h"
 
+#include "studio/mvvm/applicator_types.h"
+#include "studio/mvvm/binding_types.h"
 #include "studio/mvvm/collection_members.h"
 #include "studio/mvvm/collection_property.h"
 #include "studio/mvvm/data_model.h"
@@ -17,22 +19,18 @@
 
 namespace Tarnwick::MVVM::Runtime {
 
-namespace {
-template <class... T>
-void Touch() {
-    ((void)::Engine::TypeOf<T>(), ...);
-}
-}  // namespace
-
 void MVVMTypes::Register() {
     using namespace Members;
-    Touch<DataModelMember, DataModelProperty<void>, DataModelEvent<void>, DataModelTag<void>, DataModelInterface,
-          DataModelMemberReference>();
-    Touch<DataModel, MemberSave, NoValue, IntProperty, BoolProperty, FloatProperty, LongProperty, DoubleProperty,
-          StringProperty, ObjectProperty, ComponentProperty, Vector2Property, Vector3Property, Vector4Property,
-          VoidEvent, BoolEvent, IntEvent, FloatEvent, StringEvent, IntTag, FloatTag, UniversalTag,
-          BoolCollectionProperty, IntCollectionProperty, StringCollectionProperty, ObjectCollectionProperty,
-          Property<>, Event<>, Tag<>, CollectionProperty<>>();
+    ::Engine::RegisterTypesOf<DataModelMember, DataModelProperty<void>, DataModelEvent<void>,
+                              DataModelTag<void>, DataModelInterface, DataModelMemberReference>();
+    ::Engine::RegisterTypesOf<DataModel, MemberSave, NoValue, IntProperty, BoolProperty, FloatProperty,
+                              LongProperty, DoubleProperty, StringProperty, ObjectProperty, ComponentProperty,
+                              Vector2Property, Vector3Property, Vector4Property, VoidEvent, BoolEvent,
+                              IntEvent, FloatEvent, StringEvent, IntTag, FloatTag, UniversalTag,
+                              BoolCollectionProperty, IntCollectionProperty, StringCollectionProperty,
+                              ObjectCollectionProperty, Property<>, Event<>, Tag<>, CollectionProperty<>>();
+    RegisterBindingTypes();
+    RegisterApplicatorTypes();
 }
 
 }  // namespace Tarnwick::MVVM::Runtime
