@@ -5,6 +5,13 @@
 #include "studio/core/guid_field.h"
 #include "studio/core/imodule.h"
 #include "studio/core/interface_wrapper.h"
+#include "studio/core/pointer_input.h"
+#include "studio/core/pool_config.h"
+#include "studio/core/pool_element_behaviour.h"
+#include "studio/core/pool_object_reference.h"
+#include "studio/core/pool_objects_container.h"
+#include "studio/core/poolable_particle.h"
+#include "studio/core/pooling_project_settings.h"
 #include "studio/core/project_settings_asset.h"
 #include "studio/core/random_weighted_picker.h"
 #include "studio/core/serializable_reference_picker.h"
@@ -23,32 +30,33 @@
 #include "studio/core/sub_systems_updater.h"
 
 namespace Tarnwick::Core::Runtime {
-namespace {
-
-template <class... T>
-void TouchTypes() {
-    ((void)::Engine::TypeOf<T>(), ...);
-}
-
-}  // namespace
-
 void RegisterTypes() {
     namespace Common = ::Tarnwick::Common::Runtime;
     namespace Locator = ServiceLocatorPattern;
     namespace Loop = ::Dovecrest::Core::Runtime;
 
-    TouchTypes<SerializableType, GUIDField>();
-    TouchTypes<Locator::IServiceLocator, Locator::IUnregisterableServiceLocator, Locator::IServiceLocatorCallbacks,
-               Locator::IServiceScope, Locator::ServiceLocator, Locator::DynamicServiceLocator,
-               Locator::RuntimeServiceScopeBase>();
-    TouchTypes<Common::Stat, Common::StatModifier, Common::StatModifier::Type, Common::InterfaceWrapper<void>,
-               Common::SerializableReferencePicker<void>, Common::IModule<void>, Common::IRandomWeighted,
-               Common::DelayedCall::Engine>();
-    TouchTypes<Common::SubSystem, Common::SubSystemsProjectSettings, Common::SubSystemsInitializer::IUpdater,
-               Common::SubSystemsInitializer::Updater>();
-    TouchTypes<::Tarnwick::ProjectSettings::Runtime::ProjectSettingsAsset<void>>();
-    TouchTypes<Loop::StaticPlayerLoop::RunBeforeUpdate, Loop::StaticPlayerLoop::RunAfterUpdate,
-               Loop::StaticPlayerLoop::RunBeforePhysicsUpdate, Loop::StaticPlayerLoop::RunAfterPhysicsUpdate>();
+    ::Engine::RegisterTypesOf<SerializableType, GUIDField>();
+    ::Engine::RegisterTypesOf<Locator::IServiceLocator, Locator::IUnregisterableServiceLocator,
+                              Locator::IServiceLocatorCallbacks, Locator::IServiceScope,
+                              Locator::ServiceLocator, Locator::DynamicServiceLocator,
+                              Locator::RuntimeServiceScopeBase>();
+    ::Engine::RegisterTypesOf<Common::Stat, Common::StatModifier, Common::StatModifier::Type,
+                              Common::InterfaceWrapper<void>, Common::SerializableReferencePicker<void>,
+                              Common::IModule<void>, Common::IRandomWeighted, Common::DelayedCall::Engine,
+                              Common::Input::Engine>();
+    ::Engine::RegisterTypesOf<Common::SubSystem, Common::SubSystemsProjectSettings,
+                              Common::SubSystemsInitializer::IUpdater,
+                              Common::SubSystemsInitializer::Updater>();
+    ::Engine::RegisterTypesOf<::Tarnwick::ProjectSettings::Runtime::ProjectSettingsAsset<void>>();
+    namespace Pooling = ::Tarnwick::Pooling::Runtime;
+    ::Engine::RegisterTypesOf<
+        Pooling::PoolConfig, Pooling::IPool, Pooling::IPoolElement, Pooling::IReturnablePoolElement,
+        Pooling::IPoolObjectReference, Pooling::PoolObject<void>, Pooling::ComponentPoolObject,
+        Pooling::UniversalPoolObject, Pooling::PoolObjectsContainer, Pooling::PoolingProjectSettings,
+        Pooling::PoolElementBehaviour, Pooling::PoolableParticle, Pooling::ParticlePoolObject>();
+    ::Engine::RegisterTypesOf<Loop::StaticPlayerLoop::RunBeforeUpdate, Loop::StaticPlayerLoop::RunAfterUpdate,
+                              Loop::StaticPlayerLoop::RunBeforePhysicsUpdate,
+                              Loop::StaticPlayerLoop::RunAfterPhysicsUpdate>();
 }
 
 }  // namespace Tarnwick::Core::Runtime

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -36,14 +35,13 @@ void ContentSubSystem::Describe(::Engine::TypeBuilder<ContentSubSystem>& t) {
     t.Field("_label", &ContentSubSystem::_label).SerializeField();
 }
 
-std::string SourceDir() {
-    const char* dir = std::getenv("TW_SOURCE_DIR");
-    return dir ? dir : ".";
-}
-
-TEST(SubSystemsProjectSettingsTest, BundledContentLoadsTheSettingsWithAnEmptyList) {
+TEST(SubSystemsProjectSettingsTest, AnEmptyListLoadsAndStartsNothing) {
     RegisterStartup();
-    ::Engine::ProjectSettingsLoader::LoadAll(SourceDir() + "/content");
+    ::Engine::Testing::TempDir dir;
+    ::Engine::Testing::WriteFile(dir / "project-settings.json", R"({"assets": ["settings/SubSystems"]})");
+    ::Engine::Testing::WriteFile(dir / "settings/SubSystems.asset.json",
+                                 R"({"$type": "Tarnwick.Common.Runtime.SubSystemsProjectSettings", "_subSystems": []})");
+    ::Engine::ProjectSettingsLoader::LoadAll(dir.path());
     auto settings = SubSystemsProjectSettings::Get();
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->SubSystems().empty());

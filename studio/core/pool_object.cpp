@@ -1,0 +1,1 @@
+#include "studio/core/pool_object.h"
