@@ -1,0 +1,13 @@
+#include "game/scene-flow/scene_flow_types.h"
+
+#include "game/scene-flow/serialization_binder.h"
+
+namespace Game::Scripts::Runtime {
+
+void RegisterSceneFlowTypes() {
+    using Saving::SerializationBinder;
+    ::Engine::RegisterTypesOf<SerializationBinder, SerializationBinder::AssemblyConversion,
+                              SerializationBinder::RenamingData, SerializationBinder::CustomBinder>();
+}
+
+}  // namespace Game::Scripts::Runtime
