@@ -1,0 +1,57 @@
+#include "game/app/game_libraries.h"
+
+#include "engine/animation/animation_types.h"
+#include "engine/assets/asset_types.h"
+#include "engine/audio/audio_types.h"
+#include "engine/core/core_types.h"
+#include "engine/physics/physics_types.h"
+#include "engine/render/render_types.h"
+#include "engine/scenes/scene_types.h"
+#include "engine/ui/ui_types.h"
+#include "game/models/model_types.h"
+#include "game/scene-flow/scene_flow_types.h"
+#include "studio/core/audio/audio_runtime_types.h"
+#include "studio/core/audio/audio_source_pool.h"
+#include "studio/core/components/components_types.h"
+#include "studio/core/pooling_startup.h"
+#include "studio/core/runtime_types.h"
+#include "studio/core/sub_systems_startup.h"
+#include "studio/mvvm/mvvm_types.h"
+#include "studio/saving/saving_types.h"
+#include "studio/scene-management/scene_management_types.h"
+#include "studio/scene-management/scene_manager.h"
+#include "studio/tweening/blackboard.h"
+#include "studio/tweening/tween_engines.h"
+#include "studio/tweening/tweening_types.h"
+
+namespace Game::Scripts::Runtime {
+
+void RegisterGameLibraries() {
+    // Types first, engine layer up, so everything content names is known before it loads.
+    Engine::RegisterCoreTypes();
+    Engine::RegisterAssetTypes();
+    Engine::RegisterPhysicsTypes();
+    Engine::RegisterRenderTypes();
+    Engine::RegisterUITypes();
+    Engine::RegisterAudioTypes();
+    Engine::RegisterAnimationTypes();
+    Engine::RegisterSceneTypes();
+    Tarnwick::Core::Runtime::RegisterTypes();
+    Tarnwick::Tweening::Runtime::RegisterTypes();
+    Tarnwick::MVVM::Runtime::MVVMTypes::Register();
+    Tarnwick::Components::Runtime::RegisterTypes();
+    Tarnwick::Core::Runtime::Audio::RegisterTypes();
+    Tarnwick::Saving::Runtime::RegisterTypes();
+    Tarnwick::SceneManagement::Runtime::RegisterTypes();
+    Tarnwick::MVVM::Runtime::RegisterModelTypes();
+    Game::Scripts::Runtime::RegisterSceneFlowTypes();
+    // Start-up entries.
+    Tarnwick::Common::Runtime::RegisterStartup();
+    Tarnwick::Pooling::Runtime::RegisterStartup();
+    Tarnwick::Core::Runtime::Audio::AudioSourcePool::RegisterRunOnLoad();
+    Tarnwick::SceneManagement::Runtime::SceneManager::RegisterRunOnLoad();
+    Tarnwick::Tweening::Runtime::TweenEngines::RegisterRunOnLoad();
+    Tarnwick::Tweening::Runtime::Blackboard::RegisterRunOnLoad();
+}
+
+}  // namespace Game::Scripts::Runtime
