@@ -15,6 +15,7 @@
 #include "studio/core/components/components_types.h"
 #include "studio/core/pooling_startup.h"
 #include "studio/core/runtime_types.h"
+#include "studio/debug/debug_types.h"
 #include "studio/core/sub_systems_startup.h"
 #include "studio/mvvm/mvvm_types.h"
 #include "studio/saving/saving_types.h"
@@ -40,6 +41,7 @@ void RegisterGameLibraries() {
     Tarnwick::Tweening::Runtime::RegisterTypes();
     Tarnwick::MVVM::Runtime::MVVMTypes::Register();
     Tarnwick::Components::Runtime::RegisterTypes();
+    Tarnwick::Core::Runtime::Debugging::RegisterTypes();
     Tarnwick::Core::Runtime::Audio::RegisterTypes();
     Tarnwick::Saving::Runtime::RegisterTypes();
     Tarnwick::SceneManagement::Runtime::RegisterTypes();

@@ -11,6 +11,7 @@
 #include "studio/scene-management/scene_manager_module.h"
 #include "studio/scene-management/world_graph.h"
 #include "studio/scene-management/world_graph_manager.h"
+#include "studio/scene-management/world_graph_manager_gui.h"
 #include "studio/scene-management/world_graph_nodes.h"
 #include "studio/scene-management/world_graph_project_settings.h"
 #include "studio/scene-management/world_graph_selector.h"
@@ -29,6 +30,7 @@ void RegisterTypes() {
     ::Engine::RegisterTypesOf<IPreloadingPurposeSetter, PreloadingModulesConstructor,
                               PreloadingModulesManager, PreloadingModule, PreloadingDelayModule,
                               ::Tarnwick::Scripts::Runtime::LinerPreloadingConstructor>();
+    ::Engine::RegisterTypesOf<Debug::WorldGraphManagerGUI>();
 }
 
 }  // namespace Tarnwick::SceneManagement::Runtime

@@ -1,0 +1,12 @@
+#pragma once
+// Clipboard: the system copy buffer, kept in memory on this platform.
+#include <string>
+
+namespace Tarnwick::Core::Runtime::Debugging {
+
+struct Clipboard {
+    static const std::string& Text();
+    static void SetText(std::string text);
+};
+
+}  // namespace Tarnwick::Core::Runtime::Debugging

@@ -1,0 +1,107 @@
+#pragma once
+// The controls of the debug panel's element tree: labels, buttons, toggles, foldouts, dropdowns and
+// press-and-hold buttons. A user change (Toggle::Click, DropdownField::Choose) notifies the listeners;
+// the WithoutNotify setters do not.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "studio/debug/debug_element.h"
+
+namespace Tarnwick::Core::Runtime::Debugging {
+
+class Label : public Element {
+public:
+    explicit Label(std::string text = {}, std::string name = {}) : Element(std::move(name)) { set_text(std::move(text)); }
+};
+
+class Button : public Element {
+public:
+    explicit Button(std::string text = {}, std::string name = {}) : Element(std::move(name)) { set_text(std::move(text)); }
+};
+
+class Toggle : public Element {
+public:
+    explicit Toggle(std::string label = {}) { set_text(std::move(label)); }
+    bool value() const { return _value; }
+    void SetValueWithoutNotify(bool value) { _value = value; }
+    void set_value(bool value);
+    ::Engine::Event<bool>& onValueChanged() { return _changed; }
+
+protected:
+    void OnClicked() override { set_value(!_value); }
+
+private:
+    bool _value = false;
+    ::Engine::Event<bool> _changed;
+};
+
+// A foldable container: its content element holds the children added through AddContent.
+class Foldout : public Element {
+public:
+    explicit Foldout(std::string name = {});
+    bool value() const { return _value; }
+    void set_value(bool value) { _value = value; }
+    Element& content() { return *_content; }
+
+protected:
+    void OnClicked() override { _value = !_value; }
+
+private:
+    bool _value = true;
+    ElementPtr _content;
+};
+
+// A scrolling container: offsets and sizes in pixels, set by its owner (there is no layout pass).
+class ScrollView : public Element {
+public:
+    explicit ScrollView(std::string name = {}) : Element(std::move(name)) {}
+    ::Engine::Vector2 scrollOffset;
+    float contentHeight = 0.0f;
+    float viewportHeight = 0.0f;
+};
+
+class DropdownField : public Element {
+public:
+    explicit DropdownField(std::string label = {}) { set_text(std::move(label)); }
+    std::vector<std::string>& choices() { return _choices; }
+    int index() const { return _index; }
+    void set_index(int value);
+    // The chosen text, empty without a valid index.
+    std::string valueText() const;
+    // A user choice by index.
+    void Choose(int index) { set_index(index); }
+    ::Engine::Event<int>& onValueChanged() { return _changed; }
+    std::function<void()> onPointerPress;
+
+    void PointerDown(::Engine::Vector2) override {
+        if (onPointerPress) onPointerPress();
+    }
+
+private:
+    std::vector<std::string> _choices;
+    int _index = -1;
+    ::Engine::Event<int> _changed;
+};
+
+// Runs its action at the press, then after delayMs and every intervalMs while held. Advance is fed
+// the held time by the owner's frame (see AddRepeatButton).
+class RepeatButton : public Element {
+public:
+    RepeatButton(std::function<void()> action, long delayMs, long intervalMs);
+    long delayMs() const { return _delayMs; }
+    long intervalMs() const { return _intervalMs; }
+    bool held() const { return _held; }
+    void PointerDown(::Engine::Vector2) override;
+    void PointerUp(::Engine::Vector2) override { _held = false; }
+    // Adds held time in milliseconds, running the action for each repeat point passed.
+    void Advance(double ms);
+
+private:
+    std::function<void()> _action;
+    long _delayMs, _intervalMs;
+    bool _held = false;
+    double _heldMs = 0.0, _nextMs = 0.0;
+};
+
+}  // namespace Tarnwick::Core::Runtime::Debugging

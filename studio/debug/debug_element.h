@@ -1,0 +1,146 @@
+#pragma once
+// Element: the headless retained tree the debug panel is built from. Nothing is drawn; tests read
+// names, classes, children, inline style and the enabled flag, and raise clicks and pointer events.
+// The class "hidden" takes an element out of the layout, like an inline display of none; a change of
+// that resolved display raises onGeometryChanged. Elements under a panel root are attached: entering
+// or leaving such a tree calls OnAttached / OnDetached on the element and its descendants.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/base/event.h"
+#include "engine/core/math/color.h"
+#include "engine/core/math/vector2.h"
+
+namespace Tarnwick::Core::Runtime::Debugging {
+
+enum class PickingMode { Position = 0, Ignore = 1 };
+
+struct InlineStyle {
+    std::optional<float> left, top, width;  // pixels; none is auto
+    std::optional<float> heightPercent;
+    float flexGrow = 0.0f;
+    bool displayNone = false;
+    bool visible = true;
+    bool absolute = false;
+    ::Engine::Color backgroundTint{1.0f, 1.0f, 1.0f, 1.0f};
+};
+
+class Element : public std::enable_shared_from_this<Element> {
+public:
+    // The full type name that lookups report.
+    static constexpr const char* FullTypeName = "Tarnwick.Core.Runtime.Debugging.Element";
+
+    explicit Element(std::string name = {});
+    virtual ~Element();
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+
+    const std::string& name() const { return _name; }
+    void set_name(std::string value) { _name = std::move(value); }
+    const std::string& text() const { return _text; }
+    void set_text(std::string value) { _text = std::move(value); }
+
+    void AddToClassList(const std::string& cls);
+    void RemoveFromClassList(const std::string& cls);
+    void EnableInClassList(const std::string& cls, bool on);
+    bool ClassListContains(const std::string& cls) const;
+    const std::vector<std::string>& classes() const { return _classes; }
+    std::vector<std::string>& styleSheets() { return _styleSheets; }
+
+    // Tree. Adding an element that has a parent moves it.
+    void Add(std::shared_ptr<Element> child);
+    void Insert(std::size_t index, std::shared_ptr<Element> child);
+    void RemoveFromHierarchy();
+    void BringToFront();
+    Element* parent() const { return _parent; }
+    const std::vector<std::shared_ptr<Element>>& children() const { return _children; }
+    int IndexOf(const Element* child) const;
+    bool Contains(const Element* descendant) const;
+
+    // Depth-first, this element first; none when absent.
+    Element* Q(const std::string& name);
+    template <class T>
+    T* Q(const std::string& name) {
+        return dynamic_cast<T*>(Find([&](Element* e) { return e->_name == name && dynamic_cast<T*>(e); }));
+    }
+    // Every descendant of type T, in tree order.
+    template <class T>
+    std::vector<T*> QueryAll() {
+        std::vector<T*> out;
+        Collect([&](Element* e) {
+            if (auto* t = dynamic_cast<T*>(e)) out.push_back(t);
+        });
+        return out;
+    }
+
+    void SetEnabled(bool value) { _enabledSelf = value; }
+    bool enabledSelf() const { return _enabledSelf; }
+    bool enabledInHierarchy() const;
+    PickingMode pickingMode = PickingMode::Position;
+
+    InlineStyle& style() { return _style; }
+    const InlineStyle& style() const { return _style; }
+    void SetDisplayNone(bool none);
+    bool ResolvedDisplayNone() const { return _style.displayNone || ClassListContains("hidden"); }
+    float resolvedWidth() const { return _style.width.value_or(0.0f); }
+    float resolvedLeft() const { return _style.left.value_or(0.0f); }
+    float resolvedTop() const { return _style.top.value_or(0.0f); }
+
+    // Marks the root of a displayed panel: it and everything added below it are attached.
+    void MakePanelRoot();
+    bool attached() const { return _attached; }
+
+    ::Engine::Event<>& onGeometryChanged() { return _geometryChanged; }
+    ::Engine::Event<>& onClick() { return _clicked; }
+    // A click from the pointer: reaches the handlers only while enabled in the hierarchy.
+    void Click();
+
+    // Pointer events in panel pixels; the default does nothing.
+    virtual void PointerDown(::Engine::Vector2) {}
+    virtual void PointerMove(::Engine::Vector2) {}
+    virtual void PointerUp(::Engine::Vector2) {}
+
+protected:
+    virtual void OnAttached() {}
+    virtual void OnDetached() {}
+    virtual void OnClicked() {}
+
+private:
+    template <class F>
+    void Collect(F&& f) {
+        for (auto& c : _children) {
+            f(c.get());
+            c->Collect(f);
+        }
+    }
+    template <class F>
+    Element* Find(F&& fits) {
+        if (fits(this)) return this;
+        for (auto& c : _children)
+            if (Element* e = c->Find(fits)) return e;
+        return nullptr;
+    }
+    void SetAttached(bool value);
+    void RaiseIfDisplayChanged(bool before);
+
+    std::string _name, _text;
+    std::vector<std::string> _classes, _styleSheets;
+    Element* _parent = nullptr;
+    std::vector<std::shared_ptr<Element>> _children;
+    bool _enabledSelf = true;
+    bool _panelRoot = false;
+    bool _attached = false;
+    InlineStyle _style;
+    ::Engine::Event<> _geometryChanged, _clicked;
+};
+
+using ElementPtr = std::shared_ptr<Element>;
+
+template <class T, class... Args>
+std::shared_ptr<T> Make(Args&&... args) {
+    return std::make_shared<T>(std::forward<Args>(args)...);
+}
+
+}  // namespace Tarnwick::Core::Runtime::Debugging

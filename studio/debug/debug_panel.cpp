@@ -1,0 +1,234 @@
+#include "studio/debug/debug_panel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/core/screen.h"
+#include "studio/debug/content_provider.h"
+#include "studio/debug/style_classes.h"
+
+namespace Tarnwick::Core::Runtime::Debugging {
+
+namespace {
+constexpr int kMultitouchCooldownFrames = 20;
+
+int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+}  // namespace
+
+void BaseSettings::Describe(::Engine::TypeBuilder<BaseSettings>& t) {
+    t.Field("hideButton", &BaseSettings::hideButton).Public();
+    t.Field("activateWithMultitouch", &BaseSettings::activateWithMultitouch).Public();
+    t.Field("_firstProvider", &BaseSettings::_firstProvider).SerializeField();
+    t.Field("hideAtStart", &BaseSettings::hideAtStart).Public();
+}
+
+void DebugPanel::Describe(::Engine::TypeBuilder<DebugPanel>& t) {
+    t.Field("_baseSettings", &DebugPanel::_baseSettings).SerializeField();
+    t.Field("_useStaticBinding", &DebugPanel::_useStaticBinding).SerializeField();
+}
+
+void BuildDefaultLayout(Element& root, float sideMenuWidth) {
+    auto menu = Make<SideMenu>("SideMenu");
+    menu->style().width = sideMenuWidth;
+    menu->style().left = -sideMenuWidth;
+    menu->Add(Make<Element>("SidePanelContent"));
+    root.Add(menu);
+    root.Add(Make<Button>("", "MenuCancelPlaceholder"));
+    auto parent = Make<Element>("ContentParent");
+    parent->Add(Make<ContentsHeader>("ContentHeader"));
+    parent->Add(Make<Element>("ContentContainer"));
+    root.Add(parent);
+}
+
+DebugPanel::DebugPanel() : _panelRoot(Make<Element>("PanelRoot")), _documentRoot(Make<Element>("DocumentRoot")) {
+    _panelRoot->MakePanelRoot();
+    _panelRoot->Add(_documentRoot);
+    _safeAreaModifiers[SafeAreaZone::Top];
+    _safeAreaModifiers[SafeAreaZone::Bottom];
+}
+
+DebugPanel::~DebugPanel() = default;
+
+void DebugPanel::OnEnable() {
+    if (!_initialized) Initialize();
+}
+
+Element* DebugPanel::Q(const std::string& elementName) {
+    Element* found = _documentRoot->Q(elementName);
+    if (!found) ::Engine::Debug::LogError("Query element with name " + elementName + " not found");
+    return found;
+}
+
+void DebugPanel::LogTypedQueryError(const std::string& name, const std::string& typeName) const {
+    ::Engine::Debug::LogError(
+        ::Engine::Format("Query element with name {0} and type {1} not found", name, typeName));
+}
+
+std::shared_ptr<Button> DebugPanel::MakeHeaderButton(const std::string& cls) {
+    auto b = Make<Button>();
+    b->AddToClassList(StyleClasses::headerButton);
+    b->AddToClassList(cls);
+    return b;
+}
+
+void DebugPanel::Initialize() {
+    _initialized = true;
+    _contentProviders = gameObject()->GetComponents<ContentProvider>();
+    _documentRoot->AddToClassList(StyleClasses::debugPanelRoot);
+    CreateSafeAreaZones(*_documentRoot);
+
+    _widgetsParent = Make<Element>(WIDGETS_PARENT_NAME);
+    _widgetsContent = Make<Element>("WidgetsContent");
+    _widgetsParent->pickingMode = PickingMode::Ignore;
+    _widgetsContent->pickingMode = PickingMode::Ignore;
+    // Without a layout pass the widget layer spans the screen.
+    _widgetsContent->style().width = static_cast<float>(::Engine::Screen::width());
+    _widgetsParent->Add(_widgetsContent);
+    _panelRoot->Insert(0, _widgetsParent);
+    CreateSafeAreaZones(*_widgetsParent);
+
+    _sideMenu = Q<SideMenu>("SideMenu");
+    if (!_sideMenu) return;
+    _sideMenu->AddToClassList(StyleClasses::background);
+    _sideMenu->onVisibleChanged().Add([this](bool open) {
+        if (_contentParent) _contentParent->style().left = open ? _sideMenu->resolvedWidth() : 0.0f;
+    });
+    if (Element* cancel = Q("MenuCancelPlaceholder")) _sideMenu->RegisterCancelButton(*cancel);
+
+    _contentParent = Q("ContentParent");
+    if (!_contentParent) return;
+    _contentRoot = Q("ContentContainer");
+    if (!_contentRoot) return;
+    _contentHeader = _documentRoot->Q<ContentsHeader>("ContentHeader");
+    if (!_contentHeader) return;
+
+    _contentHeader->AddToClassList(StyleClasses::background);
+    auto menuButton = MakeHeaderButton("dp-menu-button");
+    menuButton->onClick().Add([this] { _sideMenu->ToggleMenu(); });
+    _contentHeader->Insert(0, menuButton);
+    auto closeButton = MakeHeaderButton("dp-close-button");
+    closeButton->onClick().Add([this] { ToggleDrawing(); });
+    _contentHeader->Add(closeButton);
+
+    auto ordered = _contentProviders;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        return a->GetTabPriority() < b->GetTabPriority();
+    });
+    Element* tabsRoot = _sideMenu->Content();
+    for (auto& provider : ordered) {
+        auto [group, tab] = provider->CreateProvider(*this);
+        _tabElements[provider.Get()] = tab;
+        _contentRoot->Add(group);
+        group->SetEnabled(false);
+        if (tabsRoot) tabsRoot->Add(tab);
+        _sideMenu->RegisterCancelButton(*tab);
+        if (auto* internal = dynamic_cast<IInternalContentProvider*>(provider.Get()))
+            internal->PopulateInternalContent();
+        provider->PopulateContent();
+    }
+
+    TabElement* first = nullptr;
+    if (_baseSettings._firstProvider.Enabled) {
+        auto it = _tabElements.find(_baseSettings._firstProvider.Value.Get());
+        if (it != _tabElements.end()) first = it->second.get();
+    }
+    if (tabsRoot) TabElement::Initialize(*tabsRoot, first);
+    if (_baseSettings.hideAtStart) ToggleDrawing();
+}
+
+std::vector<TabElement*> DebugPanel::Tabs() const {
+    if (!_sideMenu || !_sideMenu->Content()) return {};
+    return TabElement::GetTabs(*_sideMenu->Content());
+}
+
+void DebugPanel::ToggleDrawing() {
+    bool state = !_documentRoot->enabledSelf();
+    _isEnabledPanel = state;
+    _documentRoot->SetEnabled(state);
+    _documentRoot->style().visible = state;
+    if (_sideMenu && _sideMenu->IsMenuOpened()) _sideMenu->ToggleMenu();
+    _onEnableStateChanged->Raise(state);
+}
+
+void DebugPanel::Update() {
+    if (_baseSettings.activateWithMultitouch.Enabled) {
+        if (_afterMultitouchFrames > 0) {
+            --_afterMultitouchFrames;
+        } else if (::Engine::Input::touchCount() >= _baseSettings.activateWithMultitouch.Value) {
+            ToggleDrawing();
+            _afterMultitouchFrames = kMultitouchCooldownFrames;
+        }
+    }
+    if (_baseSettings.hideButton.Enabled && ::Engine::Input::GetKeyDown(_baseSettings.hideButton.Value))
+        ToggleDrawing();
+}
+
+void DebugPanel::CreateSafeAreaZones(Element& parent) {
+    auto& zones = _safeAreaElements[&parent];
+    auto top = Make<Element>("SafeArea-Top");
+    auto bottom = Make<Element>("SafeArea-Bottom");
+    top->pickingMode = bottom->pickingMode = PickingMode::Ignore;
+    parent.Insert(0, top);
+    parent.Add(bottom);
+    zones[SafeAreaZone::Top] = top;
+    zones[SafeAreaZone::Bottom] = bottom;
+    const double height = ::Engine::Screen::height();
+    const auto safe = ::Engine::Screen::safeArea();
+    _safeAreaModifiers[SafeAreaZone::Top][DefaultSafeAreaReason] = RoundHalfEven(height - safe.height - safe.y);
+    _safeAreaModifiers[SafeAreaZone::Bottom][DefaultSafeAreaReason] = RoundHalfEven(safe.y);
+    UpdateSafeArea(SafeAreaZone::Top);
+    UpdateSafeArea(SafeAreaZone::Bottom);
+}
+
+void DebugPanel::SetSafeAreaModifier(SafeAreaZone zone, const std::string& reason, int size) {
+    if (zone != SafeAreaZone::Top && zone != SafeAreaZone::Bottom)
+        throw ::Engine::Exception("Missing resolution data");
+    _safeAreaModifiers[zone][reason] = size;
+    UpdateSafeArea(zone);
+}
+
+void DebugPanel::UpdateSafeArea(SafeAreaZone zone) {
+    if (zone != SafeAreaZone::Top && zone != SafeAreaZone::Bottom)
+        throw ::Engine::Exception("Missing resolution data");
+    long sum = 0;
+    for (auto& [reason, size] : _safeAreaModifiers[zone]) sum += size;
+    const double height = ::Engine::Screen::height();
+    const float percent = height > 0 ? static_cast<float>(RoundHalfEven(sum / height * 100.0)) : 0.0f;
+    for (auto& [parent, zones] : _safeAreaElements) {
+        auto it = zones.find(zone);
+        if (it != zones.end()) it->second->style().heightPercent = percent;
+    }
+}
+
+float DebugPanel::SafeAreaHeightPercent(Element& parent, SafeAreaZone zone) const {
+    auto p = _safeAreaElements.find(&parent);
+    if (p == _safeAreaElements.end()) return -1.0f;
+    auto z = p->second.find(zone);
+    return z == p->second.end() ? -1.0f : z->second->style().heightPercent.value_or(0.0f);
+}
+
+void DebugPanel::RemoveSafeAreaZones(Element& parent) {
+    auto it = _safeAreaElements.find(&parent);
+    if (it == _safeAreaElements.end()) return;
+    for (auto& [zone, element] : it->second) element->RemoveFromHierarchy();
+    _safeAreaElements.erase(it);
+}
+
+void DebugPanel::ClearAllSafeAreaZone() {
+    std::vector<Element*> parents;
+    for (auto& [parent, zones] : _safeAreaElements) parents.push_back(parent);
+    for (auto* parent : parents) RemoveSafeAreaZones(*parent);
+}
+
+void DebugPanel::ClearEditorState() {
+    for (auto& [provider, tab] : _tabElements) tab->RemoveFromHierarchy();
+    _tabElements.clear();
+    if (_widgetsParent) _widgetsParent->RemoveFromHierarchy();
+    ClearAllSafeAreaZone();
+    _initialized = false;
+}
+
+}  // namespace Tarnwick::Core::Runtime::Debugging
