@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -17,6 +18,7 @@ void RegisterRenderTypes() {
     RegisterTypesOf<Shader, ShaderPropertyType, ShaderPropertyFlags, ShaderPropertyInfo>();
     RegisterTypesOf<Camera, ParticleSystem, ParticleSystemSimulationSpace, ParticleSystemStopAction>();
     RegisterTypesOf<Renderer, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, SplinePath>();
+    RegisterTypesOf<FogMode>();
 }
 
 }  // namespace Engine
