@@ -10,6 +10,10 @@
 #include "engine/ui/ui_types.h"
 #include "game/models/model_types.h"
 #include "game/scene-flow/scene_flow_types.h"
+#include "publisher-sdk/core/debug_configuration.h"
+#include "publisher-sdk/core/sdk_core_types.h"
+#include "publisher-sdk/web-presenter/web_presenter_installer.h"
+#include "publisher-sdk/web-presenter/web_presenter_types.h"
 #include "studio/core/audio/audio_runtime_types.h"
 #include "studio/core/audio/audio_source_pool.h"
 #include "studio/core/components/components_types.h"
@@ -45,6 +49,8 @@ void RegisterGameLibraries() {
     Tarnwick::Core::Runtime::Audio::RegisterTypes();
     Tarnwick::Saving::Runtime::RegisterTypes();
     Tarnwick::SceneManagement::Runtime::RegisterTypes();
+    QuenloSDK::Module::Core::RegisterTypes();
+    QuenloSDK::Module::WebPresenter::RegisterTypes();
     Tarnwick::MVVM::Runtime::RegisterModelTypes();
     Game::Scripts::Runtime::RegisterSceneFlowTypes();
     // Start-up entries.
@@ -54,6 +60,8 @@ void RegisterGameLibraries() {
     Tarnwick::SceneManagement::Runtime::SceneManager::RegisterRunOnLoad();
     Tarnwick::Tweening::Runtime::TweenEngines::RegisterRunOnLoad();
     Tarnwick::Tweening::Runtime::Blackboard::RegisterRunOnLoad();
+    QuenloSDK::Module::Debug::DebugConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::WebPresenter::WebPresenterConfiguration::RegisterRunOnLoad();
 }
 
 }  // namespace Game::Scripts::Runtime

@@ -12,6 +12,7 @@
 #include "engine/core/base/statics.h"
 #include "engine/core/debug.h"
 #include "engine/storage/test_temp_dir.h"
+#include "publisher-sdk/core/quenlo.h"
 
 namespace Game::Scripts::Runtime {
 namespace {
@@ -28,6 +29,7 @@ struct Boot {
     std::string out, err;
     Engine::RunSummary summary;
     std::string log;  // every logged message, one per line
+    bool sdkInitialized = false;
 };
 
 Boot RunGame(const std::string& dataDir, int frames) {
@@ -38,12 +40,14 @@ Boot RunGame(const std::string& dataDir, int frames) {
     options.dataDir = dataDir;
     options.frames = frames;
     Engine::AppRunner runner(options);
+    bool sdkInitialized = false;
+    QuenloSDK::Module::Core::Quenlo::OnInitialized().Add([&sdkInitialized] { sdkInitialized = true; });
     std::ostringstream out, err;
     int code = runner.Run(out, err);
     EXPECT_EQ(code, 0) << err.str();
     std::string log;
     for (const auto& entry : Engine::Debug::Captured()) log += entry.message + "\n";
-    return {out.str(), err.str(), runner.Summary(), log};
+    return {out.str(), err.str(), runner.Summary(), log, sdkInitialized};
 }
 
 // The bundled content boots cleanly, and its saves carry over to the next run.
@@ -53,6 +57,7 @@ TEST(GameLibrariesTest, BundledContentBootsAndKeepsItsSavesAcrossRuns) {
     EXPECT_EQ(first.summary.errors, 0) << first.log;
     EXPECT_EQ(first.summary.warnings, 0) << first.log;
     EXPECT_THAT(first.log, HasSubstr("models WITH DEFAULT VALUE"));
+    EXPECT_TRUE(first.sdkInitialized) << "the first scene's bootstrap starts the publisher SDK";
     EXPECT_TRUE(std::filesystem::exists(data / "saves/save/models.save"));
     EXPECT_TRUE(std::filesystem::exists(data / "saves/save/STATIC_CONTAINER.save"));
 

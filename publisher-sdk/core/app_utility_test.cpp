@@ -1,0 +1,42 @@
+#include "publisher-sdk/core/app_utility.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/screen.h"
+#include "engine/storage/data_directory.h"
+#include "engine/storage/shared_preferences.h"
+#include "engine/storage/test_temp_dir.h"
+#include "publisher-sdk/core/quenlo.h"
+
+namespace QuenloSDK::Module::Core {
+namespace {
+
+TEST(AppUtilityTest, ReadsTheSharedPreferencesByType) {
+    ::Engine::Testing::TempDir dir;
+    ::Engine::DataDirectory::Set(dir.path());
+    ::Engine::SharedPreferences::SetString("IABTCF_TCString", "CP-consent");
+    ::Engine::SharedPreferences::SetInt("IABTCF_gdprApplies", 1);
+    auto utility = Quenlo::ServiceLocator()->Resolve<AppUtility>();
+    ASSERT_TRUE(utility);
+    EXPECT_EQ(utility->GetCachedStringValue("IABTCF_TCString"), "CP-consent");
+    EXPECT_EQ(utility->GetCachedIntValue("IABTCF_gdprApplies"), 1);
+    EXPECT_EQ(utility->GetCachedIntValue("IABTCF_TCString"), 0);  // another type
+    EXPECT_EQ(utility->GetCachedStringValue("missing"), "");
+    ::Engine::DataDirectory::Set("");
+}
+
+TEST(ScreenUtilityTest, InsetsAreTheDistancesToTheSafeArea) {
+    ::Engine::DeviceProfile profile = ::Engine::Device::profile();
+    profile.width = 1080;
+    profile.height = 2400;
+    profile.safeArea = ::Engine::Rect(10.0f, 48.0f, 1050.0f, 2232.0f);
+    ::Engine::Device::SetProfile(profile);
+    ::Engine::Step(0.02);
+    const Insets insets = ScreenUtility().GetScreenInsets();
+    EXPECT_EQ(insets, (Insets{120, 20, 48, 10}));
+    EXPECT_EQ(insets.ToString(), "Top: 120, Right: 20, Bottom: 48, Left: 10");
+}
+
+}  // namespace
+}  // namespace QuenloSDK::Module::Core
