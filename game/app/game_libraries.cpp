@@ -8,6 +8,7 @@
 #include "engine/render/render_types.h"
 #include "engine/scenes/scene_types.h"
 #include "engine/ui/ui_types.h"
+#include "game/level-themes/level_themes_types.h"
 #include "game/models/model_types.h"
 #include "game/scene-flow/scene_flow_types.h"
 #include "publisher-sdk/core/debug_configuration.h"
@@ -53,6 +54,7 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::WebPresenter::RegisterTypes();
     Tarnwick::MVVM::Runtime::RegisterModelTypes();
     Game::Scripts::Runtime::RegisterSceneFlowTypes();
+    Game::Scripts::Runtime::Level::RegisterLevelThemesTypes();
     // Start-up entries.
     Tarnwick::Common::Runtime::RegisterStartup();
     Tarnwick::Pooling::Runtime::RegisterStartup();
