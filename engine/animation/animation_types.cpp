@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/animator_culling_mode.h"
 #include "engine/animation/state_machine_behaviour.h"
 
 namespace Engine {
@@ -13,6 +14,7 @@ void RegisterAnimationTypes() {
     (void)TypeOf<AnimatorControllerParameter>();
     (void)TypeOf<AnimatorControllerParameterType>();
     (void)TypeOf<StateMachineBehaviour>();
+    (void)TypeOf<AnimatorCullingMode>();
 }
 
 }  // namespace Engine

@@ -7,12 +7,28 @@
 #include "engine/core/text/format.h"
 #include "engine/core/text/hash.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 
 namespace Engine {
 
 void Animator::Describe(TypeBuilder<Animator>& t) {
     t.Field("m_Controller", &Animator::_controller).SerializeField();
     t.Field("m_ApplyRootMotion", &Animator::_applyRootMotion).SerializeField();
+    t.Field("m_CullingMode", &Animator::_cullingMode).SerializeField();
+    t.Field("m_HumanBones", &Animator::_humanBones).SerializeField();
+}
+
+Ref<Transform> Animator::GetBoneTransform(HumanoidBone bone) const {
+    const int i = static_cast<int>(bone);
+    if (i < 0 || i >= static_cast<int>(_humanBones.size())) return {};
+    return _humanBones[static_cast<std::size_t>(i)];
+}
+
+void Animator::SetBoneTransform(HumanoidBone bone, Ref<Transform> node) {
+    const int i = static_cast<int>(bone);
+    if (i < 0 || i >= HumanoidBoneCount) return;
+    if (i >= static_cast<int>(_humanBones.size())) _humanBones.resize(static_cast<std::size_t>(i) + 1);
+    _humanBones[static_cast<std::size_t>(i)] = std::move(node);
 }
 
 int Animator::StringToHash(std::string_view name) { return HashIntern::Id(name); }

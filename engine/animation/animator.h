@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/animator_culling_mode.h"
 #include "engine/core/ref.h"
 #include "engine/core/script_behaviour.h"
 
@@ -35,6 +36,12 @@ public:
     void set_applyRootMotion(bool value) { _applyRootMotion = value; }
     float speed() const { return _speed; }
     void set_speed(float value) { _speed = value; }
+    AnimatorCullingMode cullingMode() const { return _cullingMode; }
+    void set_cullingMode(AnimatorCullingMode value) { _cullingMode = value; }
+
+    // The rig node mapped to a humanoid bone, or nothing (also for values outside 0..54).
+    Ref<Transform> GetBoneTransform(HumanoidBone bone) const;
+    void SetBoneTransform(HumanoidBone bone, Ref<Transform> node);
 
     void SetFloat(int id, float value);
     void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
@@ -85,6 +92,8 @@ private:
     Ref<RuntimeAnimatorController> _controller;
     bool _applyRootMotion = false;
     float _speed = 1.0f;
+    AnimatorCullingMode _cullingMode = AnimatorCullingMode::AlwaysAnimate;
+    std::vector<Ref<Transform>> _humanBones;  // by bone number; shorter when the last ones are unmapped
     std::vector<Value> _values;
     int _stateIndex = -1;
     bool _needsDefaultState = false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/instantiate.h"
 #include "engine/core/config_asset.h"
 #include "engine/core/debug.h"
 #include "engine/core/frame_loop.h"
@@ -107,6 +108,32 @@ TEST_F(AnimatorTest, ControllerChangesOrLossNeverLeaveADanglingState) {
     EXPECT_NO_THROW(Step(0.1));
     Object::DestroyImmediate(controller);
     EXPECT_NO_THROW(Step(0.1));
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(AnimatorHumanoidBones, MapsEachBoneToItsNodeAndIgnoresValuesOutsideTheSkeleton) {
+    Ref<GameObject> root = GameObject::Create("rig");
+    Ref<GameObject> head = GameObject::Create("head", root->transform().Get());
+    Ref<Animator> animator = root->AddComponent<Animator>();
+    animator->SetBoneTransform(HumanoidBone::Head, head->transform());
+    animator->SetBoneTransform(static_cast<HumanoidBone>(HumanoidBoneCount), root->transform());
+    EXPECT_EQ(animator->GetBoneTransform(HumanoidBone::Head), head->transform());
+    EXPECT_FALSE(animator->GetBoneTransform(HumanoidBone::Hips));
+    EXPECT_FALSE(animator->GetBoneTransform(static_cast<HumanoidBone>(HumanoidBoneCount)));
+    EXPECT_FALSE(animator->GetBoneTransform(static_cast<HumanoidBone>(-1)));
+    // A copy maps the same bones to its own nodes.
+    Ref<Animator> copy = Instantiate(root)->GetComponent<Animator>();
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(copy->GetBoneTransform(HumanoidBone::Head));
+    EXPECT_NE(copy->GetBoneTransform(HumanoidBone::Head), head->transform());
+    EXPECT_EQ(copy->GetBoneTransform(HumanoidBone::Head)->parent(), copy->transform());
+    Object::DestroyImmediate(head.Get());
+    EXPECT_FALSE(animator->GetBoneTransform(HumanoidBone::Head));
 }
 
 }  // namespace

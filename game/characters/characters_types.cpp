@@ -1,0 +1,32 @@
+#include "game/characters/characters_types.h"
+
+#include "game/characters/active_ragdoll.h"
+#include "game/characters/animation_events_receiver.h"
+#include "game/characters/animations_controller.h"
+#include "game/characters/bone_component.h"
+#include "game/characters/character.h"
+#include "game/characters/character_module.h"
+#include "game/characters/damage.h"
+#include "game/characters/damage_result.h"
+#include "game/characters/feets_friction_adapter.h"
+#include "game/characters/idamagable.h"
+#include "game/characters/kill_zone.h"
+#include "game/characters/rig_controller.h"
+#include "game/characters/rig_drive_config.h"
+#include "game/characters/solver_settings.h"
+#include "game/characters/team.h"
+#include "game/characters/world_damage_source.h"
+
+namespace Game::Scripts::Runtime::Characters {
+
+void RegisterTypes() {
+    ::Engine::RegisterTypesOf<Character, CharacterModule, AnimationsController, AnimationEventsReceiver>();
+    ::Engine::RegisterTypesOf<IDamagableProvider, IDamagable, Damage, DamageResult, Team, Team::DamageMultiplier,
+                              KillZone, WorldDamageSource>();
+    ::Engine::RegisterTypesOf<ActiveRagdoll, RigController, RigController::Settings, RigController::AnimatorSettings,
+                              BoneComponent, SolverSettings, JointDriveConfig, RigConfig<JointDriveConfig>,
+                              RigConfig<JointDriveConfig>::Override, RigDriveConfig>();
+    ::Engine::RegisterTypesOf<FeetsFrictionAdapter, FeetsFrictionAdapter::Settings>();
+}
+
+}  // namespace Game::Scripts::Runtime::Characters
