@@ -8,8 +8,10 @@
 #include "engine/render/render_types.h"
 #include "engine/scenes/scene_types.h"
 #include "engine/ui/ui_types.h"
+#include "game/characters/characters_types.h"
 #include "game/level-themes/level_themes_types.h"
 #include "game/models/model_types.h"
+#include "game/rope/rope_types.h"
 #include "game/scene-flow/scene_flow_types.h"
 #include "publisher-sdk/core/debug_configuration.h"
 #include "publisher-sdk/core/sdk_core_types.h"
@@ -55,6 +57,8 @@ void RegisterGameLibraries() {
     Tarnwick::MVVM::Runtime::RegisterModelTypes();
     Game::Scripts::Runtime::RegisterSceneFlowTypes();
     Game::Scripts::Runtime::Level::RegisterLevelThemesTypes();
+    Game::Scripts::Runtime::Characters::RegisterTypes();
+    Game::Scripts::Runtime::Ropes::RegisterRopeTypes();
     // Start-up entries.
     Tarnwick::Common::Runtime::RegisterStartup();
     Tarnwick::Pooling::Runtime::RegisterStartup();

@@ -1,0 +1,73 @@
+#pragma once
+// RopeSkin: the look of a rope that its physics needs: widths, the rope material, the anchor
+// templates and how anchors and ends are shown.
+#include <string>
+
+#include "engine/core/config_asset.h"
+#include "engine/core/curve_types.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/render/material.h"
+#include "game/rope/anchor_point.h"
+
+namespace Game::Scripts::Runtime::Ropes {
+
+class RopeSkin : public ::Engine::ConfigAsset {
+    ENGINE_TYPE(RopeSkin, ::Engine::ConfigAsset, "Game.Scripts.Runtime.Ropes.RopeSkin", "Game.Scripts")
+
+public:
+    struct AnchorPointStagesData {
+        ENGINE_RECORD(AnchorPointStagesData, void,
+                      "Game.Scripts.Runtime.Ropes.RopeSkin+AnchorPointStagesData", "Game.Scripts")
+
+        ::Engine::Ref<AnchorPoint> BaseTemplate;
+        ::Engine::Ref<::Engine::GameObject> PreviewTemplate;
+        ::Engine::Ref<::Engine::GameObject> NotFiniteConnectionTemplate;
+
+        // Stage 0: a new preview instance, stage 1: a new not-finite instance; none for an empty
+        // template. Other stages throw ArgumentOutOfRangeException.
+        ::Engine::Ref<::Engine::GameObject> GetStageInstance(int stageIndex) const;
+    };
+
+    bool UseConstantWidth() const { return _useConstantWidth; }
+    float ConstantWidthMultiplier() const { return _constantWidthMultiplier; }
+    float WidthMultiplier() const { return _widthMultiplier; }
+    const ::Engine::AnimationCurve& ConstantWidthCurve() const { return _constantWidthCurve; }
+    bool MeshRendererActive() const { return !_disable3DRenderer; }
+    const ::Engine::Ref<::Engine::Material>& RopeMaterial() const { return _ropeMaterial; }
+    const AnchorPointStagesData& AnchorPointStagesSettings() const { return _anchorPointStagesSettings; }
+    bool AlwaysShowAnchorPoint() const { return _alwaysShowAnchorPoint; }
+    bool DontUseConnectionsDepth() const { return _dontUseConnectionsDepth; }
+    bool RandomAnchorLocalZRotation() const { return _randomAnchorLocalZRotation; }
+    float AnchorPointNormalOffset() const { return _anchorPointNormalOffset; }
+
+    // For building skins in code.
+    void set_UseConstantWidth(bool value) { _useConstantWidth = value; }
+    void set_ConstantWidthMultiplier(float value) { _constantWidthMultiplier = value; }
+    void set_WidthMultiplier(float value) { _widthMultiplier = value; }
+    void set_ConstantWidthCurve(::Engine::AnimationCurve value) { _constantWidthCurve = std::move(value); }
+    void set_Disable3DRenderer(bool value) { _disable3DRenderer = value; }
+    void set_RopeMaterial(::Engine::Ref<::Engine::Material> value) { _ropeMaterial = std::move(value); }
+    void set_AnchorPointStagesSettings(AnchorPointStagesData value) {
+        _anchorPointStagesSettings = std::move(value);
+    }
+    void set_AlwaysShowAnchorPoint(bool value) { _alwaysShowAnchorPoint = value; }
+    void set_DontUseConnectionsDepth(bool value) { _dontUseConnectionsDepth = value; }
+    void set_RandomAnchorLocalZRotation(bool value) { _randomAnchorLocalZRotation = value; }
+    void set_AnchorPointNormalOffset(float value) { _anchorPointNormalOffset = value; }
+
+private:
+    bool _useConstantWidth = false;
+    float _constantWidthMultiplier = 1.0f;
+    float _widthMultiplier = 1.0f;
+    ::Engine::AnimationCurve _constantWidthCurve{{0.0f, 1.0f}, {0.5f, 0.5f}, {1.0f, 1.0f}};
+    bool _disable3DRenderer = false;
+    ::Engine::Ref<::Engine::Material> _ropeMaterial;
+    AnchorPointStagesData _anchorPointStagesSettings;
+    bool _alwaysShowAnchorPoint = false;
+    bool _dontUseConnectionsDepth = false;
+    bool _randomAnchorLocalZRotation = true;
+    float _anchorPointNormalOffset = 0.0f;
+};
+
+}  // namespace Game::Scripts::Runtime::Ropes

@@ -1,0 +1,20 @@
+#include "game/rope/rope_types.h"
+
+#include "game/rope/anchor_point.h"
+#include "game/rope/connection_config.h"
+#include "game/rope/forces_config.h"
+#include "game/rope/rope.h"
+#include "game/rope/rope_agent.h"
+#include "game/rope/rope_pool_object.h"
+#include "game/rope/rope_segment.h"
+#include "game/rope/rope_skin.h"
+
+namespace Game::Scripts::Runtime::Ropes {
+
+void RegisterRopeTypes() {
+    ::Engine::RegisterTypesOf<ConnectionConfig, ForcesConfig, IRopeAgent, IRopeAgentProvider>();
+    ::Engine::RegisterTypesOf<AnchorPoint, RopeSegment, RopeSkin, RopeSkin::AnchorPointStagesData, Rope,
+                              RopePoolObject>();
+}
+
+}  // namespace Game::Scripts::Runtime::Ropes
