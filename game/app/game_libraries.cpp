@@ -13,8 +13,18 @@
 #include "game/models/model_types.h"
 #include "game/rope/rope_types.h"
 #include "game/scene-flow/scene_flow_types.h"
+#include "publisher-sdk/advertising/ad_network_consent_manager.h"
+#include "publisher-sdk/advertising/advertising_types.h"
+#include "publisher-sdk/anr-checker/android_callback_dispatcher.h"
+#include "publisher-sdk/anr-checker/anr_checker_initializer.h"
+#include "publisher-sdk/anr-checker/anr_checker_types.h"
 #include "publisher-sdk/core/debug_configuration.h"
 #include "publisher-sdk/core/sdk_core_types.h"
+#include "publisher-sdk/privacy/privacy_types.h"
+#include "publisher-sdk/privacy/quenlo_privacy_policy.h"
+#include "publisher-sdk/remote-config/cloud_remote_config_configurator.h"
+#include "publisher-sdk/remote-config/remote_config_module_initializer.h"
+#include "publisher-sdk/remote-config/remote_config_types.h"
 #include "publisher-sdk/web-presenter/web_presenter_installer.h"
 #include "publisher-sdk/web-presenter/web_presenter_types.h"
 #include "studio/core/audio/audio_runtime_types.h"
@@ -22,6 +32,7 @@
 #include "studio/core/components/components_types.h"
 #include "studio/core/pooling_startup.h"
 #include "studio/core/runtime_types.h"
+#include "studio/debug/debug_panel_static_binder.h"
 #include "studio/debug/debug_types.h"
 #include "studio/core/sub_systems_startup.h"
 #include "studio/mvvm/mvvm_types.h"
@@ -54,6 +65,10 @@ void RegisterGameLibraries() {
     Tarnwick::SceneManagement::Runtime::RegisterTypes();
     QuenloSDK::Module::Core::RegisterTypes();
     QuenloSDK::Module::WebPresenter::RegisterTypes();
+    QuenloSDK::Module::PrivacyPolicy::RegisterTypes();
+    QuenloSDK::Module::AdNetwork::RegisterTypes();
+    QuenloSDK::Module::RemoteConfig::RegisterTypes();
+    QuenloSDK::Module::AnrChecker::RegisterTypes();
     Tarnwick::MVVM::Runtime::RegisterModelTypes();
     Game::Scripts::Runtime::RegisterSceneFlowTypes();
     Game::Scripts::Runtime::Level::RegisterLevelThemesTypes();
@@ -66,8 +81,15 @@ void RegisterGameLibraries() {
     Tarnwick::SceneManagement::Runtime::SceneManager::RegisterRunOnLoad();
     Tarnwick::Tweening::Runtime::TweenEngines::RegisterRunOnLoad();
     Tarnwick::Tweening::Runtime::Blackboard::RegisterRunOnLoad();
+    Tarnwick::Core::Runtime::Debugging::DebugPanelStaticBinder::RegisterRunOnLoad();
     QuenloSDK::Module::Debug::DebugConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::WebPresenter::WebPresenterConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::AdNetwork::AdNetworkConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::AnrChecker::AndroidCallbackDispatcher::RegisterRunOnLoad();
+    QuenloSDK::Module::AnrChecker::AnrCheckerInitializer::RegisterRunOnLoad();
+    QuenloSDK::Module::PrivacyPolicy::QuenloPrivacyPolicy::RegisterRunOnLoad();
+    QuenloSDK::Module::RemoteConfig::RemoteConfigConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::Cloud::RemoteConfig::CloudRemoteConfigConfigurator::RegisterRunOnLoad();
 }
 
 }  // namespace Game::Scripts::Runtime

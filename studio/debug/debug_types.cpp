@@ -2,13 +2,19 @@
 
 #include "studio/debug/content_provider.h"
 #include "studio/debug/debug_panel.h"
+#include "studio/debug/debug_panel_project_settings.h"
+#include "studio/debug/fps_statistics.h"
 #include "studio/debug/logger_provider.h"
 #include "studio/debug/options_provider.h"
+#include "studio/debug/serializable_method_info.h"
+#include "studio/debug/system_info_provider.h"
 
 namespace Tarnwick::Core::Runtime::Debugging {
 
 void RegisterTypes() {
     ::Engine::RegisterTypesOf<SafeAreaZone, BaseSettings, DebugPanel, ContentProvider, OptionsProvider, LoggerProvider>();
+    ::Engine::RegisterTypesOf<SerializableMethodInfo, DebugPanelProjectSettings, SystemInfoProvider,
+                               FpsWidgetType>();
 }
 
 }  // namespace Tarnwick::Core::Runtime::Debugging
