@@ -3,7 +3,10 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/animator_culling_mode.h"
+#include "engine/animation/multi_parent_constraint.h"
 #include "engine/animation/state_machine_behaviour.h"
+#include "engine/animation/two_bone_ik_constraint.h"
+#include "engine/animation/weighted_transform.h"
 
 namespace Engine {
 
@@ -15,6 +18,11 @@ void RegisterAnimationTypes() {
     (void)TypeOf<AnimatorControllerParameterType>();
     (void)TypeOf<StateMachineBehaviour>();
     (void)TypeOf<AnimatorCullingMode>();
+    (void)TypeOf<WeightedTransform>();
+    (void)TypeOf<MultiParentConstraintData>();
+    (void)TypeOf<MultiParentConstraint>();
+    (void)TypeOf<TwoBoneIKConstraintData>();
+    (void)TypeOf<TwoBoneIKConstraint>();
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/render/render_types.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
@@ -19,6 +20,7 @@ void RegisterRenderTypes() {
     RegisterTypesOf<Camera, ParticleSystem, ParticleSystemSimulationSpace, ParticleSystemStopAction>();
     RegisterTypesOf<Renderer, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, SplinePath>();
     RegisterTypesOf<FogMode>();
+    RegisterTypesOf<LineRenderer, LineAlignment, LineTextureMode>();
 }
 
 }  // namespace Engine

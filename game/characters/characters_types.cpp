@@ -2,10 +2,12 @@
 
 #include "game/characters/active_ragdoll.h"
 #include "game/characters/animation_events_receiver.h"
+#include "game/characters/animation_rigging_foot_planter.h"
 #include "game/characters/animations_controller.h"
 #include "game/characters/bone_component.h"
 #include "game/characters/character.h"
 #include "game/characters/character_module.h"
+#include "game/characters/damagable_character.h"
 #include "game/characters/damage.h"
 #include "game/characters/damage_result.h"
 #include "game/characters/feets_friction_adapter.h"
@@ -13,6 +15,7 @@
 #include "game/characters/kill_zone.h"
 #include "game/characters/rig_controller.h"
 #include "game/characters/rig_drive_config.h"
+#include "game/characters/rig_transfer_data.h"
 #include "game/characters/solver_settings.h"
 #include "game/characters/team.h"
 #include "game/characters/world_damage_source.h"
@@ -27,6 +30,8 @@ void RegisterTypes() {
                               BoneComponent, SolverSettings, JointDriveConfig, RigConfig<JointDriveConfig>,
                               RigConfig<JointDriveConfig>::Override, RigDriveConfig>();
     ::Engine::RegisterTypesOf<FeetsFrictionAdapter, FeetsFrictionAdapter::Settings>();
+    ::Engine::RegisterTypesOf<DamagableCharacter>();
+    ::Engine::RegisterTypesOf<AnimationRiggingFootPlanter, RigTransferData>();
 }
 
 }  // namespace Game::Scripts::Runtime::Characters

@@ -11,6 +11,7 @@
 #include "engine/core/math/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/fixed_joint.h"
+#include "game/rope/rope_lattice_utility.h"
 
 namespace Game::Scripts::Runtime::Ropes {
 
@@ -44,6 +45,7 @@ void MoveSegment(RopeSegment& segment, Vector3 position) {
 void Rope::Describe(::Engine::TypeBuilder<Rope>& t) {
     t.Field("_startSegment", &Rope::_startSegment).SerializeField();
     t.Field("_ropeModel", &Rope::_ropeModel).SerializeField();
+    t.Field("_lattice", &Rope::_lattice).SerializeField();
     t.Field("_segmentTemplate", &Rope::_segmentTemplate).SerializeField();
     t.Field("_3dWidthMutliplier", &Rope::_3dWidthMutliplier).SerializeField();
     t.Field("_startLength", &Rope::_startLength).SerializeField();
@@ -123,8 +125,22 @@ void Rope::set_Length(int value) {
     LengthChanged(*this);
 }
 
+void Rope::set_Lattice(Ref<RopeLattice> value) {
+    _lattice = std::move(value);
+    FitLatticeResolution();
+}
+
+void Rope::FitLatticeResolution() {
+    if (!_lattice) return;
+    ::Engine::Vector3Int resolution = _lattice->Resolution();
+    if (resolution.y == RenderLength()) return;
+    resolution.y = RenderLength();
+    _lattice->set_Resolution(resolution);
+}
+
 void Rope::RebuildChain() {
     _renderPositions.assign(static_cast<std::size_t>(RenderLength()), Vector3::zero());
+    FitLatticeResolution();
     const Vector3 step(0, 0, -_distanceBetweenSegments);
     while (static_cast<int>(_segments.size()) < _length) {
         if (!_segmentTemplate) throw ::Engine::InvalidOperationException("Rope has no segment template");
@@ -340,9 +356,36 @@ void Rope::FixedUpdate() {
 }
 
 void Rope::Update() {
-    if (_currentSkin && _currentSkin->UseConstantWidth()) return;
-    _widthCurve =
-        ::Engine::AnimationCurve{{0.0f, _pointA->Width}, {0.5f, _widthAtCenter}, {1.0f, _pointB->Width}};
+    if (!_currentSkin || !_currentSkin->UseConstantWidth())
+        _widthCurve =
+            ::Engine::AnimationCurve{{0.0f, _pointA->Width}, {0.5f, _widthAtCenter}, {1.0f, _pointB->Width}};
+    UpdateVisuals();
+}
+
+void Rope::UpdateVisuals() {
+    if (_currentConnection) {
+        for (const Point* point : EnumeratePoints()) {
+            const ConnectedPoint& end = point->GetConnectedPoint(*_currentConnection);
+            if (!end.ConnectedAnchor) continue;
+            const Ref<::Engine::GameObject> model = end.ConnectedAnchor->DisplayModel();
+            if (!model) continue;
+            const float scale = GetRopeWidthAtTime(point->TimeAtRope());
+            model->transform()->set_localScale(Vector3(scale, scale, scale));
+            if (_currentSkin && _currentSkin->RotateAnchorPoints()) {
+                const Vector3 d = point->RenderPoint() - point->NextRenderPoint();
+                model->transform()->set_rotation(d.magnitude() < 0.1f ? Quaternion::identity()
+                                                                       : Quaternion::LookRotation(d));
+            }
+        }
+        if (_lattice && _currentSkin) {
+            const Vector3 euler = _lattice->transform()->localEulerAngles();
+            _lattice->transform()->set_localEulerAngles(
+                Vector3(euler.x, _currentSkin->TargetRendererYLocalRotation(), euler.z));
+        }
+    }
+    if (_currentSkin && _currentSkin->MeshRendererActive() && _lattice && _ropeModel)
+        RopeLatticeUtility::UpdateLattice(_renderPositions, *_ropeModel, *_lattice, CurrentWidthCurve(),
+                                          _3dWidthMutliplier * CurrentWidthMultiplier());
 }
 
 // --- pool ---

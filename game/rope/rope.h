@@ -19,6 +19,7 @@
 #include "game/rope/anchor_point.h"
 #include "game/rope/connection_point.h"
 #include "game/rope/forces_config.h"
+#include "game/rope/rope_lattice.h"
 #include "game/rope/rope_connection.h"
 #include "game/rope/rope_segment.h"
 #include "game/rope/rope_skin.h"
@@ -135,6 +136,9 @@ public:
     void set_StartSegment(::Engine::Ref<RopeSegment> value) { _startSegment = std::move(value); }
     void set_SegmentTemplate(::Engine::Ref<RopeSegment> value) { _segmentTemplate = std::move(value); }
     void set_RopeModel(::Engine::Ref<::Engine::Transform> value) { _ropeModel = std::move(value); }
+    // Its y resolution follows the render positions.
+    void set_Lattice(::Engine::Ref<RopeLattice> value);
+    const ::Engine::Ref<RopeLattice>& Lattice() const { return _lattice; }
     void set_StartLength(int value) { _startLength = value; }
     void set_DistanceBetweenSegments(float value) { _distanceBetweenSegments = value; }
     float DistanceBetweenSegments() const { return _distanceBetweenSegments; }
@@ -156,12 +160,15 @@ private:
     void UpdateForces(float deltaTime);
     void UpdateEndRenderPoint(const Point& point, const ConnectedPoint& end);
     void StraightenChain();
+    void UpdateVisuals();
+    void FitLatticeResolution();
     void SetRenderPosition(int index, ::Engine::Vector3 value);
     ::Engine::Vector3 RenderPosition(int index) const;
 
     // Configured.
     ::Engine::Ref<RopeSegment> _startSegment;
     ::Engine::Ref<::Engine::Transform> _ropeModel;
+    ::Engine::Ref<RopeLattice> _lattice;
     ::Engine::Ref<RopeSegment> _segmentTemplate;
     float _3dWidthMutliplier = 0.5f;
     int _startLength = 10;

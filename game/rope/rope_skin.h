@@ -7,8 +7,11 @@
 #include "engine/core/curve_types.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "game/rope/anchor_point.h"
+#include "game/rope/static_rope_mesh.h"
 
 namespace Game::Scripts::Runtime::Ropes {
 
@@ -29,6 +32,19 @@ public:
         ::Engine::Ref<::Engine::GameObject> GetStageInstance(int stageIndex) const;
     };
 
+    // How the rope's line strip is drawn.
+    struct LineRendererData {
+        ENGINE_RECORD(LineRendererData, void, "Game.Scripts.Runtime.Ropes.RopeSkin+LineRendererData",
+                      "Game.Scripts")
+
+        ::Engine::Ref<::Engine::Material> Material;
+        float Width = 1.0f;
+        bool AlingWithRopeZ = false;  // face along the strip's z axis instead of the camera
+        float ZRotationOffset = 0.0f;  // degrees
+        bool UseOnlyEndpoints = false;
+        ::Engine::LineTextureMode TexureMode = ::Engine::LineTextureMode::Stretch;
+    };
+
     bool UseConstantWidth() const { return _useConstantWidth; }
     float ConstantWidthMultiplier() const { return _constantWidthMultiplier; }
     float WidthMultiplier() const { return _widthMultiplier; }
@@ -36,6 +52,18 @@ public:
     bool MeshRendererActive() const { return !_disable3DRenderer; }
     const ::Engine::Ref<::Engine::Material>& RopeMaterial() const { return _ropeMaterial; }
     const AnchorPointStagesData& AnchorPointStagesSettings() const { return _anchorPointStagesSettings; }
+    float TargetRendererYLocalRotation() const { return _targetRendererYLocalRotation; }
+    bool LineRenderActive() const { return _useLineRenderer; }
+    const LineRendererData& LineRendererSettings() const { return _lineRendererSettings; }
+    bool UseCrossSectionedLineRenderer() const { return _useCrossSectionedLineRenderer; }
+    bool RotateAnchorPoints() const { return _rotateAnchorPoints; }
+    bool SpawnStaticMeshes() const { return _spawnStaticMeshes; }
+    const ::Engine::Ref<::Engine::Material>& StaticMeshesMaterial() const { return _staticMeshesMaterial; }
+    const ::Engine::Ref<StaticRopeMesh>& SmallStaticMesh() const { return _smallStaticMesh; }
+    bool OverrideSawStaticMesh() const { return _overrideSawStaticMesh; }
+    const ::Engine::Ref<StaticRopeMesh>& SawStaticMesh() const { return _sawStaticMesh; }
+    const ::Engine::Ref<::Engine::ParticleSystem>& ShootFX() const { return _shootFX; }
+    const ::Engine::Ref<::Engine::ParticleSystem>& RopeConnectionFX() const { return _ropeConnectionFX; }
     bool AlwaysShowAnchorPoint() const { return _alwaysShowAnchorPoint; }
     bool DontUseConnectionsDepth() const { return _dontUseConnectionsDepth; }
     bool RandomAnchorLocalZRotation() const { return _randomAnchorLocalZRotation; }
@@ -51,6 +79,16 @@ public:
     void set_AnchorPointStagesSettings(AnchorPointStagesData value) {
         _anchorPointStagesSettings = std::move(value);
     }
+    void set_TargetRendererYLocalRotation(float value) { _targetRendererYLocalRotation = value; }
+    void set_UseLineRenderer(bool value) { _useLineRenderer = value; }
+    void set_LineRendererSettings(LineRendererData value) { _lineRendererSettings = std::move(value); }
+    void set_UseCrossSectionedLineRenderer(bool value) { _useCrossSectionedLineRenderer = value; }
+    void set_RotateAnchorPoints(bool value) { _rotateAnchorPoints = value; }
+    void set_SpawnStaticMeshes(bool value) { _spawnStaticMeshes = value; }
+    void set_StaticMeshesMaterial(::Engine::Ref<::Engine::Material> value) {
+        _staticMeshesMaterial = std::move(value);
+    }
+    void set_SmallStaticMesh(::Engine::Ref<StaticRopeMesh> value) { _smallStaticMesh = std::move(value); }
     void set_AlwaysShowAnchorPoint(bool value) { _alwaysShowAnchorPoint = value; }
     void set_DontUseConnectionsDepth(bool value) { _dontUseConnectionsDepth = value; }
     void set_RandomAnchorLocalZRotation(bool value) { _randomAnchorLocalZRotation = value; }
@@ -63,11 +101,23 @@ private:
     ::Engine::AnimationCurve _constantWidthCurve{{0.0f, 1.0f}, {0.5f, 0.5f}, {1.0f, 1.0f}};
     bool _disable3DRenderer = false;
     ::Engine::Ref<::Engine::Material> _ropeMaterial;
+    float _targetRendererYLocalRotation = 0.0f;
+    bool _useLineRenderer = false;
+    LineRendererData _lineRendererSettings;
+    bool _useCrossSectionedLineRenderer = false;
     AnchorPointStagesData _anchorPointStagesSettings;
     bool _alwaysShowAnchorPoint = false;
     bool _dontUseConnectionsDepth = false;
+    bool _rotateAnchorPoints = false;
     bool _randomAnchorLocalZRotation = true;
     float _anchorPointNormalOffset = 0.0f;
+    bool _spawnStaticMeshes = true;
+    ::Engine::Ref<::Engine::Material> _staticMeshesMaterial;
+    ::Engine::Ref<StaticRopeMesh> _smallStaticMesh;
+    bool _overrideSawStaticMesh = false;
+    ::Engine::Ref<StaticRopeMesh> _sawStaticMesh;
+    ::Engine::Ref<::Engine::ParticleSystem> _shootFX;
+    ::Engine::Ref<::Engine::ParticleSystem> _ropeConnectionFX;
 };
 
 }  // namespace Game::Scripts::Runtime::Ropes

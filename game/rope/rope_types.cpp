@@ -5,9 +5,12 @@
 #include "game/rope/forces_config.h"
 #include "game/rope/rope.h"
 #include "game/rope/rope_agent.h"
+#include "game/rope/rope_lattice.h"
+#include "game/rope/rope_line_renderer.h"
 #include "game/rope/rope_pool_object.h"
 #include "game/rope/rope_segment.h"
 #include "game/rope/rope_skin.h"
+#include "game/rope/static_rope_mesh.h"
 
 namespace Game::Scripts::Runtime::Ropes {
 
@@ -15,6 +18,7 @@ void RegisterRopeTypes() {
     ::Engine::RegisterTypesOf<ConnectionConfig, ForcesConfig, IRopeAgent, IRopeAgentProvider>();
     ::Engine::RegisterTypesOf<AnchorPoint, RopeSegment, RopeSkin, RopeSkin::AnchorPointStagesData, Rope,
                               RopePoolObject>();
+    ::Engine::RegisterTypesOf<RopeSkin::LineRendererData, RopeLattice, RopeLineRenderer, StaticRopeMesh>();
 }
 
 }  // namespace Game::Scripts::Runtime::Ropes

@@ -1,0 +1,205 @@
+#include "game/characters/damagable_character.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/base/exceptions.h"
+#include "engine/core/base/statics.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math/mathf.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/physics/fixed_joint.h"
+#include "game/characters/active_ragdoll.h"
+#include "game/characters/rig_controller.h"
+#include "game/characters/world_damage_source.h"
+
+namespace Game::Scripts::Runtime::Characters {
+
+using ::Engine::Ref;
+
+namespace {
+struct StaticEvents {
+    DamagableCharacter::DamageEvent damaged;
+    DamagableCharacter::StaticDeathEvent died;
+    void Reset() {
+        damaged.Clear();
+        died.Clear();
+    }
+};
+}  // namespace
+
+void DamagableCharacter::Describe(::Engine::TypeBuilder<DamagableCharacter>& t) {
+    t.Field("_team", &DamagableCharacter::_team).SerializeField();
+    t.Field("_allBonesIgnore", &DamagableCharacter::_allBonesIgnore).SerializeField();
+    t.Field("_ignoredBones", &DamagableCharacter::_ignoredBones).SerializeField();
+    t.Field("_bodyRenderer", &DamagableCharacter::_bodyRenderer).SerializeField();
+    t.Field("_bonesCountMultiplier", &DamagableCharacter::_bonesCountMultiplier).SerializeField();
+    t.Field("_maxHealth", &DamagableCharacter::_maxHealth).SerializeField();
+    t.Field("_headShotEnabled", &DamagableCharacter::_headShotEnabled).SerializeField();
+    t.Field("_killHitsCount", &DamagableCharacter::_killHitsCount).SerializeField();
+    t.Field("_deadMaterials", &DamagableCharacter::_deadMaterials).SerializeField();
+    t.Field("_equipmentMaterial", &DamagableCharacter::_equipmentMaterial).SerializeField();
+}
+
+DamagableCharacter::DamageEvent& DamagableCharacter::sDamaged() {
+    return ::Engine::Statics::Instance<StaticEvents>().damaged;
+}
+
+DamagableCharacter::StaticDeathEvent& DamagableCharacter::sDied() {
+    return ::Engine::Statics::Instance<StaticEvents>().died;
+}
+
+void DamagableCharacter::Awake() {
+    CharacterModule::Awake();
+    _maxHealthScaled = _maxHealth * transform()->lossyScale().x;
+    _health.set_Value(_maxHealthScaled);
+    _invulnerableUntil = -1.0;
+    _ropesByBone.clear();
+}
+
+void DamagableCharacter::OnDestroy() {
+    if (_subscribedRig) _subscribedRig->BoneBreaked().Remove(this, &DamagableCharacter::OnBoneBreaked);
+    _subscribedRig = nullptr;
+    _invulnerableUntil = -1.0;
+    CharacterModule::OnDestroy();
+}
+
+void DamagableCharacter::LateInit() {
+    const Ref<ActiveRagdoll> ragdoll = Ragdoll();
+    const Ref<RigController> rig = ragdoll ? ragdoll->PhysicsRig() : Ref<RigController>();
+    int count = 0;
+    if (rig) {
+        for (const Ref<BoneComponent>& component : rig->ActiveBoneComponents()) {
+            if (!component) continue;
+            const auto type = component->Bone().BoneType;
+            if (std::find(_ignoredBones.begin(), _ignoredBones.end(), type) == _ignoredBones.end()) ++count;
+        }
+    }
+    if (_allBonesIgnore) {
+        _boneBreakDamage = 0.0f;
+    } else {
+        const int whole = static_cast<int>(std::trunc(_bonesCountMultiplier * static_cast<float>(count)));
+        _boneBreakDamage = whole == 0 ? std::numeric_limits<float>::infinity()
+                                      : _maxHealthScaled / static_cast<float>(whole);
+    }
+    if (rig && rig != _subscribedRig) {
+        if (_subscribedRig) _subscribedRig->BoneBreaked().Remove(this, &DamagableCharacter::OnBoneBreaked);
+        rig->BoneBreaked().Add(this, &DamagableCharacter::OnBoneBreaked);
+        _subscribedRig = rig;
+    }
+}
+
+::Engine::Vector3 DamagableCharacter::GetDamagablePosition() const {
+    const Ref<ActiveRagdoll> ragdoll = Ragdoll();
+    const Ref<RigController> rig = ragdoll ? ragdoll->PhysicsRig() : Ref<RigController>();
+    if (rig && rig->Hips().Rigidbody) return rig->Hips().Rigidbody->position();
+    return transform()->position();
+}
+
+float DamagableCharacter::HealthNormalized() const {
+    if (_maxHealthScaled == 0.0f) return 0.0f;
+    return ::Engine::Mathf::Clamp01(_health.Value() / _maxHealthScaled);
+}
+
+bool DamagableCharacter::Invulnerable() const {
+    return static_cast<double>(::Engine::Time::time()) < _invulnerableUntil;
+}
+
+Ref<::Engine::Material> DamagableCharacter::GetEquipmentMaterial() const {
+    if (_equipmentMaterial) return _equipmentMaterial;
+    return _deadMaterials.empty() ? Ref<::Engine::Material>() : _deadMaterials.front();
+}
+
+DamageResult DamagableCharacter::TakeDamage(const Damage& damage) {
+    if (!damage.BaypassInvulnerabilityDelay && Invulnerable()) return DamageResult::Fail(damage);
+    if (_dead) return DamageResult::Fail(damage);
+
+    const Ref<Team> dealerTeam = damage.Dealer ? damage.Dealer->GetTeam() : Ref<Team>();
+    const float amount = Team::ApplyMultipliers(dealerTeam, _team, damage.Amount);
+    const float health = std::clamp(_health.Value() - amount, 0.0f, _maxHealthScaled);
+    _health.set_Value(health);
+    _invulnerableUntil = static_cast<double>(::Engine::Time::time()) + InvulnerabilityDelay;
+
+    const bool death = health <= 0.0f;
+    DamageResult result = DamageResult::Success(damage, death, this);
+    result.DealtDamageAmount = amount;
+
+    Damaged.Raise(result);
+    sDamaged().Raise(result);
+    if (death) {
+        HandleDeath();
+        Died.Raise(result);
+        sDied().Raise(*this, result);
+    }
+    return result;
+}
+
+void DamagableCharacter::HandleDeath() {
+    _dead = true;
+    if (const Ref<ActiveRagdoll> ragdoll = Ragdoll()) ragdoll->set_BalanceEnabled(false);
+    if (const Ref<::Engine::FixedJoint> joint = GetComponent<::Engine::FixedJoint>())
+        ::Engine::Object::Destroy(joint.Get());
+    if (_bodyRenderer) _bodyRenderer->set_sharedMaterials(_deadMaterials);
+}
+
+void DamagableCharacter::OnBoneBreaked(const Ref<BoneComponent>& component, float) {
+    if (!component) return;
+    _ropesByBone.erase(component);
+    float amount = _boneBreakDamage;
+    bool critical = false;
+    if (_headShotEnabled && component->Bone().BoneType == ::Engine::HumanoidBone::Head) {
+        critical = true;
+        amount = std::numeric_limits<float>::infinity();
+    }
+    BoneDismembered.Raise(component);
+    TakeDamage(Damage(amount, true, component->transform()->position(), WorldDamageSource::Instance(), critical));
+}
+
+void DamagableCharacter::RegisterRope(Ropes::Rope& rope, const Ref<BoneComponent>& boneComponent,
+                                      const Ropes::ConnectedPoint& point, bool isNewConnection) {
+    if (!boneComponent) throw ::Engine::ArgumentNullException(NoBoneToRegisterMessage, "boneComponent");
+    if (!_ropesByBone[boneComponent].insert(&rope).second) return;
+    ++_connectedRopesCount;
+    RopeConnected.Raise(rope, boneComponent, point);
+    if (isNewConnection) RegisterHit();
+}
+
+void DamagableCharacter::UnregisterRope(Ropes::Rope& rope, const Ref<BoneComponent>& boneComponent,
+                                        const Ropes::ConnectedPoint& point) {
+    if (!boneComponent) throw ::Engine::ArgumentNullException(NoBoneToUnregisterMessage, "boneComponent");
+    const auto found = _ropesByBone.find(boneComponent);
+    if (found == _ropesByBone.end() || found->second.erase(&rope) == 0) return;
+    --_connectedRopesCount;
+    if (found->second.empty()) _ropesByBone.erase(found);
+    RopeDisconnected.Raise(rope, boneComponent, point);
+}
+
+bool DamagableCharacter::IsRopeConnectedToBone(::Engine::HumanoidBone bone) const {
+    const Ref<ActiveRagdoll> ragdoll = Ragdoll();
+    const Ref<RigController> rig = ragdoll ? ragdoll->PhysicsRig() : Ref<RigController>();
+    if (!rig) return false;
+    for (const Ref<BoneComponent>& component : rig->ActiveBoneComponents()) {
+        if (!component || component->Bone().BoneType != bone) continue;
+        const auto found = _ropesByBone.find(component);
+        return found != _ropesByBone.end() && !found->second.empty();
+    }
+    return false;
+}
+
+std::vector<Ropes::Rope*> DamagableCharacter::EnumerateConnectedRopes() const {
+    std::vector<Ropes::Rope*> ropes;
+    for (const auto& [bone, set] : _ropesByBone) ropes.insert(ropes.end(), set.begin(), set.end());
+    return ropes;
+}
+
+void DamagableCharacter::RegisterHit() {
+    if (_dead) return;
+    ++_hitsCount;
+    const int threshold = _killHitsCount.Value();
+    if (threshold <= 0) return;
+    if (_hitsCount >= threshold) TakeDamage(Damage::Infinity(this));
+}
+
+}  // namespace Game::Scripts::Runtime::Characters
