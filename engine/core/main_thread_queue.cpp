@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/base/exceptions.h"
 #include "engine/core/base/main_thread.h"
 #include "engine/core/base/statics.h"
 #include "engine/core/debug.h"
@@ -57,15 +56,7 @@ void MainThread::RunPending() {
         if (q.pending.empty()) return;
         batch.swap(q.pending);
     }
-    for (auto& action : batch) {
-        try {
-            action();
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
-        } catch (...) {
-            Debug::LogException(Exception("Unknown exception in a main-thread action"));
-        }
-    }
+    for (auto& action : batch) Debug::Guarded(action);
 }
 
 }  // namespace Engine

@@ -156,13 +156,7 @@ std::string LocalAnrCheckerPlatform::BuildTrace(const char* title, const char* m
 
 void LocalAnrCheckerPlatform::Raise(JsonEvent& event, const std::string& json) {
     // Handlers run on this thread; nothing may escape it.
-    try {
-        event(json);
-    } catch (const std::exception& e) {
-        ::Engine::Debug::LogException(e);
-    } catch (...) {
-        ::Engine::Debug::LogUnknownException();
-    }
+    ::Engine::Debug::Guarded([&] { event(json); });
 }
 
 void LocalAnrCheckerPlatform::Tick() {
