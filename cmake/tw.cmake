@@ -1,8 +1,11 @@
+include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
+
 # tw_library(<target> [DEPS <targets>...] [TEST_DEPS <targets>...])
 # One library per folder: every *.cpp except *_test.cpp and main.cpp is a source;
 # every *_test.cpp goes into the folder's test binary <target>_tests, registered with CTest.
 function(tw_library target)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  tw_layer(${target} DIR "${CMAKE_CURRENT_SOURCE_DIR}" DEPS ${ARG_DEPS} TEST_DEPS ${ARG_TEST_DEPS})
   file(GLOB _all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   set(_src "")
   set(_tests "")

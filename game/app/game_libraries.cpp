@@ -30,7 +30,8 @@
 #include "studio/audio/audio_runtime_types.h"
 #include "studio/audio/audio_source_pool.h"
 #include "studio/components/components_types.h"
-#include "studio/core/pooling_startup.h"
+#include "studio/pooling/pooling_runtime_types.h"
+#include "studio/pooling/pooling_startup.h"
 #include "studio/core/runtime_types.h"
 #include "studio/debug/debug_panel_static_binder.h"
 #include "studio/debug/debug_types.h"
@@ -56,6 +57,7 @@ void RegisterGameLibraries() {
     Engine::RegisterAnimationTypes();
     Engine::RegisterSceneTypes();
     Tarnwick::Core::Runtime::RegisterTypes();
+    Tarnwick::Pooling::Runtime::RegisterTypes();
     Tarnwick::Tweening::Runtime::RegisterTypes();
     Tarnwick::MVVM::Runtime::MVVMTypes::Register();
     Tarnwick::Components::Runtime::RegisterTypes();

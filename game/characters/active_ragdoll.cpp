@@ -7,7 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
-#include "studio/core/configurable_joint_ext.h"
+#include "studio/extensions/configurable_joint_ext.h"
 
 namespace Game::Scripts::Runtime::Characters {
 

@@ -16,7 +16,7 @@
 #include "game/characters/rig_controller.h"
 #include "game/characters/rig_drive_config.h"
 #include "game/characters/solver_settings.h"
-#include "studio/core/pool_object_reference.h"
+#include "studio/pooling/pool_object_reference.h"
 
 namespace Game::Scripts::Runtime::Characters {
 

@@ -11,7 +11,7 @@
 #include "game/characters/active_ragdoll.h"
 #include "game/characters/feets_friction_adapter.h"
 #include "game/characters/ragdoll_test_rig.h"
-#include "studio/core/universal_pool_object.h"
+#include "studio/pooling/universal_pool_object.h"
 
 namespace Game::Scripts::Runtime::Characters {
 namespace {

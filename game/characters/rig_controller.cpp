@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/transform.h"
-#include "studio/core/configurable_joint_ext.h"
+#include "studio/extensions/configurable_joint_ext.h"
 
 namespace Game::Scripts::Runtime::Characters {
 

@@ -23,7 +23,7 @@
 #include "game/rope/rope_connection.h"
 #include "game/rope/rope_segment.h"
 #include "game/rope/rope_skin.h"
-#include "studio/core/pool_element_behaviour.h"
+#include "studio/pooling/pool_element_behaviour.h"
 
 namespace Game::Scripts::Runtime::Ropes {
 

@@ -1,7 +1,7 @@
 #pragma once
 // RopePoolObject: the pool asset of ropes.
 #include "game/rope/rope.h"
-#include "studio/core/pool_object.h"
+#include "studio/pooling/pool_object.h"
 
 namespace Game::Scripts::Runtime::Ropes {
 

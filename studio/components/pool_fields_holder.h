@@ -8,9 +8,9 @@
 #include "engine/core/ref.h"
 #include "engine/core/script_behaviour.h"
 #include "engine/physics/rigidbody.h"
-#include "studio/core/pool_object.h"
-#include "studio/core/pool_object_reference.h"
-#include "studio/core/universal_pool_object.h"
+#include "studio/pooling/pool_object.h"
+#include "studio/pooling/pool_object_reference.h"
+#include "studio/pooling/universal_pool_object.h"
 
 namespace Tarnwick::Components::Runtime {
 

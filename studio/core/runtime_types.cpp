@@ -6,12 +6,6 @@
 #include "studio/core/imodule.h"
 #include "studio/core/interface_wrapper.h"
 #include "studio/core/pointer_input.h"
-#include "studio/core/pool_config.h"
-#include "studio/core/pool_element_behaviour.h"
-#include "studio/core/pool_object_reference.h"
-#include "studio/core/pool_objects_container.h"
-#include "studio/core/poolable_particle.h"
-#include "studio/core/pooling_project_settings.h"
 #include "studio/core/project_settings_asset.h"
 #include "studio/core/random_weighted_picker.h"
 #include "studio/core/serializable_reference_picker.h"
@@ -48,12 +42,6 @@ void RegisterTypes() {
                               Common::SubSystemsInitializer::IUpdater,
                               Common::SubSystemsInitializer::Updater>();
     ::Engine::RegisterTypesOf<::Tarnwick::ProjectSettings::Runtime::ProjectSettingsAsset<void>>();
-    namespace Pooling = ::Tarnwick::Pooling::Runtime;
-    ::Engine::RegisterTypesOf<
-        Pooling::PoolConfig, Pooling::IPool, Pooling::IPoolElement, Pooling::IReturnablePoolElement,
-        Pooling::IPoolObjectReference, Pooling::PoolObject<void>, Pooling::ComponentPoolObject,
-        Pooling::UniversalPoolObject, Pooling::PoolObjectsContainer, Pooling::PoolingProjectSettings,
-        Pooling::PoolElementBehaviour, Pooling::PoolableParticle, Pooling::ParticlePoolObject>();
     ::Engine::RegisterTypesOf<Loop::StaticPlayerLoop::RunBeforeUpdate, Loop::StaticPlayerLoop::RunAfterUpdate,
                               Loop::StaticPlayerLoop::RunBeforePhysicsUpdate,
                               Loop::StaticPlayerLoop::RunAfterPhysicsUpdate>();

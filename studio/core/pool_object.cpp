@@ -1,1 +1,0 @@
-#include "studio/core/pool_object.h"

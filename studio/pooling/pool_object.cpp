@@ -1,0 +1,1 @@
+#include "studio/pooling/pool_object.h"
