@@ -1,10 +1,12 @@
 include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/pch.cmake)
 
-# tw_library(<target> [DEPS <targets>...] [TEST_DEPS <targets>...])
+# tw_library(<target> [DEPS <targets>...] [PRIVATE_DEPS <targets>...] [TEST_DEPS <targets>...])
+# PRIVATE_DEPS are linked but their headers are not passed on (the folder's own tests see them).
 # One library per folder: every *.cpp except *_test.cpp and main.cpp is a source;
 # every *_test.cpp goes into the folder's test binary <target>_tests, registered with CTest.
 function(tw_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
   tw_layer(${target} DIR "${CMAKE_CURRENT_SOURCE_DIR}" DEPS ${ARG_DEPS} TEST_DEPS ${ARG_TEST_DEPS})
   file(GLOB _all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   set(_src "")
@@ -20,6 +22,8 @@ function(tw_library target)
     add_library(${target} STATIC ${_src})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    target_link_libraries(${target} PRIVATE ${ARG_PRIVATE_DEPS})
+    tw_use_pch(${target} STD)
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -27,7 +31,8 @@ function(tw_library target)
   endif()
   if(_tests)
     add_executable(${target}_tests ${_tests})
-    target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} engine_testing GTest::gtest GTest::gmock)
+    target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_PRIVATE_DEPS} ${ARG_TEST_DEPS} engine_testing GTest::gtest GTest::gmock)
+    tw_use_pch(${target}_tests TEST)
     add_test(NAME ${target} COMMAND ${target}_tests --gtest_brief=1
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "TW_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

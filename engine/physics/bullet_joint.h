@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/drive_constraint.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/spring_constraint.h"
 
 namespace Engine {
@@ -57,6 +58,18 @@ private:
     std::unique_ptr<DriveConstraint> _drive;
     std::unique_ptr<SpringConstraint> _spring;
     btVector3 _anchor{0, 0, 0};
+};
+
+// Solver rows, drive and spring of a joint between the two bodies; the frames are in the bodies'
+// simulation frames. `connected` is null for the world.
+struct Joint::BuildContext {
+    btRigidBody* body = nullptr;
+    btRigidBody* connected = nullptr;
+    btVector3 anchorOnBody{0, 0, 0};       // body frame
+    btVector3 anchorOnConnected{0, 0, 0};  // connected frame, or world
+    btQuaternion startRelative = btQuaternion::getIdentity();  // connected⁻¹ · body at capture
+    btQuaternion startWorld = btQuaternion::getIdentity();     // body world rotation at capture
+    btQuaternion connectedStartWorld = btQuaternion::getIdentity();
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/debug.h"
+#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 

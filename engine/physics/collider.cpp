@@ -9,6 +9,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_util.h"
+#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include <btBulletCollisionCommon.h>
+// Bullet stays out of this header: its types are only named here.
+class btCollisionObject;
+class btCollisionShape;
 
 #include "engine/core/component.h"
 #include "engine/core/math/bounds.h"

@@ -10,6 +10,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_test_util.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/core/value_types.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/finite_check.h"
+#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 

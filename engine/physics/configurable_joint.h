@@ -15,6 +15,8 @@
 
 namespace Engine {
 
+class DriveConstraint;
+
 class ConfigurableJoint : public Joint {
     ENGINE_TYPE(ConfigurableJoint, Joint, "Engine.ConfigurableJoint", "Engine")
 

@@ -1,4 +1,5 @@
 #include "engine/physics/fixed_joint.h"
+#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 

@@ -8,9 +8,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/bullet_joint.h"
 #include "engine/physics/finite_check.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 
@@ -29,9 +31,11 @@ void Joint::Describe(TypeBuilder<Joint>& t) {
     t.Field("enableCollision", &Joint::_enableCollision).SerializeField();
 }
 
-Joint::Joint() = default;
+Joint::Joint() : _context(std::make_unique<BuildContext>()) {}
 
 Joint::~Joint() { LeaveWorld(); }
+
+const Joint::BuildContext& Joint::Context() const { return *_context; }
 
 Rigidbody* Joint::OwnBody() const {
     GameObject* go = OwnerPtr();
@@ -103,9 +107,9 @@ void Joint::Capture() {
     Transform* t = own->TransformPtr();
     const btQuaternion bodyRot = ToBt(t->rotation());
     const btQuaternion otherRot = other ? ToBt(other->TransformPtr()->rotation()) : btQuaternion::getIdentity();
-    _context.startWorld = bodyRot;
-    _context.connectedStartWorld = otherRot;
-    _context.startRelative = (otherRot.inverse() * bodyRot).normalized();
+    _context->startWorld = bodyRot;
+    _context->connectedStartWorld = otherRot;
+    _context->startRelative = (otherRot.inverse() * bodyRot).normalized();
     if (_autoConfigureConnectedAnchor) {
         const Vector3 world = t->TransformPoint(_anchor);
         _connectedAnchor = other ? other->TransformPtr()->InverseTransformPoint(world) : world;
@@ -124,17 +128,17 @@ bool Joint::Build() {
 
     btRigidBody* body = own->Body();
     btRigidBody* connected = other ? other->Body() : nullptr;
-    _context.body = body;
-    _context.connected = connected;
-    _context.anchorOnBody = body->getWorldTransform().inverse() * ToBt(own->TransformPtr()->TransformPoint(_anchor));
-    _context.anchorOnConnected = other ? connected->getWorldTransform().inverse() *
+    _context->body = body;
+    _context->connected = connected;
+    _context->anchorOnBody = body->getWorldTransform().inverse() * ToBt(own->TransformPtr()->TransformPoint(_anchor));
+    _context->anchorOnConnected = other ? connected->getWorldTransform().inverse() *
                                              ToBt(other->TransformPtr()->TransformPoint(_connectedAnchor))
                                        : ToBt(_connectedAnchor);
-    if (!Finite(_context.anchorOnBody) || !Finite(_context.anchorOnConnected)) return false;
+    if (!Finite(_context->anchorOnBody) || !Finite(_context->anchorOnConnected)) return false;
 
     _joint = std::make_unique<BulletJoint>(body, connected);
-    Configure(*_joint, _context);
-    _joint->SetAnchor(_context.anchorOnBody);
+    Configure(*_joint, *_context);
+    _joint->SetAnchor(_context->anchorOnBody);
     _joint->breakForce = _breakForce;
     _joint->breakTorque = _breakTorque;
     _joint->collideConnected = _enableCollision;

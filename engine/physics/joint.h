@@ -6,15 +6,14 @@
 #include <limits>
 #include <memory>
 
-#include <btBulletDynamicsCommon.h>
-
 #include "engine/core/component.h"
 #include "engine/core/math/quaternion.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
-#include "engine/physics/bullet_joint.h"
 
 namespace Engine {
+
+class BulletJoint;
 
 class Rigidbody;
 class PhysicsWorld;
@@ -55,21 +54,14 @@ public:
 protected:
     // Solver rows, drive and spring of the joint between the two bodies; the frames are in the
     // bodies' simulation frames. `connected` is null for the world.
-    struct BuildContext {
-        btRigidBody* body = nullptr;
-        btRigidBody* connected = nullptr;
-        btVector3 anchorOnBody{0, 0, 0};       // body frame
-        btVector3 anchorOnConnected{0, 0, 0};  // connected frame, or world
-        btQuaternion startRelative = btQuaternion::getIdentity();  // connected⁻¹ · body at capture
-        btQuaternion startWorld = btQuaternion::getIdentity();     // body world rotation at capture
-        btQuaternion connectedStartWorld = btQuaternion::getIdentity();
-    };
+    // (defined in bullet_joint.h)
+    struct BuildContext;
     virtual void Configure(BulletJoint& joint, const BuildContext& context) = 0;
     // A field changed: the joint is rebuilt before the next step.
     void Changed();
     // Drive-only changes, applied at once when the joint exists.
     virtual void UpdateDrive() {}
-    const BuildContext& Context() const { return _context; }
+    const BuildContext& Context() const;
 
     void LifecycleAwake() override;
     void LifecycleEnable() override;
@@ -99,7 +91,7 @@ private:
     Vector3 _currentForce, _currentTorque;
 
     std::unique_ptr<BulletJoint> _joint;
-    BuildContext _context;
+    std::unique_ptr<BuildContext> _context;
     bool _captured = false;
     bool _live = false;
     bool _dirty = true;

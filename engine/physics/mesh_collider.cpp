@@ -10,6 +10,7 @@ namespace Engine {
 
 void MeshCollider::Describe(TypeBuilder<MeshCollider>& t) { t.Field("convex", &MeshCollider::_convex).SerializeField(); }
 
+MeshCollider::MeshCollider() = default;
 MeshCollider::~MeshCollider() = default;
 
 void MeshCollider::set_convex(bool value) {

@@ -3,7 +3,7 @@
 // `convex` colliders, and any on a dynamic body, use their convex hull.
 #include <vector>
 
-#include <btBulletCollisionCommon.h>
+class btTriangleMesh;
 
 #include "engine/physics/collider.h"
 
@@ -13,6 +13,7 @@ class MeshCollider : public Collider {
     ENGINE_TYPE(MeshCollider, Collider, "Engine.MeshCollider", "Engine")
 
 public:
+    MeshCollider();
     ~MeshCollider() override;
 
     bool convex() const { return _convex; }

@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/spring_joint.h"
+#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 void RegisterPhysicsTypes() {

@@ -16,6 +16,7 @@
 #include "engine/physics/physics_types.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/spring_joint.h"
+#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 namespace {

@@ -10,11 +10,13 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/rigidbody_state.h"
 #include "engine/physics/shape_util.h"
 
 namespace Engine {
@@ -95,7 +97,19 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *world;
 }
 
+struct PhysicsWorld::PendingContact {
+    int phase = 0;  // 0 enter, 1 stay, 2 exit
+    bool trigger = false;
+    Ref<Collider> a, b;
+    Ref<Rigidbody> bodyA, bodyB;
+    std::vector<ContactSample> contacts;  // normals from b towards a
+    btVector3 impulse{0, 0, 0};          // on a
+    btVector3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
+};
+
 PhysicsWorld::PhysicsWorld() : _bullet(std::make_unique<BulletWorld>()) { gContactAddedCallback = &CombineMaterials; }
+
+PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Reset() {
     for (Joint* j : _joints) {
@@ -398,9 +412,9 @@ void PhysicsWorld::SyncBodies(bool applyMoves, float h) {
             btTransform pose = rb->getWorldTransform();
             btQuaternion rot = pose.getRotation();
             if (b->_hasMoveRotation) rot = ToBt(b->_moveRotation);
-            btVector3 nodePos = pose.getOrigin() - pose.getBasis() * b->_com;
+            btVector3 nodePos = pose.getOrigin() - pose.getBasis() * b->_state->com;
             if (b->_hasMovePosition) nodePos = ToBt(b->_movePosition);
-            const btTransform target(rot, nodePos + btMatrix3x3(rot) * b->_com);
+            const btTransform target(rot, nodePos + btMatrix3x3(rot) * b->_state->com);
             if (b->_isKinematic) {
                 rb->setWorldTransform(target);
                 b->_writeBack = true;
@@ -410,18 +424,18 @@ void PhysicsWorld::SyncBodies(bool applyMoves, float h) {
             b->_hasMovePosition = b->_hasMoveRotation = false;
         }
         if (!b->_isKinematic) {
-            if (!b->_force.isZero()) rb->applyCentralForce(b->_force);
-            if (!b->_torque.isZero()) rb->applyTorque(b->_torque);
-            if (!b->_deltaV.isZero()) rb->setLinearVelocity(rb->getLinearVelocity() + b->_deltaV * rb->getLinearFactor());
-            if (!b->_deltaW.isZero())
-                rb->setAngularVelocity(rb->getAngularVelocity() + b->_deltaW * rb->getAngularFactor());
+            if (!b->_state->force.isZero()) rb->applyCentralForce(b->_state->force);
+            if (!b->_state->torque.isZero()) rb->applyTorque(b->_state->torque);
+            if (!b->_state->deltaV.isZero()) rb->setLinearVelocity(rb->getLinearVelocity() + b->_state->deltaV * rb->getLinearFactor());
+            if (!b->_state->deltaW.isZero())
+                rb->setAngularVelocity(rb->getAngularVelocity() + b->_state->deltaW * rb->getAngularFactor());
             b->ApplyDamping(h);
         }
-        b->_force.setZero();
-        b->_torque.setZero();
-        b->_deltaV.setZero();
-        b->_deltaW.setZero();
-        b->_preStepVelocity = b->_isKinematic ? btVector3(0, 0, 0) : rb->getLinearVelocity();
+        b->_state->force.setZero();
+        b->_state->torque.setZero();
+        b->_state->deltaV.setZero();
+        b->_state->deltaW.setZero();
+        b->_state->preStepVelocity = b->_isKinematic ? btVector3(0, 0, 0) : rb->getLinearVelocity();
     }
 }
 
@@ -439,7 +453,7 @@ void PhysicsWorld::WriteBack() {
         }
         const btTransform& pose = rb->getWorldTransform();
         const btQuaternion rot = pose.getRotation();
-        const btVector3 nodePos = pose.getOrigin() - pose.getBasis() * b->_com;
+        const btVector3 nodePos = pose.getOrigin() - pose.getBasis() * b->_state->com;
         b->TransformPtr()->SetPositionAndRotation(FromBt(nodePos), FromBt(rot));
         for (Collider* c : b->_triggers) {
             const btTransform tp(ToBt(c->WorldRotation()), ToBt(c->WorldCenter()));
@@ -531,8 +545,8 @@ void PhysicsWorld::GatherEvents() {
         if (!pair.trigger) {
             pc.contacts = pair.contacts;
             pc.impulse = pair.impulse;
-            if (a->_body) pc.velocityA = a->_body->_preStepVelocity;
-            if (b->_body) pc.velocityB = b->_body->_preStepVelocity;
+            if (a->_body) pc.velocityA = a->_body->_state->preStepVelocity;
+            if (b->_body) pc.velocityB = b->_body->_state->preStepVelocity;
         }
         _contacts.push_back(std::move(pc));
     }

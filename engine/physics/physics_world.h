@@ -14,10 +14,11 @@
 
 #include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
-#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 
+class BulletJoint;
+class BulletWorld;
 class Collider;
 class GameObject;
 class Joint;
@@ -27,6 +28,7 @@ class PhysicsWorld {
 public:
     // The world; the first call wires the simulation and callback steps into the player loop.
     static PhysicsWorld& Get();
+    ~PhysicsWorld();
 
     BulletWorld& Bullet() { return *_bullet; }
 
@@ -79,15 +81,7 @@ private:
         Ref<Joint> joint;
         float magnitude = 0;
     };
-    struct PendingContact {
-        int phase = 0;  // 0 enter, 1 stay, 2 exit
-        bool trigger = false;
-        Ref<Collider> a, b;
-        Ref<Rigidbody> bodyA, bodyB;
-        std::vector<ContactSample> contacts;  // normals from b towards a
-        btVector3 impulse{0, 0, 0};          // on a
-        btVector3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
-    };
+    struct PendingContact;  // (physics_world.cpp)
 
     std::unique_ptr<BulletWorld> _bullet;
     std::vector<Collider*> _colliders;  // live, in the order they joined

@@ -10,7 +10,9 @@
 #include "engine/physics/explosion.h"
 #include "engine/physics/finite_check.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_state.h"
 #include "engine/physics/shape_util.h"
+#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 
@@ -33,9 +35,11 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {
     t.Field("sleepThreshold", &Rigidbody::_sleepThreshold).SerializeField();
 }
 
-Rigidbody::Rigidbody() = default;
+Rigidbody::Rigidbody() : _state(std::make_unique<State>()) {}
 
 Rigidbody::~Rigidbody() { LeaveWorld(); }
+
+const btVector3& Rigidbody::PreStepVelocity() const { return _state->preStepVelocity; }
 
 bool Rigidbody::Refuse(const char* what, bool ok) const {
     return PhysicsCheck::RefuseNonFinite(*this, "Rigidbody", what, ok);
@@ -47,7 +51,7 @@ void Rigidbody::EnsureBody() {
     if (_rb || !TransformPtr()) return;
     _compound = std::make_unique<btCompoundShape>(true, 0);
     btRigidBody::btRigidBodyConstructionInfo info(_isKinematic ? 0 : _mass, nullptr, _compound.get(),
-                                                  _isKinematic ? btVector3(0, 0, 0) : _inertia * _mass);
+                                                  _isKinematic ? btVector3(0, 0, 0) : _state->inertia * _mass);
     Vector3 p;
     Quaternion r;
     NodePose(p, r);
@@ -73,7 +77,7 @@ void Rigidbody::NodePose(Vector3& position, Quaternion& rotation) const {
 
 btTransform Rigidbody::BodyPoseFor(const Vector3& position, const Quaternion& rotation) const {
     const btQuaternion q = ToBt(rotation);
-    return btTransform(q, ToBt(position) + btMatrix3x3(q) * _com);
+    return btTransform(q, ToBt(position) + btMatrix3x3(q) * _state->com);
 }
 
 void Rigidbody::TeleportTo(const btTransform& pose) {
@@ -102,7 +106,7 @@ void Rigidbody::RebuildShape() {
         // A bad transform write: keep the body where it is.
         const btTransform& t = _rb->getWorldTransform();
         nodeRot = FromBt(t.getRotation());
-        nodePos = FromBt(t.getOrigin() - t.getBasis() * _com);
+        nodePos = FromBt(t.getOrigin() - t.getBasis() * _state->com);
     }
     const btQuaternion q = ToBt(nodeRot);
     const btTransform node(q, ToBt(nodePos));
@@ -127,7 +131,7 @@ void Rigidbody::RebuildShape() {
         totalVolume += v;
         weighted += local.getOrigin() * v;
     }
-    if (!_comSet) _com = totalVolume > 0 ? weighted / totalVolume : btVector3(0, 0, 0);
+    if (!_comSet) _state->com = totalVolume > 0 ? weighted / totalVolume : btVector3(0, 0, 0);
 
     // Inertia about the centre of mass per unit mass; the diagonal is kept.
     btMatrix3x3 inertia;
@@ -139,19 +143,19 @@ void Rigidbody::RebuildShape() {
         const btMatrix3x3 r = ch.local.getBasis();
         const btMatrix3x3 d(principal.x(), 0, 0, 0, principal.y(), 0, 0, 0, principal.z());
         inertia += r * d * r.transpose();
-        const btVector3 o = ch.local.getOrigin() - _com;
+        const btVector3 o = ch.local.getOrigin() - _state->com;
         const btScalar oo = o.length2();
         const btMatrix3x3 shift(oo - o.x() * o.x(), -o.x() * o.y(), -o.x() * o.z(), -o.y() * o.x(), oo - o.y() * o.y(),
                                 -o.y() * o.z(), -o.z() * o.x(), -o.z() * o.y(), oo - o.z() * o.z());
         for (int i = 0; i < 3; ++i) inertia[i] += shift[i] * m;
     }
-    if (children.empty()) _inertia = btVector3(1, 1, 1) / btScalar(6);
-    else _inertia = btVector3(std::max(inertia[0][0], btScalar(1e-6)), std::max(inertia[1][1], btScalar(1e-6)),
+    if (children.empty()) _state->inertia = btVector3(1, 1, 1) / btScalar(6);
+    else _state->inertia = btVector3(std::max(inertia[0][0], btScalar(1e-6)), std::max(inertia[1][1], btScalar(1e-6)),
                               std::max(inertia[2][2], btScalar(1e-6)));
 
     for (const Child& ch : children) {
         btTransform local = ch.local;
-        local.setOrigin(local.getOrigin() - _com);
+        local.setOrigin(local.getOrigin() - _state->com);
         _compound->addChildShape(local, ch.shape);
     }
     _compound->recalculateLocalAabb();
@@ -176,7 +180,7 @@ void Rigidbody::ApplyMassProperties() {
     if (_isKinematic) {
         _rb->setMassProps(0, btVector3(0, 0, 0));
     } else {
-        _rb->setMassProps(_mass, _inertia * _mass);
+        _rb->setMassProps(_mass, _state->inertia * _mass);
     }
     _rb->updateInertiaTensor();
     ApplyFactors();
@@ -360,7 +364,7 @@ void Rigidbody::set_sleepThreshold(float value) {
 Vector3 Rigidbody::position() const {
     if (!_rb) return TransformPtr() ? TransformPtr()->position() : Vector3::zero();
     const btTransform& t = _rb->getWorldTransform();
-    return FromBt(t.getOrigin() - t.getBasis() * _com);
+    return FromBt(t.getOrigin() - t.getBasis() * _state->com);
 }
 
 void Rigidbody::set_position(Vector3 value) {
@@ -368,7 +372,7 @@ void Rigidbody::set_position(Vector3 value) {
     EnsureBody();
     if (!_rb) return;
     btTransform t = _rb->getWorldTransform();
-    t.setOrigin(ToBt(value) + t.getBasis() * _com);
+    t.setOrigin(ToBt(value) + t.getBasis() * _state->com);
     TeleportTo(t);
     _writeBack = true;
 }
@@ -383,20 +387,20 @@ void Rigidbody::set_rotation(Quaternion value) {
     EnsureBody();
     if (!_rb) return;
     const btTransform& t = _rb->getWorldTransform();
-    const btVector3 node = t.getOrigin() - t.getBasis() * _com;
+    const btVector3 node = t.getOrigin() - t.getBasis() * _state->com;
     const btQuaternion q = ToBt(value);
-    TeleportTo(btTransform(q, node + btMatrix3x3(q) * _com));
+    TeleportTo(btTransform(q, node + btMatrix3x3(q) * _state->com));
     _writeBack = true;
 }
 
 Vector3 Rigidbody::centerOfMass() const {
     if (_live && _shapeDirty) PhysicsWorld::Get().Sync();
-    return FromBt(_com);
+    return FromBt(_state->com);
 }
 
 void Rigidbody::set_centerOfMass(Vector3 value) {
     if (Refuse("centerOfMass", Finite(value))) return;
-    _com = ToBt(value);
+    _state->com = ToBt(value);
     _comSet = true;
     _shapeDirty = true;
     if (_live) PhysicsWorld::Get().Sync();
@@ -417,7 +421,7 @@ Vector3 Rigidbody::worldCenterOfMass() const {
 
 Vector3 Rigidbody::inertiaTensor() const {
     if (_live && _shapeDirty) PhysicsWorld::Get().Sync();
-    return FromBt(_inertia * _mass);
+    return FromBt(_state->inertia * _mass);
 }
 
 void Rigidbody::MovePosition(Vector3 position) {
@@ -442,10 +446,10 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (!_rb || _isKinematic) return;
     const btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: _force += f; break;
-        case ForceMode::Acceleration: _force += f * _mass; break;
-        case ForceMode::Impulse: _deltaV += f / _mass; break;
-        case ForceMode::VelocityChange: _deltaV += f; break;
+        case ForceMode::Force: _state->force += f; break;
+        case ForceMode::Acceleration: _state->force += f * _mass; break;
+        case ForceMode::Impulse: _state->deltaV += f / _mass; break;
+        case ForceMode::VelocityChange: _state->deltaV += f; break;
     }
     Wake();
 }
@@ -457,12 +461,12 @@ void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
 
 void Rigidbody::AccumulateTorque(const btVector3& torque, ForceMode mode) {
     const btMatrix3x3 r = _rb->getWorldTransform().getBasis();
-    const btVector3 inertia = _inertia * _mass;
+    const btVector3 inertia = _state->inertia * _mass;
     switch (mode) {
-        case ForceMode::Force: _torque += torque; break;
-        case ForceMode::Acceleration: _torque += r * ((r.transpose() * torque) * inertia); break;
-        case ForceMode::Impulse: _deltaW += r * ((r.transpose() * torque) / inertia); break;
-        case ForceMode::VelocityChange: _deltaW += torque; break;
+        case ForceMode::Force: _state->torque += torque; break;
+        case ForceMode::Acceleration: _state->torque += r * ((r.transpose() * torque) * inertia); break;
+        case ForceMode::Impulse: _state->deltaW += r * ((r.transpose() * torque) / inertia); break;
+        case ForceMode::VelocityChange: _state->deltaW += torque; break;
     }
 }
 

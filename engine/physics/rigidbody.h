@@ -13,7 +13,10 @@
 #include <memory>
 #include <vector>
 
-#include <btBulletDynamicsCommon.h>
+class btCompoundShape;
+class btRigidBody;
+class btTransform;
+class btVector3;
 
 #include "engine/core/component.h"
 #include "engine/core/math/quaternion.h"
@@ -99,7 +102,7 @@ public:
     btRigidBody* Body() const { return _rb.get(); }
     bool IsLive() const { return _live; }
     // Velocity of the centre of mass before the current step (for contact reports).
-    const btVector3& PreStepVelocity() const { return _preStepVelocity; }
+    const btVector3& PreStepVelocity() const;
 
 protected:
     void LifecycleAwake() override;
@@ -148,9 +151,7 @@ private:
     std::unique_ptr<btRigidBody> _rb;
     std::vector<Collider*> _colliders;  // attached, non-trigger (compound children)
     std::vector<Collider*> _triggers;   // attached triggers (objects of their own)
-    btVector3 _com{0, 0, 0};            // centre of mass in the node's rotated frame
     bool _comSet = false;
-    btVector3 _inertia{1, 1, 1};
     bool _live = false;
     bool _gone = false;
     bool _shapeDirty = true;
@@ -161,8 +162,9 @@ private:
     bool _hasMovePosition = false, _hasMoveRotation = false;
     Vector3 _movePosition;
     Quaternion _moveRotation;
-    btVector3 _force{0, 0, 0}, _torque{0, 0, 0}, _deltaV{0, 0, 0}, _deltaW{0, 0, 0};
-    btVector3 _preStepVelocity{0, 0, 0};
+    // Centre of mass, inertia and the forces gathered for the next step (rigidbody_state.h).
+    struct State;
+    std::unique_ptr<State> _state;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/physics/sphere_collider.h"
 
 #include "engine/core/value_types.h"
+#include "engine/physics/bullet_world.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "engine/physics/spring_joint.h"
+#include "engine/physics/bullet_world.h"
 
 #include <cmath>
 
