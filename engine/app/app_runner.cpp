@@ -221,6 +221,7 @@ void AppRunner::Loop(std::ostream& out) {
 
 void AppRunner::Quit(std::ostream& out) {
     _summary.objectsAlive = CountSceneObjects();
+    if (beforeQuit) beforeQuit();
     if (!Application::hasQuit()) Application::RunQuitSequence();
     bool saved = StoredSettings::Flush();
     saved = SharedPreferences::Flush() && saved;

@@ -33,6 +33,8 @@ public:
     DeviceProfile deviceProfile;
     // Polled before every frame; true asks the application to quit (signals, tests).
     std::function<bool()> stopRequested;
+    // Runs after the last frame, before the quit sequence (tests read the final state here).
+    std::function<void()> beforeQuit;
 
     // Progress lines and the summary go to out, failures to err. Returns the process exit code:
     // 0 after a clean run, 1 when the content folder or input file is missing, or the boot or the

@@ -32,7 +32,7 @@ struct LifecycleAccess {
 
     static int& Order(ScriptBehaviour* b) { return b->_executionOrder; }
     static std::uint8_t& Phases(ScriptBehaviour* b) { return b->_dispatchBits; }
-    static constexpr std::uint8_t kRunnable = Object::kDispatchRunnable;
+    static constexpr std::uint8_t kRunnable = ScriptBehaviour::kDispatchRunnable;
     // The runnable bit mirrors: enabled on an active object, started, not due for destruction.
     static void SyncRunnable(Component* c) {
         auto* b = dynamic_cast<ScriptBehaviour*>(c);
