@@ -21,7 +21,9 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/scenes/scene_manager.h"
+#include "engine/core/debug.h"
 #include "engine/storage/data_directory.h"
+#include "engine/storage/save_status.h"
 #include "engine/storage/shared_preferences.h"
 #include "engine/storage/stored_settings.h"
 #if __has_include("engine/core/math/random.h")
@@ -224,8 +226,12 @@ void AppRunner::Quit(std::ostream& out) {
     if (!Application::hasQuit()) Application::RunQuitSequence();
     bool saved = StoredSettings::Flush();
     saved = SharedPreferences::Flush() && saved;
+    for (const std::string& failure : SaveStatus::Outstanding()) {
+        Debug::LogError("not saved: " + failure);
+        saved = false;
+    }
     out << "[quit] quit sequence done, " << (saved ? "settings saved" : "settings NOT saved (see the log)") << std::endl;
-    if (!saved) throw IOException("stored settings could not be saved");
+    if (!saved) throw IOException("stored settings or saves could not be saved");
 }
 
 }  // namespace Engine

@@ -12,13 +12,16 @@
 #include "engine/core/run_on_load.h"
 #include "engine/core/script_behaviour.h"
 #include "engine/core/transform.h"
+#include "engine/core/debug.h"
 #include "engine/storage/data_directory.h"
+#include "engine/storage/save_status.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/storage/test_temp_dir.h"
 
 namespace Engine {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -180,7 +183,19 @@ TEST_F(AppRunnerTest, FailuresExitNonZero) {
     unsaved.loadSettingsAssets = [] { StoredSettings::SetInt("lost", 1); };
     EXPECT_EQ(unsaved.Run(out, err), 1);
     EXPECT_THAT(out.str(), HasSubstr("settings NOT saved"));
-    EXPECT_THAT(err.str(), HasSubstr("stored settings could not be saved"));
+    EXPECT_THAT(err.str(), HasSubstr("stored settings or saves could not be saved"));
+
+    // So is a save that failed and was not written again before the end.
+    Statics::ResetAll();
+    out.str("");
+    err.str("");
+    std::filesystem::remove_all(tmp / "data");
+    DataDirectory::Set(tmp / "data");
+    AppRunner saveFailed(Options(1));
+    saveFailed.loadSettingsAssets = [] { SaveStatus::Failed("/saves/save/score.save", "is a folder"); };
+    EXPECT_EQ(saveFailed.Run(out, err), 1);
+    EXPECT_THAT(out.str(), HasSubstr("settings NOT saved"));
+    EXPECT_THAT(Debug::CapturedMessages(LogType::Error), Contains(HasSubstr("score.save: is a folder")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/core/base/exceptions.h"
+#include "engine/core/text/utf.h"
 #include "engine/serialization/nrbf_bytes.h"
 #include "engine/serialization/nrbf_reader.h"
 #include "engine/serialization/nrbf_records.h"
