@@ -180,13 +180,9 @@ void AppRunner::Boot(std::ostream& out) {
         loadSettingsAssets();
         Phase(out, "settings assets loaded");
     } else {
-        // A bad entry is logged by the loader and the others still load, like a failing initialiser.
-        try {
-            auto loaded = ProjectSettingsLoader::LoadAll(_options.contentDir);
-            Phase(out, "project settings: " + Count(loaded.size(), "asset", "assets") + " loaded");
-        } catch (const std::exception&) {
-            Phase(out, "project settings: loaded with errors (see the log)");
-        }
+        // A content error stops the boot: the run fails with the loader's message.
+        auto loaded = ProjectSettingsLoader::LoadAll(_options.contentDir);
+        Phase(out, "project settings: " + Count(loaded.size(), "asset", "assets") + " loaded");
     }
     Phase(out, "after code load: " + Initialisers(RunOnLoadPhase::AfterCodeLoad));
     RunOnLoad::RunPhase(RunOnLoadPhase::AfterCodeLoad);

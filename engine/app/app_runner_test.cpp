@@ -24,6 +24,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 std::vector<std::string>* g_trace = nullptr;
 int g_quitAtFrame = -1;
@@ -184,6 +185,20 @@ TEST_F(AppRunnerTest, FailuresExitNonZero) {
     EXPECT_EQ(unsaved.Run(out, err), 1);
     EXPECT_THAT(out.str(), HasSubstr("settings NOT saved"));
     EXPECT_THAT(err.str(), HasSubstr("stored settings or saves could not be saved"));
+
+    // A content error in the project settings stops the boot with one message and a failed run.
+    Statics::ResetAll();
+    out.str("");
+    err.str("");
+    Testing::WriteFile(tmp / "content/project-settings.json", R"({"assets": ["settings/Broken"]})");
+    Testing::WriteFile(tmp / "content/settings/Broken.asset.json", R"({"$type": "AppTest.Nothing", "x": 1e999})");
+    AppRunner badContent(Options(3));
+    badContent.loadFirstScene = [this] { trace.push_back("first scene after a content error"); };
+    EXPECT_EQ(badContent.Run(out, err), 1);
+    EXPECT_THAT(err.str(), HasSubstr("settings/Broken.asset.json: x: malformed JSON: number overflow"));
+    EXPECT_THAT(trace, Not(Contains("first scene after a content error")));
+    EXPECT_EQ(badContent.Summary().frames, 0);
+    std::filesystem::remove(tmp / "content/project-settings.json");
 
     // So is a save that failed and was not written again before the end.
     Statics::ResetAll();
