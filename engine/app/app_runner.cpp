@@ -21,7 +21,9 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/scenes/scene_manager.h"
+#include "engine/core/debug.h"
 #include "engine/storage/data_directory.h"
+#include "engine/storage/save_status.h"
 #include "engine/storage/shared_preferences.h"
 #include "engine/storage/stored_settings.h"
 #if __has_include("engine/core/math/random.h")
@@ -178,13 +180,9 @@ void AppRunner::Boot(std::ostream& out) {
         loadSettingsAssets();
         Phase(out, "settings assets loaded");
     } else {
-        // A bad entry is logged by the loader and the others still load, like a failing initialiser.
-        try {
-            auto loaded = ProjectSettingsLoader::LoadAll(_options.contentDir);
-            Phase(out, "project settings: " + Count(loaded.size(), "asset", "assets") + " loaded");
-        } catch (const std::exception&) {
-            Phase(out, "project settings: loaded with errors (see the log)");
-        }
+        // A content error stops the boot: the run fails with the loader's message.
+        auto loaded = ProjectSettingsLoader::LoadAll(_options.contentDir);
+        Phase(out, "project settings: " + Count(loaded.size(), "asset", "assets") + " loaded");
     }
     Phase(out, "after code load: " + Initialisers(RunOnLoadPhase::AfterCodeLoad));
     RunOnLoad::RunPhase(RunOnLoadPhase::AfterCodeLoad);
@@ -225,8 +223,12 @@ void AppRunner::Quit(std::ostream& out) {
     if (!Application::hasQuit()) Application::RunQuitSequence();
     bool saved = StoredSettings::Flush();
     saved = SharedPreferences::Flush() && saved;
+    for (const std::string& failure : SaveStatus::Outstanding()) {
+        Debug::LogError("not saved: " + failure);
+        saved = false;
+    }
     out << "[quit] quit sequence done, " << (saved ? "settings saved" : "settings NOT saved (see the log)") << std::endl;
-    if (!saved) throw IOException("stored settings could not be saved");
+    if (!saved) throw IOException("stored settings or saves could not be saved");
 }
 
 }  // namespace Engine

@@ -12,15 +12,19 @@
 #include "engine/core/run_on_load.h"
 #include "engine/core/script_behaviour.h"
 #include "engine/core/transform.h"
+#include "engine/core/debug.h"
 #include "engine/storage/data_directory.h"
+#include "engine/storage/save_status.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/storage/test_temp_dir.h"
 
 namespace Engine {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 std::vector<std::string>* g_trace = nullptr;
 int g_quitAtFrame = -1;
@@ -180,7 +184,33 @@ TEST_F(AppRunnerTest, FailuresExitNonZero) {
     unsaved.loadSettingsAssets = [] { StoredSettings::SetInt("lost", 1); };
     EXPECT_EQ(unsaved.Run(out, err), 1);
     EXPECT_THAT(out.str(), HasSubstr("settings NOT saved"));
-    EXPECT_THAT(err.str(), HasSubstr("stored settings could not be saved"));
+    EXPECT_THAT(err.str(), HasSubstr("stored settings or saves could not be saved"));
+
+    // A content error in the project settings stops the boot with one message and a failed run.
+    Statics::ResetAll();
+    out.str("");
+    err.str("");
+    Testing::WriteFile(tmp / "content/project-settings.json", R"({"assets": ["settings/Broken"]})");
+    Testing::WriteFile(tmp / "content/settings/Broken.asset.json", R"({"$type": "AppTest.Nothing", "x": 1e999})");
+    AppRunner badContent(Options(3));
+    badContent.loadFirstScene = [this] { trace.push_back("first scene after a content error"); };
+    EXPECT_EQ(badContent.Run(out, err), 1);
+    EXPECT_THAT(err.str(), HasSubstr("settings/Broken.asset.json: x: malformed JSON: number overflow"));
+    EXPECT_THAT(trace, Not(Contains("first scene after a content error")));
+    EXPECT_EQ(badContent.Summary().frames, 0);
+    std::filesystem::remove(tmp / "content/project-settings.json");
+
+    // So is a save that failed and was not written again before the end.
+    Statics::ResetAll();
+    out.str("");
+    err.str("");
+    std::filesystem::remove_all(tmp / "data");
+    DataDirectory::Set(tmp / "data");
+    AppRunner saveFailed(Options(1));
+    saveFailed.loadSettingsAssets = [] { SaveStatus::Failed("/saves/save/score.save", "is a folder"); };
+    EXPECT_EQ(saveFailed.Run(out, err), 1);
+    EXPECT_THAT(out.str(), HasSubstr("settings NOT saved"));
+    EXPECT_THAT(Debug::CapturedMessages(LogType::Error), Contains(HasSubstr("score.save: is a folder")));
 }
 
 }  // namespace

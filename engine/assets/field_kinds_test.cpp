@@ -200,7 +200,7 @@ TEST_F(FieldKinds, BadFilesNameTheFile) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {"{\"$type\": \"AssetsTest.AllKinds\",\n \"count\": }", "Bad.asset.json: malformed JSON: parse error at line 2, column 11"},
+        {"{\"$type\": \"AssetsTest.AllKinds\",\n \"count\": }", "Bad.asset.json: count: malformed JSON: parse error at line 2, column 11"},
         {R"({"count": 1})", "Bad.asset.json: an asset needs a \"$type\""},
         {R"({"$type": "AssetsTest.Missing"})", "Bad.asset.json: $type: unknown type 'AssetsTest.Missing'"},
         {R"({"$type": "AssetsTest.Mover"})", "Bad.asset.json: $type: AssetsTest.Mover is not an asset type that can be created"},

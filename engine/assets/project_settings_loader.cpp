@@ -41,8 +41,9 @@ std::vector<Ref<Object>> ProjectSettingsLoader::LoadAll(const std::string& conte
         try {
             loaded.push_back(AssetDatabase::Load(path));
         } catch (const ContentException& e) {
-            Debug::LogError(e.Message());
+            // The first error is thrown once the others are loaded; the later ones are logged.
             if (!first) first = e;
+            else Debug::LogError(e.Message());
         }
     }
     if (first) throw *first;

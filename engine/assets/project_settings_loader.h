@@ -13,8 +13,8 @@ namespace Engine {
 class ProjectSettingsLoader {
 public:
     // Sets the content root, then loads every listed asset in order. A missing list file loads nothing.
-    // A bad entry (missing or malformed asset) is logged and the rest still load; then the first such
-    // error is thrown as ContentException.
+    // A bad entry (missing or malformed asset) does not keep the rest from loading; then the first
+    // such error is thrown as ContentException (any later ones are logged), which stops the boot.
     static std::vector<Ref<Object>> LoadAll(const std::string& contentRoot);
     // The listed paths, in order.
     static std::vector<std::string> ListedPaths();

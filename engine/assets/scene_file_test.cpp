@@ -84,7 +84,7 @@ TEST_F(SceneFiles, AnErrorLeavesNoObjectBehind) {
         {R"({"objects": [{"components": [{"$type": "Engine.Transform"}]}]})", "the Transform is given by the object's"},
         {R"({"objects": [{"components": [{"$type": "AssetsTest.AllKinds"}]}]})",
          "AssetsTest.AllKinds is not a component type that can be added"},
-        {"{\"objects\": [\n{\"name\": \"A\",}]}", "scenes/Bad.scene.json: malformed JSON: parse error at line 2"},
+        {"{\"objects\": [\n{\"name\": \"A\",}]}", "scenes/Bad.scene.json: objects[0].name: malformed JSON: parse error at line 2"},
     };
     for (const Case& c : cases) {
         Write("scenes/Bad.scene.json", c.text);

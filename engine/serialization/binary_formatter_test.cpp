@@ -4,6 +4,8 @@
 #include "engine/core/config_asset.h"
 #include "engine/serialization/binary_formatter.h"
 #include "engine/serialization/nrbf_graph_builder_test_util.h"
+#include "engine/serialization/nrbf_reader.h"
+#include "engine/serialization/nrbf_writer.h"
 #include "engine/serialization/on_deserializing.h"
 #include "engine/serialization/save_test_types.h"
 #include "engine/serialization/standard_surrogates.h"
@@ -419,6 +421,49 @@ TEST_F(Formatter, SharedRecordsStaySharedAndCyclesAreRefused) {
     ring->next = std::make_shared<Node>(Node{4, ring});
     EXPECT_THROW(formatter.Serialize(Boxed::From(ring)), SerializationException);
     ring->next->next.reset();
+}
+
+TEST_F(Formatter, JaggedArraysAreWrittenAsTheFormatDefinesThem) {
+    const Boxed values[] = {
+        BoxedArray::Make(BoxedArray::TypeFor(Builtin::Int32()),
+                         {BoxedArray::From(std::vector<int>{1, 2}), Boxed(), BoxedArray::From(std::vector<int>{3})}),
+        BoxedArray::Make(BoxedArray::TypeFor(Builtin::String()), {BoxedArray::From(std::vector<std::string>{"a", "b"})}),
+        BoxedArray::Make(BoxedArray::TypeFor(Builtin::Object()),
+                         {BoxedArray::Make(Builtin::Object(), {Boxed::From(1), Boxed::From("x")})}),
+    };
+    for (const Boxed& v : values) {
+        SCOPED_TRACE(v.GetType()->FullName());
+        const auto bytes = formatter.Serialize(v);
+        ASSERT_GT(bytes.size(), 22u);
+        EXPECT_EQ(bytes[17], 7) << "a BinaryArray record first";
+        EXPECT_EQ(bytes[22], 1) << "of the Jagged kind";
+        EXPECT_EQ(Testing::BoxedDifference(formatter.Deserialize(bytes), v), "");
+    }
+}
+
+TEST_F(Formatter, LongChainsAreReadAndCyclesRefusedByTheTypedLayer) {
+    auto head = std::make_shared<Node>(Node{0, nullptr});
+    Node* tail = head.get();
+    for (int i = 1; i < 100; ++i) tail = (tail->next = std::make_shared<Node>(Node{i, nullptr})).get();
+    EXPECT_EQ(Testing::BoxedDifference(RoundTrip(Boxed::From(head)), Boxed::From(head)), "");
+
+    // A ring written at the wire level: the last node's "next" refers back to the first.
+    auto pair = std::make_shared<Node>(Node{1, std::make_shared<Node>(Node{2, nullptr})});
+    NrbfGraph graph = NrbfReader::Read(formatter.Serialize(Boxed::From(pair)));
+    for (auto& [id, object] : graph.objects) {
+        NrbfClass* c = std::get_if<NrbfClass>(&object.body);
+        if (!c || id == graph.rootId) continue;
+        for (std::size_t i = 0; i < c->info->memberNames.size(); ++i)
+            if (c->info->memberNames[i] == "next") c->values[i] = NrbfValue::Ref(graph.rootId);
+    }
+    std::vector<std::uint8_t> ring;
+    NrbfWriter::Write(graph, ring);
+    try {
+        formatter.Deserialize(ring);
+        ADD_FAILURE() << "a ring was built";
+    } catch (const SerializationException& e) {
+        EXPECT_NE(std::string(e.what()).find("cycle"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(Formatter, ArraysFillListFields) {

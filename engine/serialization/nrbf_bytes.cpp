@@ -3,50 +3,9 @@
 #include <limits>
 
 #include "engine/core/base/exceptions.h"
+#include "engine/core/text/utf.h"
 
 namespace Engine {
-
-namespace {
-// Length in bytes of the UTF-8 sequence starting at s[i], or 0 when it is malformed.
-size_t Utf8SequenceLength(std::string_view s, size_t i, uint32_t* codePoint) {
-    auto b = [&](size_t k) { return static_cast<uint8_t>(s[i + k]); };
-    uint8_t c = b(0);
-    size_t n;
-    uint32_t cp;
-    if (c < 0x80) {
-        n = 1;
-        cp = c;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-        n = 2;
-        cp = c & 0x1Fu;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        cp = c & 0x0Fu;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        cp = c & 0x07u;
-    } else {
-        return 0;
-    }
-    if (s.size() - i < n) return 0;
-    for (size_t k = 1; k < n; ++k) {
-        if ((b(k) & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b(k) & 0x3Fu);
-    }
-    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    if (codePoint) *codePoint = cp;
-    return n;
-}
-}  // namespace
-
-bool IsValidUtf8(std::string_view s) {
-    for (size_t i = 0; i < s.size();) {
-        size_t n = Utf8SequenceLength(s, i, nullptr);
-        if (n == 0) return false;
-        i += n;
-    }
-    return true;
-}
 
 void NrbfByteReader::FailAt(size_t offset, const std::string& reason) {
     throw SerializationException("Invalid NRBF stream at offset " + std::to_string(offset) + ": " + reason);
@@ -102,11 +61,11 @@ uint32_t NrbfByteReader::Utf8Char() {
     Need(1);
     size_t avail = Remaining() < 4 ? Remaining() : 4;
     std::string_view window(reinterpret_cast<const char*>(_bytes.data() + _pos), avail);
-    uint32_t cp = 0;
-    size_t n = Utf8SequenceLength(window, 0, &cp);
+    char32_t cp = 0;
+    size_t n = DecodeUtf8(window, 0, cp);
     if (n == 0) Fail("malformed UTF-8 character");
     _pos += n;
-    return cp;
+    return static_cast<uint32_t>(cp);
 }
 
 void NrbfByteWriter::String(std::string_view s) {
@@ -121,21 +80,9 @@ void NrbfByteWriter::String(std::string_view s) {
 }
 
 void NrbfByteWriter::Utf8Char(uint32_t cp) {
-    if (cp < 0x80) {
-        U8(static_cast<uint8_t>(cp));
-    } else if (cp < 0x800) {
-        U8(static_cast<uint8_t>(0xC0 | (cp >> 6)));
-        U8(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        U8(static_cast<uint8_t>(0xE0 | (cp >> 12)));
-        U8(static_cast<uint8_t>(0x80 | ((cp >> 6) & 0x3F)));
-        U8(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
-    } else {
-        U8(static_cast<uint8_t>(0xF0 | (cp >> 18)));
-        U8(static_cast<uint8_t>(0x80 | ((cp >> 12) & 0x3F)));
-        U8(static_cast<uint8_t>(0x80 | ((cp >> 6) & 0x3F)));
-        U8(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
-    }
+    std::string bytes;
+    AppendUtf8(bytes, cp);
+    _out.insert(_out.end(), bytes.begin(), bytes.end());
 }
 
 }  // namespace Engine

@@ -61,7 +61,5 @@ private:
     std::vector<uint8_t>& _out;
 };
 
-// True when s is well-formed UTF-8 (no overlongs, surrogates or values past U+10FFFF).
-bool IsValidUtf8(std::string_view s);
 
 }  // namespace Engine

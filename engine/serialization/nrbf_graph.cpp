@@ -1,5 +1,6 @@
 #include "engine/serialization/nrbf_graph.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/core/base/exceptions.h"
@@ -25,6 +26,22 @@ const char* NrbfPrimitiveName(NrbfPrimitiveType type) {
         case NrbfPrimitiveType::UInt64: return "UInt64";
     }
     return "";
+}
+
+bool IsNrbfDecimalText(std::string_view text) {
+    std::size_t i = text.starts_with('-') ? 1 : 0;
+    std::string mantissa;
+    std::size_t intDigits = 0, fracDigits = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++intDigits) mantissa += text[i];
+    if (intDigits == 0) return false;
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++fracDigits) mantissa += text[i];
+        if (fracDigits == 0 || fracDigits > 28) return false;
+    }
+    if (i != text.size()) return false;
+    mantissa.erase(0, std::min(mantissa.find_first_not_of('0'), mantissa.size()));
+    static constexpr std::string_view kMax = "79228162514264337593543950335";  // 2^96 - 1
+    return mantissa.size() < kMax.size() || (mantissa.size() == kMax.size() && mantissa <= kMax);
 }
 
 bool IsNrbfPrimitiveType(uint8_t code) { return *NrbfPrimitiveName(static_cast<NrbfPrimitiveType>(code)) != '\0'; }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -42,6 +43,9 @@ enum class NrbfBinaryType : uint8_t {
 // Name of a primitive kind ("Int32"); "" for a value outside the enumeration.
 const char* NrbfPrimitiveName(NrbfPrimitiveType type);
 bool IsNrbfPrimitiveType(uint8_t code);
+// Whether text is a Decimal as the format writes it: an optional '-', digits, and optionally '.'
+// and at most 28 more digits, whose digits together fit the 96-bit mantissa.
+bool IsNrbfDecimalText(std::string_view text);
 
 // A primitive as stored: the raw little-endian bits (Char as its code point, DateTime as
 // ticks | kind << 62), or the text of a Decimal.

@@ -80,12 +80,7 @@ TEST(NrbfMalformed, HandBuiltStreamsFailWithOffsetAndReason) {
         {"reference to id 0", Header(1) + ObjectArray(1, 1) + Ref(0) + End(), "reference to object id 0"},
         {"unresolved reference", Header(1) + ObjectArray(1, 1) + Ref(7) + End(), "at offset 26: unresolved reference to object 7"},
         {"missing root", Header(5) + ObjectArray(1, 0) + End(), "root object 5 is missing"},
-        {"reference cycle", Header(1) + ObjectArray(1, 1) + Ref(2) + ObjectArray(2, 1) + Ref(1) + End(), "reference cycle"},
-        {"self reference", Header(1) + ObjectArray(1, 1) + Ref(1) + End(), "reference cycle through object 1"},
-        {"class cycle", Header(1) + Library(2, "L") + ObjectClass(1, 2) + Ref(3) + ClassWithId(3, 1) + Ref(1) + End(),
-         "reference cycle"},
         {"inline nesting past 64", Nested(65), "records nested deeper than 64"},
-        {"reference chain past 64", Chain(66), "references nested deeper than 64"},
         {"unknown library", Header(1) + ObjectClass(1, 9) + Null() + End(), "unknown library id 9"},
         {"duplicate library", Header(1) + Library(2, "L") + Library(2, "M") + End(), "duplicate library id 2"},
         {"empty library name", Header(1) + Library(2, "") + End(), "empty library name"},
@@ -101,20 +96,53 @@ TEST(NrbfMalformed, HandBuiltStreamsFailWithOffsetAndReason) {
         {"invalid primitive type 4", Header(1) + U8(15) + I32(1) + I32(0) + U8(4) + End(), "invalid primitive type 4"},
         {"primitive in a string array", Header(1) + U8(17) + I32(1) + I32(1) + U8(8) + U8(8) + I32(3) + End(),
          "record type 8 is not valid in a string slot"},
-        {"jagged array", Header(1) + U8(7) + I32(1) + U8(1) + I32(1) + I32(0) + U8(2) + End(), "unsupported array kind 1"},
         {"rectangular array", Header(1) + U8(7) + I32(1) + U8(2) + I32(2) + I32(1) + I32(1) + U8(2) + End(),
          "unsupported array kind 2"},
         {"offset array", Header(1) + U8(7) + I32(1) + U8(3) + I32(1) + I32(0) + I32(5) + U8(2) + End(),
-         "unsupported array kind 3"},
+         "lower bound other than 0"},
+        {"rectangular offset array", Header(1) + U8(7) + I32(1) + U8(5) + I32(1) + I32(0) + I32(0) + U8(2) + End(),
+         "unsupported array kind 5"},
         {"rank 2", Header(1) + U8(7) + I32(1) + U8(0) + I32(2) + I32(1) + I32(1) + U8(2) + End(), "unsupported array rank 2"},
         {"DateTime out of range",
          Header(1) + ObjectArray(1, 1) + U8(8) + U8(13) + I32(-1) + I32(0x3fffffff) + End(), "DateTime ticks out of range"},
         {"malformed Char", Header(1) + ObjectArray(1, 1) + U8(8) + U8(3) + U8(0xff) + End(), "malformed UTF-8 character"},
+        {"Char outside the basic plane", Header(1) + ObjectArray(1, 1) + U8(8) + U8(3) + Bytes{0xf0, 0x9f, 0x98, 0x80} + End(),
+         "at offset 28: Char outside the basic multilingual plane"},
+        {"Decimal that is not a decimal", Header(1) + ObjectArray(1, 1) + U8(8) + U8(5) + Str("1e5") + End(),
+         "Decimal text \"1e5\" is not a decimal"},
     };
     for (const auto& c : cases) {
         std::string message = ReadError(c.bytes);
         EXPECT_NE(message.find("Invalid NRBF stream at offset "), std::string::npos) << c.name << ": " << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << c.name << ": " << message;
+    }
+}
+
+// Valid graphs the reader must take whole: references are not followed at the wire level.
+TEST(NrbfMalformed, CyclesLongChainsAndJaggedArraysAreValid) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::size_t objects;
+    };
+    const Case cases[] = {
+        {"reference cycle", Header(1) + ObjectArray(1, 1) + Ref(2) + ObjectArray(2, 1) + Ref(1) + End(), 2},
+        {"self reference", Header(1) + ObjectArray(1, 1) + Ref(1) + End(), 1},
+        {"class cycle", Header(1) + Library(2, "L") + ObjectClass(1, 2) + Ref(3) + ClassWithId(3, 1) + Ref(1) + End(), 2},
+        {"chain of 2000", Chain(2000), 2000},
+        // int[][] {{1, 2}, {3}} as the format defines it: a jagged BinaryArray of Int32 arrays.
+        {"jagged array",
+         Header(1) + U8(7) + I32(1) + U8(1) + I32(1) + I32(2) + U8(7) + U8(8) + Ref(2) + Ref(3) + Int32Array(2, 2) +
+             I32(1) + I32(2) + Int32Array(3, 1) + I32(3) + End(),
+         3},
+        {"jagged array with lower bound 0",
+         Header(1) + U8(7) + I32(1) + U8(4) + I32(1) + I32(1) + I32(0) + U8(6) + Null() + End(), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NrbfGraph g;
+        ASSERT_NO_THROW(g = NrbfReader::Read(c.bytes));
+        EXPECT_EQ(g.objects.size(), c.objects);
     }
 }
 

@@ -58,7 +58,6 @@ public:
         if (!_graph.objects.count(_graph.rootId)) {
             NrbfByteReader::FailAt(end, "root object " + std::to_string(_graph.rootId) + " is missing");
         }
-        CheckAcyclicAndShallow();
         return std::move(_graph);
     }
 
@@ -129,6 +128,8 @@ private:
     }
 
     NrbfObject& Add(int32_t id, size_t at, NrbfObject obj) {
+        if (++_records > NrbfReader::kMaxRecords)
+            NrbfByteReader::FailAt(at, "more than " + std::to_string(NrbfReader::kMaxRecords) + " object records");
         _offsets[id] = at;
         return _graph.objects.emplace(id, std::move(obj)).first->second;
     }
@@ -148,8 +149,14 @@ private:
             case NrbfPrimitiveType::Boolean: p.bits = _in.U8() != 0; break;
             case NrbfPrimitiveType::Byte:
             case NrbfPrimitiveType::SByte: p.bits = _in.U8(); break;
-            case NrbfPrimitiveType::Char: p.bits = _in.Utf8Char(); break;
-            case NrbfPrimitiveType::Decimal: p.text = _in.String(); break;
+            case NrbfPrimitiveType::Char:
+                p.bits = _in.Utf8Char();
+                if (p.bits > 0xFFFF) NrbfByteReader::FailAt(at, "Char outside the basic multilingual plane");
+                break;
+            case NrbfPrimitiveType::Decimal:
+                p.text = _in.String();
+                if (!IsNrbfDecimalText(p.text)) NrbfByteReader::FailAt(at, "Decimal text \"" + p.text + "\" is not a decimal");
+                break;
             case NrbfPrimitiveType::Int16:
             case NrbfPrimitiveType::UInt16: p.bits = _in.U16(); break;
             case NrbfPrimitiveType::Int32:
@@ -269,13 +276,20 @@ private:
         NrbfMemberType elementType;
         int32_t length = 0;
         if (type == BinaryArray) {
+            // Single (0) and Jagged (1, an array of arrays), and their forms with lower bounds (3, 4)
+            // when those are 0; rectangular arrays are not supported.
             size_t kindAt = _in.Offset();
             uint8_t kind = _in.U8();
-            if (kind != 0) NrbfByteReader::FailAt(kindAt, "unsupported array kind " + std::to_string(kind));
+            if (kind != 0 && kind != 1 && kind != 3 && kind != 4)
+                NrbfByteReader::FailAt(kindAt, "unsupported array kind " + std::to_string(kind));
             size_t rankAt = _in.Offset();
             int32_t rank = _in.I32();
             if (rank != 1) NrbfByteReader::FailAt(rankAt, "unsupported array rank " + std::to_string(rank));
             length = _in.Count("array length");
+            if (kind >= 3) {
+                size_t boundAt = _in.Offset();
+                if (_in.I32() != 0) NrbfByteReader::FailAt(boundAt, "arrays with a lower bound other than 0 are not supported");
+            }
             elementType = ReadTypeInfo(BinaryTypeCode());
         } else {
             length = _in.Count("array length");
@@ -364,57 +378,6 @@ private:
         }
     }
 
-    // Every object reachable without a cycle, and no chain of references deeper than the cap.
-    void CheckAcyclicAndShallow() {
-        enum : uint8_t { White, Grey, Black };
-        std::unordered_map<int32_t, uint8_t> color;
-        std::unordered_map<int32_t, int> height;
-        struct Frame {
-            int32_t id;
-            size_t next;
-        };
-        auto children = [this](int32_t id) -> const std::vector<NrbfValue>* {
-            const NrbfObject& o = _graph.objects.at(id);
-            if (auto* c = std::get_if<NrbfClass>(&o.body)) return &c->values;
-            if (auto* a = std::get_if<NrbfArray>(&o.body)) return &a->elements;
-            return nullptr;
-        };
-        for (auto& [start, unused] : _graph.objects) {
-            (void)unused;
-            if (color[start] != White) continue;
-            std::vector<Frame> stack{{start, 0}};
-            color[start] = Grey;
-            while (!stack.empty()) {
-                Frame& f = stack.back();
-                const auto* kids = children(f.id);
-                bool descended = false;
-                while (kids && f.next < kids->size()) {
-                    const NrbfValue& v = (*kids)[f.next++];
-                    if (!v.IsReference()) continue;
-                    uint8_t& c = color[v.id];
-                    if (c == Grey) NrbfByteReader::FailAt(_offsets.at(f.id), "reference cycle through object " + std::to_string(v.id));
-                    if (c == Black) {
-                        height[f.id] = std::max(height[f.id], height[v.id] + 1);
-                        continue;
-                    }
-                    c = Grey;
-                    stack.push_back({v.id, 0});
-                    descended = true;
-                    break;
-                }
-                if (descended) continue;
-                int32_t done = f.id;
-                color[done] = Black;
-                int h = height[done];
-                if (h > NrbfReader::kMaxDepth) {
-                    NrbfByteReader::FailAt(_offsets.at(done), "references nested deeper than " + std::to_string(NrbfReader::kMaxDepth));
-                }
-                stack.pop_back();
-                if (!stack.empty()) height[stack.back().id] = std::max(height[stack.back().id], h + 1);
-            }
-        }
-    }
-
     NrbfByteReader _in;
     NrbfGraph _graph;
     std::unordered_map<int32_t, std::string> _libraries;
@@ -422,6 +385,7 @@ private:
     std::unordered_map<int32_t, size_t> _offsets;
     std::vector<std::pair<int32_t, size_t>> _references;
     int64_t _nullBudget = 0;
+    int64_t _records = 0;
 };
 
 }  // namespace

@@ -10,8 +10,11 @@ namespace Engine {
 
 class NrbfReader {
 public:
-    // Deepest nesting of records, and longest chain of references from any object.
+    // Deepest nesting of records written inside other records. References (cycles and chains of any
+    // length included) are not followed here; the typed layer decides what it builds from them.
     static constexpr int kMaxDepth = 64;
+    // Object records one stream may hold.
+    static constexpr int64_t kMaxRecords = int64_t{1} << 24;
     // Null elements that null-run records may add to the arrays of one stream.
     static constexpr int64_t kNullRunAllowance = int64_t{1} << 20;
 

@@ -25,7 +25,7 @@ std::vector<NrbfPrimitive> AllPrimitives() {
         Prim(T::SByte, 0x80),
         Prim(T::Char, 'A'),
         Prim(T::Char, 0x2603),
-        Prim(T::Char, 0x1F600),
+        Prim(T::Char, 0xFFFF),
         {T::Decimal, 0, "-79228162514264337593543950335"},
         NrbfPrimitive::Double(-0.0),
         NrbfPrimitive::Double(std::numeric_limits<double>::denorm_min()),
@@ -194,8 +194,22 @@ TEST(NrbfRoundTrip, InconsistentGraphsAreRefused) {
         {"primitive in a string slot", one(1, Cls(strInfo, {V(NrbfPrimitive::Int32(1))}))},
         {"class type without library", one(1, Cls(noLib, {NrbfValue::Null()}))},
         {"invalid UTF-8", one(1, Str("\xff"))},
+        {"Char outside the basic plane", one(1, Arr(NrbfMemberType::Primitive(T::Char), {V(Prim(T::Char, 0x1F600))}))},
+        {"Char that is a surrogate", one(1, Arr(NrbfMemberType::Primitive(T::Char), {V(Prim(T::Char, 0xD800))}))},
     };
     for (const auto& c : cases) EXPECT_THROW(NrbfWriter::Write(c.graph), SerializationException) << c.name;
+    for (const char* text : {"", "-", "1.", ".5", "1e5", "+1", "1,5", "NaN", " 1", "79228162514264337593543950336",
+                             "0.00000000000000000000000000001"}) {
+        NrbfGraph g = one(1, Arr(NrbfMemberType::Primitive(T::Decimal), {V(NrbfPrimitive{T::Decimal, 0, text})}));
+        try {
+            NrbfWriter::Write(g);
+            ADD_FAILURE() << "Decimal \"" << text << "\" written";
+        } catch (const SerializationException& e) {
+            EXPECT_NE(std::string(e.what()).find("is not a decimal"), std::string::npos) << e.what();
+        }
+    }
+    for (const char* text : {"0", "-0.5", "1.50", "0.0000000000000000000000000001", "007922816251426433759354395033.5"})
+        EXPECT_TRUE(IsNrbfDecimalText(text)) << text;
 }
 
 }  // namespace

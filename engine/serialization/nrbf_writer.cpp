@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/core/base/exceptions.h"
+#include "engine/core/text/utf.h"
 #include "engine/serialization/nrbf_bytes.h"
 #include "engine/serialization/nrbf_reader.h"
 #include "engine/serialization/nrbf_records.h"
@@ -131,10 +132,15 @@ private:
             case NrbfPrimitiveType::Byte:
             case NrbfPrimitiveType::SByte: _out.U8(static_cast<uint8_t>(p.bits)); break;
             case NrbfPrimitiveType::Char:
-                if (p.bits > 0x10FFFF || (p.bits >= 0xD800 && p.bits <= 0xDFFF)) Bad("invalid Char value");
+                // One UTF-16 code unit that is a character of its own.
+                if (p.bits > 0xFFFF) Bad("Char value U+" + std::to_string(p.bits) + " is outside the basic multilingual plane");
+                if (p.bits >= 0xD800 && p.bits <= 0xDFFF) Bad("Char value is a surrogate");
                 _out.Utf8Char(static_cast<uint32_t>(p.bits));
                 break;
-            case NrbfPrimitiveType::Decimal: _out.String(p.text); break;
+            case NrbfPrimitiveType::Decimal:
+                if (!IsNrbfDecimalText(p.text)) Bad("Decimal text \"" + p.text + "\" is not a decimal");
+                _out.String(p.text);
+                break;
             case NrbfPrimitiveType::Int16:
             case NrbfPrimitiveType::UInt16: _out.U16(static_cast<uint16_t>(p.bits)); break;
             case NrbfPrimitiveType::Int32:
@@ -213,7 +219,11 @@ private:
             default:
                 _out.U8(BinaryArray);
                 _out.I32(id);
-                _out.U8(0);
+                // An array of arrays is a jagged array; any other element type a single one.
+                _out.U8(t.binaryType == NrbfBinaryType::PrimitiveArray || t.binaryType == NrbfBinaryType::ObjectArray ||
+                                t.binaryType == NrbfBinaryType::StringArray
+                            ? 1
+                            : 0);
                 _out.I32(1);
                 _out.I32(static_cast<int32_t>(a.elements.size()));
                 _out.U8(static_cast<uint8_t>(t.binaryType));

@@ -1,6 +1,7 @@
 // An NrbfGraph to boxed values.
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/int_set_type.h"
 #include "engine/core/list_ops.h"
@@ -66,6 +67,15 @@ private:
     }
 
     Boxed Object(int32_t id) {
+        // Objects are built from their members, so one that refers back to itself cannot be.
+        if (!_building.insert(id).second)
+            throw SerializationException("The stream's objects refer to each other in a cycle (object " +
+                                         std::to_string(id) + ").");
+        struct Done {
+            std::unordered_set<int32_t>& set;
+            int32_t id;
+            ~Done() { set.erase(id); }
+        } done{_building, id};
         auto it = _done.find(id);
         if (it != _done.end()) return it->second;
         if (++_depth > kMaxNesting) throw SerializationException("The stream's objects are nested too deeply.");
@@ -310,6 +320,7 @@ private:
     int _depth = 0;
     bool _touched = false;
     std::unordered_map<int32_t, Boxed> _done;
+    std::unordered_set<int32_t> _building;
     std::map<std::pair<std::string, std::string>, const Type*> _bound;
     std::unordered_map<const NrbfClassInfo*, const Type*> _byInfo;
 };

@@ -26,20 +26,22 @@ NrbfMemberType ClassType(const Type* t, const std::string& suffix = {}) {
     return NrbfMemberType::Class(t->FullName() + suffix, std::move(lib));
 }
 
-// Declared type of the elements of an array of t.
-NrbfMemberType ElementMemberType(const Type* t) {
-    if (IsPlainPrimitive(t)) return NrbfMemberType::Primitive(*PrimitiveKind(t));
-    if (t == Builtin::String()) return NrbfMemberType::String();
-    if (t == Builtin::Object()) return NrbfMemberType::Object();
-    return ClassType(t);
-}
-
 // Declared type of a member holding an array of t.
 NrbfMemberType ArrayMemberType(const Type* t) {
     if (IsPlainPrimitive(t)) return NrbfMemberType::PrimitiveArray(*PrimitiveKind(t));
     if (t == Builtin::String()) return NrbfMemberType::StringArray();
     if (t == Builtin::Object()) return NrbfMemberType::ObjectArray();
     return ClassType(t, "[]");
+}
+
+// Declared type of the elements of an array of t (an array of arrays is a jagged array).
+NrbfMemberType ElementMemberType(const Type* t) {
+    if (IsPlainPrimitive(t)) return NrbfMemberType::Primitive(*PrimitiveKind(t));
+    if (t == Builtin::String()) return NrbfMemberType::String();
+    if (t == Builtin::Object()) return NrbfMemberType::Object();
+    if (t == Builtin::ByteArray()) return NrbfMemberType::PrimitiveArray(NrbfPrimitiveType::Byte);
+    if (const Type* element = BoxedArray::ElementType(t)) return ArrayMemberType(element);
+    return ClassType(t);
 }
 
 NrbfMemberType FieldMemberType(const Type* t) {

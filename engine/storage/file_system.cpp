@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include "engine/core/base/exceptions.h"
@@ -45,7 +47,8 @@ private:
 };
 
 int OpenForRead(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; cleared again for regular files.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         int err = errno;
         if (err == ENOENT) throw IOException("Could not find file '" + path + "'.");
@@ -61,7 +64,14 @@ int OpenForRead(const std::string& path) {
         ::close(fd);
         throw IOException("Cannot read '" + path + "': not a regular file");
     }
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     return fd;
+}
+
+[[noreturn]] void TooLarge(const std::string& path, std::size_t maxBytes) {
+    throw FileTooLargeException("Cannot read '" + path + "': larger than the limit of " + std::to_string(maxBytes) +
+                                " bytes");
 }
 
 // read() that retries when interrupted; -1 with errno set on failure.
@@ -73,17 +83,42 @@ ssize_t ReadSome(int fd, void* buffer, std::size_t size) {
 }
 
 template <class Buffer>
-Buffer ReadWhole(const std::string& path) {
+Buffer ReadWhole(const std::string& path, std::size_t maxBytes) {
     Fd fd(OpenForRead(path));
+    struct stat st {};
+    if (::fstat(fd.get(), &st) == 0 && st.st_size > 0) {
+        if (static_cast<std::uint64_t>(st.st_size) > maxBytes) TooLarge(path, maxBytes);
+    }
     Buffer out;
+    if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
     char chunk[1 << 16];
     for (;;) {
         ssize_t n = ReadSome(fd.get(), chunk, sizeof chunk);
         if (n < 0) Fail("Cannot read", path, errno);
         if (n == 0) break;
+        // A file that grows while being read is held to the same bound.
+        if (static_cast<std::size_t>(n) > maxBytes - out.size()) TooLarge(path, maxBytes);
         out.insert(out.end(), chunk, chunk + n);
     }
     return out;
+}
+
+constexpr const char* TempMarker = ".tmp-";
+
+// A random token per process (new after fork), so temporaries of an earlier run that had the same
+// pid are told apart from this run's.
+const std::string& ProcessToken() {
+    static thread_local pid_t cachedPid = -1;
+    static thread_local std::string token;
+    if (cachedPid != ::getpid()) {
+        cachedPid = ::getpid();
+        std::random_device rd;
+        std::uint64_t v = (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
+        char buf[17];
+        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+        token = std::to_string(cachedPid) + "-" + buf;
+    }
+    return token;
 }
 
 // 0 on success, else the errno of the failing write.
@@ -140,11 +175,57 @@ bool FileSystem::DirectoryExists(const std::string& path) {
     return !path.empty() && fs::is_directory(fs::path(path), ec);
 }
 
-std::vector<std::uint8_t> FileSystem::ReadAllBytes(const std::string& path) {
-    return ReadWhole<std::vector<std::uint8_t>>(path);
+std::vector<std::uint8_t> FileSystem::ReadAllBytes(const std::string& path, std::size_t maxBytes) {
+    return ReadWhole<std::vector<std::uint8_t>>(path, maxBytes);
 }
 
-std::string FileSystem::ReadAllText(const std::string& path) { return ReadWhole<std::string>(path); }
+std::string FileSystem::ReadAllText(const std::string& path, std::size_t maxBytes) {
+    return ReadWhole<std::string>(path, maxBytes);
+}
+
+int FileSystem::RemoveStaleTemporaries(const std::string& dir) {
+    std::error_code ec;
+    fs::directory_iterator it(fs::path(dir), ec), end;
+    if (ec) return 0;
+    const std::string own = std::string(TempMarker) + ProcessToken() + "-";
+    int removed = 0;
+    for (; it != end; it.increment(ec)) {
+        if (ec) break;
+        const std::string name = it->path().filename().string();
+        const auto marker = name.rfind(TempMarker);
+        if (name.size() < 2 || name[0] != '.' || marker == std::string::npos || marker == 0) continue;
+        const std::size_t after = marker + std::string_view(TempMarker).size();
+        if (after >= name.size() || name[after] < '0' || name[after] > '9') continue;
+        if (name.compare(marker, own.size(), own) == 0) continue;
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc) || it->is_symlink(typeEc)) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+std::string FileSystem::MoveAside(const std::string& path, const std::string& suffix) {
+    for (std::uint64_t n = 1;; ++n) {
+        const std::string candidate = path + suffix + std::to_string(n);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) return candidate;
+        int err = errno;
+        if (err == EEXIST) continue;
+        if (err != EINVAL && err != ENOSYS) Fail("Cannot move aside", path, err);
+        // No RENAME_NOREPLACE on this file system: check, then rename.
+        std::error_code ec;
+        if (fs::symlink_status(candidate, ec).type() != fs::file_type::not_found) continue;
+        if (::rename(path.c_str(), candidate.c_str()) != 0) Fail("Cannot move aside", path, errno);
+        return candidate;
+    }
+}
+
+std::string FileSystem::KindOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? "missing" : "unreadable";
+    if (S_ISREG(st.st_mode)) return "regular";
+    if (S_ISDIR(st.st_mode)) return "folder";
+    return "other";
+}
 
 void FileSystem::WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
     const fs::path target(path);
@@ -154,14 +235,17 @@ void FileSystem::WriteAllBytesAtomic(const std::string& path, std::span<const st
     // A fresh temporary in the same folder, so the rename stays on one file system.
     std::string tmp;
     int fd = -1;
-    const std::string stem = (dir / ("." + target.filename().string() + ".tmp-")).string() +
-                             std::to_string(::getpid()) + "-";
-    for (int i = 0; i < 1000 && fd < 0; ++i) {
-        tmp = stem + std::to_string(i);
+    // The name is cut so that a target name near the length limit still has a temporary. The token
+    // is fresh per process, so only this process's own writes can collide; those
+    // remove their temporary before returning, whatever happens.
+    static std::atomic<std::uint64_t> counter{0};
+    const std::string stem =
+        (dir / ("." + target.filename().string().substr(0, 100) + TempMarker)).string() + ProcessToken() + "-";
+    while (fd < 0) {
+        tmp = stem + std::to_string(counter.fetch_add(1));
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) Fail("Cannot create a temporary file for", path, errno);
     }
-    if (fd < 0) throw IOException("Cannot create a temporary file for '" + path + "': too many leftovers");
 
     Fd file(fd);
     auto abandon = [&](const std::string& what, int err) {

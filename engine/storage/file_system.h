@@ -6,7 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/base/exceptions.h"
+
 namespace Engine {
+
+// A file refused by a size bound before it was read.
+class FileTooLargeException : public IOException {
+public:
+    using IOException::IOException;
+    const char* TypeName() const noexcept override { return "FileTooLargeException"; }
+};
 
 class FileSystem {
 public:
@@ -16,13 +25,29 @@ public:
     static bool FileExists(const std::string& path);
     static bool DirectoryExists(const std::string& path);
 
-    static std::vector<std::uint8_t> ReadAllBytes(const std::string& path);
-    static std::string ReadAllText(const std::string& path);
+    static constexpr std::size_t NoLimit = static_cast<std::size_t>(-1);
+    // Regular files only (a folder, FIFO or device fails at once, without blocking). A file above
+    // maxBytes fails without being read (FileTooLargeException).
+    static std::vector<std::uint8_t> ReadAllBytes(const std::string& path, std::size_t maxBytes = NoLimit);
+    static std::string ReadAllText(const std::string& path, std::size_t maxBytes = NoLimit);
 
     // Writes a temporary file beside the target, flushes it to disk and renames it over the
     // target. On failure the old file is untouched and the temporary removed. The folder must exist.
+    // Temporaries are named ".<file>.tmp-<pid>-<process token>-<n>"; leftovers never block a write.
     static void WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
     static void WriteAllTextAtomic(const std::string& path, std::string_view text);
+
+    // Deletes the temporaries that writes of other processes (killed mid-write) left in the folder;
+    // those of this process are kept. Returns how many were deleted; never throws.
+    static int RemoveStaleTemporaries(const std::string& dir);
+
+    // Renames path to the first free "<path><suffix><n>" (n from 1), never replacing anything, and
+    // returns the new name. Works for any kind of file.
+    static std::string MoveAside(const std::string& path, const std::string& suffix);
+
+    // "missing", "regular", "folder" or "other" (FIFO, device, socket...); "unreadable" when the
+    // path cannot be inspected (a file in place of a parent folder, no permission). Follows links.
+    static std::string KindOf(const std::string& path);
 
     // A missing file is not an error; a folder is.
     static void DeleteFile(const std::string& path);

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/core/base/exceptions.h"
@@ -211,6 +214,74 @@ TEST_F(FileSystemTest, GuardedDeleteRemovesTheFolderButNeverFollowsLinksInIt) {
     FileSystem::DeleteDirectoryRecursive(root, root + "/save");
     EXPECT_THROW(FileSystem::DeleteDirectoryRecursive(root, root + "/other/c.save"), IOException);
     EXPECT_EQ(ReadFile(root + "/other/c.save"), "c");
+}
+
+TEST_F(FileSystemTest, NonRegularFilesFailAtOnceWithoutBlocking) {
+    const std::string fifo = tmp / "prefs.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_THROW(FileSystem::ReadAllText(fifo), IOException);
+    EXPECT_THROW(FileSystem::ReadAllBytes(tmp.path()), IOException);
+    EXPECT_EQ(FileSystem::KindOf(fifo), "other");
+    EXPECT_EQ(FileSystem::KindOf(tmp.path()), "folder");
+    EXPECT_EQ(FileSystem::KindOf(tmp / "none"), "missing");
+    WriteFile(tmp / "file", "x");
+    EXPECT_EQ(FileSystem::KindOf(tmp / "file"), "regular");
+    EXPECT_EQ(FileSystem::KindOf(tmp / "file/below"), "unreadable");
+}
+
+TEST_F(FileSystemTest, SizeBoundRefusesLargerFilesUnread) {
+    const std::string exact = tmp / "exact";
+    WriteFile(exact, "12345");
+    EXPECT_EQ(FileSystem::ReadAllText(exact, 5), "12345");
+    EXPECT_THROW(FileSystem::ReadAllText(exact, 4), FileTooLargeException);
+    // A sparse 1 GiB file: refused from its size, so nothing near 1 GiB is ever allocated.
+    const std::string huge = tmp / "huge";
+    WriteFile(huge, "");
+    ASSERT_EQ(::truncate(huge.c_str(), 1LL << 30), 0);
+    try {
+        FileSystem::ReadAllBytes(huge, 1 << 20);
+        ADD_FAILURE() << "no exception";
+    } catch (const FileTooLargeException& e) {
+        EXPECT_THAT(e.Message(), HasSubstr("larger than the limit of 1048576 bytes"));
+    }
+}
+
+TEST_F(FileSystemTest, KilledWritesLeaveTheOldOrANewFileAndLeftoversAreRemoved) {
+    const std::string target = tmp / "slot.save";
+    FileSystem::WriteAllTextAtomic(target, "start");
+    for (int round = 0; round < 5; ++round) {
+        int n = 0;
+        Testing::KillDuringWrites(3 + round, [&] {
+            FileSystem::WriteAllTextAtomic(target, std::string(20000 + 1000 * (n % 7), static_cast<char>('a' + n % 7)));
+            ++n;
+        });
+        const std::string text = ReadFile(target);
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.find_first_not_of(text[0]), std::string::npos) << "a torn write";
+    }
+    // Leftovers of earlier runs, some with this very pid (a game that always runs as pid 1).
+    const std::string pid = std::to_string(::getpid());
+    for (int i = 0; i < 1100; ++i) WriteFile(tmp / (".slot.save.tmp-" + pid + "-" + std::to_string(i)), "old");
+    WriteFile(tmp / ".slot.save.tmp-1-00000000deadbeef-0", "old");
+    FileSystem::WriteAllTextAtomic(target, "still writes");
+    EXPECT_EQ(ReadFile(target), "still writes");
+    WriteFile(tmp / ".hidden.tmp-notes", "kept: not a temporary name");
+    EXPECT_GE(FileSystem::RemoveStaleTemporaries(tmp.path()), 1101);
+    EXPECT_THAT(FileSystem::EnumerateFiles(tmp.path(), false), ElementsAre(tmp / ".hidden.tmp-notes", target));
+}
+
+TEST_F(FileSystemTest, MoveAsideNumbersCopiesAndNeverReplaces) {
+    const std::string file = tmp / "a.save";
+    WriteFile(file, "one");
+    EXPECT_EQ(FileSystem::MoveAside(file, ".damaged-"), file + ".damaged-1");
+    WriteFile(file, "two");
+    EXPECT_EQ(FileSystem::MoveAside(file, ".damaged-"), file + ".damaged-2");
+    EXPECT_EQ(ReadFile(file + ".damaged-1"), "one");
+    EXPECT_EQ(ReadFile(file + ".damaged-2"), "two");
+    fs::create_directories(file + "/inner");
+    EXPECT_EQ(FileSystem::MoveAside(file, ".damaged-"), file + ".damaged-3");
+    EXPECT_TRUE(FileSystem::DirectoryExists(file + ".damaged-3/inner"));
+    EXPECT_THROW(FileSystem::MoveAside(file, ".damaged-"), IOException) << "nothing left to move";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/core/base/exceptions.h"
 #include "engine/core/debug.h"
+#include "engine/core/text/utf.h"
 #include "engine/storage/data_directory.h"
 #include "engine/storage/file_system.h"
 
@@ -16,31 +17,6 @@ namespace Engine {
 namespace {
 
 using Json = nlohmann::json;
-
-bool IsValidUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        auto c = static_cast<unsigned char>(s[i]);
-        int extra;
-        std::uint32_t cp;
-        if (c < 0x80) { ++i; continue; }
-        if (c >= 0xC2 && c <= 0xDF) { extra = 1; cp = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { extra = 2; cp = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { extra = 3; cp = c & 0x07; }
-        else return false;
-        if (i + static_cast<std::size_t>(extra) >= s.size()) return false;
-        for (int k = 1; k <= extra; ++k) {
-            auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if ((extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) || cp > 0x10FFFF ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return true;
-}
 
 Json FloatToJson(float f) {
     if (std::isnan(f)) return "NaN";
@@ -87,16 +63,6 @@ std::variant<int, float, std::string> ParseEntry(const Json& entry, std::string&
     return 0;
 }
 
-// First free "<path>.corrupt-<n>".
-std::string AsideName(const std::string& path) {
-    for (int n = 1;; ++n) {
-        std::string candidate = path + ".corrupt-" + std::to_string(n);
-        std::error_code ec;
-        if (std::filesystem::symlink_status(candidate, ec).type() == std::filesystem::file_type::not_found)
-            return candidate;
-    }
-}
-
 // The value under key when it holds a T, else null.
 template <class T, class Map>
 const T* Typed(const Map& values, std::string_view key) {
@@ -139,7 +105,11 @@ std::string SettingsStore::EnsureLoadedLocked() {
         _path = FilePath();
         std::error_code ec;
         if (std::filesystem::symlink_status(_path, ec).type() == std::filesystem::file_type::not_found) return {};
-        text = FileSystem::ReadAllText(_path);
+        FileSystem::RemoveStaleTemporaries(std::filesystem::path(_path).parent_path().string());
+        text = FileSystem::ReadAllText(_path, MaxFileBytes);
+    } catch (const FileTooLargeException& e) {
+        text.clear();
+        return SetAside(e.Message());
     } catch (const Exception& e) {
         _blockedReason = e.Message();
         return _label + ": cannot load settings (" + e.Message() + "); running without them";
@@ -163,14 +133,18 @@ std::string SettingsStore::EnsureLoadedLocked() {
         return {};
     }
 
+    return SetAside(problem);
+}
+
+std::string SettingsStore::SetAside(const std::string& problem) {
     // Damaged: keep the file for inspection under a new name and start empty.
-    std::string aside = AsideName(_path);
-    std::error_code ec;
-    std::filesystem::rename(_path, aside, ec);
-    if (ec) {
-        _blockedReason = "damaged file could not be moved aside: " + ec.message();
-        return _label + ": settings file '" + _path + "' is damaged (" + problem + ") and could not be moved to '" +
-               aside + "' (" + ec.message() + "); running without settings, the file is kept";
+    std::string aside;
+    try {
+        aside = FileSystem::MoveAside(_path, ".corrupt-");
+    } catch (const Exception& e) {
+        _blockedReason = "damaged file could not be moved aside: " + e.Message();
+        return _label + ": settings file '" + _path + "' is damaged (" + problem + ") and could not be moved aside (" +
+               e.Message() + "); running without settings, the file is kept";
     }
     return _label + ": settings file '" + _path + "' is damaged (" + problem + "); moved to '" + aside +
            "', starting empty";

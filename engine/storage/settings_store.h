@@ -1,6 +1,7 @@
 #pragma once
 // A typed key-value store kept in memory and persisted as one JSON file in the data directory.
 // Each key holds one int, float or string; a read through another type's getter gives the default.
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <string>
@@ -11,6 +12,9 @@ namespace Engine {
 
 class SettingsStore {
 public:
+    // A larger file is treated as damaged without being read.
+    static constexpr std::size_t MaxFileBytes = 16u << 20;
+
     // label names the store in log and error texts; fileName is relative to the data directory.
     SettingsStore(std::string label, std::string fileName);
     SettingsStore(const SettingsStore&) = delete;
@@ -47,6 +51,8 @@ private:
     // Loads on first use; returns an error text to log once the lock is released.
     std::string EnsureLoadedLocked();
     void SetLocked(std::string_view key, Value value);
+    // Moves the damaged file aside (or blocks saving when that fails); returns the text to log.
+    std::string SetAside(const std::string& problem);
 
     const std::string _label;
     const std::string _fileName;

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -12,6 +15,7 @@
 #include "engine/core/base/statics.h"
 #include "engine/core/debug.h"
 #include "engine/storage/data_directory.h"
+#include "engine/storage/file_system.h"
 #include "engine/storage/shared_preferences.h"
 #include "engine/storage/test_temp_dir.h"
 
@@ -159,6 +163,24 @@ TEST_F(StoredSettingsTest, DamagedFileIsSetAsideAndLogged) {
         EXPECT_EQ(StoredSettings::GetInt("ok"), n) << text;
         fs::remove(Prefs());
     }
+}
+
+TEST_F(StoredSettingsTest, FifoIsNotOpenedAndAnOversizedFileIsDamaged) {
+    ASSERT_EQ(::mkfifo(Prefs().c_str(), 0600), 0);
+    EXPECT_EQ(StoredSettings::GetInt("a", 5), 5) << "and start-up does not hang";
+    EXPECT_THAT(Debug::CapturedMessages(LogType::Error), ElementsAre(HasSubstr("not a regular file")));
+    StoredSettings::SetInt("a", 1);
+    EXPECT_THROW(StoredSettings::Save(), IOException);
+    EXPECT_EQ(FileSystem::KindOf(Prefs()), "other");
+    fs::remove(Prefs());
+
+    Restart();
+    Debug::ClearCaptured();
+    WriteFile(Prefs(), R"({"a": {"int": 3}})");
+    ASSERT_EQ(::truncate(Prefs().c_str(), static_cast<off_t>(SettingsStore::MaxFileBytes) + 1), 0);
+    EXPECT_EQ(StoredSettings::GetInt("a", 5), 5);
+    EXPECT_THAT(Debug::CapturedMessages(LogType::Error), ElementsAre(HasSubstr("larger than the limit")));
+    EXPECT_EQ(fs::file_size(Prefs() + ".corrupt-1"), SettingsStore::MaxFileBytes + 1);
 }
 
 TEST_F(StoredSettingsTest, UnreadableFileIsNeverOverwritten) {

@@ -1,9 +1,14 @@
 #pragma once
-// JsonUtility: the SDK's minimal JSON. The reader gives objects (insertion-ordered), arrays, strings,
-// true, false, null and numbers: with a '.' a 32-bit float, else a 32-bit integer. Blanks, tabs and
-// line feeds separate tokens. Malformed text (or a number out of range) reads as nothing.
+// JsonUtility: the SDK's JSON. The reader takes any valid JSON document (RFC 8259, with an optional
+// UTF-8 byte-order mark) and gives objects (insertion-ordered), arrays, strings, true, false, null and
+// numbers: with a '.' a 32-bit float, without '.' or exponent a 32-bit integer; a number those cannot
+// hold whole is kept as a 64-bit integer or a double (so are numbers with an exponent and no '.').
+// Malformed text reads as nothing; the overload with an error text says what is wrong and at which
+// byte offset. Nesting is bounded (MaxDepth).
 // The writer writes maps as objects, lists as arrays, text as strings, integers and floats as numbers,
-// and any other boxed value as the string of its text.
+// and any other boxed value as the string of its text. Every value it writes reads back with the same
+// value and kind (floats always have a '.', doubles an exponent and no '.'), except that a 64-bit
+// integer within the 32-bit range reads back as a 32-bit one; non-finite numbers are written as null.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,7 +26,7 @@ struct JsonValue {
     using Array = std::vector<JsonValue>;
     using Object = ::Engine::OrderedMap<std::string, JsonValue>;
     using Holder = std::variant<std::nullptr_t, bool, std::int32_t, float, std::string, std::shared_ptr<Array>,
-                                std::shared_ptr<Object>>;
+                                std::shared_ptr<Object>, std::int64_t, double>;
 
     Holder value = nullptr;
 
@@ -39,7 +44,11 @@ struct JsonValue {
 };
 
 struct JsonUtility {
+    static constexpr int MaxDepth = 512;
+
     static std::optional<JsonValue> Deserialize(std::string_view json);
+    // As above; on failure error holds "<reason> at offset <n>".
+    static std::optional<JsonValue> Deserialize(std::string_view json, std::string& error);
     static std::string Serialize(const JsonValue& value);
     static std::string Serialize(const ::Engine::OrderedMap<std::string, ::Engine::Boxed>& dictionary);
     static std::string Serialize(const ::Engine::Boxed& value);

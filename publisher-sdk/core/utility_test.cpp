@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "publisher-sdk/core/json_utility.h"
 #include "publisher-sdk/core/sdk_utility.h"
@@ -65,15 +68,91 @@ TEST(JsonUtilityTest, ReadsNestedDocumentsInOrder) {
     EXPECT_TRUE((*array)[1].Is<float>());
     EXPECT_EQ((*array)[2].As<std::string>(), "t\u00e9\n");
     EXPECT_TRUE(object->At("a").AsObject()->At("n").IsNull());
-    EXPECT_EQ(JsonUtility::Serialize(*doc), "{\"z\":[1,2,\"t\u00e9\\n\"],\"a\":{\"n\":null,\"b\":true}}");
+    EXPECT_EQ(JsonUtility::Serialize(*doc), "{\"z\":[1,2.0,\"t\u00e9\\n\"],\"a\":{\"n\":null,\"b\":true}}");
 }
 
-TEST(JsonUtilityTest, MalformedTextReadsAsNothing) {
-    for (const char* bad : {"", "{", "[1,]", "{\"a\" 1}", "\"open", "tru", "1 2", "99999999999", "1e5", "1.5.5",
-                            "{\"a\":1}\r", "\"\\q\""}) {
-        EXPECT_FALSE(JsonUtility::Deserialize(bad)) << bad;
+TEST(JsonUtilityTest, MalformedTextReadsAsNothingWithTheOffset) {
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"", "unexpected end of text, a value expected at offset 0"},
+        {"{", "a member name expected at offset 1"},
+        {"[1,]", "a value expected at offset 3"},
+        {"{\"a\" 1}", "':' expected at offset 5"},
+        {"\"open", "unterminated string at offset 5"},
+        {"tru", "a value expected at offset 0"},
+        {"1 2", "unexpected text after the document at offset 2"},
+        {"1.5.5", "unexpected text after the document at offset 3"},
+        {"01", "unexpected text after the document at offset 1"},
+        {"-", "a digit expected at offset 1"},
+        {"1.", "a digit expected after '.' at offset 2"},
+        {"1e", "a digit expected in the exponent at offset 2"},
+        {"1e999", "number out of range at offset 0"},
+        {"\"\\q\"", "unknown escape in a string at offset 2"},
+        {"\"a\tb\"", "control character in a string at offset 2"},
+        {"\"\xC3\x28\"", "text is not valid UTF-8 at offset 1"},
+        {"\"\\u12G4\"", "four hexadecimal digits expected at offset 5"},
+        {"\xEF\xBB\xBF", "unexpected end of text, a value expected at offset 3"},
+        {std::string(600, '[') + std::string(600, ']'), "nested too deeply at offset 512"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(JsonUtility::Deserialize(c.text, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+        EXPECT_FALSE(JsonUtility::Deserialize(c.text)) << c.text;
     }
-    EXPECT_FALSE(JsonUtility::Deserialize(std::string(100, '[') + std::string(100, ']')));  // too deep
+}
+
+TEST(JsonUtilityTest, AcceptsEveryValidDocumentAndKeepsNumbersWhole) {
+    // Byte-order mark, CR LF line ends, 64-bit integers, exponents.
+    std::string error;
+    auto doc = JsonUtility::Deserialize("\xEF\xBB\xBF{\r\n \"big\": 9007199254740993,\r\n \"neg\": -2147483649,"
+                                        " \"i\": -2147483648, \"e\": 1e5, \"fe\": 1.5E+2, \"tiny\": 1.0e-50,"
+                                        " \"huge\": 3.5e300, \"u\": 18446744073709551615, \"s\": \"\\ud83d\\ude00\"}\r\n",
+                                        error);
+    ASSERT_TRUE(doc) << error;
+    const auto& o = *doc->AsObject();
+    EXPECT_EQ(o.At("big").As<std::int64_t>(), 9007199254740993);
+    EXPECT_EQ(o.At("neg").As<std::int64_t>(), -2147483649LL);
+    EXPECT_EQ(o.At("i").As<std::int32_t>(), INT32_MIN);
+    EXPECT_EQ(o.At("e").As<double>(), 1e5);
+    EXPECT_EQ(o.At("fe").As<float>(), 150.0f);
+    EXPECT_EQ(o.At("tiny").As<double>(), 1.0e-50);
+    EXPECT_EQ(o.At("huge").As<double>(), 3.5e300);
+    EXPECT_EQ(o.At("u").As<double>(), 18446744073709551615.0);
+    EXPECT_EQ(o.At("s").As<std::string>(), "\xF0\x9F\x98\x80");
+}
+
+TEST(JsonUtilityTest, WhatItWritesReadsBackWithTheSameKindAndValue) {
+    const std::vector<JsonValue> values = {
+        JsonValue{0.00005f}, JsonValue{-0.0f}, JsonValue{1e20f}, JsonValue{3.0f}, JsonValue{0.1f},
+        JsonValue{std::numeric_limits<float>::max()}, JsonValue{std::numeric_limits<float>::denorm_min()},
+        JsonValue{0.1}, JsonValue{-0.0}, JsonValue{3.0}, JsonValue{5e-324}, JsonValue{1.7976931348623157e308},
+        JsonValue{std::int64_t{1} << 40}, JsonValue{std::numeric_limits<std::int64_t>::min()},
+        JsonValue{std::int32_t{-7}}, JsonValue{std::string("\x01\"\\\xC3\xA9")},
+    };
+    for (const JsonValue& v : values) {
+        const JsonValue array{std::make_shared<JsonValue::Array>(JsonValue::Array{v})};
+        const std::string text = JsonUtility::Serialize(array);
+        std::string error;
+        auto back = JsonUtility::Deserialize(text, error);
+        ASSERT_TRUE(back) << text << ": " << error;
+        const JsonValue& item = (*back->AsArray())[0];
+        EXPECT_EQ(item.value.index(), v.value.index()) << text;
+        if (v.Is<float>()) {
+            EXPECT_EQ(std::signbit(item.As<float>()), std::signbit(v.As<float>())) << text;
+            EXPECT_EQ(item.As<float>(), v.As<float>()) << text;
+        } else if (v.Is<double>()) {
+            EXPECT_EQ(std::signbit(item.As<double>()), std::signbit(v.As<double>())) << text;
+            EXPECT_EQ(item.As<double>(), v.As<double>()) << text;
+        } else {
+            EXPECT_EQ(item.value, v.value) << text;
+        }
+    }
+    EXPECT_EQ(JsonUtility::Serialize(JsonValue{0.00005f}), "5.0e-05");
+    EXPECT_EQ(JsonUtility::Serialize(JsonValue{-0.0f}), "-0.0");
 }
 
 TEST(JsonUtilityTest, WritesBoxedValuesByKind) {
@@ -86,7 +165,7 @@ TEST(JsonUtilityTest, WritesBoxedValuesByKind) {
     map.Add("b", ::Engine::Boxed::Of(false));
     map.Add("n", ::Engine::Boxed());
     EXPECT_EQ(JsonUtility::Serialize(map),
-              R"({"s":"q\"\u0001","i":1099511627776,"f":0.1,"d":0.25,"inf":null,"b":false,"n":null})");
+              R"({"s":"q\"\u0001","i":1099511627776,"f":0.1,"d":25e-2,"inf":null,"b":false,"n":null})");
 }
 
 }  // namespace

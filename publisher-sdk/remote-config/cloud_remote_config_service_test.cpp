@@ -1,5 +1,8 @@
 #include "publisher-sdk/remote-config/cloud_remote_config_service.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "publisher-sdk/remote-config/remote_config_test_fixture.h"
@@ -97,6 +100,22 @@ TEST_F(CloudProviderTest, TheLocalServerFileMustHoldOnlyTexts) {
         EXPECT_EQ(Cloud::LocalCloudRemoteConfig::ReadValuesFile(path).has_value(), c.trusted) << c.text;
     }
     EXPECT_FALSE(Cloud::LocalCloudRemoteConfig::ReadValuesFile(_content / "absent.json").has_value());
+}
+
+TEST_F(CloudProviderTest, TheLocalServerFileIsReadOnlyWhenRegularAndWithinItsBound) {
+    const auto fifo = _content / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(Cloud::LocalCloudRemoteConfig::ReadValuesFile(fifo).has_value()) << "and no hang";
+    const auto big = _content / "big.json";
+    std::ofstream(big) << R"({"a": "1"})";
+    ASSERT_EQ(::truncate(big.c_str(), static_cast<off_t>(Cloud::LocalCloudRemoteConfig::MaxFileBytes) + 1), 0);
+    EXPECT_FALSE(Cloud::LocalCloudRemoteConfig::ReadValuesFile(big).has_value());
+    // Written by a common editor: byte-order mark and CR LF line ends.
+    const auto edited = _content / "edited.json";
+    std::ofstream(edited, std::ios::binary) << "\xEF\xBB\xBF{\r\n  \"a\": \"1\",\r\n  \"b\": \"x\"\r\n}\r\n";
+    auto values = Cloud::LocalCloudRemoteConfig::ReadValuesFile(edited);
+    ASSERT_TRUE(values.has_value());
+    EXPECT_EQ(values->At("b"), "x");
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include "publisher-sdk/remote-config/local_cloud_remote_config.h"
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
-
+#include "engine/storage/file_system.h"
 #include "publisher-sdk/core/json_utility.h"
 
 namespace QuenloSDK::Module::Cloud::RemoteConfig {
@@ -20,11 +18,14 @@ void LocalCloudRemoteConfig::SetServerValues(std::optional<ServerValues> values)
 void LocalCloudRemoteConfig::SetServerFile(std::string path) { _serverFile = std::move(path); }
 
 std::optional<LocalCloudRemoteConfig::ServerValues> LocalCloudRemoteConfig::ReadValuesFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto json = ::QuenloSDK::Module::Core::JsonUtility::Deserialize(text.str());
+    std::string text;
+    try {
+        // Regular files only (a FIFO would block the start-up), and no larger than the bound.
+        text = ::Engine::FileSystem::ReadAllText(path, MaxFileBytes);
+    } catch (const ::Engine::Exception&) {
+        return std::nullopt;
+    }
+    auto json = ::QuenloSDK::Module::Core::JsonUtility::Deserialize(text);
     const auto* object = json ? json->AsObject() : nullptr;
     if (!object) return std::nullopt;
     ServerValues values;

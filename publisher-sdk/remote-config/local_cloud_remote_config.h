@@ -19,7 +19,9 @@ public:
 
     void SetServerValues(std::optional<ServerValues> values);
     void SetServerFile(std::string path);
-    // Reads a values file; empty when it is missing or not an object of strings.
+    static constexpr std::size_t MaxFileBytes = 16u << 20;
+    // Reads a values file; empty when it is missing, not a regular file, larger than MaxFileBytes,
+    // or not an object of strings.
     static std::optional<ServerValues> ReadValuesFile(const std::string& path);
     void SetDeferCompletions(bool defer) { _defer = defer; }
     // Runs the completions held while deferred, in order.

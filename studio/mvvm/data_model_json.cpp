@@ -1,4 +1,6 @@
 // The JSON form of a model's saved state: [{"guid": text, "data": value}, ...].
+#include "engine/assets/content_exception.h"
+#include "engine/assets/content_file.h"
 #include "engine/assets/content_json.h"
 #include "engine/assets/value_reader.h"
 #include "engine/assets/value_writer.h"
@@ -24,9 +26,9 @@ std::string DataModel::SerializeAsJSON(bool prettyPrint) {
 void DataModel::DeserializedAsJSON(const std::string& json) {
     ::Engine::ContentJson doc;
     try {
-        doc = ::Engine::ContentJson::parse(json);
-    } catch (const ::Engine::ContentJson::exception& e) {
-        throw ::Engine::JsonException(e.what());
+        doc = ::Engine::ContentFile::ParseText("saved state of " + name(), json);
+    } catch (const ::Engine::ContentException& e) {
+        throw ::Engine::JsonException(e.Message());
     }
     if (!doc.is_array()) throw ::Engine::JsonException(Messages::BadStateJson);
     ::Engine::ValueReader reader("saved state of " + name());

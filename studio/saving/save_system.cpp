@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/text/format.h"
 #include "engine/storage/file_system.h"
+#include "engine/storage/save_status.h"
 #include "studio/saving/saving_messages.h"
 
 namespace Tarnwick::Saving::Runtime {
@@ -50,6 +51,7 @@ void SaveSystem::Init() {
             throw ::Engine::ArgumentNullException(::Engine::Format(SavingText::NullSave, static_cast<int>(i)), "_saves");
     UnbindEvents();
     _allSaves.Clear();
+    _blocked.Clear();
 
     auto container = ::Engine::ConfigAsset::CreateInstance<StaticContainer>();
     container->set_name(StaticContainer::Identifier);
@@ -96,6 +98,7 @@ void SaveSystem::LoadAllRecovering() { LoadAllWith(true); }
 
 void SaveSystem::LoadAllWith(bool recovering) {
     if (!_enabled) return;
+    if (recovering) ::Engine::FileSystem::RemoveStaleTemporaries(CurrentSavePath());
     _stringBuilder.clear();
     AppendLine(_stringBuilder, SavingText::LoadedHeader);
     for (SaveableBase* save : TopLevelSaves()) {
@@ -114,12 +117,29 @@ bool SaveSystem::LoadRecovering(SaveableBase& save) {
             file = GetFilePath(save.ID());
         } catch (const std::exception&) {
         }
-        Core::Log("Save " + save.ID() + " could not be read, defaults loaded: " + e.what(), ::Engine::LogType::Error);
-        if (!file.empty() && ::Engine::FileSystem::FileExists(file)) {
-            // Moved aside rather than overwritten; the next save writes a fresh file.
-            std::error_code ec;
-            std::filesystem::rename(file, file + ".damaged", ec);
+        std::string message = "Save " + save.ID() + " could not be read, defaults loaded: " + e.what();
+        if (!file.empty()) {
+            // Moved aside rather than overwritten, so the next save writes a fresh file. Anything that
+            // cannot be moved aside (not a regular file, or the move failed) is kept where it is, and
+            // this save is not written for the rest of the run.
+            std::string blocked;
+            const std::string kind = ::Engine::FileSystem::KindOf(file);
+            if (kind == "regular") {
+                try {
+                    message += "; moved to '" + ::Engine::FileSystem::MoveAside(file, ".damaged-") + "'";
+                } catch (const std::exception& moveError) {
+                    blocked = moveError.what();
+                }
+            } else if (kind != "missing") {
+                blocked = "'" + file + "' is " + (kind == "folder" ? "a folder" : kind == "other" ? "not a regular file"
+                                                                                                   : "unreadable");
+            }
+            if (!blocked.empty()) {
+                _blocked.Set(file, blocked);
+                message += "; kept in place (" + blocked + "), " + save.ID() + " will not be saved this run";
+            }
         }
+        Core::Log(message, ::Engine::LogType::Error);
         save.LoadDefault();
         save.SetLoadState(false);
         return false;
@@ -131,11 +151,19 @@ void SaveSystem::SaveAll() {
     onBeforeSave().Raise();
     _stringBuilder.clear();
     AppendLine(_stringBuilder, SavingText::SavedHeader);
+    std::string failed;
     for (SaveableBase* save : TopLevelSaves()) {
-        save->Save();
-        AppendLine(_stringBuilder, save->ID());
+        try {
+            save->Save();
+            AppendLine(_stringBuilder, save->ID());
+        } catch (const std::exception& e) {
+            // One failing save must not keep the others from being written.
+            Core::Log("Save " + save->ID() + " could not be written: " + e.what(), ::Engine::LogType::Error);
+            failed += (failed.empty() ? "" : ", ") + save->ID();
+        }
     }
     if (_logEvents) Core::Log(_stringBuilder, ::Engine::LogType::Log);
+    if (!failed.empty()) throw ::Engine::IOException("SaveSystem: not saved: " + failed);
 }
 
 void SaveSystem::Load(SaveableBase& save) {
@@ -155,15 +183,23 @@ void SaveSystem::SaveFile(const ::Engine::Boxed& object, const std::string& key)
     if (!_enabled) return;
     if (!_allSaves.ContainsKey(key)) Core::Log(::Engine::Format(SavingText::ExplicitSave, key), ::Engine::LogType::Log);
     const std::string file = GetFilePath(key);
-    Core::CreateFolder(CurrentSavePath());
-    std::vector<std::uint8_t> bytes;
-    Core::Serialize(_directorySettings.serializationType, bytes, object);
-    ::Engine::FileSystem::WriteAllBytesAtomic(file, bytes);
+    try {
+        if (const std::string* reason = _blocked.Find(file))
+            throw ::Engine::IOException("Cannot write '" + file + "': " + *reason);
+        Core::CreateFolder(CurrentSavePath());
+        std::vector<std::uint8_t> bytes;
+        Core::Serialize(_directorySettings.serializationType, bytes, object);
+        ::Engine::FileSystem::WriteAllBytesAtomic(file, bytes);
+    } catch (const std::exception& e) {
+        ::Engine::SaveStatus::Failed(file, e.what());
+        throw;
+    }
+    ::Engine::SaveStatus::Succeeded(file);
 }
 
 ::Engine::Boxed SaveSystem::LoadFile(const std::string& key) {
     if (!_enabled) return {};
-    const std::vector<std::uint8_t> bytes = ::Engine::FileSystem::ReadAllBytes(GetFilePath(key));
+    const std::vector<std::uint8_t> bytes = ::Engine::FileSystem::ReadAllBytes(GetFilePath(key), MaxFileBytes);
     return Core::Deserialize(_directorySettings.serializationType, bytes);
 }
 
@@ -175,7 +211,11 @@ bool SaveSystem::AddSavedItem(SaveableBase& save) {
     return true;
 }
 
-bool SaveSystem::SaveExists(const std::string& key) { return ::Engine::FileSystem::FileExists(GetFilePath(key)); }
+bool SaveSystem::SaveExists(const std::string& key) {
+    // Anything in the file's place counts, so that a folder or an unreadable path is read (and
+    // fails) instead of silently loading defaults that the next save would write over it.
+    return ::Engine::FileSystem::KindOf(GetFilePath(key)) != "missing";
+}
 
 const SaveSystem::SubFolder& SaveSystem::SlotAt(int index) const {
     if (index < 0 || index >= static_cast<int>(_subFolders.size()))

@@ -6,7 +6,12 @@
 //
 // LoadAll, SaveAll, Load, Save, SaveFile and LoadFile let file-system and serializer errors reach
 // their caller. Start-up and slot changes load through a recovering pass instead: a file that cannot
-// be read is logged as an error, moved aside as "<file>.damaged", and its save keeps its defaults.
+// be read is logged as an error, moved aside as "<file>.damaged-<n>" (first free n), and its save
+// keeps its defaults; when it cannot be moved aside (a folder in its place, a failed rename) it stays
+// as it is and that save is refused for the rest of the run. Opening a slot deletes the temporaries
+// that killed writes of earlier runs left there. Save files above MaxFileBytes are damaged unread.
+// SaveAll writes every save it can, then throws IOException naming those that failed; failed
+// writes are reported to Engine::SaveStatus until written.
 #include <string>
 #include <vector>
 
@@ -38,6 +43,7 @@ public:
 
     static constexpr const char* DEFAULT_SUB_FOLDER_NAME = "save";
     static constexpr const char* AutoSaverName = "autosaver";
+    static constexpr std::size_t MaxFileBytes = 64u << 20;
 
     SaveSystem();
 
@@ -125,6 +131,7 @@ private:
     ::Engine::Ref<SerializationBinderObject> _serializationBinder;
     std::string _stringBuilder;
     ::Engine::OrderedMap<std::string, ::Engine::Ref<SaveableBase>> _allSaves;
+    ::Engine::OrderedMap<std::string, std::string> _blocked;  // file -> why it is not written this run
     std::size_t _boundTriggers = 0;  // triggers bound by Init, from the first
 };
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/base/exceptions.h"
+#include "engine/core/text/utf.h"
 #include "engine/serialization/nrbf_bytes.h"
 
 namespace Engine::Tools {
