@@ -55,7 +55,7 @@ void NewBox(Boxed& out) {
 template <class T, class D>
 const Type* Make(const char* fullName, Type::EqualsFn equals, D describe) {
     Type* t = TypeAccess::New(fullName, "Engine");
-    TypeAccess::SetFlags(*t, true, true, false);
+    TypeAccess::SetFlags(*t, true, false, false);  // engine data: not serializable, as the engine's vectors
     TypeAccess::SetBoxFactory(*t, &NewBox<T>);
     TypeAccess::SetValueOps(*t, equals, &Named<T>);
     TypeBuilder<T> b(*t);

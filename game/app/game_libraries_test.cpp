@@ -5,20 +5,25 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/app/app_runner.h"
 #include "engine/core/base/statics.h"
 #include "engine/core/debug.h"
+#include "engine/core/run_on_load.h"
 #include "engine/storage/test_temp_dir.h"
 #include "publisher-sdk/core/quenlo.h"
+#include "studio/core/sub_systems_project_settings.h"
 
 namespace Game::Scripts::Runtime {
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::UnorderedElementsAreArray;
 
 std::string SourceDir() {
     const char* dir = std::getenv("TW_SOURCE_DIR");
@@ -65,6 +70,83 @@ TEST(GameLibrariesTest, BundledContentBootsAndKeepsItsSavesAcrossRuns) {
     EXPECT_EQ(second.summary.errors, 0) << second.log;
     EXPECT_THAT(second.log, HasSubstr("is loaded"));
     EXPECT_THAT(second.log, Not(HasSubstr("WITH DEFAULT VALUE")));
+}
+
+// The start-up entries the game must register, per phase (order within a phase is free).
+struct StartupEntry {
+    Engine::RunOnLoadPhase phase;
+    const char* name;
+};
+constexpr StartupEntry ExpectedStartup[] = {
+    // Engine hooks, before any asset loads.
+    {Engine::RunOnLoadPhase::AfterCodeLoad, "StaticPlayerLoop.Init"},
+    {Engine::RunOnLoadPhase::AfterCodeLoad, "Blackboard.CacheFields"},
+    // Before the first scene loads: debug panel binder, tween engine, default audio source, the
+    // unresponsive-frame watchdog and its dispatcher, the sub-systems, pools, and the SDK's
+    // ad-network consent, privacy facade and debug configurations.
+    {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "DebugPanelStaticBinder.Init_Build"},
+    {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "InitRuntimeEngines"},
+    {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "DefaultAudioSource"},
+    {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "QuenloSDK.AnrCheckerInitializer.BeforeSceneLoaded"},
+    {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "QuenloSDK.AndroidCallbackDispatcher.Initialize"},
+    {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "InitializeSubsystems"},
+    {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "PoolingProjectSettings.Init"},
+    {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "QuenloSDK.AdNetworkConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "QuenloSDK.QuenloPrivacyPolicy.Setup"},
+    {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "QuenloSDK.DebugConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "QuenloSDK.AnalyticsConfiguration.Configure"},
+    // After the first scene loads: the sub-systems' updater, the scene-manager start-up, and the SDK
+    // modules' configurations (each adds its installers).
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "SpawnInstance"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "SceneManager.Init"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.AdvertisingConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.MediationAdapterConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.SocialAdsAdapterConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.CrossPromoConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.WebPresenterConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.RemoteConfigConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.CloudRemoteConfigConfigurator.Configure"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.PrivacyPolicyModuleConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.AnalyticsAdaptersConfiguration.Configure"},
+};
+
+// Modules still being built (privacy installer, advertising, analytics): not registered yet. Remove an
+// entry here when its module lands; the test then holds the game to registering it.
+const std::set<std::string> NotYetRegistered = {
+    "QuenloSDK.AnalyticsConfiguration.Configure",
+    "QuenloSDK.AdvertisingConfiguration.Configure",
+    "QuenloSDK.MediationAdapterConfiguration.Configure",
+    "QuenloSDK.SocialAdsAdapterConfiguration.Configure",
+    "QuenloSDK.CrossPromoConfiguration.Configure",
+    "QuenloSDK.PrivacyPolicyModuleConfiguration.Configure",
+    "QuenloSDK.AnalyticsAdaptersConfiguration.Configure",
+};
+
+TEST(GameLibrariesTest, EveryStartUpEntryOfTheGameIsRegisteredInItsPhase) {
+    Engine::Statics::ResetAll();
+    RegisterGameLibraries();
+    for (auto phase : {Engine::RunOnLoadPhase::AfterCodeLoad, Engine::RunOnLoadPhase::BeforeFirstSceneLoad,
+                       Engine::RunOnLoadPhase::AfterFirstSceneLoad}) {
+        std::vector<std::string> expected;
+        for (const auto& e : ExpectedStartup)
+            if (e.phase == phase && !NotYetRegistered.contains(e.name)) expected.push_back(e.name);
+        EXPECT_THAT(Engine::RunOnLoad::Names(phase), UnorderedElementsAreArray(expected))
+            << "phase " << static_cast<int>(phase);
+    }
+}
+
+// The bundled project settings list the audio manager and the save system as sub-systems, in that order.
+TEST(GameLibrariesTest, BundledSubSystemsAreTheAudioManagerThenTheSaveSystem) {
+    Engine::Testing::TempDir data;
+    Boot boot = RunGame(data.path(), 2);
+    EXPECT_EQ(boot.summary.errors, 0) << boot.log;
+    auto settings = Tarnwick::Common::Runtime::SubSystemsProjectSettings::Get();
+    ASSERT_TRUE(settings);
+    std::vector<std::string> types;
+    for (const auto& subSystem : settings->SubSystems())
+        types.push_back(subSystem ? subSystem->GetType()->FullName() : "null");
+    EXPECT_EQ(types, (std::vector<std::string>{"Tarnwick.Core.Runtime.Audio.AudioManager",
+                                               "Tarnwick.Saving.Runtime.SaveSystem"}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/models/player_persistent_data_interface.h"
 #include "game/models/rolling_offer_model_interface.h"
 #include "game/models/scene_manager_model_interface.h"
+#include "studio/scene-management/world_graph_manager.h"
 #include "studio/mvvm/event_members.h"
 #include "studio/mvvm/mvvm_messages.h"
 #include "studio/mvvm/mvvm_types.h"
@@ -154,23 +155,20 @@ TEST_F(ContentModels, AccessorReadFromContentArrivesBound) {
     EXPECT_EQ(SceneManagerModelInterface(Load("SceneManagerModel")).CompletedLevelsCount.Value(), 3);
 }
 
-struct FakeWorkflow : SceneManagerModelInterface::ILevelWorkflowEvents {
-    Engine::Event<> beforeLoad, afterLoad, beforeCompletion, afterCompletion;
-    Engine::Event<>& BeforeLoad() override { return beforeLoad; }
-    Engine::Event<>& AfterLoad() override { return afterLoad; }
-    Engine::Event<>& BeforeLevelCompletion() override { return beforeCompletion; }
-    Engine::Event<>& AfterLevelCompletion() override { return afterCompletion; }
-    void RaiseAll() {
-        beforeLoad.Raise();
-        afterLoad.Raise();
-        beforeCompletion.Raise();
-        afterCompletion.Raise();
-    }
-};
+// The world graph manager's own level workflow and completion events, raised as a level load and a
+// completion raise them.
+void RaiseLevelWorkflow() {
+    using WGM = Tarnwick::SceneManagement::Runtime::WorldGraphManager;
+    const Engine::Ref<WGM> manager;
+    const Engine::Ref<Tarnwick::SceneManagement::Runtime::SceneHandle> level;
+    WGM::Level().BeforeLoad().Raise(manager, level);
+    WGM::Level().AfterLoad().Raise(manager, level, Engine::Scene{});
+    WGM::BeforeLevelCompletion().Raise(manager, level, Engine::Scene{});
+    WGM::AfterLevelCompletion().Raise(manager, level, Engine::Scene{});
+}
 
-TEST_F(ContentModels, SceneManagerEventsMirrorTheLevelWorkflowWhileBound) {
-    FakeWorkflow workflow;
-    SceneManagerModelInterface::SetLevelWorkflowEvents(&workflow);
+TEST_F(ContentModels, SceneManagerEventsMirrorTheWorldGraphLevelWorkflowWhileBound) {
+    using WGM = Tarnwick::SceneManagement::Runtime::WorldGraphManager;
     SceneManagerModelInterface scene(Load("SceneManagerModel"));
     std::vector<std::string> raised;
     scene.BeforeLevelLoaded.Invoked().Add([&] { raised.push_back("beforeLoad"); });
@@ -178,16 +176,21 @@ TEST_F(ContentModels, SceneManagerEventsMirrorTheLevelWorkflowWhileBound) {
     scene.BeforeLevelCompletion.Invoked().Add([&] { raised.push_back("beforeCompletion"); });
     scene.AfterLevelCompletion.Invoked().Add([&] { raised.push_back("afterCompletion"); });
     scene.BindEvents();
-    workflow.RaiseAll();
+    scene.BindEvents();  // once only
+    RaiseLevelWorkflow();
     EXPECT_EQ(raised, (std::vector<std::string>{"beforeLoad", "afterLoad", "beforeCompletion", "afterCompletion"}));
     scene.UnbindEvents();
-    workflow.RaiseAll();
+    RaiseLevelWorkflow();
     EXPECT_EQ(raised.size(), 4u);
     {
         SceneManagerModelInterface scoped(Load("SceneManagerModel"));
         scoped.BindEvents();
     }
-    EXPECT_TRUE(workflow.beforeLoad.IsEmpty());  // a destroyed accessor leaves no handler behind
+    // A destroyed accessor leaves no handler behind.
+    EXPECT_TRUE(WGM::Level().BeforeLoad().IsEmpty());
+    EXPECT_TRUE(WGM::Level().AfterLoad().IsEmpty());
+    EXPECT_TRUE(WGM::BeforeLevelCompletion().IsEmpty());
+    EXPECT_TRUE(WGM::AfterLevelCompletion().IsEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "game/models/scene_manager_model_interface.h"
 
-#include "engine/core/base/statics.h"
+#include "studio/scene-management/world_graph_manager.h"
 
 namespace Tarnwick::MVVM::Runtime {
 
@@ -14,39 +14,35 @@ void SceneManagerModelInterface::Describe(::Engine::TypeBuilder<SceneManagerMode
     t.Field("AfterLevelCompletion", &SceneManagerModelInterface::AfterLevelCompletion).Public();
 }
 
-namespace {
-SceneManagerModelInterface::ILevelWorkflowEvents*& Source() {
-    static auto* source = [] {
-        auto* s = new SceneManagerModelInterface::ILevelWorkflowEvents*(nullptr);
-        ::Engine::Statics::Register([s] { *s = nullptr; });
-        return s;
-    }();
-    return *source;
-}
-}  // namespace
-
-void SceneManagerModelInterface::SetLevelWorkflowEvents(ILevelWorkflowEvents* source) { Source() = source; }
-
-SceneManagerModelInterface::ILevelWorkflowEvents* SceneManagerModelInterface::LevelWorkflowEvents() { return Source(); }
+using ::Tarnwick::SceneManagement::Runtime::SceneHandle;
+using ::Tarnwick::SceneManagement::Runtime::WorldGraphManager;
 
 void SceneManagerModelInterface::BindEvents() {
-    ILevelWorkflowEvents* source = Source();
-    if (!source || _binding.source) return;
-    _binding.source = source;
-    _binding.tokens[0] = source->BeforeLoad().Add([this] { BeforeLevelLoaded.Invoke(); });
-    _binding.tokens[1] = source->AfterLoad().Add([this] { AfterLevelLoaded.Invoke(); });
-    _binding.tokens[2] = source->BeforeLevelCompletion().Add([this] { BeforeLevelCompletion.Invoke(); });
-    _binding.tokens[3] = source->AfterLevelCompletion().Add([this] { AfterLevelCompletion.Invoke(); });
+    if (_binding.bound) return;
+    _binding.bound = true;
+    _binding.tokens[0] = WorldGraphManager::Level().BeforeLoad().Add(
+        [this](const ::Engine::Ref<WorldGraphManager>&, const ::Engine::Ref<SceneHandle>&) { BeforeLevelLoaded.Invoke(); });
+    _binding.tokens[1] = WorldGraphManager::Level().AfterLoad().Add(
+        [this](const ::Engine::Ref<WorldGraphManager>&, const ::Engine::Ref<SceneHandle>&, const ::Engine::Scene&) {
+            AfterLevelLoaded.Invoke();
+        });
+    _binding.tokens[2] = WorldGraphManager::BeforeLevelCompletion().Add(
+        [this](const ::Engine::Ref<WorldGraphManager>&, const ::Engine::Ref<SceneHandle>&, const ::Engine::Scene&) {
+            BeforeLevelCompletion.Invoke();
+        });
+    _binding.tokens[3] = WorldGraphManager::AfterLevelCompletion().Add(
+        [this](const ::Engine::Ref<WorldGraphManager>&, const ::Engine::Ref<SceneHandle>&, const ::Engine::Scene&) {
+            AfterLevelCompletion.Invoke();
+        });
 }
 
 void SceneManagerModelInterface::UnbindEvents() {
-    ILevelWorkflowEvents* source = _binding.source;
-    if (!source) return;
-    _binding.source = nullptr;
-    source->BeforeLoad().Remove(_binding.tokens[0]);
-    source->AfterLoad().Remove(_binding.tokens[1]);
-    source->BeforeLevelCompletion().Remove(_binding.tokens[2]);
-    source->AfterLevelCompletion().Remove(_binding.tokens[3]);
+    if (!_binding.bound) return;
+    _binding.bound = false;
+    WorldGraphManager::Level().BeforeLoad().Remove(_binding.tokens[0]);
+    WorldGraphManager::Level().AfterLoad().Remove(_binding.tokens[1]);
+    WorldGraphManager::BeforeLevelCompletion().Remove(_binding.tokens[2]);
+    WorldGraphManager::AfterLevelCompletion().Remove(_binding.tokens[3]);
 }
 
 }  // namespace Tarnwick::MVVM::Runtime

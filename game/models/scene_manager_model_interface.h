@@ -50,22 +50,9 @@ public:
         CacheMember(AfterLevelCompletion, Ids::AfterLevelCompletion);
     }
 
-    // The world graph's level workflow, supplied by the scene flow: before and after a level load,
-    // before and after a level completion.
-    class ILevelWorkflowEvents {
-    public:
-        virtual ~ILevelWorkflowEvents() = default;
-        virtual ::Engine::Event<>& BeforeLoad() = 0;
-        virtual ::Engine::Event<>& AfterLoad() = 0;
-        virtual ::Engine::Event<>& BeforeLevelCompletion() = 0;
-        virtual ::Engine::Event<>& AfterLevelCompletion() = 0;
-    };
-    // The run's workflow source (none until the scene flow sets one; reset between tests).
-    static void SetLevelWorkflowEvents(ILevelWorkflowEvents* source);
-    static ILevelWorkflowEvents* LevelWorkflowEvents();
-
     // Raises BeforeLevelLoaded, AfterLevelLoaded, BeforeLevelCompletion and AfterLevelCompletion from the
-    // workflow's events, subscribed in that order; nothing without a source. UnbindEvents removes them.
+    // world graph manager's level workflow (before and after a load) and its class-wide completion
+    // events, subscribed in that order. UnbindEvents removes them; binding twice binds once.
     void BindEvents();
     void UnbindEvents();
 
@@ -84,7 +71,7 @@ public:
 private:
     // The subscriptions of this object; a copy starts unbound.
     struct Binding {
-        ILevelWorkflowEvents* source = nullptr;
+        bool bound = false;
         ::Engine::EventToken tokens[4] = {};
         Binding() = default;
         Binding(const Binding&) {}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/type_registration_test_util.h"
+#include "game/scene-flow/boss_marker.h"
 #include "game/scene-flow/serialization_binder.h"
 
 namespace Game::Scripts::Runtime {
@@ -11,7 +12,8 @@ namespace {
 TEST(SceneFlowTypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
     ::Engine::Testing::ExpectRegistersAll(
         &RegisterSceneFlowTypes,
-        {{"Game.Scripts.Runtime.Saving.SerializationBinder", &::Engine::TypeOf<Saving::SerializationBinder>}},
+        {{"Game.Scripts.Runtime.Saving.SerializationBinder", &::Engine::TypeOf<Saving::SerializationBinder>},
+         {"Game.Scripts.Runtime.SceneHandles.BossMarker", &::Engine::TypeOf<SceneHandles::BossMarker>}},
         ::Engine::Testing::DescribedTypeNames("game/scene-flow"));
 }
 

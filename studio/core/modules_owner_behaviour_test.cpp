@@ -186,8 +186,27 @@ TEST_F(ModulesTest, ContainerLookupsFollowHierarchyOrder) {
     EXPECT_FALSE(modules.TryGet(other));
     EXPECT_EQ(other, nullptr);
     EXPECT_TRUE(modules.GetAll<OtherPart>().empty());
-    // Every query refills the owner's one list.
-    EXPECT_EQ(&modules.EnumerateAll(), &owner->FindAllModules());
+}
+
+// A loop whose body queries the modules again (and changes them) keeps walking what it started with.
+TEST_F(ModulesTest, NestedQueriesInsideALoopDoNotDisturbIt) {
+    auto owner = Build();
+    auto& modules = owner->Modules();
+    std::vector<std::string> outer, inner;
+    for (const auto& m : modules) {
+        outer.push_back(Engine::RefCast<Part>(m)->name());
+        if (outer.size() == 1) owner->AddNewModule<OtherPart>();  // the next query finds five
+        for (const auto& n : modules) inner.push_back(Engine::RefCast<Part>(n)->name());
+        EXPECT_EQ(modules.GetAll<Part>().size(), 5u);
+    }
+    EXPECT_EQ(outer, (std::vector<std::string>{"root", "a", "b", "c"}));
+    EXPECT_EQ(inner.size(), 20u);
+    std::vector<std::string> snapshot;
+    for (const auto& m : modules.EnumerateAll()) {
+        snapshot.push_back(Engine::RefCast<Part>(m)->name());
+        (void)modules.Get<OtherPart>();
+    }
+    EXPECT_EQ(snapshot, (std::vector<std::string>{"root", "root", "a", "b", "c"}));
 }
 
 TEST_F(ModulesTest, GenericTypesAreClosedOverTheOwner) {

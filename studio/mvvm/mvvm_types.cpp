@@ -24,11 +24,12 @@ void MVVMTypes::Register() {
     ::Engine::RegisterTypesOf<DataModelMember, DataModelProperty<void>, DataModelEvent<void>,
                               DataModelTag<void>, DataModelInterface, DataModelMemberReference>();
     ::Engine::RegisterTypesOf<DataModel, MemberSave, NoValue, IntProperty, BoolProperty, FloatProperty,
-                              LongProperty, DoubleProperty, StringProperty, ObjectProperty, ComponentProperty,
+                              LongProperty, DoubleProperty, StringProperty, SpriteProperty, ObjectProperty,
+                              ComponentProperty, CameraProperty, AnimationCurveProperty,
                               Vector2Property, Vector3Property, Vector4Property, VoidEvent, BoolEvent,
                               IntEvent, FloatEvent, StringEvent, IntTag, FloatTag, UniversalTag,
                               BoolCollectionProperty, IntCollectionProperty, StringCollectionProperty,
-                              ObjectCollectionProperty, Property<>, Event<>, Tag<>, CollectionProperty<>>();
+                              SpriteCollectionProperty, ObjectCollectionProperty, Property<>, Event<>, Tag<>, CollectionProperty<>>();
     RegisterBindingTypes();
     RegisterApplicatorTypes();
 }

@@ -42,7 +42,10 @@ TEST(MVVMTypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
             {"Tarnwick.MVVM.Runtime.Members.LongProperty", &TypeOf<Members::LongProperty>},
             {"Tarnwick.MVVM.Runtime.Members.DoubleProperty", &TypeOf<Members::DoubleProperty>},
             {"Tarnwick.MVVM.Runtime.Members.StringProperty", &TypeOf<Members::StringProperty>},
+            {"Tarnwick.MVVM.Runtime.Members.SpriteProperty", &TypeOf<Members::SpriteProperty>},
             {"Tarnwick.MVVM.Runtime.Members.ObjectProperty", &TypeOf<Members::ObjectProperty>},
+            {"Tarnwick.MVVM.Runtime.Members.CameraProperty", &TypeOf<Members::CameraProperty>},
+            {"Tarnwick.MVVM.Runtime.Members.AnimationCurveProperty", &TypeOf<Members::AnimationCurveProperty>},
             {"Tarnwick.MVVM.Runtime.Members.ComponentProperty", &TypeOf<Members::ComponentProperty>},
             {"Tarnwick.MVVM.Runtime.Members.Vector2Property", &TypeOf<Members::Vector2Property>},
             {"Tarnwick.MVVM.Runtime.Members.Vector3Property", &TypeOf<Members::Vector3Property>},
@@ -50,6 +53,7 @@ TEST(MVVMTypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
             {"Tarnwick.MVVM.Runtime.BoolCollectionProperty", &TypeOf<BoolCollectionProperty>},
             {"Tarnwick.MVVM.Runtime.IntCollectionProperty", &TypeOf<IntCollectionProperty>},
             {"Tarnwick.MVVM.Runtime.StringCollectionProperty", &TypeOf<StringCollectionProperty>},
+            {"Tarnwick.MVVM.Runtime.SpriteCollectionProperty", &TypeOf<SpriteCollectionProperty>},
             {"Tarnwick.MVVM.Runtime.ObjectCollectionProperty", &TypeOf<ObjectCollectionProperty>},
         },
         ::Engine::Testing::DescribedTypeNames("studio/mvvm"));

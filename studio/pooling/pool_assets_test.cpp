@@ -216,6 +216,26 @@ TEST_F(PoolAssetsTest, UniversalPoolChecksTheRequestedTypeAgainstItsTarget) {
     EXPECT_FALSE(empty.IsInvalid());
 }
 
+// A request the target type allows but the prefab is not: the element goes back, and the miss is logged.
+TEST_F(PoolAssetsTest, UniversalPoolReturnsAnElementThatIsNotTheRequestedType) {
+    auto universal = ::Engine::ConfigAsset::CreateInstance<UniversalPoolObject>();
+    universal->set_elementPrefab(GameObject::Create("Box")->AddComponent<::Engine::Rigidbody>());
+    universal->set_serializedTargetType(::Tarnwick::Core::Runtime::SerializableType(::Engine::TypeOf<::Engine::Component>()));
+    universal->Init();
+    ::Engine::Debug::ClearCaptured();
+
+    EXPECT_EQ(universal->Get<PoolElementBehaviour>(), nullptr);
+    EXPECT_EQ(universal->Pool()->CountActive(), 0);
+    EXPECT_EQ(universal->Pool()->CountInactive(), 1);
+    const auto errors = ::Engine::Debug::CapturedMessages(::Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Tarnwick.Pooling.Runtime.PoolElementBehaviour"), std::string::npos) << errors[0];
+    // The same element serves the next, fitting request.
+    Ref<::Engine::Rigidbody> body = universal->Get<::Engine::Rigidbody>();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(universal->Pool()->CountInactive(), 0);
+}
+
 TEST_F(PoolAssetsTest, UniversalPoolsAndReferencesLoadFromContent) {
     Write("prefabs/Box.prefab.json", R"({"name": "Box", "components": [{"$type": "Engine.Rigidbody", "id": "body"}]})");
     Write("pools/Boxes.asset.json", R"({"$type": "Tarnwick.Pooling.Runtime.UniversalPoolObject",

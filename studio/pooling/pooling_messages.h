@@ -13,6 +13,7 @@ inline constexpr const char* ActiveNotReleased = "Active elements in {0} were no
 inline constexpr const char* PrefabNull = "Pool element prefab is null!";
 inline constexpr const char* TargetTypeNotFound = "Pool target type not found. Serialized type data: {0}";
 inline constexpr const char* InvalidRequestedType = "Invalid requested type {0}. Pool target type is {1}.";
+inline constexpr const char* ElementNotRequestedType = "The pooled element {0} is not a {1}; it went back to its pool.";
 inline constexpr const char* ContainerNull = "PoolObjectsContainer at index {0} is null! Check your project settings.";
 inline constexpr const char* PoolObjectNull = "Pool object at index {0} of {1} is null!";
 inline constexpr const char* NotInitialized = "Pool {0} has not been initialized: list it in the pooling project settings.";

@@ -1,7 +1,9 @@
 #include "studio/pooling/universal_pool_object.h"
 
+#include <string>
 #include <utility>
 
+#include "engine/core/debug.h"
 #include "studio/pooling/pool_parent_provider.h"
 #include "studio/pooling/pooling_messages.h"
 
@@ -40,6 +42,13 @@ void UniversalPoolObject::CheckRequested(const ::Engine::Type* requested) const 
     if (_targetType && _targetType->IsAssignableFrom(requested)) return;
     throw ::Engine::Exception(::Engine::Format(PoolingText::InvalidRequestedType, requested->FullName(),
                                                _targetType ? _targetType->FullName() : std::string()));
+}
+
+void UniversalPoolObject::ReturnMismatched(const ::Engine::Ref<::Engine::Component>& element,
+                                          const ::Engine::Type* requested) {
+    const std::string elementName = element->name();
+    Built().Release(element);
+    ::Engine::Debug::LogError(::Engine::Format(PoolingText::ElementNotRequestedType, elementName, requested->FullName()), this);
 }
 
 ComponentPool<>& UniversalPoolObject::Built() const {

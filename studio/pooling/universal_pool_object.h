@@ -2,6 +2,7 @@
 // UniversalPoolObject: a pool asset whose element type is chosen in data (_serializedTargetType, a
 // component type). Get<T> and Release<T> accept T only when it is the target type or derives from
 // it; otherwise they throw "Invalid requested type {0}. Pool target type is {1}." and touch nothing.
+// An element taken for a T that turns out not to be one is released again and logged, never left out.
 #include <memory>
 #include <vector>
 
@@ -32,10 +33,14 @@ public:
     void OnBeforeSerialize() override {}
     void OnAfterDeserialize() override { _targetType = _serializedTargetType.Get(); }
 
+    // An element that is not a T goes straight back to the pool: logged, and empty is returned.
     template <class T>
     ::Engine::Ref<T> Get() {
         CheckRequested(::Engine::TypeOf<T>());
-        return ::Engine::RefCast<T>(Built().Get());
+        ::Engine::Ref<::Engine::Component> element = Built().Get();
+        ::Engine::Ref<T> typed = ::Engine::RefCast<T>(element);
+        if (!typed && element) ReturnMismatched(element, ::Engine::TypeOf<T>());
+        return typed;
     }
     template <class T>
     void Release(const ::Engine::Ref<T>& element) {
@@ -55,6 +60,7 @@ public:
 
 private:
     void CheckRequested(const ::Engine::Type* requested) const;
+    void ReturnMismatched(const ::Engine::Ref<::Engine::Component>& element, const ::Engine::Type* requested);
     ComponentPool<>& Built() const;
 
     ::Tarnwick::Core::Runtime::SerializableType _serializedTargetType;

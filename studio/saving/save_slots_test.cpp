@@ -35,6 +35,22 @@ TEST_F(SaveSlotsTest, ChangeSubFolderClampsAndReloads) {
     EXPECT_EQ(system->CurrentSavePath(), root + "c/");
 }
 
+// A slot without a key-value file starts with an empty container, and saving it writes none of the
+// previous slot's values.
+TEST_F(SaveSlotsTest, ASlotWithoutAContainerFileDoesNotInheritThePreviousSlotsValues) {
+    system->subFolders() = {SaveSystem::SubFolder("a"), SaveSystem::SubFolder("b")};
+    system->Init();
+    SaveSystem::Container()->SetInt("coins", 5);
+    system->SaveAll();
+    system->ChangeSubFolder(1);
+    EXPECT_FALSE(SaveSystem::Container()->HasValue("coins"));
+    system->SaveAll();
+    system->ChangeSubFolder(1);
+    EXPECT_FALSE(SaveSystem::Container()->HasValue("coins")) << "slot b's own file holds nothing";
+    system->ChangeSubFolder(0);
+    EXPECT_EQ(SaveSystem::Container()->GetInt("coins"), 5);
+}
+
 TEST_F(SaveSlotsTest, DeletingAnEarlierSlotKeepsTheIndexSoTheNextSlotBecomesCurrent) {
     ThreeSlots();
     system->ChangeSubFolder(1);

@@ -1,7 +1,7 @@
 #pragma once
 // StaticContainer: the run's free-form key-value save ("STATIC_CONTAINER"). Values are stored boxed;
 // reading a value back as another type than it was stored with is an InvalidCastException (a stored
-// Int32 is no Single). With no file the store keeps what it holds.
+// Int32 is no Single). With no file to load (a new slot, a first run) the store starts empty.
 #include <string>
 
 #include "studio/saving/adaptable_save.h"
@@ -16,7 +16,7 @@ public:
     static constexpr const char* Identifier = "STATIC_CONTAINER";
 
     std::string ID() const override { return Identifier; }
-    void LoadDefault() override {}
+    void LoadDefault() override { _runtimeData.Clear(); }
     Entries Serialize() override { return _runtimeData.ToSave(); }
     void Deserialize(Entries entries) override;
 

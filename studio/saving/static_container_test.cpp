@@ -44,10 +44,11 @@ TEST_F(StaticContainerTest, TypedValuesSurviveASaveAndTheNextRun) {
     EXPECT_EQ(next->GetValue("spot", Engine::Vector3()), Engine::Vector3(1, 2, 3));
 }
 
-TEST_F(StaticContainerTest, NoFileKeepsWhatTheStoreHolds) {
+TEST_F(StaticContainerTest, NoFileEmptiesTheStore) {
     container->SetInt("a", 1);
     EXPECT_FALSE(container->Load());
-    EXPECT_EQ(container->GetInt("a"), 1);
+    EXPECT_FALSE(container->HasValue("a"));
+    EXPECT_TRUE(container->Serialize().empty());
 }
 
 TEST_F(StaticContainerTest, SetTwiceKeepsOneEntryAndDeleteReportsPresence) {

@@ -65,6 +65,8 @@ void TweenSequence::Push(UpdateType updateType) {
     for (auto& t : _tweens) t->set_Pushed(true);
     if (TweenEngines::GetEngine(updateType).Push(std::static_pointer_cast<TweenSequence>(shared_from_this())))
         _pushed = true;
+    else
+        for (auto& t : _tweens) t->set_Pushed(false);  // refused: the members stay free
 }
 
 void TweenSequence::Update(float scaledDelta, float unscaledDelta) {

@@ -120,6 +120,25 @@ TEST_F(Sequences, PushAndAppendMisuse) {
     EXPECT_EQ(s.GetValue()->Tweens().size(), 1u);
 }
 
+// An engine that refuses the sequence (full) leaves it and its members unpushed; they push later.
+TEST_F(Sequences, RefusedPushLeavesTheMembersUnpushed) {
+    Slots().Init(1);
+    TweenHandle filler = Tween::Create(10.0f);
+    filler.Push();
+    TweenHandle a = Tween::Create(1.0f);
+    TweenHandle b = Tween::Create(1.0f);
+    auto s = TweenSequence::Create({a, b});
+    s.Push();
+    EXPECT_EQ(Errors().size(), 1u) << "the engine reports its capacity";
+    EXPECT_FALSE(s.GetValue()->Pushed());
+    for (const auto& t : s.GetValue()->Tweens()) EXPECT_FALSE(t->Pushed());
+    filler.StopIfAlive();
+    Tick(0.0f);
+    s.Push();
+    EXPECT_TRUE(s.GetValue()->Pushed());
+    for (const auto& t : s.GetValue()->Tweens()) EXPECT_TRUE(t->Pushed());
+}
+
 // A handle that no longer holds its tween is refused before anything changes.
 TEST_F(Sequences, AppendChecksBeforeChangingTheSequence) {
     TweenHandle pushed = Tween::Create(1.0f);
