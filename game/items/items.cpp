@@ -2,6 +2,7 @@
 
 #include "engine/assets/instantiate.h"
 #include "engine/core/base/exceptions.h"
+#include "engine/core/base/statics.h"
 #include "engine/core/math/quaternion.h"
 
 namespace Game::Scripts::Runtime::Items {
@@ -59,9 +60,15 @@ void Item::Describe(::Engine::TypeBuilder<Item>& t) {
     t.Field("_closedIcon", &Item::_closedIcon).SerializeField();
 }
 
+namespace {
+struct ItemStatics {
+    Item::PersistentStateChangedCallback changed;
+    void Reset() { changed.Clear(); }
+};
+}  // namespace
+
 Item::PersistentStateChangedCallback& Item::sPersistenStateChanged() {
-    static PersistentStateChangedCallback event;
-    return event;
+    return ::Engine::Statics::Instance<ItemStatics>().changed;
 }
 
 void Item::SetPersistentState(ItemPersistentState newState) {
