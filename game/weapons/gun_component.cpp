@@ -4,6 +4,7 @@
 
 #include "engine/assets/instantiate.h"
 #include "engine/core/base/statics.h"
+#include "engine/core/debug.h"
 #include "engine/core/math/quaternion.h"
 #include "studio/core/coroutine_ext.h"
 
@@ -105,7 +106,11 @@ Ref<Rope> GunComponent::MakeConnection(const ::Engine::RaycastHit& hit) {
     Ref<Rope> result;
     if (!_currentRope) {
         DestroyPrespawnedAnchorPoint();
-        Ref<Rope> rope = _ropes.Get();
+        Ref<Rope> rope = _ropes.IsValidValue() ? _ropes.Get() : Ref<Rope>();
+        if (!rope) {
+            ::Engine::Debug::LogError(NoRopeMessage, this);
+            return {};
+        }
         _currentRope = rope;
         _currentRopeToken = rope->ConnectionDestroyed.Add([this](Rope& r) { OnCurrentRopeDestroyed(r); });
         if (_skin) rope->set_CurrentSkin(_skin);

@@ -27,6 +27,7 @@ class GunComponent : public ::Engine::ScriptBehaviour, public Ropes::IRopeAgent,
 
 public:
     static constexpr float AnchorHideSeconds = 0.2f;
+    static constexpr const char* NoRopeMessage = "Rope gun has no rope pool to shoot from";
 
     Ropes::ConnectionConfig ConnectionConfig() const override { return _config; }
     void RegisterRope(Ropes::Rope&, const std::shared_ptr<Ropes::RopeConnection>&, const Ropes::ConnectedPoint&,
@@ -39,7 +40,8 @@ public:
     void Start() override { TryPrespawnAnchorPoint(); }
     void OnDestroy() override;
 
-    // The rope of this shot: the new half-made rope, or the completed one.
+    // The rope of this shot: the new half-made rope, or the completed one; none (logged) when the
+    // gun's pool gives no rope.
     ::Engine::Ref<Ropes::Rope> MakeConnection(const ::Engine::RaycastHit& hit);
     void TryPrespawnAnchorPoint();
     void DestroyPrespawnedAnchorPoint();
