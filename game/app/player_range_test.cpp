@@ -17,6 +17,7 @@
 #include "game/app/game_libraries.h"
 #include "game/weapons/gun_component.h"
 #include "game/weapons/player.h"
+#include "game/weapons/player_camera.h"
 #include "game/weapons/player_weapon_controller.h"
 
 namespace Game::Scripts::Runtime {
@@ -35,6 +36,7 @@ struct RangeRun {
     int ropesAtEnd = -1;
     float startGap = 0, endGap = 0;
     std::string equippedHand;
+    float cameraOffPivot = -1;  // distance of the main camera from the player's camera pivot
 };
 
 // Crates at x = -2 and 2, 10 units in front of the camera, on a 1080 x 1920 screen.
@@ -66,6 +68,11 @@ RangeRun Play(const std::string& dataDir, const std::string& script, int frames)
         if (first && second) run.endGap = (first->position() - second->position()).magnitude();
         if (auto player = Weapons::Player::Instance().GetValue()) {
             auto controller = player->WeaponController();
+            auto view = player->GetComponent<Weapons::PlayerCamera>();
+            auto main = Engine::Camera::main();
+            if (view && view->Follow() && main) {
+                run.cameraOffPivot = (main->transform()->position() - view->Follow()->position()).magnitude();
+            }
             if (!controller) return false;
             run.ropesAtEnd = controller->ActiveRopeCount();
             if (controller->CurrentHand()) run.equippedHand = controller->CurrentHand()->ItemSource()->GUID();
@@ -100,6 +107,7 @@ TEST(PlayerRangeTest, TouchDragReleaseAimsAndTwoShotsRopeTheCratesTogether) {
     EXPECT_GT(run.startGap, 3.0f);
     EXPECT_LT(run.endGap, run.startGap - 0.5f) << "the completed rope pulls the crates together";
     EXPECT_EQ(run.equippedHand, "hand.default");
+    EXPECT_NEAR(run.cameraOffPivot, 0.0f, 1e-3f) << "the level camera follows the player's pivot";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/rope/rope_test_util.h"
 #include "game/ui/aim_input_panel.h"
 #include "game/weapons/player.h"
+#include "game/weapons/player_camera.h"
 #include "game/weapons/player_weapon_controller.h"
 #include "game/weapons/weapons_types.h"
 #include "studio/core/universal_pool_object.h"
@@ -96,6 +97,14 @@ struct PlayerRig {
         controller->set_Holders(holder->transform(), holder->transform());
         controller->set_Mask(::Engine::Physics::DefaultRaycastLayers);
         controller->set_MaxRopesAtTheTime(maxRopes);
+        view = playerObject->AddComponent<PlayerCamera>();
+        view->set_UseOffsetCamera(true);
+        auto pivot = GameObject::Create("CameraPivot");
+        pivot->transform()->SetParent(playerObject->transform(), false);
+        auto lookAt = GameObject::Create("LookAt");
+        lookAt->transform()->SetParent(pivot->transform(), false);
+        lookAt->transform()->set_localPosition(Vector3(0, 0, 10));
+        view->set_Targets(pivot->transform(), lookAt->transform());
         playerObject->SetActive(true);
         Frames(2);
     }
@@ -129,6 +138,7 @@ struct PlayerRig {
     Ref<GameObject> playerObject;
     Ref<Player> player;
     Ref<PlayerWeaponController> controller;
+    Ref<PlayerCamera> view;
 };
 
 }  // namespace Game::Scripts::Runtime::Weapons::Testing

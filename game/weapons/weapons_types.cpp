@@ -4,6 +4,8 @@
 #include "game/weapons/gun_component.h"
 #include "game/weapons/hand_item_component.h"
 #include "game/weapons/player.h"
+#include "game/weapons/player_camera.h"
+#include "game/weapons/player_camera_binder.h"
 #include "game/weapons/player_spawner.h"
 #include "game/weapons/player_weapon_controller.h"
 #include "game/weapons/weapon_item_component.h"
@@ -13,6 +15,7 @@ namespace Game::Scripts::Runtime::Weapons {
 void RegisterWeaponTypes() {
     ::Engine::RegisterTypesOf<TransformAdapter, GunHolder, WeaponAnimationEvents, WeaponItemComponent,
                               HandItemComponent, GunComponent, ITransitionEvents, Player, PlayerWeaponController, PlayerSpawner>();
+    ::Engine::RegisterTypesOf<PlayerCamera, PlayerCamera::Axis, PlayerCameraBinder>();
 }
 
 }  // namespace Game::Scripts::Runtime::Weapons
