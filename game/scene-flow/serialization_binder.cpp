@@ -13,6 +13,7 @@ namespace Game::Scripts::Runtime::Saving {
 namespace {
 constexpr const char* kConverted = "Save binder: library {0} of type {1} is read as library {2}";
 constexpr const char* kUnresolved = "Could not find type '{0}' in assembly '{1}'.";
+constexpr const char* kNotAllowed = "Type '{0}' of assembly '{1}' is not allowed in save files.";
 }  // namespace
 
 std::string SerializationBinder::RenamingData::Process(const std::string& value) const {
@@ -38,6 +39,10 @@ const ::Engine::Type* SerializationBinder::CustomBinder::BindToType(const std::s
     }
     const ::Engine::Type* resolved = ::Engine::BinaryFormatter::ResolveType(library, type);
     if (!resolved) throw ::Engine::SerializationException(::Engine::Format(kUnresolved, type, library));
+    if (!_allowedAssemblies.empty() &&
+        std::find(_allowedAssemblies.begin(), _allowedAssemblies.end(), resolved->Module()) == _allowedAssemblies.end()) {
+        throw ::Engine::SerializationException(::Engine::Format(kNotAllowed, type, resolved->Module()));
+    }
     return resolved;
 }
 
@@ -54,6 +59,7 @@ void SerializationBinder::RenamingData::Describe(::Engine::TypeBuilder<RenamingD
 void SerializationBinder::CustomBinder::Describe(::Engine::TypeBuilder<CustomBinder>& t) {
     t.Field("_conversions", &CustomBinder::_conversions).SerializeField();
     t.Field("_keysReplayser", &CustomBinder::_keysReplayser).SerializeField();
+    t.Field("_allowedAssemblies", &CustomBinder::_allowedAssemblies).SerializeField();
 }
 
 void SerializationBinder::Describe(::Engine::TypeBuilder<SerializationBinder>& t) {

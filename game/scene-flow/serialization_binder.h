@@ -3,7 +3,9 @@
 // the first conversion whose old library names match exactly replaces the library name, then every
 // renaming rule in order rewrites both texts (whole texts, so names inside generic arguments and
 // nested types are rewritten too). The result resolves like any other pair; a pair that does not
-// resolve fails the load. Writing is not affected.
+// resolve fails the load. With a non-empty allow-list, a type whose library is not listed (by simple
+// name) fails the load too, so a file can only create records of the listed libraries. Writing is
+// not affected.
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,8 +43,10 @@ public:
     public:
         std::vector<AssemblyConversion> _conversions;
         std::vector<RenamingData> _keysReplayser;
+        std::vector<std::string> _allowedAssemblies;
 
-        // The resolved type; SerializationException when the rewritten pair names no known type.
+        // The resolved type; SerializationException when the rewritten pair names no known type or
+        // one outside the allow-list.
         const ::Engine::Type* BindToType(const std::string& assemblyName, const std::string& typeName) override;
     };
 

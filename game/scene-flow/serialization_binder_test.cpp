@@ -127,6 +127,19 @@ TEST_F(SerializationBinderTest, FaultyRulesAndUnknownPairsFailTheLoad) {
     EXPECT_THROW(Read(bytes), ::Engine::ArgumentException);
 }
 
+TEST_F(SerializationBinderTest, AllowListRefusesRecordsOfOtherLibraries) {
+    asset->binder()._allowedAssemblies = {"Game.Scripts", "Tarnwick.Saving.Runtime", "mscorlib"};
+    auto entries = std::vector<AdaptableSaveEntry>{{"loot", Boxed::From(std::make_shared<Loot>(Loot{4}))},
+                                                   {"ints", Boxed::From(std::vector<int>{1, 2})}};
+    auto read = ::Engine::BoxedArray::To<AdaptableSaveEntry>(Read(Write(::Engine::BoxedArray::From(entries))));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].value.Get<std::shared_ptr<Loot>>()->coins, 4);
+    // A record of a library outside the list, even one that resolves.
+    EXPECT_THROW(Read(Write(Boxed::From(std::make_shared<OldLoot>(OldLoot{1})))), ::Engine::SerializationException);
+    asset->binder()._allowedAssemblies = {"Game.Scripts"};
+    EXPECT_THROW(Read(Write(::Engine::BoxedArray::From(entries))), ::Engine::SerializationException);
+}
+
 TEST(SerializationBinderRenaming, ProcessReplacesEachKeyInOrder) {
     struct Case {
         std::vector<std::string> oldKeys;
