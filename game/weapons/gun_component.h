@@ -18,7 +18,7 @@
 #include "game/rope/rope_agent.h"
 #include "game/rope/rope_skin.h"
 #include "game/weapons/weapon_item_component.h"
-#include "studio/core/pool_object_reference.h"
+#include "studio/pooling/pool_object_reference.h"
 
 namespace Game::Scripts::Runtime::Weapons {
 

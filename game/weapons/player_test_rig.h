@@ -15,7 +15,7 @@
 #include "game/weapons/player_camera.h"
 #include "game/weapons/player_weapon_controller.h"
 #include "game/weapons/weapons_types.h"
-#include "studio/core/universal_pool_object.h"
+#include "studio/pooling/universal_pool_object.h"
 #include "studio/saving/saving_test_support.h"
 
 namespace Game::Scripts::Runtime::Weapons::Testing {
