@@ -43,6 +43,10 @@ bool AdNetworkConsentManager::IsUserConsentMutable() const {
     return status == ConsentStatus::Obtained || status == ConsentStatus::Required;
 }
 
+bool AdNetworkConsentManager::IsConsentStatusKnown() const {
+    return _platform && _platform->GetConsentStatus() != ConsentStatus::Unknown;
+}
+
 bool AdNetworkConsentManager::IsConsentFormAvailable() const {
     return _hasConsentForm && _platform && _platform->IsConsentFormAvailable();
 }
@@ -117,6 +121,11 @@ void AdNetworkConsentManager::RecordTime(const char* name, float startTime) {
     auto self = shared_from_this();
     auto observer = Core::Quenlo::ServiceLocator()->Resolve<Core::IInitObserver>();
     const float startTime = observer ? observer->CurrentTime() : 0.0f;
+    if (_isConsentFormLoading) {
+        // The background load started with the flow is still running: its result is the form.
+        ::Engine::WaitWhile loading{[this] { return _isConsentFormLoading; }};
+        co_await loading;
+    }
     if (!IsConsentFormAvailable()) co_await LoadConsentForm();
     if (!IsConsentFormAvailable()) co_return;  // no form: nothing to wait for
     _currentCmpFormInfo = std::make_shared<CmpInfo>(FormNumber());

@@ -18,6 +18,7 @@
 namespace QuenloSDK::Module::AdNetwork {
 
 class AdNetworkConsentManager final : public ::QuenloSDK::Module::PrivacyPolicy::IConsentManager,
+                                      public ::QuenloSDK::Module::PrivacyPolicy::IConsentStatusKnowledge,
                                       public std::enable_shared_from_this<AdNetworkConsentManager> {
     ENGINE_RECORD_POLY(AdNetworkConsentManager, void, "QuenloSDK.Module.AdNetwork.AdNetworkConsentManager",
                        "QuenloSDK.Module.AdNetwork")
@@ -37,6 +38,8 @@ class AdNetworkConsentManager final : public ::QuenloSDK::Module::PrivacyPolicy:
     bool IsUserConsentRequired() const override;
     bool IsUserConsentMutable() const override;
     bool IsConsentFormAvailable() const override;
+    // False until the consent status has been obtained (and after a failed request).
+    bool IsConsentStatusKnown() const override;
     ::Engine::Routine Initialize() override;
     ::Engine::Routine LoadConsentForm() override;
     ::Engine::Routine ShowInitialConsentForm() override;

@@ -32,6 +32,16 @@ class ScreenUtility {
 
     // Distances between the screen edges and the safe area, in pixels.
     Insets GetScreenInsets() const;
+    // Device pixels per layout unit: the screen's dots per inch over 160, at least 1.
+    int GetScreenScale() const;
+};
+
+// The device's media volume through the native sound utility; not muted at full volume without one.
+struct SoundUtility {
+    static constexpr const char* ClassName = "com.customsdk.apputility.SoundUtility";
+    static bool IsMuted();
+    // 0..1: the volume over the maximum volume.
+    static float Volume();
 };
 
 }  // namespace QuenloSDK::Module::Core

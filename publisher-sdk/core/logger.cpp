@@ -1,5 +1,7 @@
 #include "publisher-sdk/core/logger.h"
 
+#include "publisher-sdk/core/personal_data.h"
+
 #include "engine/core/debug.h"
 #include "engine/core/text/format.h"
 #include "publisher-sdk/core/json_utility.h"
@@ -51,7 +53,8 @@ void Logger::LogEvent(std::string_view serviceName, std::string_view eventName, 
 void Logger::LogEvent(std::string_view serviceName, std::string_view eventName, const Properties& properties) const {
     if (_logLevel != LogLevel::Info) return;
     std::string json;
-    if (properties.Count() > 0) json = JsonUtility::Serialize(properties);
+    // Conversion data and identifiers never reach the log in the clear.
+    if (properties.Count() > 0) json = JsonUtility::Serialize(PersonalData::Redact(eventName, properties));
     LogEvent(serviceName, eventName, std::string_view(json));
 }
 

@@ -15,6 +15,7 @@
 #include "publisher-sdk/core/quenlo_bootstrap.h"
 #include "publisher-sdk/core/routine_runner.h"
 #include "publisher-sdk/core/screen_orientation_service.h"
+#include "publisher-sdk/core/sdk_sections.h"
 #include "publisher-sdk/core/service_locator.h"
 #include "publisher-sdk/core/settings_asset.h"
 #include "publisher-sdk/core/text_translation_manager.h"
@@ -39,6 +40,11 @@ void RegisterTypes() {
     ::Engine::RegisterTypesOf<IWebPresenter, IWebView, NativeWebPresenter, ITextTranslationManager,
                               TextTranslationManager>();
     ::Engine::RegisterTypesOf<Orientation, IScreenOrientationService, ScreenOrientationService>();
+    namespace Ads = ::QuenloSDK::Module::Advertising;
+    ::Engine::RegisterTypesOf<Ads::AdType, Ads::AdActionResultType, Ads::CrossPromoAdType, Ads::IAdActionParams,
+                              Ads::IMediationAdActionParams, Ads::ICrossPromoAdActionParams>();
+    ::Engine::RegisterTypesOf<AdvertisingSettings, AnalyticsSettings, ServiceKeySettings, AdModuleSettings,
+                              MediationSdkSettings, RetailAdsSettings, CrossPromoSettings>();
 }
 
 }  // namespace QuenloSDK::Module::Core

@@ -31,4 +31,11 @@ public:
     virtual void ResetConsentStatus() = 0;
 };
 
+// Implemented by consent managers that can tell an unknown consent status from a known one.
+class IConsentStatusKnowledge {
+public:
+    virtual ~IConsentStatusKnowledge() = default;
+    virtual bool IsConsentStatusKnown() const = 0;
+};
+
 }  // namespace QuenloSDK::Module::PrivacyPolicy

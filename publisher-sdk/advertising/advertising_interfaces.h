@@ -1,0 +1,129 @@
+#pragma once
+// Contracts of the advertising module: an ad source (IAdsManager: the mediation ads or the
+// cross-promotion ads), its banner controller, and the advertising manager that the facade stands
+// on. Results go to one-shot callbacks; events carry the step's parameters. Main thread only.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/base/event.h"
+#include "engine/core/routine.h"
+#include "engine/core/type.h"
+#include "publisher-sdk/core/ad_types.h"
+
+namespace QuenloSDK::Module::Advertising {
+
+using AdCallback = std::function<void(AdActionResultType)>;
+using PreShowCallback = std::function<void()>;
+
+class IAdsManager;
+using AdSourceEvent = ::Engine::Event<IAdsManager&, const std::shared_ptr<IAdActionParams>&>;
+using AdEvent = ::Engine::Event<const std::shared_ptr<IAdActionParams>&>;
+
+// Any ad controller; banners also implement IBannerController.
+class IAdsController {
+public:
+    virtual ~IAdsController() = default;
+    virtual bool IsShowing() const = 0;
+    virtual std::string Placement() const = 0;
+    virtual void SetPlacement(const std::string& placement) = 0;
+};
+
+class IBannerController : public virtual IAdsController {
+public:
+    virtual bool IsBannerShowing() const = 0;
+    virtual void ShowBanner(const std::string& placement, AdCallback callback) = 0;
+    virtual void HideBanner(AdCallback callback) = 0;
+};
+
+class IAdsManager {
+public:
+    virtual ~IAdsManager() = default;
+    virtual AdSourceEvent& OnAdRequest() = 0;
+    virtual AdSourceEvent& OnAdRespond() = 0;
+    virtual AdSourceEvent& OnAdTryShow() = 0;
+    virtual AdSourceEvent& OnAdOpened() = 0;
+    virtual AdSourceEvent& OnAdClosed() = 0;
+    virtual AdSourceEvent& OnAdClicked() = 0;
+    virtual AdSourceEvent& OnAdNeeded() = 0;
+    virtual AdSourceEvent& OnAdsFullyWatch() = 0;
+    virtual AdSourceEvent& OnAdImpression() = 0;
+    virtual bool IsInitialized() const = 0;
+    virtual ::Engine::Routine Initialize() = 0;
+    virtual IAdsController* GetAdsControllerForAdType(AdType adType) = 0;
+    virtual bool IsAdTypeEnabled(AdType adType) const = 0;
+    virtual std::string GetPlacementForAdType(AdType adType) = 0;
+    virtual bool IsAdTypeAvailable(AdType adType, const std::string& placement) = 0;
+    virtual void TryShowAdByModule(AdType type, const std::string& placement, PreShowCallback preShowCallback,
+                                   AdCallback callback) = 0;
+    virtual void TryHideAdByModule(AdType type, AdCallback callback) = 0;
+    // The banner controller, or none.
+    IBannerController* BannerController() { return dynamic_cast<IBannerController*>(GetAdsControllerForAdType(AdType::Banner)); }
+};
+
+class IMediationAdsManager : public IAdsManager {
+    ENGINE_INTERFACE(IMediationAdsManager, "QuenloSDK.Module.Advertising.IMediationAdsManager",
+                     "QuenloSDK.Module.Advertising")
+
+public:
+    virtual IAdsController* InterstitialController() = 0;
+    virtual IAdsController* RewardedVideoController() = 0;
+    virtual void ValidateIntegration() = 0;
+};
+
+class ICrossPromoAdsManager : public IAdsManager {
+    ENGINE_INTERFACE(ICrossPromoAdsManager, "QuenloSDK.Module.Advertising.ICrossPromoAdsManager",
+                     "QuenloSDK.Module.Advertising")
+
+public:
+    virtual AdSourceEvent& OnAdDataRefreshed() = 0;
+    virtual AdSourceEvent& OnAdLoadingTimeout() = 0;
+    virtual bool WasBannerShown() const = 0;
+    virtual void set_WasBannerShown(bool value) = 0;
+};
+
+class IMediationAdsSettings {
+    ENGINE_INTERFACE(IMediationAdsSettings, "QuenloSDK.Module.Advertising.IMediationAdsSettings",
+                     "QuenloSDK.Module.Advertising")
+
+public:
+    virtual ~IMediationAdsSettings() = default;
+    virtual bool IsTrackingEnabled() const = 0;
+};
+
+class ICrossPromoAdsSettings {
+    ENGINE_INTERFACE(ICrossPromoAdsSettings, "QuenloSDK.Module.Advertising.ICrossPromoAdsSettings",
+                     "QuenloSDK.Module.Advertising")
+
+public:
+    virtual ~ICrossPromoAdsSettings() = default;
+};
+
+class IAdvertisingManager {
+    ENGINE_INTERFACE(IAdvertisingManager, "QuenloSDK.Module.Advertising.IAdvertisingManager",
+                     "QuenloSDK.Module.Advertising")
+
+public:
+    virtual ~IAdvertisingManager() = default;
+    virtual AdEvent& OnAdRequest() = 0;
+    virtual AdEvent& OnAdRespond() = 0;
+    virtual AdEvent& OnAdTryShow() = 0;
+    virtual AdEvent& OnAdOpened() = 0;
+    virtual AdEvent& OnAdClosed() = 0;
+    virtual AdEvent& OnAdClicked() = 0;
+    virtual AdEvent& OnAdsFullyWatch() = 0;
+    virtual std::shared_ptr<IMediationAdsManager> MediationAdsManager() = 0;
+    virtual std::shared_ptr<ICrossPromoAdsManager> CrossPromoAdsManager() = 0;
+    virtual bool IsInitialized() const = 0;
+    virtual bool IsFullScreenAdShowing() = 0;
+    virtual bool IsBannerShowing() = 0;
+    virtual ::Engine::Routine Initialize() = 0;
+    virtual bool IsAdTypeAvailable(AdType adType, const std::string& placement) = 0;
+    virtual std::string GetPlacementForAdType(AdType adType) = 0;
+    virtual void TryShowAdByModule(AdType type, const std::string& placement, AdCallback callback) = 0;
+    virtual void TryHideAdByModule(AdType type, AdCallback callback) = 0;
+    virtual void LockAd(AdType adType, const std::string& reason) = 0;
+    virtual void UnlockAd(AdType adType, const std::string& reason) = 0;
+};
+
+}  // namespace QuenloSDK::Module::Advertising

@@ -1,0 +1,100 @@
+#include "publisher-sdk/advertising/advertising_module_installer.h"
+
+#include "engine/core/run_on_load.h"
+#include "publisher-sdk/advertising/advertising_manager.h"
+#include "publisher-sdk/advertising/quenlo_advertising.h"
+#include "publisher-sdk/core/iservice_locator.h"
+#include "publisher-sdk/core/quenlo.h"
+#include "publisher-sdk/privacy/att_service.h"
+#include "publisher-sdk/privacy/iconsent_manager.h"
+
+namespace QuenloSDK::Module::Advertising {
+
+namespace Core = ::QuenloSDK::Module::Core;
+
+void MediationAdsSettings::Describe(::Engine::TypeBuilder<MediationAdsSettings>& t) { t.Implements<IMediationAdsSettings>(); }
+void CrossPromoAdsSettings::Describe(::Engine::TypeBuilder<CrossPromoAdsSettings>& t) {
+    t.Implements<ICrossPromoAdsSettings>();
+}
+void AdvertisingMediator::Describe(::Engine::TypeBuilder<AdvertisingMediator>&) {}
+void MediationManagerModuleInstaller::Describe(::Engine::TypeBuilder<MediationManagerModuleInstaller>&) {}
+void AdvertisingModuleInstaller::Describe(::Engine::TypeBuilder<AdvertisingModuleInstaller>&) {}
+
+AdvertisingMediator::AdvertisingMediator() {
+    auto locator = Core::Quenlo::ServiceLocator();
+    auto subscribe = [this](::Engine::Event<>& event, std::function<void()> handler) {
+        _subscriptions.emplace_back(&event, event.Add(std::move(handler)));
+    };
+    if (auto webView = std::dynamic_pointer_cast<Core::IWebView>(locator->Resolve<Core::IWebPresenter>())) {
+        _keepAlive = webView;
+        subscribe(webView->OnShowed(), [this] { Lock(WebViewLockReason); });
+        subscribe(webView->OnClosed(), [this] { Unlock(WebViewLockReason); });
+    }
+    if (auto consent = locator->Resolve<::QuenloSDK::Module::PrivacyPolicy::IConsentManager>()) {
+        _keepAlive = std::shared_ptr<void>(consent);
+        subscribe(consent->OnConsentFormShowed(), [this] { Lock(ConsentFormLockReason); });
+        subscribe(consent->OnConsentFormClosed(), [this] { Unlock(ConsentFormLockReason); });
+    }
+}
+
+AdvertisingMediator::~AdvertisingMediator() {
+    for (auto& [event, token] : _subscriptions) event->Remove(token);
+}
+
+void AdvertisingMediator::Lock(const char* reason) {
+    if (auto manager = Core::Quenlo::ServiceLocator()->Resolve<IAdvertisingManager>()) {
+        manager->LockAd(AdType::Banner, reason);
+        manager->LockAd(AdType::Interstitial, reason);
+    }
+}
+
+void AdvertisingMediator::Unlock(const char* reason) {
+    if (auto manager = Core::Quenlo::ServiceLocator()->Resolve<IAdvertisingManager>()) {
+        manager->UnlockAd(AdType::Banner, reason);
+        manager->UnlockAd(AdType::Interstitial, reason);
+    }
+}
+
+AdvertisingModuleInstaller::AdvertisingModuleInstaller() {
+    auto settings = Core::Quenlo::Settings();
+    auto section = settings ? std::make_shared<Core::AdvertisingSettings>(settings->GetAdvertisingSettings())
+                            : std::make_shared<Core::AdvertisingSettings>();
+    Core::Quenlo::ServiceLocator()->Bind<Core::AdvertisingSettings>()->FromInstance(section);
+}
+
+bool AdvertisingModuleInstaller::IsModuleNeedToBeInstalled() const {
+    auto settings = Core::Quenlo::ServiceLocator()->Resolve<Core::CoreSettings>();
+    return !settings || settings->IsAdvertisingEnabled();
+}
+
+void AdvertisingModuleInstaller::InstallModule() {
+    ServiceLocator().Bind<IAdvertisingManager>()->AsSingleton<AdvertisingManager>();
+}
+
+::Engine::Routine AdvertisingModuleInstaller::Initialize() {
+    auto locator = Core::Quenlo::ServiceLocator();
+    auto att = locator->Resolve<Core::IAttService>();
+    locator->Bind<IMediationAdsSettings>()->FromInstance(std::make_shared<MediationAdsSettings>(att && att->IsTrackingEnabled()));
+    if (locator->Resolve<ICrossPromoAdsManager>())
+        locator->Bind<ICrossPromoAdsSettings>()->FromInstance(std::make_shared<CrossPromoAdsSettings>());
+    auto manager = locator->Resolve<IAdvertisingManager>();
+    if (manager) co_await manager->Initialize();
+    const bool hasConsent = static_cast<bool>(locator->Resolve<::QuenloSDK::Module::PrivacyPolicy::IConsentManager>());
+    const bool hasWebView = static_cast<bool>(std::dynamic_pointer_cast<Core::IWebView>(locator->Resolve<Core::IWebPresenter>()));
+    if (hasConsent || hasWebView) locator->Bind<AdvertisingMediator>()->AsSingleton<AdvertisingMediator>(false);
+    locator->Bind<QuenloAdvertising>()->AsSingleton<QuenloAdvertising>(false);
+    set_IsInitialized(true);
+}
+
+void AdvertisingModuleConfiguration::Configure() {
+    auto locator = Core::Quenlo::ServiceLocator();
+    locator->AddInstaller(std::make_shared<MediationManagerModuleInstaller>());
+    locator->AddInstaller(std::make_shared<AdvertisingModuleInstaller>());
+}
+
+void AdvertisingModuleConfiguration::RegisterRunOnLoad() {
+    ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::AfterFirstSceneLoad, RunOnLoadName,
+                                  &AdvertisingModuleConfiguration::Configure);
+}
+
+}  // namespace QuenloSDK::Module::Advertising

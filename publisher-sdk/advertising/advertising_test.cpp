@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/network_reachability.h"
+#include "publisher-sdk/advertising/advertising_manager.h"
+#include "publisher-sdk/advertising/advertising_module_installer.h"
+#include "publisher-sdk/advertising/advertising_types.h"
+#include "publisher-sdk/advertising/local_mediation_network.h"
+#include "publisher-sdk/advertising/mediation_ads.h"
+#include "publisher-sdk/advertising/quenlo_advertising.h"
+#include "publisher-sdk/analytics/analytics_test_support.h"
+#include "publisher-sdk/core/iservice_locator.h"
+
+namespace QuenloSDK::Module::Advertising {
+namespace {
+
+namespace Core = ::QuenloSDK::Module::Core;
+using ::QuenloSDK::Module::Analytics::AnalyticsSink;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+
+constexpr const char* Settings = R"(,
+    "_advertisingSettings": {"_isMediationEnabled": true},
+    "_mediationSdkSettings": {"_sdkKey": "key-from-settings",
+        "_rewardedVideoSettings": {"_adUnitId": "reward-unit"},
+        "_interstitialSettings": {"_adUnitId": "inter-unit"},
+        "_bannerSettings": {"_adUnitId": "banner-unit"}})";
+
+// Whether `part` appears in `all` in order (other entries may stand between).
+bool InOrder(const std::vector<std::string>& all, const std::vector<std::string>& part) {
+    std::size_t next = 0;
+    for (const auto& entry : all)
+        if (next < part.size() && entry == part[next]) ++next;
+    return next == part.size();
+}
+
+class AdvertisingTest : public ::QuenloSDK::Module::Analytics::Testing::AnalyticsFixture {
+protected:
+    void SetUp() override {
+        Boot(Settings);
+        ::QuenloSDK::Module::AdNetwork::RegisterTypes();
+    }
+    void StartAds() {
+        network = std::make_shared<LocalMediationNetwork>();
+        Core::Quenlo::ServiceLocator()->Bind<IMediationSdk>()->FromInstance(network);
+        AdvertisingModuleConfiguration::Configure();
+        MediationAdvertisingConfiguration::Configure();
+        StartSdk();
+        for (int i = 0; i < 200 && !QuenloAdvertising::Instance(); ++i) Frames(1);
+        ASSERT_TRUE(QuenloAdvertising::Instance());
+        WatchFacade();
+    }
+    void WaitFor(AdType type, const std::string& placement = "p") {
+        for (int i = 0; i < 500 && !QuenloAdvertising::IsAdAvailable(type, placement); ++i) Frames(1);
+        ASSERT_TRUE(QuenloAdvertising::IsAdAvailable(type, placement));
+    }
+    void WatchFacade() {
+        auto note = [this](const char* name) {
+            return [this, name](AdType type) { seen.push_back(std::string(name) + " " + ::Engine::Enum::ToString(type)); };
+        };
+        QuenloAdvertising::OnAdTryShow().Add(note("try"));
+        QuenloAdvertising::OnAdOpened().Add(note("opened"));
+        QuenloAdvertising::OnAdClosed().Add(note("closed"));
+        QuenloAdvertising::OnAdShowFailed().Add(note("failed"));
+        QuenloAdvertising::OnRewardedVideoAdRewarded().Add([this] { seen.push_back("rewarded"); });
+    }
+    AdCallback Result() {
+        return [this](AdActionResultType result) { seen.push_back("result " + ::Engine::Enum::ToString(result)); };
+    }
+
+    std::shared_ptr<LocalMediationNetwork> network;
+    std::vector<std::string> seen;
+};
+
+TEST_F(AdvertisingTest, InterstitialLoadsShowsAndClosesWithCallbacksAfterEventsAndAnalyticsInOrder) {
+    StartAds();
+    EXPECT_EQ(network->SdkKey(), "key-from-settings");
+    EXPECT_TRUE(network->HasUserConsent());  // no consent manager
+    WaitFor(AdType::Interstitial, "level_end");
+    QuenloAdvertising::ShowInterstitialVideo("level_end", Result());
+    EXPECT_TRUE(seen == std::vector<std::string>{"try Interstitial"});  // the network answers later
+    EXPECT_TRUE(QuenloAdvertising::IsVideoAdsShowing());
+    Frames(100);
+    EXPECT_THAT(seen, ElementsAre("try Interstitial", "opened Interstitial", "closed Interstitial", "result Success"));
+    EXPECT_FALSE(QuenloAdvertising::IsVideoAdsShowing());
+    EXPECT_TRUE(InOrder(AnalyticsSink::Names(), {"med_sdk_init", "med_sdk_init_success", "ad_inter_request",
+                                                 "ad_inter_response", "ad_inter_needed", "ad_inter_try_show",
+                                                 "ad_inter_show", "ad_inter_ilrd", "ad_inter_close", "ad_inter_request"}))
+        << ::testing::PrintToString(AnalyticsSink::Names());
+    const auto* show = AnalyticsSink::Find("ad_inter_show");
+    EXPECT_THAT(show->Parameters.Keys(), ElementsAre("med", "ad_network", "num", "placement", "creative_id"));
+    EXPECT_EQ(show->Parameters.At("placement").Get<std::string>(), "level_end");
+}
+
+TEST_F(AdvertisingTest, RewardedVideoWatchedToTheEndIsRewardedBeforeItCloses) {
+    StartAds();
+    WaitFor(AdType::RewardedVideo);
+    QuenloAdvertising::ShowRewardVideo("revive", Result());
+    Frames(150);
+    EXPECT_THAT(seen, ElementsAre("try RewardedVideo", "opened RewardedVideo", "rewarded", "closed RewardedVideo",
+                                  "result Success"));
+    EXPECT_TRUE(InOrder(AnalyticsSink::Names(), {"ad_reward_show", "ad_reward_full", "ad_reward_close"}));
+}
+
+TEST_F(AdvertisingTest, RewardedVideoClosedEarlyIsHeldHalfASecondThenSkipped) {
+    StartAds();
+    WaitFor(AdType::RewardedVideo);
+    QuenloAdvertising::ShowRewardVideo("revive", Result());
+    Frames(5);
+    network->CloseNow(network ? "reward-unit" : "");
+    Frames(10);  // 0.2 s: still held
+    EXPECT_THAT(seen, Not(Contains("result Skip")));
+    Frames(30);
+    EXPECT_THAT(seen, ElementsAre("try RewardedVideo", "opened RewardedVideo", "closed RewardedVideo", "result Skip"));
+}
+
+TEST_F(AdvertisingTest, LocksNeedOneUnlockPerLockAndAFullScreenAdBlocksOtherShows) {
+    StartAds();
+    WaitFor(AdType::RewardedVideo);
+    WaitFor(AdType::Interstitial);
+    QuenloAdvertising::LockAd(AdType::RewardedVideo, "tutorial");
+    QuenloAdvertising::LockAd(AdType::RewardedVideo, "tutorial");
+    QuenloAdvertising::ShowRewardVideo("p", Result());
+    QuenloAdvertising::UnlockAd(AdType::RewardedVideo, "tutorial");
+    EXPECT_FALSE(QuenloAdvertising::IsAdAvailable(AdType::RewardedVideo, "p"));
+    QuenloAdvertising::UnlockAd(AdType::RewardedVideo, "tutorial");
+    EXPECT_TRUE(QuenloAdvertising::IsAdAvailable(AdType::RewardedVideo, "p"));
+
+    QuenloAdvertising::ShowInterstitialVideo("p", Result());
+    QuenloAdvertising::ShowRewardVideo("p", Result());  // while the interstitial shows
+    auto manager = std::dynamic_pointer_cast<AdvertisingManager>(QuenloAdvertising::AdvertisingManager());
+    EXPECT_THAT(manager->LockReasons(AdType::Banner), Contains("FullScreenAdsShowing"));
+    Frames(100);
+    EXPECT_THAT(seen, ElementsAre("result NotAvailable", "try Interstitial", "result NotAvailable", "opened Interstitial",
+                                  "closed Interstitial", "result Success"));
+    EXPECT_TRUE(manager->LockReasons(AdType::Banner).empty());
+}
+
+TEST_F(AdvertisingTest, WithoutInternetFullScreenAdsAreNotAvailable) {
+    StartAds();
+    WaitFor(AdType::Interstitial);
+    ::Engine::Network::set_internetReachability(::Engine::NetworkReachability::NotReachable);
+    QuenloAdvertising::ShowInterstitialVideo("p", Result());
+    EXPECT_THAT(seen, ElementsAre("result NotAvailable"));
+}
+
+TEST_F(AdvertisingTest, FailedLoadsBackOffUpToSixtyFourSecondsAndASuccessResetsTheCount) {
+    ::Engine::Testing::WriteFile(_content / "resources/LocalMediationNetworkSettings.asset.json",
+                                 R"({"$type": "QuenloSDK.Module.Mediation.LocalMediationNetworkSettings",
+                                     "_failedLoads": 7, "_loadDelay": 0.1})");
+    StartAds();
+    for (int i = 0; i < 1000; ++i) ::Engine::Step(0.25);
+    std::vector<std::string> delays;
+    for (const auto& line : Logs())
+        if (line.find("Interstitial timeout added") != std::string::npos && line.find("inter-unit") != std::string::npos)
+            delays.push_back(line.substr(line.rfind(' ') + 1));
+    EXPECT_THAT(delays, ElementsAre("2", "4", "8", "16", "32", "64", "64"));
+    EXPECT_TRUE(QuenloAdvertising::IsAdAvailable(AdType::Interstitial, "p"));
+}
+
+TEST_F(AdvertisingTest, SwitchedOffLoadingHoldsRequestsUntilSwitchedOn) {
+    StartAds();
+    WaitFor(AdType::Interstitial);
+    auto settings = Core::Quenlo::ServiceLocator()->Resolve<Core::AdvertisingSettings>();
+    settings->set_IsAdAutoLoadingEnabled(false);
+    QuenloAdvertising::SetAdLoadingStatus(AdType::Interstitial, false);
+    EXPECT_EQ(settings->LoadingAdModules(), AdType::RewardedVideo | AdType::Interstitial | AdType::Banner);
+    const int before = network->LoadRequests("inter-unit");
+    QuenloAdvertising::ShowInterstitialVideo("p", Result());
+    Frames(200);
+    EXPECT_EQ(network->LoadRequests("inter-unit"), before);
+    QuenloAdvertising::SetAdLoadingStatus(AdType::Interstitial, true);
+    Frames(2);
+    EXPECT_EQ(network->LoadRequests("inter-unit"), before + 1);
+}
+
+TEST_F(AdvertisingTest, BannerShowsWhenLoadedHidesDuringFullScreenAdsAndHideWithoutBannerIsNotAvailable) {
+    StartAds();
+    QuenloAdvertising::HideBanner(Result());
+    EXPECT_THAT(seen, ElementsAre("result NotAvailable"));
+    WaitFor(AdType::Banner);
+    WaitFor(AdType::Interstitial);
+    QuenloAdvertising::DisplayBanner("menu", Result());
+    EXPECT_TRUE(network->IsBannerVisible("banner-unit"));
+    QuenloAdvertising::ShowInterstitialVideo("p", nullptr);
+    EXPECT_FALSE(network->IsBannerVisible("banner-unit"));
+    Frames(100);
+    EXPECT_TRUE(network->IsBannerVisible("banner-unit"));
+    QuenloAdvertising::HideBanner(nullptr);
+    EXPECT_FALSE(network->IsBannerVisible("banner-unit"));
+}
+
+TEST_F(AdvertisingTest, WithoutTheModuleShowsLogAndNeverCallBack) {
+    QuenloAdvertising::ShowRewardVideo("p", Result());
+    QuenloAdvertising::HideBanner(Result());
+    QuenloAdvertising::LockAd(AdType::Banner, "x");
+    EXPECT_TRUE(seen.empty());
+    EXPECT_FALSE(QuenloAdvertising::IsAdAvailable(AdType::RewardedVideo, "p"));
+    EXPECT_FALSE(QuenloAdvertising::IsVideoAdsShowing());
+    EXPECT_THAT(Logs(::Engine::LogType::Error), Contains("Quenlo:E: Advertising not initialised."));
+    EXPECT_THAT(Logs(), Contains("Quenlo:I: Advertising not initialised."));
+}
+
+}  // namespace
+}  // namespace QuenloSDK::Module::Advertising
