@@ -51,7 +51,18 @@ void ActiveRagdoll::Awake() {
             if (renderer) renderer->gameObject()->SetActive(false);
 }
 
+void ActiveRagdoll::OnPhysicsBoneBreaked(const Ref<BoneComponent>& component, float) {
+    if (component && component->Bone().BoneType == ::Engine::HumanoidBone::Hips) _hipsJoint = {};
+}
+
+void ActiveRagdoll::ReleaseRoot() {
+    _rootReleased = true;
+    if (_rootJoint) ::Engine::Object::DestroyImmediate(_rootJoint.Get());
+    _rootJoint = {};
+}
+
 void ActiveRagdoll::OnDestroy() {
+    if (_physicsRig) _physicsRig->BoneBreaked().Remove(this, &ActiveRagdoll::OnPhysicsBoneBreaked);
     if (_animationRigRoot && _animationRigFromPool) _animationRigPool.Release(_animationRigRoot->transform());
     _animationRigRoot = {};
     _animationRigFromPool = false;
@@ -65,6 +76,8 @@ void ActiveRagdoll::Init() {
     SetCollidersIgnoreMatrix();
     _hipsJoint = _physicsRig->Hips().Joint;
     if (!_hipsJoint) throw ::Engine::InvalidOperationException(ActiveRagdollText::NoHipsJoint);
+    _physicsRig->BoneBreaked().Remove(this, &ActiveRagdoll::OnPhysicsBoneBreaked);
+    _physicsRig->BoneBreaked().Add(this, &ActiveRagdoll::OnPhysicsBoneBreaked);
 
     const float scale = transform()->lossyScale().x;
     for (const auto& body : _physicsRig->Rigidbodies()) body->set_mass(body->mass() * scale);
@@ -112,8 +125,8 @@ void ActiveRagdoll::set_TargetRotation(::Engine::Quaternion rotation) {
     float yaw = std::fmod(rotation.eulerAngles().y, 360.0f);
     if (yaw < 0.0f) yaw += 360.0f;
     _targetRotation = ::Engine::Quaternion::Euler(0.0f, yaw, 0.0f);
-    if (_physicsRig && _physicsRig->Hips().Joint)
-        ::Tarnwick::Core::Runtime::ConfigurableJointExt::SetTargetRotation(*_physicsRig->Hips().Joint, _targetRotation,
+    if (_hipsJoint)
+        ::Tarnwick::Core::Runtime::ConfigurableJointExt::SetTargetRotation(*_hipsJoint, _targetRotation,
                                                                           _hipsStartRotation);
 }
 
@@ -136,8 +149,11 @@ void ActiveRagdoll::set_PhysicsEnabled(bool value) {
             body->set_angularVelocity({});
         }
         if (_rootJoint) ::Engine::Object::DestroyImmediate(_rootJoint.Get());
-        _rootJoint = gameObject()->AddComponent<::Engine::FixedJoint>();
-        _rootJoint->set_connectedBody(_physicsRig->Hips().Rigidbody);
+        _rootJoint = {};
+        if (!_rootReleased) {
+            _rootJoint = gameObject()->AddComponent<::Engine::FixedJoint>();
+            _rootJoint->set_connectedBody(_physicsRig->Hips().Rigidbody);
+        }
     } else if (_rootJoint) {
         ::Engine::Object::Destroy(_rootJoint.Get());
         _rootJoint = {};

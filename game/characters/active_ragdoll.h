@@ -49,6 +49,10 @@ public:
     const ::Engine::Ref<::Engine::FixedJoint>& RootJoint() const { return _rootJoint; }
 
     void Init() override;
+    // Lets the character object go for good: the root joint is removed now and never made again
+    // (death does this).
+    void ReleaseRoot();
+    bool RootReleased() const { return _rootReleased; }
     // Poses the physics rig's jointless bones from the animation rig.
     void RestorePhysicsRigReferencePose();
 
@@ -73,6 +77,7 @@ private:
     void LateUpdate() override;
     void SetupRigidbodyProperties(const RigController& rig) const;
     void SetCollidersIgnoreMatrix() const;
+    void OnPhysicsBoneBreaked(const ::Engine::Ref<BoneComponent>& component, float breakForce);
 
     SolverSettings _solverSettings = SolverSettings::Default();
     ::Tarnwick::Pooling::Runtime::PoolObjectReference<::Engine::Transform> _animationRigPool;
@@ -96,6 +101,7 @@ private:
     ::Engine::Ref<RigController> _physicsRig;
     bool _balanceEnabled = true;
     bool _grounded = false;
+    bool _rootReleased = false;
 };
 
 }  // namespace Game::Scripts::Runtime::Characters

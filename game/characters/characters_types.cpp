@@ -14,6 +14,7 @@
 #include "game/characters/idamagable.h"
 #include "game/characters/kill_zone.h"
 #include "game/characters/rig_controller.h"
+#include "game/characters/rig_dismembering_config.h"
 #include "game/characters/rig_drive_config.h"
 #include "game/characters/rig_transfer_data.h"
 #include "game/characters/solver_settings.h"
@@ -32,6 +33,8 @@ void RegisterTypes() {
     ::Engine::RegisterTypesOf<FeetsFrictionAdapter, FeetsFrictionAdapter::Settings>();
     ::Engine::RegisterTypesOf<DamagableCharacter>();
     ::Engine::RegisterTypesOf<AnimationRiggingFootPlanter, RigTransferData>();
+    ::Engine::RegisterTypesOf<BoneBreakConfig, RigConfig<BoneBreakConfig>, RigConfig<BoneBreakConfig>::Override,
+                              RigDismemberingConfig>();
 }
 
 }  // namespace Game::Scripts::Runtime::Characters

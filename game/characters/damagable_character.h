@@ -43,7 +43,8 @@ public:
 
     using DamageEvent = ::Engine::Event<const DamageResult&>;
     using BoneDismemberingEvent = ::Engine::Event<const ::Engine::Ref<BoneComponent>&>;
-    using RopeEvent = ::Engine::Event<Ropes::Rope&, const ::Engine::Ref<BoneComponent>&, const Ropes::ConnectedPoint&>;
+    using RopeEvent = ::Engine::Event<const ::Engine::Ref<Ropes::Rope>&, const ::Engine::Ref<BoneComponent>&,
+                                     const Ropes::ConnectedPoint&>;
     using StaticDeathEvent = ::Engine::Event<DamagableCharacter&, const DamageResult&>;
 
     void Awake() override;
@@ -74,13 +75,14 @@ public:
     ::Engine::Ref<::Engine::Material> GetEquipmentMaterial() const;
 
     // Throw ArgumentNullException without a bone component.
-    void RegisterRope(Ropes::Rope& rope, const ::Engine::Ref<BoneComponent>& boneComponent,
+    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const ::Engine::Ref<BoneComponent>& boneComponent,
                       const Ropes::ConnectedPoint& point, bool isNewConnection);
-    void UnregisterRope(Ropes::Rope& rope, const ::Engine::Ref<BoneComponent>& boneComponent,
+    void UnregisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const ::Engine::Ref<BoneComponent>& boneComponent,
                         const Ropes::ConnectedPoint& point);
     bool IsRopeConnectedToBone(::Engine::HumanoidBone bone) const;
-    // Bone by bone; a rope on two bones is listed twice.
-    std::vector<Ropes::Rope*> EnumerateConnectedRopes() const;
+    // Bone by bone in humanoid bone order, each bone's ropes in the order they came; a rope on two
+    // bones is listed twice. Ropes destroyed meanwhile are left out.
+    std::vector<::Engine::Ref<Ropes::Rope>> EnumerateConnectedRopes() const;
     void RegisterHit();
 
     DamageEvent Damaged;
@@ -128,7 +130,13 @@ private:
     bool _dead = false;
     float _boneBreakDamage = 0.0f;
     int _hitsCount = 0;
-    std::unordered_map<::Engine::Ref<BoneComponent>, std::set<Ropes::Rope*>> _ropesByBone;
+    struct BoneRopes {
+        ::Engine::Ref<BoneComponent> bone;
+        std::vector<::Engine::Ref<Ropes::Rope>> ropes;
+    };
+    // Sorted by the bone's humanoid bone.
+    std::vector<BoneRopes> _ropesByBone;
+    std::vector<BoneRopes>::iterator FindBone(const ::Engine::Ref<BoneComponent>& bone);
     int _connectedRopesCount = 0;
     ::Engine::Ref<RigController> _subscribedRig;
 };

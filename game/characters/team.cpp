@@ -64,6 +64,8 @@ float Team::ApplyMultipliers(const ::Engine::Ref<Team>& attackingTeam, const ::E
     if (!attackingTeam || !victumTeam) return damageAmount;
     DamageMultiplier entry;
     if (!attackingTeam->TryGetMultiplier(victumTeam, entry)) return damageAmount;
+    // A multiplier of 0 stops all damage, infinite damage included (0 x infinity would be NaN).
+    if (entry.Mutliplier == 0.0f) return 0.0f;
     return damageAmount * entry.Mutliplier;
 }
 

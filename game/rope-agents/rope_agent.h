@@ -1,5 +1,6 @@
 #pragma once
-// The contract of objects that ropes attach to. A rope calls RegisterRope for each end on an agent
+// The contract of objects that ropes attach to (levers, cages, drones, character bones). A rope
+// calls RegisterRope for each end on an agent
 // when it makes a connection (end A first) and UnregisterRope when the connection is destroyed,
 // while the connection is still the rope's current one. ConnectionConfig is read once per end and
 // connection, before RegisterRope.
@@ -7,7 +8,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/type.h"
-#include "game/rope/connection_config.h"
+#include "game/rope-agents/connection_config.h"
 
 namespace Game::Scripts::Runtime::Characters {
 class Character;
@@ -26,9 +27,9 @@ public:
     virtual ~IRopeAgent() = default;
     virtual Ropes::ConnectionConfig ConnectionConfig() const = 0;
     // isNewConnection is false when the rope's previous connection had this end on the same object.
-    virtual void RegisterRope(Rope& rope, const std::shared_ptr<RopeConnection>& connection,
+    virtual void RegisterRope(const ::Engine::Ref<Rope>& rope, const std::shared_ptr<RopeConnection>& connection,
                               const ConnectedPoint& point, bool isNewConnection) = 0;
-    virtual void UnregisterRope(Rope& rope, const std::shared_ptr<RopeConnection>& connection,
+    virtual void UnregisterRope(const ::Engine::Ref<Rope>& rope, const std::shared_ptr<RopeConnection>& connection,
                                 const ConnectedPoint& point) = 0;
 };
 
