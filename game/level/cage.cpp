@@ -26,9 +26,9 @@ void CageElement::Start() {
     if (_rigidbody) _rigidbody->set_isKinematic(true);
 }
 
-void CageElement::RegisterRope(Ropes::Rope& rope, const std::shared_ptr<Ropes::RopeConnection>&,
+void CageElement::RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>&,
                                const Ropes::ConnectedPoint&, bool) {
-    if (!_rigidbody || !_rigidbody->isKinematic() || !rope.IsFiniteConnection()) return;
+    if (!_rigidbody || !_rigidbody->isKinematic() || !rope || !rope->IsFiniteConnection()) return;
     Destruct();
     onDestructedByRope.Raise();
 }

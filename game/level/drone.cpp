@@ -64,10 +64,10 @@ FlyValues Drone::GetCurrentFlyValues() const {
     return _flyOutType == DroneFlyOutType::Kamikaze ? _kamikazeFlyValues : _upFlyValues;
 }
 
-void Drone::RegisterRope(Ropes::Rope& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
+void Drone::RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
                          const Ropes::ConnectedPoint&, bool) {
-    _rope = ::Engine::Ref<Ropes::Rope>(&rope);
-    if (_activated || !rope.IsFiniteConnection() || !connection) return;
+    _rope = rope;
+    if (_activated || !rope || !rope->IsFiniteConnection() || !connection) return;
     Vector3 a = connection->A().OriginalPoint.WorldPoint(), b = connection->B().OriginalPoint.WorldPoint();
     const Vector3 self = transform()->position();
     if (Vector3::Distance(self, b) > Vector3::Distance(self, a)) std::swap(a, b);
@@ -78,9 +78,9 @@ void Drone::RegisterRope(Ropes::Rope& rope, const std::shared_ptr<Ropes::RopeCon
     FlyOff();
 }
 
-void Drone::UnregisterRope(Ropes::Rope& rope, const std::shared_ptr<Ropes::RopeConnection>&,
+void Drone::UnregisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>&,
                            const Ropes::ConnectedPoint&) {
-    if (_rope.Get() == &rope) _rope = {};
+    if (_rope == rope) _rope = {};
 }
 
 void Drone::OnActorActivated() {

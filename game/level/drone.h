@@ -15,7 +15,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/characters/idamagable.h"
 #include "game/level/section_actor.h"
-#include "game/rope/rope_agent.h"
+#include "game/rope-agents/rope_agent.h"
 
 namespace Game::Scripts::Runtime::Level {
 
@@ -51,9 +51,9 @@ public:
 
     ::Engine::Ref<Ropes::IRopeAgent> GetRopetAgent() override { return this; }
     Ropes::ConnectionConfig ConnectionConfig() const override { return _connectionConfig; }
-    void RegisterRope(Ropes::Rope& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
+    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
                       const Ropes::ConnectedPoint& point, bool isNewConnection) override;
-    void UnregisterRope(Ropes::Rope& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
+    void UnregisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
                         const Ropes::ConnectedPoint& point) override;
 
     void OnActorActivated() override;

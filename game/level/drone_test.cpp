@@ -20,10 +20,10 @@ TEST(Drone, ForgetsARopeOnceItIsUnregisteredSoAReusedRopeIsLeftAlone) {
     drone->OnActorActivated();
 
     const Ropes::ConnectedPoint point;
-    drone->RegisterRope(*rope, nullptr, point, true);  // a rope from the gun: not set loose
+    drone->RegisterRope(rope, nullptr, point, true);  // a rope from the gun: not set loose
     EXPECT_EQ(drone->CurrentRope(), rope);
     EXPECT_FALSE(drone->Activated());
-    drone->UnregisterRope(*rope, nullptr, point);
+    drone->UnregisterRope(rope, nullptr, point);
     EXPECT_FALSE(drone->CurrentRope());
 
     // Revived: the idle drone flies up; its flight's end must not touch the pooled rope.
@@ -42,9 +42,9 @@ TEST(Drone, UnregisteringAnotherRopeKeepsItsOwn) {
     auto b = ::Engine::GameObject::Create("b")->AddComponent<Ropes::Rope>();
     auto drone = ::Engine::GameObject::Create("drone")->AddComponent<Drone>();
     const Ropes::ConnectedPoint point;
-    drone->RegisterRope(*a, nullptr, point, true);
-    drone->RegisterRope(*b, nullptr, point, true);
-    drone->UnregisterRope(*a, nullptr, point);
+    drone->RegisterRope(a, nullptr, point, true);
+    drone->RegisterRope(b, nullptr, point, true);
+    drone->UnregisterRope(a, nullptr, point);
     EXPECT_EQ(drone->CurrentRope(), b);
 }
 
