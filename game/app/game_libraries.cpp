@@ -9,10 +9,13 @@
 #include "engine/scenes/scene_types.h"
 #include "engine/ui/ui_types.h"
 #include "game/characters/characters_types.h"
+#include "game/items/items_types.h"
 #include "game/level-themes/level_themes_types.h"
 #include "game/models/model_types.h"
 #include "game/rope/rope_types.h"
 #include "game/scene-flow/scene_flow_types.h"
+#include "game/ui/ui_types.h"
+#include "game/weapons/weapons_types.h"
 #include "publisher-sdk/advertising/ad_network_consent_manager.h"
 #include "publisher-sdk/advertising/advertising_types.h"
 #include "publisher-sdk/anr-checker/android_callback_dispatcher.h"
@@ -74,6 +77,9 @@ void RegisterGameLibraries() {
     Game::Scripts::Runtime::Level::RegisterLevelThemesTypes();
     Game::Scripts::Runtime::Characters::RegisterTypes();
     Game::Scripts::Runtime::Ropes::RegisterRopeTypes();
+    Game::Scripts::Runtime::Items::RegisterItemTypes();
+    Game::Scripts::Runtime::UI::RegisterUITypes();
+    Game::Scripts::Runtime::Weapons::RegisterWeaponTypes();
     // Start-up entries.
     Tarnwick::Common::Runtime::RegisterStartup();
     Tarnwick::Pooling::Runtime::RegisterStartup();

@@ -1,0 +1,106 @@
+// The bundled player on the rope range, driven only by an input script: the path a finger takes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/app/app_runner.h"
+#include "engine/core/base/statics.h"
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/scenes/scene_manager.h"
+#include "engine/storage/test_temp_dir.h"
+#include "game/app/game_libraries.h"
+#include "game/weapons/gun_component.h"
+#include "game/weapons/player.h"
+#include "game/weapons/player_weapon_controller.h"
+
+namespace Game::Scripts::Runtime {
+namespace {
+
+std::string SourceDir() {
+    const char* dir = std::getenv("TW_SOURCE_DIR");
+    return dir ? dir : ".";
+}
+
+struct RangeRun {
+    int code = 0;
+    Engine::RunSummary summary;
+    std::string log;
+    int shots = 0;
+    int ropesAtEnd = -1;
+    float startGap = 0, endGap = 0;
+    std::string equippedHand;
+};
+
+// Crates at x = -2 and 2, 10 units in front of the camera, on a 1080 x 1920 screen.
+RangeRun Play(const std::string& dataDir, const std::string& script, int frames) {
+    Engine::Statics::ResetAll();
+    RegisterGameLibraries();
+    Engine::Testing::TempDir scriptDir;
+    const std::string scriptPath = scriptDir.path() + "/aim.txt";
+    std::ofstream(scriptPath) << script;
+    Engine::AppOptions options;
+    options.contentDir = SourceDir() + "/content";
+    options.dataDir = dataDir;
+    options.frames = frames;
+    options.screenWidth = 1080;
+    options.screenHeight = 1920;
+    options.inputFile = scriptPath;
+    Engine::AppRunner runner(options);
+    runner.loadFirstScene = [] { Engine::SceneManager::LoadScene("scenes/RopeRange"); };
+    RangeRun run;
+    Weapons::GunComponent::sShooted().Add([&run] { ++run.shots; });
+    Engine::Ref<Engine::Rigidbody> first, second;
+    Ropes::Rope::ConnectionMade().Add([&](Ropes::Rope&, const std::shared_ptr<Ropes::RopeConnection>& connection) {
+        if (!connection->IsFinite()) return;
+        first = connection->A().OriginalPoint.Rigidbody;
+        second = connection->B().OriginalPoint.Rigidbody;
+        if (first && second) run.startGap = (first->position() - second->position()).magnitude();
+    });
+    runner.stopRequested = [&] {
+        if (first && second) run.endGap = (first->position() - second->position()).magnitude();
+        if (auto player = Weapons::Player::Instance().GetValue()) {
+            auto controller = player->WeaponController();
+            if (!controller) return false;
+            run.ropesAtEnd = controller->ActiveRopeCount();
+            if (controller->CurrentHand()) run.equippedHand = controller->CurrentHand()->ItemSource()->GUID();
+        }
+        return false;
+    };
+    std::ostringstream out, err;
+    run.code = runner.Run(out, err);
+    run.summary = runner.Summary();
+    for (const auto& entry : Engine::Debug::Captured()) run.log += entry.message + "\n";
+    return run;
+}
+
+TEST(PlayerRangeTest, TouchDragReleaseAimsAndTwoShotsRopeTheCratesTogether) {
+    Engine::Testing::TempDir data;
+    const std::string script =
+        "# first shot: touch, drag onto the left crate, release\n"
+        "10 down 300 900\n"
+        "12 move 208 960\n"
+        "14 up 208 960\n"
+        "# second shot on the right crate\n"
+        "20 down 872 960\n"
+        "22 up 872 960\n"
+        "# a release over empty sky does nothing\n"
+        "30 down 540 1800\n"
+        "32 up 540 1800\n";
+    RangeRun run = Play(data.path(), script, 240);
+    ASSERT_EQ(run.code, 0) << run.log;
+    EXPECT_EQ(run.summary.errors, 0) << run.log;
+    EXPECT_EQ(run.shots, 2) << run.log;
+    EXPECT_EQ(run.ropesAtEnd, 1);
+    EXPECT_GT(run.startGap, 3.0f);
+    EXPECT_LT(run.endGap, run.startGap - 0.5f) << "the completed rope pulls the crates together";
+    EXPECT_EQ(run.equippedHand, "hand.default");
+}
+
+}  // namespace
+}  // namespace Game::Scripts::Runtime

@@ -1,0 +1,16 @@
+#include "game/items/items_types.h"
+
+#include "game/items/inventory.h"
+#include "game/items/items.h"
+
+namespace Game::Scripts::Runtime::Items {
+
+void RegisterItemTypes() {
+    ::Engine::RegisterTypesOf<ItemTag, ItemPersistentState, ItemComponent, TransformAdaptableData,
+                              TransformAdaptableBoneData, TemplateHolder, ComponentTemplateHolder, Item, WeaponItem,
+                              HandItem>();
+    ::Engine::RegisterTypesOf<RuntimeItem, RuntimeWeaponItem, RuntimeHandItem, EquippedItems, ItemsSave,
+                              InventorySave>();
+}
+
+}  // namespace Game::Scripts::Runtime::Items

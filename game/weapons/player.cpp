@@ -1,0 +1,158 @@
+#include "game/weapons/player.h"
+
+#include <algorithm>
+
+#include "engine/core/base/exceptions.h"
+#include "engine/core/base/statics.h"
+#include "engine/core/time.h"
+#include "game/weapons/player_weapon_controller.h"
+
+namespace Game::Scripts::Runtime::Weapons {
+
+using ::Engine::Ref;
+using Characters::Damage;
+using Characters::DamageResult;
+
+namespace {
+struct PlayerStatics {
+    ::Tarnwick::MVVM::Runtime::LocalProperty<Ref<Player>> instance;
+    ::Tarnwick::MVVM::Runtime::LocalProperty<bool> invincible{false};
+    ::Engine::Event<> died, revived, reviveRejected;
+    ::Engine::Event<const DamageResult&> damaged;
+    void Reset() {
+        instance.SetValueWithoutNotify({});
+        instance.ValueChanged().Clear();
+        instance.VoidValueChanged().Clear();
+        invincible.SetValueWithoutNotify(false);
+        invincible.ValueChanged().Clear();
+        invincible.VoidValueChanged().Clear();
+        died.Clear();
+        revived.Clear();
+        reviveRejected.Clear();
+        damaged.Clear();
+    }
+};
+PlayerStatics& Statics() { return ::Engine::Statics::Instance<PlayerStatics>(); }
+::Tarnwick::MVVM::Runtime::LocalProperty<Ref<Player>>& CurrentPlayer() { return Statics().instance; }
+}  // namespace
+
+void Player::Describe(::Engine::TypeBuilder<Player>& t) {
+    t.ImplementsAll<Characters::IDamagable>();
+    t.Field("_maxReviveCount", &Player::_maxReviveCount).SerializeField();
+    t.Field("_maxHealth", &Player::_maxHealth).SerializeField();
+    t.Field("_team", &Player::_team).SerializeField();
+    t.Field("_shootSpot", &Player::_shootSpot).SerializeField();
+    t.Field("_positionLerpSpeed", &Player::_positionLerpSpeed).SerializeField();
+    t.Field("_rotationLerpSpeed", &Player::_rotationLerpSpeed).SerializeField();
+}
+
+::Tarnwick::MVVM::Runtime::IReadOnlyProperty<Ref<Player>>& Player::Instance() { return CurrentPlayer(); }
+::Tarnwick::MVVM::Runtime::LocalProperty<bool>& Player::Invincible() { return Statics().invincible; }
+::Engine::Event<>& Player::sDied() { return Statics().died; }
+::Engine::Event<>& Player::sRevived() { return Statics().revived; }
+::Engine::Event<>& Player::sReviveRejected() { return Statics().reviveRejected; }
+::Engine::Event<const DamageResult&>& Player::sDamaged() { return Statics().damaged; }
+
+void Player::Awake() {
+    _health = _maxHealth;
+    const Ref<Player>& current = CurrentPlayer().Value();
+    if (current && current.Get() != this) throw ::Engine::InvalidOperationException(SecondPlayerMessage);
+    CurrentPlayer().set_Value(Ref<Player>(this));
+}
+
+void Player::OnDestroy() {
+    LeaveTransition();
+    // A destroyed player reads as none; tell the observers now.
+    if (CurrentPlayer().Value().Get() == this || !CurrentPlayer().Value()) CurrentPlayer().set_Value({});
+}
+
+void Player::Init() {
+    Owner()->Modules().TryGet(_weaponController);
+    TargetPosition = transform()->position();
+    TargetRotation = transform()->rotation();
+}
+
+void Player::Update() { UpdateTranslation(::Engine::Time::deltaTime()); }
+
+void Player::OnDisable() {}
+
+DamageResult Player::TakeDamage(const Damage& damage) {
+    if (Invincible().Value() || _dead) return DamageResult::Fail(damage);
+    Ref<Characters::Team> attacker = damage.Dealer ? damage.Dealer->GetTeam() : Ref<Characters::Team>();
+    if (Characters::Team::IsNullOrAlly(attacker, _team)) return DamageResult::Fail(damage);
+    _health -= damage.Amount;
+    if (_health <= 0.0f) {
+        _dead = true;
+        sDied().Raise();
+    }
+    DamageResult result = DamageResult::Success(damage, _dead, Ref<Characters::IDamagable>(this));
+    _deathDamageResult = result;
+    sDamaged().Raise(result);
+    return result;
+}
+
+void Player::Revive() {
+    if (!_dead) return;
+    _dead = false;
+    _health = _maxHealth;
+    ++_reviveCount;
+    sRevived().Raise();
+}
+
+void Player::RejectRevive() {
+    if (_dead) sReviveRejected().Raise();
+}
+
+void Player::UpdateTranslation(float positionT, float rotationT) {
+    const float t = std::clamp(positionT, 0.0f, 1.0f);
+    ::Engine::Vector3 position = transform()->position();
+    position.x += (TargetPosition.x - position.x) * t;
+    position.z += (TargetPosition.z - position.z) * t;
+    position.y = TargetPosition.y;
+    transform()->set_position(position);
+    transform()->set_rotation(
+        ::Engine::Quaternion::Lerp(transform()->rotation(), TargetRotation, std::clamp(rotationT, 0.0f, 1.0f)));
+}
+
+void Player::OnTransitionStarted(ITransitionEvents& path) {
+    if (_weaponController) _weaponController->CanShoot = false;
+    if (!path.HasEvent(ITransitionEvents::JumpStarted) || !path.HasEvent(ITransitionEvents::JumpEnding)) {
+        throw ::Engine::InvalidOperationException(MissingJumpEventsMessage);
+    }
+    if (_weaponController) _weaponController->DestroyCurrentConnectionIfPresented();
+    LeaveTransition();
+    _transition = &path;
+    _transitionToken = path.EventReached().Add([this](int type) {
+        switch (type) {
+            case ITransitionEvents::JumpStarted: StartJump(); break;
+            case ITransitionEvents::JumpEnding: EndJump(); break;
+            case ITransitionEvents::JumpEnded: CompleteJump(); break;
+            default: break;
+        }
+    });
+}
+
+void Player::OnTransitionEnded() {
+    LeaveTransition();
+    if (_weaponController) _weaponController->CanShoot = true;
+}
+
+void Player::LeaveTransition() {
+    if (_transition && _transitionToken) _transition->EventReached().Remove(_transitionToken);
+    _transition = nullptr;
+    _transitionToken = 0;
+}
+
+void Player::StartJump() {
+    if (!_weaponController) return;
+    _weaponController->DestoryActiveConnections();
+    if (_weaponController->CurrentHand()) _weaponController->CurrentHand()->SetJumpState(true);
+}
+
+void Player::EndJump() {
+    if (_weaponController && _weaponController->CurrentHand()) _weaponController->CurrentHand()->SetJumpState(false);
+}
+
+void Player::CompleteJump() {}
+
+}  // namespace Game::Scripts::Runtime::Weapons
