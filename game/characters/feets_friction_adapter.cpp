@@ -6,8 +6,8 @@
 namespace Game::Scripts::Runtime::Characters {
 
 void FeetsFrictionAdapter::Settings::Describe(::Engine::TypeBuilder<Settings>& t) {
-    t.Field("ActiveFeetMaterial", &Settings::ActiveFeetMaterial);
-    t.Field("InactiveFeetMaterial", &Settings::InactiveFeetMaterial);
+    t.Field("ActiveFeetMaterial", &Settings::ActiveFeetMaterial).Public();
+    t.Field("InactiveFeetMaterial", &Settings::InactiveFeetMaterial).Public();
 }
 
 void FeetsFrictionAdapter::Describe(::Engine::TypeBuilder<FeetsFrictionAdapter>& t) {

@@ -24,15 +24,15 @@ struct DetachedBones {
 }  // namespace
 
 void RigController::AnimatorSettings::Describe(::Engine::TypeBuilder<AnimatorSettings>& t) {
-    t.Field("Enabled", &AnimatorSettings::Enabled);
-    t.Field("ApplyRootMotion", &AnimatorSettings::ApplyRootMotion);
-    t.Field("CullingMode", &AnimatorSettings::CullingMode);
+    t.Field("Enabled", &AnimatorSettings::Enabled).Public();
+    t.Field("ApplyRootMotion", &AnimatorSettings::ApplyRootMotion).Public();
+    t.Field("CullingMode", &AnimatorSettings::CullingMode).Public();
 }
 
 void RigController::Settings::Describe(::Engine::TypeBuilder<Settings>& t) {
-    t.Field("AttachBoneComponents", &Settings::AttachBoneComponents);
-    t.Field("PhysicsMimicingIgnoreList", &Settings::PhysicsMimicingIgnoreList);
-    t.Field("AnimatorSettings", &Settings::AnimatorSettings);
+    t.Field("AttachBoneComponents", &Settings::AttachBoneComponents).Public();
+    t.Field("PhysicsMimicingIgnoreList", &Settings::PhysicsMimicingIgnoreList).Public();
+    t.Field("AnimatorSettings", &Settings::AnimatorSettings).Public();
 }
 
 void RigController::Describe(::Engine::TypeBuilder<RigController>& t) {

@@ -5,8 +5,8 @@
 namespace Game::Scripts::Runtime::Characters {
 
 void BoneBreakConfig::Describe(::Engine::TypeBuilder<BoneBreakConfig>& t) {
-    t.Field("breakForce", &BoneBreakConfig::breakForce);
-    t.Field("breakTorque", &BoneBreakConfig::breakTorque);
+    t.Field("breakForce", &BoneBreakConfig::breakForce).Public();
+    t.Field("breakTorque", &BoneBreakConfig::breakTorque).Public();
 }
 
 BoneBreakConfig BoneBreakConfig::Infinity() {

@@ -11,8 +11,8 @@
 namespace Game::Scripts::Runtime::Characters {
 
 void Team::DamageMultiplier::Describe(::Engine::TypeBuilder<DamageMultiplier>& t) {
-    t.Field("TargetTeam", &DamageMultiplier::TargetTeam);
-    t.Field("Mutliplier", &DamageMultiplier::Mutliplier);
+    t.Field("TargetTeam", &DamageMultiplier::TargetTeam).Public();
+    t.Field("Mutliplier", &DamageMultiplier::Mutliplier).Public();
 }
 
 void Team::Describe(::Engine::TypeBuilder<Team>& t) {
