@@ -17,6 +17,11 @@
 #include "game/scene-flow/scene_flow_types.h"
 #include "game/ui/ui_types.h"
 #include "game/weapons/weapons_types.h"
+#include "game/integrations/integrations_types.h"
+#include "game/level-glue/level_glue.h"
+#include "game/level/level_types.h"
+#include "game/observers/income.h"
+#include "game/timing/kills_slowmo_manager.h"
 #include "publisher-sdk/advertising/ad_network_consent_manager.h"
 #include "publisher-sdk/advertising/advertising_types.h"
 #include "publisher-sdk/anr-checker/android_callback_dispatcher.h"
@@ -88,6 +93,11 @@ void RegisterGameLibraries() {
     Game::Scripts::Runtime::Items::RegisterItemTypes();
     Game::Scripts::Runtime::UI::RegisterUITypes();
     Game::Scripts::Runtime::Weapons::RegisterWeaponTypes();
+    Game::Scripts::Runtime::Level::RegisterTimingTypes();
+    Game::Scripts::Runtime::Integrations::RegisterIntegrationTypes();
+    Game::Scripts::Runtime::Level::RegisterLevelTypes();
+    Game::Scripts::Runtime::Observers::RegisterObserverTypes();
+    Game::Scripts::Runtime::RegisterLevelGlueTypes();
     // Start-up entries.
     Tarnwick::Common::Runtime::RegisterStartup();
     Tarnwick::Pooling::Runtime::RegisterStartup();

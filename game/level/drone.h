@@ -1,0 +1,103 @@
+#pragma once
+// Drone: hovers in a section, bobbing. A finite rope on it sets it loose (FlyUp: it rises and drops
+// the rope when its flight ends; Kamikaze: it flies along the rope and blows up on its explosion
+// body's first hit). The player's revive sends the awake section's idle drones up. Ropes are pooled
+// and reused: the drone forgets its rope when the rope is unregistered, so it never acts on a rope
+// that now serves someone else.
+#include <memory>
+
+#include "engine/core/base/event.h"
+#include "engine/core/enum_type.h"
+
+#include "engine/core/ref.h"
+#include "engine/core/script_behaviour.h"
+#include "engine/core/type.h"
+#include "engine/physics/rigidbody.h"
+#include "game/characters/idamagable.h"
+#include "game/level/section_actor.h"
+#include "game/rope-agents/rope_agent.h"
+
+namespace Game::Scripts::Runtime::Level {
+
+enum class DroneFlyOutType : int { FlyUp = 0, Kamikaze = 1 };
+
+ENGINE_ENUM(DroneFlyOutType, "Game.Scripts.Runtime.Level.DroneFlyOutType", "Game.Scripts", FlyUp, Kamikaze)
+
+struct FlyValues {
+    ENGINE_RECORD(FlyValues, void, "Game.Scripts.Runtime.Level.FlyValues", "Game.Scripts")
+    float FlyOffDuration = 0;
+    float FlyOffMaxSpeed = 0;
+    float FlyOffAcceleration = 0;
+};
+
+class Drone : public ::Engine::ScriptBehaviour,
+              public Ropes::IRopeAgent,
+              public Ropes::IRopeAgentProvider,
+              public ISectionActor,
+              public Characters::IDamagable {
+    ENGINE_TYPE(Drone, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.Drone", "Game.Scripts")
+
+public:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+
+    void FlyOff();
+    FlyValues GetCurrentFlyValues() const;
+    void ApplyFlyOutType(DroneFlyOutType type);
+    // The explosion body's first collision.
+    void OnExplosionBodyHit();
+
+    ::Engine::Ref<Ropes::IRopeAgent> GetRopetAgent() override { return this; }
+    Ropes::ConnectionConfig ConnectionConfig() const override { return _connectionConfig; }
+    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
+                      const Ropes::ConnectedPoint& point, bool isNewConnection) override;
+    void UnregisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
+                        const Ropes::ConnectedPoint& point) override;
+
+    void OnActorActivated() override;
+    void OnActorDeactivated() override;
+
+    bool Dead() const override { return _exploded; }
+    ::Engine::Ref<Characters::Team> GetTeam() const override { return _team; }
+    ::Engine::Vector3 GetDamagablePosition() const override;
+    Characters::DamageResult TakeDamage(const Characters::Damage& damage) override;
+    ::Engine::Ref<Characters::IDamagable> GetDamagable() override { return this; }
+
+    bool Activated() const { return _activated; }
+    bool FlyingOff() const { return _flyingOff; }
+    float FlySpeed() const { return _flySpeed; }
+    ::Engine::Ref<Ropes::Rope> CurrentRope() const { return _rope; }
+    void set_FlyValues(DroneFlyOutType type, FlyValues values);
+
+private:
+    void OnPlayerRevived();
+
+    Ropes::ConnectionConfig _connectionConfig;
+    DroneFlyOutType _flyOutType = DroneFlyOutType::FlyUp;
+    FlyValues _upFlyValues;
+    FlyValues _kamikazeFlyValues;
+    float _damage = 0;
+    ::Engine::Ref<Characters::Team> _team;
+    ::Engine::Ref<::Engine::Transform> _floatingModel;
+    float _floatingSpeed = 1;
+    float _floatingRadius = 0.3f;
+    float _floatingRotationAmplitude = 2;
+    float _floatingDegrees = 5;
+
+    FlyValues _currentFlyValues;
+    bool _activated = false;
+    ::Engine::Ref<Ropes::Rope> _rope;
+    ::Engine::Vector3 _farthestRopePoint{0, -20, 0};
+    ::Engine::Vector3 _kamikazeDirection;
+    float _flyOffTimeLeft = -1;
+    float _flySpeed = 0;
+    float _floatingPhase = 0;
+    bool _flyingOff = false;
+    bool _exploded = false;
+    ::Engine::Ref<::Engine::Rigidbody> _body;
+    ::Engine::EventToken _reviveToken = 0;
+};
+
+}  // namespace Game::Scripts::Runtime::Level

@@ -1,0 +1,23 @@
+#include "game/level/level_types.h"
+
+#include "engine/core/type_of.h"
+#include "game/level/cage.h"
+#include "game/level/drone.h"
+#include "game/level/enemy.h"
+#include "game/level/finish_behaviour.h"
+#include "game/level/hostage.h"
+#include "game/level/key_drop_point.h"
+#include "game/level/level_section.h"
+#include "game/level/revive_menu.h"
+#include "game/level/section_transition.h"
+#include "game/level/sections_manager.h"
+
+namespace Game::Scripts::Runtime::Level {
+
+void RegisterLevelTypes() {
+    ::Engine::RegisterTypesOf<ISectionActor, ILevelPlayer, LevelSection, TransitionImplBase, TwoPointTransition,
+                              SectionTransition, FinishPattern, FinishBehaviour, SectionsManager>();
+    ::Engine::RegisterTypesOf<Enemy, Hostage, Cage, CageElement, KeyDropPoint, FlyValues, Drone, ReviveMenu>();
+}
+
+}  // namespace Game::Scripts::Runtime::Level

@@ -1,0 +1,4 @@
+#pragma once
+namespace Game::Scripts::Runtime::Level {
+void RegisterLevelTypes();
+}  // namespace Game::Scripts::Runtime::Level

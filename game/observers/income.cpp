@@ -1,0 +1,174 @@
+#include "game/observers/income.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/base/statics.h"
+#include "engine/core/text/localization_terms.h"
+#include "engine/core/type_of.h"
+#include "game/characters/damagable_character.h"
+#include "game/characters/idamagable.h"
+#include "game/level/hostage.h"
+
+namespace Game::Scripts::Runtime::Observers {
+
+using Characters::DamageResult;
+
+void GenericIncomeProcessor::Describe(::Engine::TypeBuilder<GenericIncomeProcessor>& t) {
+    t.Field("_income", &GenericIncomeProcessor::_income).SerializeField();
+    t.Field("_term", &GenericIncomeProcessor::_term).SerializeField();
+}
+void DamageProcessor::Describe(::Engine::TypeBuilder<DamageProcessor>&) {}
+void RegularDeathProcessor::Describe(::Engine::TypeBuilder<RegularDeathProcessor>&) {}
+void HeadshotDeathProcessor::Describe(::Engine::TypeBuilder<HeadshotDeathProcessor>&) {}
+void TeamDeathProcessor::Describe(::Engine::TypeBuilder<TeamDeathProcessor>& t) {
+    t.Field("_targetTeam", &TeamDeathProcessor::_targetTeam).SerializeField();
+}
+void HostageProcessor::Describe(::Engine::TypeBuilder<HostageProcessor>&) {}
+
+DamageProcessor::ResolveResult RegularDeathProcessor::Resolve(const DamageResult& r) const {
+    return ResolveResult(false, Killing(r), this);
+}
+
+DamageProcessor::ResolveResult HeadshotDeathProcessor::Resolve(const DamageResult& r) const {
+    ResolveResult result(false, Killing(r) && r.Damage.IsCritical, this);
+    result.OverridePopupChain = true;
+    return result;
+}
+
+DamageProcessor::ResolveResult TeamDeathProcessor::Resolve(const DamageResult& r) const {
+    ::Engine::Ref<Characters::Team> team = r.Damage.Dealer ? r.Damage.Dealer->GetTeam() : ::Engine::Ref<Characters::Team>();
+    ResolveResult result(false, Killing(r) && team == _targetTeam, this);
+    result.OverridePopupChain = true;
+    return result;
+}
+
+void HostageProcessor::Init() {
+    _token = Level::Hostage::sSaved().Add([this](Level::Hostage&) {
+        if (Observer) Observer->ResolveGenericProcessor(*this);
+    });
+}
+
+void HostageProcessor::Destroy() {
+    if (_token) Level::Hostage::sSaved().Remove(_token);
+    _token = 0;
+}
+
+PopupData PopupData::Combine(const std::vector<PopupData>& popups) {
+    PopupData result;
+    for (const PopupData& p : popups) result.Income += p.Income;
+    if (!popups.empty()) result.Term = popups.back().Term;
+    return result;
+}
+
+std::string PopupData::Text() const { return "+" + std::to_string(Income) + " " + ::Engine::LocalizationTerms::Translate(Term); }
+
+namespace {
+struct PopupQueue {
+    std::deque<PopupData> queue;
+};
+}  // namespace
+
+std::deque<PopupData>& IncomeProcessorsUI::Queue() { return ::Engine::Statics::Instance<PopupQueue>().queue; }
+void IncomeProcessorsUI::EnqueuePopup(const PopupData& popup) { Queue().push_back(popup); }
+
+void IncomeProcessorsObserver::Describe(::Engine::TypeBuilder<IncomeProcessorsObserver>& t) {
+    t.Field("_levelMoney", &IncomeProcessorsObserver::_levelMoney).SerializeField();
+    t.Field("_allMoney", &IncomeProcessorsObserver::_allMoney).SerializeField();
+    t.Field("_collapsePopups", &IncomeProcessorsObserver::_collapsePopups).SerializeField();
+    t.Field("_useHammersReward", &IncomeProcessorsObserver::_useHammersReward).SerializeField();
+    t.Field("_hammersPercentByMoney", &IncomeProcessorsObserver::_hammersPercentByMoney).SerializeField();
+    t.Field("_levelHammers", &IncomeProcessorsObserver::_levelHammers).SerializeField();
+    t.Field("_hammers", &IncomeProcessorsObserver::_hammers).SerializeField();
+    t.Field("_damageProcessors", &IncomeProcessorsObserver::_damageProcessors).SerializeField();
+    t.Field("_otherProcessors", &IncomeProcessorsObserver::_otherProcessors).SerializeField();
+}
+
+std::vector<GenericIncomeProcessor*> IncomeProcessorsObserver::EnumerateProcessors() const {
+    std::vector<GenericIncomeProcessor*> all;
+    for (const auto& p : _damageProcessors)
+        if (p) all.push_back(p.get());
+    for (const auto& p : _otherProcessors)
+        if (p) all.push_back(p.get());
+    return all;
+}
+
+void IncomeProcessorsObserver::Init() {
+    _resolveResults.clear();
+    _popups.clear();
+    for (GenericIncomeProcessor* p : EnumerateProcessors()) p->Init(*this);
+    _damageToken = Characters::DamagableCharacter::sDamaged().Add(
+        [this](const DamageResult& r) { OnDamagableCharacterDamage(r); });
+    _initialised = true;
+}
+
+void IncomeProcessorsObserver::OnDestroy() {
+    if (!_initialised) return;
+    for (GenericIncomeProcessor* p : EnumerateProcessors()) p->Destroy();
+    Characters::DamagableCharacter::sDamaged().Remove(_damageToken);
+    _initialised = false;
+}
+
+void IncomeProcessorsObserver::OnDamagableCharacterDamage(DamageResult result) {
+    _resolveResults.clear();
+    int amount = 0;
+    for (const auto& p : _damageProcessors) {
+        if (!p) continue;
+        const DamageProcessor::ResolveResult r = p->Resolve(result);
+        _resolveResults.push_back(r);
+        if (r.Successful) amount += p->Income();
+        if (r.DropResolvingChain) break;
+    }
+    AddLevelMoney(amount);
+    _popups.clear();
+    for (const DamageProcessor::ResolveResult& r : _resolveResults) {
+        if (!r.Successful) continue;
+        _popups.emplace_back(*r.Processor);
+        if (r.OverridePopupChain && _collapsePopups) {
+            const PopupData combined = PopupData::Combine(_popups);
+            _popups.assign(1, combined);
+        }
+    }
+    for (const PopupData& p : _popups) IncomeProcessorsUI::EnqueuePopup(p);
+}
+
+void IncomeProcessorsObserver::ResolveGenericProcessor(const GenericIncomeProcessor& processor) {
+    AddLevelMoney(processor.Income());
+    IncomeProcessorsUI::EnqueuePopup(PopupData(processor));
+}
+
+void IncomeProcessorsObserver::AddLevelMoney(int amount) { _levelMoney.set_Value(_levelMoney.Value() + amount); }
+
+void IncomeProcessorsObserver::OnBeforeLevelLoad() {
+    _levelMoney.set_Value(0);
+    _levelHammers.set_Value(0);
+}
+
+void IncomeProcessorsObserver::OnBeforeLevelCompletion() {
+    _allMoney.set_Value(_allMoney.Value() + _levelMoney.Value());
+    if (!_useHammersReward.Value()) return;
+    const float product = static_cast<float>(_levelMoney.Value()) * _hammersPercentByMoney.Value();
+    _levelHammers.set_Value(static_cast<int>(std::nearbyint(product)));
+    _hammers.set_Value(_hammers.Value() + _levelHammers.Value());
+}
+
+void KeysObserver::Describe(::Engine::TypeBuilder<KeysObserver>& t) {
+    t.Field("_levelKeys", &KeysObserver::_levelKeys).SerializeField();
+    t.Field("_allKeys", &KeysObserver::_allKeys).SerializeField();
+}
+
+void KeysObserver::OnBeforeLevelLoad() { _levelKeys.set_Value(0); }
+
+void KeysObserver::OnBeforeLevelCompletion() {
+    _allKeys.set_Value(_allKeys.Value() + _levelKeys.Value());
+    _levelKeys.set_Value(0);
+    _allKeys.set_Value(std::clamp(_allKeys.Value(), 0, MaxKeys));
+}
+
+void RegisterObserverTypes() {
+    ::Engine::RegisterTypesOf<GameObserver, GameObserversManager, GenericIncomeProcessor, DamageProcessor,
+                              RegularDeathProcessor, HeadshotDeathProcessor, TeamDeathProcessor, HostageProcessor,
+                              IncomeProcessorsObserver, KeysObserver>();
+}
+
+}  // namespace Game::Scripts::Runtime::Observers

@@ -1,0 +1,197 @@
+#pragma once
+// Kill income: every hit on a damagable character runs the configured chain of damage processors;
+// each processor whose rule matches a killing blow pays its income into the level's money and adds
+// a popup (an overriding result merges the popups of its hit when collapsing is on). Other
+// processors pay on their own events (a hostage saved). Before a completion the level's money joins
+// the player's money, and a share of it is paid as hammers (single precision, half to even).
+//
+// IncomeProcessorsUI holds the queue of popups the display shows, texts through the term table.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/type.h"
+#include "game/characters/damage_result.h"
+#include "game/characters/team.h"
+#include "game/observers/game_observer.h"
+#include "studio/mvvm/value_provider.h"
+
+namespace Game::Scripts::Runtime::Observers {
+
+class IncomeProcessorsObserver;
+
+class GenericIncomeProcessor {
+    ENGINE_RECORD_POLY(GenericIncomeProcessor, void, "Game.Scripts.Runtime.Observers.GenericIncomeProcessor",
+                       "Game.Scripts")
+
+public:
+    virtual ~GenericIncomeProcessor() = default;
+    virtual void Init() = 0;
+    virtual void Destroy() = 0;
+    void Init(IncomeProcessorsObserver& observer) {
+        Observer = &observer;
+        Init();
+    }
+    int Income() const { return _income; }
+    const std::string& Term() const { return _term; }
+    void set_Income(int v) { _income = v; }
+    void set_Term(std::string v) { _term = std::move(v); }
+
+    IncomeProcessorsObserver* Observer = nullptr;
+
+protected:
+    int _income = 0;
+    std::string _term;
+};
+
+class DamageProcessor : public GenericIncomeProcessor {
+    ENGINE_RECORD_POLY(DamageProcessor, GenericIncomeProcessor, "Game.Scripts.Runtime.Observers.DamageProcessor",
+                       "Game.Scripts")
+
+public:
+    struct ResolveResult {
+        bool Successful = false;
+        bool DropResolvingChain = false;
+        const DamageProcessor* Processor = nullptr;
+        bool OverridePopupChain = false;
+        ResolveResult() = default;
+        ResolveResult(bool dropResolvingChain, bool successful, const DamageProcessor* processor)
+            : Successful(successful), DropResolvingChain(dropResolvingChain), Processor(processor) {}
+    };
+    void Init() override {}
+    void Destroy() override {}
+    virtual ResolveResult Resolve(const Characters::DamageResult& result) const = 0;
+
+protected:
+    static bool Killing(const Characters::DamageResult& r) { return r.Successful && r.CauseOfDeath; }
+};
+
+class RegularDeathProcessor : public DamageProcessor {
+    ENGINE_RECORD_POLY(RegularDeathProcessor, DamageProcessor, "Game.Scripts.Runtime.Observers.RegularDeathProcessor",
+                       "Game.Scripts")
+public:
+    ResolveResult Resolve(const Characters::DamageResult& result) const override;
+};
+
+class HeadshotDeathProcessor : public DamageProcessor {
+    ENGINE_RECORD_POLY(HeadshotDeathProcessor, DamageProcessor,
+                       "Game.Scripts.Runtime.Observers.HeadshotDeathProcessor", "Game.Scripts")
+public:
+    ResolveResult Resolve(const Characters::DamageResult& result) const override;
+};
+
+class TeamDeathProcessor : public DamageProcessor {
+    ENGINE_RECORD_POLY(TeamDeathProcessor, DamageProcessor, "Game.Scripts.Runtime.Observers.TeamDeathProcessor",
+                       "Game.Scripts")
+public:
+    ResolveResult Resolve(const Characters::DamageResult& result) const override;
+    void set_TargetTeam(::Engine::Ref<Characters::Team> v) { _targetTeam = std::move(v); }
+
+private:
+    ::Engine::Ref<Characters::Team> _targetTeam;
+};
+
+class HostageProcessor : public GenericIncomeProcessor {
+    ENGINE_RECORD_POLY(HostageProcessor, GenericIncomeProcessor, "Game.Scripts.Runtime.Observers.HostageProcessor",
+                       "Game.Scripts")
+public:
+    void Init() override;
+    void Destroy() override;
+
+private:
+    ::Engine::EventToken _token = 0;
+};
+
+struct PopupData {
+    std::string Term;
+    int Income = 0;
+    PopupData() = default;
+    PopupData(std::string term, int income) : Term(std::move(term)), Income(income) {}
+    explicit PopupData(const GenericIncomeProcessor& p) : Term(p.Term()), Income(p.Income()) {}
+    // The last entry's term with the sum of all incomes.
+    static PopupData Combine(const std::vector<PopupData>& popups);
+    // "+<income> <translated term>".
+    std::string Text() const;
+};
+
+class IncomeProcessorsUI {
+public:
+    static void EnqueuePopup(const PopupData& popup);
+    static std::deque<PopupData>& Queue();
+};
+
+class IncomeProcessorsObserver : public GameObserver {
+    ENGINE_TYPE(IncomeProcessorsObserver, GameObserver, "Game.Scripts.Runtime.Observers.IncomeProcessorsObserver",
+                "Game.Scripts")
+
+public:
+    void Init() override;
+    void OnDestroy() override;
+    void OnBeforeLevelLoad() override;
+    void OnBeforeLevelCompletion() override;
+
+    void OnDamagableCharacterDamage(Characters::DamageResult result);
+    void ResolveGenericProcessor(const GenericIncomeProcessor& processor);
+    void AddLevelMoney(int amount);
+
+    using Int = ::Tarnwick::MVVM::Runtime::ValueProvider<int>;
+    void set_Money(Int level, Int all) {
+        _levelMoney = std::move(level);
+        _allMoney = std::move(all);
+    }
+    void set_Hammers(Int level, Int all, ::Tarnwick::MVVM::Runtime::ValueProvider<bool> use,
+                     ::Tarnwick::MVVM::Runtime::ValueProvider<float> percent) {
+        _levelHammers = std::move(level);
+        _hammers = std::move(all);
+        _useHammersReward = std::move(use);
+        _hammersPercentByMoney = std::move(percent);
+    }
+    void set_CollapsePopups(bool v) { _collapsePopups = v; }
+    void set_Processors(std::vector<std::shared_ptr<DamageProcessor>> damage,
+                        std::vector<std::shared_ptr<GenericIncomeProcessor>> other) {
+        _damageProcessors = std::move(damage);
+        _otherProcessors = std::move(other);
+    }
+
+private:
+    std::vector<GenericIncomeProcessor*> EnumerateProcessors() const;
+
+    Int _levelMoney{0};
+    Int _allMoney{0};
+    bool _collapsePopups = true;
+    ::Tarnwick::MVVM::Runtime::ValueProvider<bool> _useHammersReward{false};
+    ::Tarnwick::MVVM::Runtime::ValueProvider<float> _hammersPercentByMoney{0.1f};
+    Int _levelHammers{0};
+    Int _hammers{0};
+    std::vector<std::shared_ptr<DamageProcessor>> _damageProcessors;
+    std::vector<std::shared_ptr<GenericIncomeProcessor>> _otherProcessors;
+    std::vector<DamageProcessor::ResolveResult> _resolveResults;
+    std::vector<PopupData> _popups;
+    ::Engine::EventToken _damageToken = 0;
+    bool _initialised = false;
+};
+
+// Banks the level's keys at completion, capped at three; clears them before the next load.
+class KeysObserver : public GameObserver {
+    ENGINE_TYPE(KeysObserver, GameObserver, "Game.Scripts.Runtime.Observers.KeysObserver", "Game.Scripts")
+
+public:
+    static constexpr int MaxKeys = 3;
+    void Init() override {}
+    void OnBeforeLevelLoad() override;
+    void OnBeforeLevelCompletion() override;
+    void set_Keys(::Tarnwick::MVVM::Runtime::ValueProvider<int> level, ::Tarnwick::MVVM::Runtime::ValueProvider<int> all) {
+        _levelKeys = std::move(level);
+        _allKeys = std::move(all);
+    }
+
+private:
+    ::Tarnwick::MVVM::Runtime::ValueProvider<int> _levelKeys{0};
+    ::Tarnwick::MVVM::Runtime::ValueProvider<int> _allKeys{0};
+};
+
+void RegisterObserverTypes();
+
+}  // namespace Game::Scripts::Runtime::Observers
