@@ -57,6 +57,7 @@ struct Scheduler {
     std::vector<std::unique_ptr<RoutineCore>> cores;  // stable addresses; recycled, freed on reset
     std::vector<RoutineCore*> freeList;
     std::vector<Entry> frameWaits;
+    std::vector<Entry> frameSpare;  // the frame pass walks this while new waits fill frameWaits
     std::vector<Entry> fixedWaits;
     std::vector<Entry> endWaits;
     std::vector<Entry> ready;  // awaiters of ended routines
@@ -82,6 +83,7 @@ void ResetScheduler(Scheduler& s) {
     cores.swap(s.cores);
     s.freeList.clear();
     s.frameWaits.clear();
+    s.frameSpare.clear();
     s.fixedWaits.clear();
     s.endWaits.clear();
     s.ready.clear();
@@ -256,7 +258,7 @@ void Resume(RoutineCore* c) {
 
 void DrainReady() {
     auto& s = S();
-    if (s.draining) return;
+    if (s.draining || s.ready.empty()) return;
     s.draining = true;
     for (std::size_t i = 0; i < s.ready.size(); ++i) {
         Entry e = s.ready[i];
@@ -285,11 +287,17 @@ bool IsDue(const RoutineCore& c, int now) {
     }
 }
 
-void RunFramePass(std::vector<Entry>& v) {
+// The waits of the pass move to the spare list first, so routines resumed here queue their next
+// waits into an empty list instead of behind the ones being walked; the waits not yet due go back
+// in front of them at the end.
+void RunFramePass(Scheduler& s) {
     DrainReady();
+    std::vector<Entry>& v = s.frameSpare;
+    v.clear();
+    v.swap(s.frameWaits);
     int now = Time::frameCount();
     std::size_t n = v.size(), kept = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && i < v.size(); ++i) {  // a reset during a step empties the lists
         Entry e = v[i];
         if (!IsValid(e)) continue;
         RoutineCore* c = e.core;
@@ -306,9 +314,13 @@ void RunFramePass(std::vector<Entry>& v) {
             continue;
         }
         Resume(c);
-        DrainReady();
+        if (!s.ready.empty()) DrainReady();
     }
-    v.erase(v.begin() + static_cast<std::ptrdiff_t>(kept), v.begin() + static_cast<std::ptrdiff_t>(n));
+    if (kept > v.size()) kept = v.size();
+    v.resize(kept);
+    if (kept == 0) return;
+    v.insert(v.end(), s.frameWaits.begin(), s.frameWaits.end());
+    v.swap(s.frameWaits);
 }
 
 void RunAllPass(std::vector<Entry>& v) {
@@ -386,14 +398,14 @@ RoutineHandle StartImpl(bool hasHost, Ref<Behaviour> host, Routine r) {
 
 namespace detail {
 
-void SuspendOn(RoutineFrame frame, RoutineWait wait) {
-    wait.frame = Time::frameCount();
-    if (wait.kind == Kind::SecondsRealtime)
-        wait.start = Time::realtimeSinceStartupAsDouble();
-    else if (wait.kind == Kind::Seconds)
-        wait.start = Time::timeAsDouble();
+void SuspendOn(RoutineFrame frame, const RoutineWait& wait) {
     auto& p = frame.promise();
     p.wait = wait;
+    p.wait.frame = Time::frameCount();
+    if (wait.kind == Kind::SecondsRealtime)
+        p.wait.start = Time::realtimeSinceStartupAsDouble();
+    else if (wait.kind == Kind::Seconds)
+        p.wait.start = Time::timeAsDouble();
     p.hasWait = true;
     if (p.core) Enqueue(p.core, frame);
 }
@@ -510,7 +522,7 @@ void RoutineScheduler::RunPass(RoutinePass pass) {
         ~Clear() { flag = false; }
     } clear{s.passActive[idx]};
     switch (pass) {
-        case RoutinePass::Frame: RunFramePass(s.frameWaits); break;
+        case RoutinePass::Frame: RunFramePass(s); break;
         case RoutinePass::FixedUpdate: RunAllPass(s.fixedWaits); break;
         case RoutinePass::EndOfFrame: RunAllPass(s.endWaits); break;
     }

@@ -56,7 +56,7 @@ struct RoutineWait {
 };
 
 // Records the wait of the suspending frame and queues it when the routine is started.
-void SuspendOn(RoutineFrame frame, RoutineWait wait);
+void SuspendOn(RoutineFrame frame, const RoutineWait& wait);
 // A child frame is awaited by parent: links it into the parent's stack. False when the parent
 // goes on at once.
 bool AwaitChild(RoutineFrame parent, RoutineFrame child);

@@ -395,6 +395,28 @@ TEST_F(RoutineTest, AnythingWithIsDoneCanBeAwaited) {
     EXPECT_EQ(log, (std::vector<std::string>{"ref 3:Update", "shared 4:Update", "pointer 5:Update"}));
 }
 
+// Routines resumed in a pass queue their next waits behind those still waiting, in resume order.
+TEST_F(RoutineTest, WaitingRoutinesKeepTheirPlaceAheadOfThoseRequeuedInAPass) {
+    auto every = [this](std::string name) -> Routine {
+        for (int i = 0; i < 3; ++i) {
+            co_await NextFrame{};
+            log.push_back(name + std::to_string(Time::frameCount()));
+        }
+    };
+    auto late = [this]() -> Routine {
+        co_await WaitForFrames{2};
+        log.push_back("late" + std::to_string(Time::frameCount()));
+        co_await NextFrame{};
+        log.push_back("late" + std::to_string(Time::frameCount()));
+    };
+    RoutineScheduler::StartDetached(every("a"));
+    RoutineScheduler::StartDetached(late());
+    RoutineScheduler::StartDetached(every("b"));
+    Frames(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1", "late2", "a2", "b2", "late3", "a3", "b3"}));
+    EXPECT_EQ(RoutineScheduler::RunningCount(), 0);
+}
+
 TEST_F(RoutineTest, ResetStopsEveryRoutine) {
     bool released = false;
     RoutineHandle h = RoutineScheduler::StartDetached(Routine::Deferred([&]() -> Routine {

@@ -2,6 +2,7 @@
 
 #include "engine/core/text/format.h"
 #include "engine/core/time.h"
+#include "studio/tweening/tween.h"
 #include "studio/tweening/tweening_messages.h"
 #include "studio/tweening/tweening_util.h"
 
@@ -44,13 +45,22 @@ void EngineBase::StopAll(bool invokeCallbacks) {
 
 void EngineBase::UpdateTweens(float scaledDelta, float unscaledDelta) {
     for (std::size_t i = _used.size(); i-- > 0;) {
+        // Tweens and their modules sit in pooled blocks: fetch the ones a few steps ahead.
+        if (i >= 8) __builtin_prefetch(_used[i - 8].tween);
+        if (i >= 4) {
+            ITween* next = _used[i - 4].tween;
+            if (next->IsPlainTween()) __builtin_prefetch(static_cast<Tween*>(next)->SoleModule());
+        }
         ITween* tween = _used[i].tween;
         if (tween->Stopped() || !tween->Pushed()) {
             RemoveAt(static_cast<int>(i));
             continue;
         }
         if (tween->Paused()) continue;
-        if (tween->Advance(scaledDelta, unscaledDelta)) RemoveAt(static_cast<int>(i));
+        const bool completed = tween->IsPlainTween()
+                                   ? static_cast<Tween*>(tween)->AdvanceInline(scaledDelta, unscaledDelta)
+                                   : tween->Advance(scaledDelta, unscaledDelta);
+        if (completed) RemoveAt(static_cast<int>(i));
     }
 }
 

@@ -48,6 +48,7 @@ Tween::Tween(float duration, float delay, int maxLoopsCount, LoopType loopType, 
       _maxLoopCount(maxLoopsCount < 0 || maxLoopsCount >= UnboundedLoops ? UnboundedLoops : maxLoopsCount),
       _delay(delay),
       _ease() {
+    _plainTween = true;
     set_Ease(std::move(ease));
     if (delay <= 0.0f) {
         _delayEnded = true;
@@ -102,50 +103,6 @@ void Tween::Push(UpdateType updateType) {
     }
     // A full engine refuses the tween; it then stays unpushed and can be pushed again.
     if (TweenEngines::GetEngine(updateType).Push(std::static_pointer_cast<Tween>(shared_from_this()))) _pushed = true;
-}
-
-inline void Tween::Step(float scaledDelta, float unscaledDelta) {
-    if (_stopped) return;
-    if (!HasEase()) ThrowNoEase();
-    const float delta = _ignoreTimescale ? unscaledDelta : scaledDelta;
-    if (!_delayEnded) {
-        _currentDelay += delta;
-        if (_currentDelay < _delay) return;
-        _delayEnded = true;
-        _tweenStartTriggered = true;
-    }
-    if (_tweenStartTriggered) {
-        _tweenStartTriggered = false;
-        _started.Raise(*this);
-    }
-
-    _time += delta;
-
-    // The raw progress of this update, unless the end of a loop moved the time.
-    bool completionPending = false;
-    float raw = 0.0f;
-    if (_duration != 0.0f) {
-        const float ratio = _time / _duration;
-        if (ratio >= 1.0f) [[unlikely]] {
-            completionPending = EndLoop();
-            raw = RawProgress();
-        } else {
-            raw = Clamp01(ratio);
-        }
-    }
-
-    if (_soleModule) {
-        _soleModule->OnUpdate(ProgressFrom(raw));
-    } else if (!_modules.empty()) {
-        const float progress = ProgressFrom(raw);
-        for (std::size_t i = 0; i < _modules.size(); ++i) _modules[i]->OnUpdate(progress);
-    }
-    _updated.Raise(*this);
-
-    if (completionPending && !_stopped) {
-        _stopped = true;
-        _completed.Raise(*this);
-    }
 }
 
 bool Tween::EndLoop() {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "studio/tweening/tween_contract.h"
+#include "studio/tweening/tween_module.h"
 
 namespace Tarnwick::Tweening::Runtime {
 
-class ITweenModule;
 class TweenHandle;
 struct BaseTweenData;
 
@@ -32,9 +32,14 @@ public:
     TweenCallbackEvent& Started() override { return _started; }
     TweenCallbackEvent& Completed() override { return _completed; }
     TweenCallbackEvent& Updated() override { return _updated; }
-    bool IsCompleted() const override { return _duration != 0.0f && Clamp01(_time / _duration) >= 1.0f; }
+    bool IsCompleted() const override { return ReachedEnd(_time, _duration); }
     void Update(float scaledDelta, float unscaledDelta) override;
     bool Advance(float scaledDelta, float unscaledDelta) override;
+    // Advance for the engines' loops, inlined there.
+    [[gnu::always_inline]] bool AdvanceInline(float scaledDelta, float unscaledDelta) {
+        Step(scaledDelta, unscaledDelta);
+        return IsCompleted();
+    }
     void SetPause(bool isPaused) override;
     void Stop(bool invokeCallbacks = false) override;
     void ResetValues() override;
@@ -47,6 +52,8 @@ public:
 
     void AddModule(std::shared_ptr<ITweenModule> module);
     const ModuleList& Modules() const { return _modules; }
+    // The module when there is exactly one, else null.
+    ITweenModule* SoleModule() const { return _soleModule; }
 
     // Marks the tween as taken by an owner (a sequence sets it on its members).
     void set_Pushed(bool value) { _pushed = value; }
@@ -78,9 +85,15 @@ public:
 
 private:
     static float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+    // Clamp01(time / duration) >= 1 with duration != 0; for a positive finite duration that is
+    // time >= duration, without the division.
+    static bool ReachedEnd(float time, float duration) {
+        if (duration > 0.0f && duration <= 3.40282347e38f) return time >= duration;
+        return duration != 0.0f && Clamp01(time / duration) >= 1.0f;
+    }
     void ReleaseResources();
     // The whole update; Update and Advance share it.
-    [[gnu::always_inline]] inline void Step(float scaledDelta, float unscaledDelta);
+    [[gnu::always_inline]] void Step(float scaledDelta, float unscaledDelta);
     // A loop reached its end: the modules get its last value; true when it was the last loop.
     [[gnu::noinline]] bool EndLoop();
     [[noreturn]] static void ThrowNoEase();
@@ -114,5 +127,50 @@ private:
     TweenCallbackEvent _newLoopStarted;
     TweenCallbackEvent _completed;
 };
+
+// The whole update, shared by Update, Advance and the engines' loops.
+inline void Tween::Step(float scaledDelta, float unscaledDelta) {
+    if (_stopped) return;
+    if (!HasEase()) ThrowNoEase();
+    const float delta = _ignoreTimescale ? unscaledDelta : scaledDelta;
+    if (!_delayEnded) {
+        _currentDelay += delta;
+        if (_currentDelay < _delay) return;
+        _delayEnded = true;
+        _tweenStartTriggered = true;
+    }
+    if (_tweenStartTriggered) {
+        _tweenStartTriggered = false;
+        _started.Raise(*this);
+    }
+
+    _time += delta;
+
+    // The raw progress of this update, unless the end of a loop moved the time.
+    bool completionPending = false;
+    float raw = 0.0f;
+    if (_duration != 0.0f) {
+        const float ratio = _time / _duration;
+        if (ratio >= 1.0f) [[unlikely]] {
+            completionPending = EndLoop();
+            raw = RawProgress();
+        } else {
+            raw = Clamp01(ratio);
+        }
+    }
+
+    if (_soleModule) {
+        _soleModule->OnUpdate(ProgressFrom(raw));
+    } else if (!_modules.empty()) {
+        const float progress = ProgressFrom(raw);
+        for (std::size_t i = 0; i < _modules.size(); ++i) _modules[i]->OnUpdate(progress);
+    }
+    _updated.Raise(*this);
+
+    if (completionPending && !_stopped) {
+        _stopped = true;
+        _completed.Raise(*this);
+    }
+}
 
 }  // namespace Tarnwick::Tweening::Runtime

@@ -67,10 +67,14 @@ public:
     virtual void Push(UpdateType updateType) = 0;
     virtual void Dispose() = 0;
 
+    // Set by Tween: the engines step such a tween without a virtual call.
+    bool IsPlainTween() const { return _plainTween; }
+
 protected:
     bool _pushed = false;
     bool _stopped = false;
     bool _paused = false;
+    bool _plainTween = false;
 };
 
 }  // namespace Tarnwick::Tweening::Runtime

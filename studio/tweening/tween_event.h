@@ -58,12 +58,17 @@ public:
 
     template <class... CallArgs>
     void Raise(CallArgs&&... args) const {
-        if (!_list) return;
+        if (_list) [[unlikely]] RaiseList(args...);
+    }
+
+private:
+    // Out of line, so the per-frame callers stay small when their lists are empty.
+    template <class... CallArgs>
+    [[gnu::noinline]] void RaiseList(CallArgs&... args) const {
         std::shared_ptr<const std::vector<Entry>> snapshot = _list;
         for (const Entry& e : *snapshot) e.handler(args...);
     }
 
-private:
     bool RemoveAt(std::size_t i) {
         auto next = std::make_shared<std::vector<Entry>>(*_list);
         next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
