@@ -1,6 +1,6 @@
 #include "game/models/scene_manager_model_interface.h"
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 
 namespace Tarnwick::MVVM::Runtime {
 
@@ -16,12 +16,8 @@ void SceneManagerModelInterface::Describe(::Engine::TypeBuilder<SceneManagerMode
 
 namespace {
 SceneManagerModelInterface::ILevelWorkflowEvents*& Source() {
-    static auto* source = [] {
-        auto* s = new SceneManagerModelInterface::ILevelWorkflowEvents*(nullptr);
-        ::Engine::Statics::Register([s] { *s = nullptr; });
-        return s;
-    }();
-    return *source;
+    struct SourceTag;
+    return ::Engine::TaggedStatic<SceneManagerModelInterface::ILevelWorkflowEvents*, SourceTag>();
 }
 }  // namespace
 

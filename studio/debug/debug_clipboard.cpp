@@ -1,17 +1,13 @@
 #include "studio/debug/debug_clipboard.h"
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 
 namespace Tarnwick::Core::Runtime::Debugging {
 
 namespace {
 std::string& Buffer() {
-    static auto* text = [] {
-        auto* s = new std::string();
-        ::Engine::Statics::Register([s] { s->clear(); });
-        return s;
-    }();
-    return *text;
+    struct TextTag;
+    return ::Engine::TaggedStatic<std::string, TextTag>();
 }
 }  // namespace
 

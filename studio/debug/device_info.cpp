@@ -1,18 +1,14 @@
 #include "studio/debug/device_info.h"
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 
 namespace Tarnwick::Core::Runtime::Debugging {
 
 namespace {
 
 DeviceInfo& Slot() {
-    static DeviceInfo* info = [] {
-        auto* d = new DeviceInfo();
-        ::Engine::Statics::Register([d] { *d = DeviceInfo(); });
-        return d;
-    }();
-    return *info;
+    struct InfoTag;
+    return ::Engine::TaggedStatic<DeviceInfo, InfoTag>();
 }
 
 }  // namespace

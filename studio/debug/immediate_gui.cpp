@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/time.h"
 
 namespace Tarnwick::Core::Runtime::Debugging {
@@ -16,12 +16,8 @@ struct GuiState {
 };
 
 GuiState& State() {
-    static auto* state = [] {
-        auto* s = new GuiState();
-        ::Engine::Statics::Register([s] { *s = GuiState{}; });
-        return s;
-    }();
-    return *state;
+    struct StateTag;
+    return ::Engine::TaggedStatic<GuiState, StateTag>([](GuiState& v) { v = GuiState{}; });
 }
 
 void Record(GuiControl control) {
