@@ -5,7 +5,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/assets/content_exception.h"
 #include "engine/assets/content_file.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/storage/file_system.h"
 
 namespace Engine {
@@ -14,12 +14,8 @@ namespace {
 constexpr const char* kFile = "build-list.json";
 
 std::optional<std::vector<std::string>>& State() {
-    static auto* s = [] {
-        auto* state = new std::optional<std::vector<std::string>>();
-        Statics::Register([state] { state->reset(); });
-        return state;
-    }();
-    return *s;
+    struct StateTag;
+    return ::Engine::TaggedStatic<std::optional<std::vector<std::string>>, StateTag>();
 }
 
 std::string Canonical(std::string p) {

@@ -1,17 +1,14 @@
 #include "engine/audio/audio_play_log.h"
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 
 namespace Engine {
 namespace {
 
 std::deque<AudioPlayRecord>& Log() {
-    static std::deque<AudioPlayRecord>* log = [] {
-        auto* l = new std::deque<AudioPlayRecord>();  // never destroyed: sources may log from destructors
-        Statics::Register([l] { l->clear(); });
-        return l;
-    }();
-    return *log;
+    // never destroyed: sources may log from destructors
+    struct LogTag;
+    return ::Engine::TaggedStatic<std::deque<AudioPlayRecord>, LogTag>();
 }
 
 }  // namespace

@@ -1,17 +1,13 @@
 #include "engine/core/clipboard.h"
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 
 namespace Engine {
 
 namespace {
 std::string& Buffer() {
-    static auto* text = [] {
-        auto* s = new std::string();
-        Statics::Register([s] { s->clear(); });
-        return s;
-    }();
-    return *text;
+    struct TextTag;
+    return ::Engine::TaggedStatic<std::string, TextTag>();
 }
 }  // namespace
 

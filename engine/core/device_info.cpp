@@ -1,18 +1,14 @@
 #include "engine/core/device_info.h"
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 
 namespace Engine {
 
 namespace {
 
 DeviceInfo& Slot() {
-    static DeviceInfo* info = [] {
-        auto* d = new DeviceInfo();
-        Statics::Register([d] { *d = DeviceInfo(); });
-        return d;
-    }();
-    return *info;
+    struct InfoTag;
+    return ::Engine::TaggedStatic<DeviceInfo, InfoTag>();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/base/exceptions.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/debug.h"
 #include "engine/core/object.h"
 #include "engine/core/routine_host.h"
@@ -70,12 +70,8 @@ struct Scheduler {
 void ResetScheduler(Scheduler& s);
 
 Scheduler& S() {
-    static Scheduler* s = [] {
-        auto* st = new Scheduler();
-        Statics::Register([st] { ResetScheduler(*st); });
-        return st;
-    }();
-    return *s;
+    struct StateTag;
+    return ::Engine::TaggedStatic<Scheduler, StateTag>([](Scheduler& v) { ResetScheduler(v); });
 }
 
 void ResetScheduler(Scheduler& s) {

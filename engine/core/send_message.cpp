@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/boxed.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
@@ -13,12 +13,8 @@ namespace Engine {
 namespace {
 // (object instance id, message name) already warned about.
 std::set<std::pair<int, std::string>>& Warned() {
-    static auto* s = [] {
-        auto* set = new std::set<std::pair<int, std::string>>();
-        Statics::Register([set] { set->clear(); });
-        return set;
-    }();
-    return *s;
+    struct StateTag;
+    return ::Engine::TaggedStatic<std::set<std::pair<int, std::string>>, StateTag>();
 }
 
 void Send(GameObject& go, std::string_view name, const Boxed& argument) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/time.h"
 
 namespace Engine {
@@ -16,12 +16,8 @@ struct GUIState {
 };
 
 GUIState& State() {
-    static auto* state = [] {
-        auto* s = new GUIState();
-        Statics::Register([s] { *s = GUIState{}; });
-        return s;
-    }();
-    return *state;
+    struct StateTag;
+    return TaggedStatic<GUIState, StateTag>();
 }
 
 void Record(GUIControl control) {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/base/exceptions.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/debug.h"
 #include "engine/core/text/format.h"
 
@@ -23,11 +23,8 @@ void Team::Describe(::Engine::TypeBuilder<Team>& t) {
 
 namespace {
 ::Engine::Ref<Team>& DefaultSlot() {
-    static ::Engine::Ref<Team> slot = [] {
-        ::Engine::Statics::Register([] { DefaultSlot() = {}; });
-        return ::Engine::Ref<Team>();
-    }();
-    return slot;
+    struct SlotTag;
+    return ::Engine::TaggedStatic<::Engine::Ref<Team>, SlotTag>();
 }
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "game/characters/world_damage_source.h"
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "game/characters/damage.h"
 #include "game/characters/damage_result.h"
 #include "game/characters/team.h"
@@ -11,11 +11,8 @@ void WorldDamageSource::Describe(::Engine::TypeBuilder<WorldDamageSource>& t) { 
 
 namespace {
 ::Engine::Ref<WorldDamageSource>& InstanceSlot() {
-    static ::Engine::Ref<WorldDamageSource> slot = [] {
-        ::Engine::Statics::Register([] { InstanceSlot() = {}; });
-        return ::Engine::Ref<WorldDamageSource>();
-    }();
-    return slot;
+    struct SlotTag;
+    return ::Engine::TaggedStatic<::Engine::Ref<WorldDamageSource>, SlotTag>();
 }
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "publisher-sdk/core/core_settings.h"
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 
 namespace QuenloSDK::Module::Core {
 
@@ -20,12 +20,8 @@ void CoreSettings::set_IsDebugEnabled(bool value) {
 }
 
 ::Engine::Event<bool>& CoreSettings::OnDebugAvailabilityStatusChanged() {
-    static auto* e = [] {
-        auto* created = new ::Engine::Event<bool>();
-        ::Engine::Statics::Register([created] { created->Clear(); });
-        return created;
-    }();
-    return *e;
+    struct EventTag;
+    return ::Engine::TaggedStatic<::Engine::Event<bool>, EventTag>([](::Engine::Event<bool>& v) { v.Clear(); });
 }
 
 }  // namespace QuenloSDK::Module::Core

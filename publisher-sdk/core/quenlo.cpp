@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/assets/resources.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/object.h"
 #include "engine/core/waits.h"
 #include "publisher-sdk/core/app_events_dispatcher.h"
@@ -55,12 +55,8 @@ struct Quenlo::Statics {
 };
 
 Quenlo::Statics& Quenlo::State() {
-    static Statics* state = [] {
-        auto* s = new Statics();
-        ::Engine::Statics::Register([s] { s->Reset(); });
-        return s;
-    }();
-    return *state;
+    struct StateTag;
+    return ::Engine::TaggedStatic<Statics, StateTag>();
 }
 
 ::Engine::Event<>& Quenlo::OnInstanceCreated() { return State().OnInstanceCreated; }

@@ -1,6 +1,6 @@
 #include "publisher-sdk/privacy/quenlo_privacy_policy.h"
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/run_on_load.h"
 #include "publisher-sdk/core/iservice_locator.h"
 
@@ -23,12 +23,8 @@ struct QuenloPrivacyPolicy::Statics {
 };
 
 QuenloPrivacyPolicy::Statics& QuenloPrivacyPolicy::State() {
-    static Statics* state = [] {
-        auto* s = new Statics();
-        ::Engine::Statics::Register([s] { s->Reset(); });
-        return s;
-    }();
-    return *state;
+    struct StateTag;
+    return ::Engine::TaggedStatic<Statics, StateTag>();
 }
 
 std::shared_ptr<IConsentManager> QuenloPrivacyPolicy::ConsentManager() {

@@ -1,7 +1,7 @@
 #include "studio/audio/audio_manager.h"
 
 #include "engine/core/base/exceptions.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/game_object.h"
 #include "engine/core/text/format.h"
 
@@ -13,12 +13,8 @@ namespace MVVM = ::Tarnwick::MVVM::Runtime;
 namespace {
 
 Ref<::Engine::AudioSource>& LastSourceSlot() {
-    static Ref<::Engine::AudioSource>* slot = [] {
-        auto* s = new Ref<::Engine::AudioSource>();
-        ::Engine::Statics::Register([s] { s->Reset(); });
-        return s;
-    }();
-    return *slot;
+    struct SlotTag;
+    return ::Engine::TaggedStatic<Ref<::Engine::AudioSource>, SlotTag>();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/run_on_load.h"
 #include "studio/core/component_ext.h"
 
@@ -14,12 +14,8 @@ using ::Engine::Ref;
 namespace {
 
 Ref<AudioSource>& DefaultSourceSlot() {
-    static Ref<AudioSource>* slot = [] {
-        auto* s = new Ref<AudioSource>();
-        ::Engine::Statics::Register([s] { s->Reset(); });
-        return s;
-    }();
-    return *slot;
+    struct SlotTag;
+    return ::Engine::TaggedStatic<Ref<AudioSource>, SlotTag>();
 }
 
 }  // namespace

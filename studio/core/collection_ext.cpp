@@ -1,16 +1,12 @@
 #include "studio/core/collection_ext.h"
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 
 namespace Tarnwick::Core::Runtime {
 
 Engine::SystemRandom& CollectionExt::SharedRandom() {
-    static Engine::SystemRandom* random = [] {
-        auto* r = new Engine::SystemRandom();
-        Engine::Statics::Register([r] { *r = Engine::SystemRandom(); });
-        return r;
-    }();
-    return *random;
+    struct RandomTag;
+    return ::Engine::TaggedStatic<Engine::SystemRandom, RandomTag>();
 }
 
 }  // namespace Tarnwick::Core::Runtime

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "studio/core/coroutine_ext.h"
@@ -12,12 +12,8 @@ namespace Tarnwick::Common::Runtime {
 using ::Tarnwick::Core::Runtime::CoroutineExt;
 
 ::Engine::Ref<DelayedCall::Engine>& DelayedCall::_engine() {
-    static auto* slot = [] {
-        auto* s = new ::Engine::Ref<Engine>();
-        ::Engine::Statics::Register([s] { s->Reset(); });
-        return s;
-    }();
-    return *slot;
+    struct SlotTag;
+    return ::Engine::TaggedStatic<::Engine::Ref<Engine>, SlotTag>();
 }
 
 ::Engine::Ref<DelayedCall::Engine> DelayedCall::Host() {

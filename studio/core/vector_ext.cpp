@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/math/mathf.h"
 #include "engine/core/text/number_text.h"
 #include "engine/core/text/rounding.h"
@@ -19,12 +19,8 @@ using Engine::Vector3Int;
 using Engine::Vector4;
 
 Engine::SystemRandom& VectorExt::SharedRandom() {
-    static Engine::SystemRandom* random = [] {
-        auto* r = new Engine::SystemRandom();
-        Engine::Statics::Register([r] { *r = Engine::SystemRandom(); });
-        return r;
-    }();
-    return *random;
+    struct RandomTag;
+    return ::Engine::TaggedStatic<Engine::SystemRandom, RandomTag>();
 }
 
 std::string VectorExt::ToString(Vector3 v, int digits) {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/base/exceptions.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/run_on_load.h"
 #include "engine/core/type.h"
 #include "studio/debug/debug_panel_project_settings.h"
@@ -41,12 +41,8 @@ void StaticBindedButton::Invoke() const {
 }
 
 PanelToAttributes& DebugPanelStaticBinder::Map() {
-    static PanelToAttributes* map = [] {
-        auto* m = new PanelToAttributes();
-        ::Engine::Statics::Register([m] { m->clear(); });
-        return m;
-    }();
-    return *map;
+    struct MapTag;
+    return ::Engine::TaggedStatic<PanelToAttributes, MapTag>();
 }
 
 void DebugPanelStaticBinder::Init_Build() { Cache(FindAllMethods_Build()); }

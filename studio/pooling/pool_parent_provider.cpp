@@ -1,18 +1,14 @@
 #include "studio/pooling/pool_parent_provider.h"
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
 namespace Tarnwick::Pooling::Runtime {
 
 ::Engine::Ref<::Engine::Transform>& PoolParentProvider::_baseParent() {
-    static auto* slot = [] {
-        auto* s = new ::Engine::Ref<::Engine::Transform>();
-        ::Engine::Statics::Register([s] { s->Reset(); });
-        return s;
-    }();
-    return *slot;
+    struct SlotTag;
+    return ::Engine::TaggedStatic<::Engine::Ref<::Engine::Transform>, SlotTag>();
 }
 
 ::Engine::Ref<::Engine::Transform> PoolParentProvider::baseParent() {

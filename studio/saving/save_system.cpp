@@ -5,7 +5,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/base/exceptions.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/game_object.h"
 #include "engine/core/text/format.h"
 #include "engine/storage/file_system.h"
@@ -17,12 +17,8 @@ namespace Tarnwick::Saving::Runtime {
 namespace {
 
 ::Engine::Ref<StaticContainer>& ContainerSlot() {
-    static auto* slot = [] {
-        auto* created = new ::Engine::Ref<StaticContainer>();
-        ::Engine::Statics::Register([created] { *created = {}; });
-        return created;
-    }();
-    return *slot;
+    struct SlotTag;
+    return ::Engine::TaggedStatic<::Engine::Ref<StaticContainer>, SlotTag>();
 }
 
 void AppendLine(std::string& builder, const std::string& line) {
@@ -35,12 +31,8 @@ void AppendLine(std::string& builder, const std::string& line) {
 SaveSystem::SaveSystem() { _subFolders.emplace_back(DEFAULT_SUB_FOLDER_NAME); }
 
 ::Engine::Event<>& SaveSystem::onBeforeSave() {
-    static auto* event = [] {
-        auto* created = new ::Engine::Event<>();
-        ::Engine::Statics::Register([created] { created->Clear(); });
-        return created;
-    }();
-    return *event;
+    struct EventTag;
+    return ::Engine::TaggedStatic<::Engine::Event<>, EventTag>([](::Engine::Event<>& v) { v.Clear(); });
 }
 
 ::Engine::Ref<StaticContainer> SaveSystem::Container() { return ContainerSlot(); }

@@ -1,6 +1,6 @@
 #include "studio/tweening/blackboard.h"
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/run_on_load.h"
 #include "engine/core/text/format.h"
 #include "studio/tweening/tween_module.h"
@@ -16,12 +16,8 @@ using ::Engine::Type;
 namespace {
 
 std::vector<const FieldInfo*>& CachedFields() {
-    static auto* fields = [] {
-        auto* f = new std::vector<const FieldInfo*>();
-        ::Engine::Statics::Register([f] { f->clear(); });
-        return f;
-    }();
-    return *fields;
+    struct FieldsTag;
+    return ::Engine::TaggedStatic<std::vector<const FieldInfo*>, FieldsTag>();
 }
 
 ::Engine::Instance InstanceOf(const ITweenModule& module) {
