@@ -205,11 +205,22 @@ private:
         _done.emplace(id, box);
         RunHooks(t, box);
         Instance target(box);
+        const std::vector<const FieldInfo*>& fields = Fields(c.info.get(), t);
         for (std::size_t i = 0; i < info.memberNames.size(); ++i) {
-            const FieldInfo* f = t->FindField(info.memberNames[i]);
-            if (f) Assign(t, f, target, info.memberNames[i], Value(c.values[i]));
+            if (const FieldInfo* f = fields[i]) Assign(t, f, target, info.memberNames[i], Value(c.values[i]));
         }
         return box;
+    }
+
+    // The field of each member of a metadata record (null when the type has none of that name),
+    // looked up once per record rather than once per object.
+    const std::vector<const FieldInfo*>& Fields(const NrbfClassInfo* info, const Type* t) {
+        auto [it, added] = _fields.try_emplace(info);
+        if (added) {
+            it->second.reserve(info->memberNames.size());
+            for (const std::string& name : info->memberNames) it->second.push_back(t->FindField(name));
+        }
+        return it->second;
     }
 
     Boxed Remember(int32_t id, Boxed box) {
@@ -322,6 +333,7 @@ private:
     std::unordered_set<int32_t> _building;
     std::map<std::pair<std::string, std::string>, const Type*> _bound;
     std::unordered_map<const NrbfClassInfo*, const Type*> _byInfo;
+    std::unordered_map<const NrbfClassInfo*, std::vector<const FieldInfo*>> _fields;
 };
 
 }  // namespace
