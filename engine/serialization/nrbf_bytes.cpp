@@ -22,14 +22,6 @@ uint8_t NrbfByteReader::U8() {
     return _bytes[_pos++];
 }
 
-uint64_t NrbfByteReader::Le(size_t n) {
-    Need(n);
-    uint64_t v = 0;
-    for (size_t i = 0; i < n; ++i) v |= static_cast<uint64_t>(_bytes[_pos + i]) << (8 * i);
-    _pos += n;
-    return v;
-}
-
 int32_t NrbfByteReader::Count(const char* what) {
     size_t at = _pos;
     int32_t n = I32();

@@ -36,7 +36,13 @@ public:
     uint32_t Utf8Char();
 
 private:
-    uint64_t Le(size_t n);
+    uint64_t Le(size_t n) {
+        Need(n);
+        uint64_t v = 0;
+        for (size_t i = 0; i < n; ++i) v |= static_cast<uint64_t>(_bytes[_pos + i]) << (8 * i);
+        _pos += n;
+        return v;
+    }
 
     std::span<const uint8_t> _bytes;
     size_t _pos = 0;
@@ -56,7 +62,9 @@ public:
 
 private:
     void Le(uint64_t v, size_t n) {
-        for (size_t i = 0; i < n; ++i) _out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        uint8_t bytes[8];
+        for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<uint8_t>(v >> (8 * i));
+        _out.insert(_out.end(), bytes, bytes + n);
     }
     std::vector<uint8_t>& _out;
 };

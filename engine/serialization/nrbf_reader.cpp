@@ -120,18 +120,22 @@ private:
         return it->second;
     }
 
+    // The id of a new object; Add checks that it is not taken.
     int32_t NewId(size_t at) {
         int32_t id = _in.I32();
         if (id == 0) NrbfByteReader::FailAt(at, "object id 0");
-        if (_graph.objects.count(id)) NrbfByteReader::FailAt(at, "duplicate object id " + std::to_string(id));
+        _idAt = at;
         return id;
     }
 
     NrbfObject& Add(int32_t id, size_t at, NrbfObject obj) {
         if (++_records > NrbfReader::kMaxRecords)
             NrbfByteReader::FailAt(at, "more than " + std::to_string(NrbfReader::kMaxRecords) + " object records");
-        _offsets[id] = at;
-        return _graph.objects.emplace(id, std::move(obj)).first->second;
+        // Ids mostly ascend, so the end is the usual place.
+        const size_t before = _graph.objects.size();
+        auto it = _graph.objects.emplace_hint(_graph.objects.end(), id, std::move(obj));
+        if (_graph.objects.size() == before) NrbfByteReader::FailAt(_idAt, "duplicate object id " + std::to_string(id));
+        return it->second;
     }
 
     NrbfPrimitiveType PrimitiveCode() {
@@ -229,8 +233,10 @@ private:
         switch (type) {
             case BinaryObjectString: {
                 int32_t id = NewId(_in.Offset());
+                const size_t idAt = _idAt;
                 NrbfObject obj;
                 obj.body = NrbfString{_in.String()};
+                _idAt = idAt;
                 Add(id, at, std::move(obj));
                 return;
             }
@@ -240,7 +246,7 @@ private:
                 int32_t metadataId = _in.I32();
                 auto it = _classInfos.find(metadataId);
                 if (it == _classInfos.end()) NrbfByteReader::FailAt(metaAt, "unknown metadata id " + std::to_string(metadataId));
-                ReadClassBody(id, at, it->second, depth, inlined);
+                ReadClassBody(id, at, it->second, depth, inlined, false);
                 return;
             }
             case SystemClassWithMembersAndTypes:
@@ -251,24 +257,28 @@ private:
                     size_t libAt = _in.Offset();
                     info->library = LibraryName(libAt, _in.I32());
                 }
-                ReadClassBody(id, at, std::move(info), depth, inlined);
+                ReadClassBody(id, at, std::move(info), depth, inlined, true);
                 return;
             }
             default: ReadArray(type, at, depth, inlined); return;
         }
     }
 
-    void ReadClassBody(int32_t id, size_t at, std::shared_ptr<const NrbfClassInfo> info, int depth, bool inlined) {
-        _classInfos.emplace(id, info);
-        // Registered before its members so that an inline member cannot reuse the id.
+    // defines: the record carries its metadata, which later ClassWithId records may name.
+    void ReadClassBody(int32_t id, size_t at, std::shared_ptr<const NrbfClassInfo> info, int depth, bool inlined,
+                       bool defines) {
+        if (defines) _classInfos.emplace(id, info);
+        // Registered before its members so that an inline member cannot reuse the id. Map nodes
+        // stay put, so the object can be filled in place.
+        const NrbfClassInfo& members = *info;
         NrbfObject obj;
         obj.inlined = inlined;
-        obj.body = NrbfClass{info, {}};
-        Add(id, at, std::move(obj));
+        obj.body = NrbfClass{std::move(info), {}};
+        NrbfObject& added = Add(id, at, std::move(obj));
         std::vector<NrbfValue> values;
-        values.reserve(info->memberTypes.size());
-        for (const auto& mt : info->memberTypes) values.push_back(ReadSlot(mt, depth, nullptr));
-        std::get<NrbfClass>(_graph.objects.at(id).body).values = std::move(values);
+        values.reserve(members.memberTypes.size());
+        for (const auto& mt : members.memberTypes) values.push_back(ReadSlot(mt, depth, nullptr));
+        std::get<NrbfClass>(added.body).values = std::move(values);
     }
 
     void ReadArray(uint8_t type, size_t at, int depth, bool inlined) {
@@ -302,7 +312,7 @@ private:
         NrbfObject obj;
         obj.inlined = inlined;
         obj.body = NrbfArray{elementType, {}};
-        Add(id, at, std::move(obj));
+        NrbfObject& added = Add(id, at, std::move(obj));
 
         std::vector<NrbfValue> elements;
         if (elementType.binaryType == NrbfBinaryType::Primitive) {
@@ -333,7 +343,7 @@ private:
                 elements.resize(elements.size() + static_cast<size_t>(run));
             }
         }
-        std::get<NrbfArray>(_graph.objects.at(id).body).elements = std::move(elements);
+        std::get<NrbfArray>(added.body).elements = std::move(elements);
     }
 
     // One member or element of the declared type. Null runs are allowed only when run is given;
@@ -382,10 +392,10 @@ private:
     NrbfGraph _graph;
     std::unordered_map<int32_t, std::string> _libraries;
     std::unordered_map<int32_t, std::shared_ptr<const NrbfClassInfo>> _classInfos;
-    std::unordered_map<int32_t, size_t> _offsets;
     std::vector<std::pair<int32_t, size_t>> _references;
     int64_t _nullBudget = 0;
     int64_t _records = 0;
+    size_t _idAt = 0;
 };
 
 }  // namespace

@@ -29,6 +29,9 @@ public:
             _usedLibraryIds.insert(id);
         }
         _nextLibraryId = top + 1;
+        _scheduled.reserve(g.objects.size());
+        _targets.resize(NrbfReader::kMaxDepth + 2);  // never reallocated: WriteObject holds references
+        out.reserve(out.size() + 16 * g.objects.size());
     }
 
     void Run() {
@@ -38,14 +41,14 @@ public:
         _out.I32(-1);
         _out.I32(1);
         _out.I32(0);
-        Schedule(_g.rootId);
+        Schedule(_g.rootId, _g.Find(_g.rootId));
         Drain();
         // Objects the root does not reach are kept, after the reachable ones; inlined ones go
         // with the record that holds them, unless nothing does.
         for (bool inlinedToo : {false, true}) {
             for (auto& [id, o] : _g.objects) {
                 if (o.inlined && !inlinedToo) continue;
-                if (_scheduled.insert(id).second) _queue.push_back(id);
+                Schedule(id, &o);
                 Drain();
             }
         }
@@ -53,20 +56,26 @@ public:
     }
 
 private:
-    void Schedule(int32_t id) {
-        if (_scheduled.insert(id).second) _queue.push_back(id);
+    // Queued with the object itself, so that the graph is searched once per reference.
+    void Schedule(int32_t id, const NrbfObject* o) {
+        if (_scheduled.insert(id).second) _queue.emplace_back(id, o);
     }
 
     void Drain() {
         while (!_queue.empty()) {
-            int32_t id = _queue.front();
+            auto [id, o] = _queue.front();
             _queue.pop_front();
-            WriteObject(id, _g.At(id), 0);
+            WriteObject(id, *o, 0);
         }
     }
 
     void Library(const std::string& name) {
-        if (name.empty() || _writtenLibraries.count(name)) return;
+        // Most calls name a library already written, through the same metadata string.
+        if (name.empty() || _writtenLibraryTexts.count(&name)) return;
+        if (_writtenLibraries.count(name)) {
+            _writtenLibraryTexts.insert(&name);
+            return;
+        }
         int32_t id;
         auto it = _g.libraryIds.find(name);
         if (it != _g.libraryIds.end()) {
@@ -95,22 +104,25 @@ private:
 
     // Libraries of the record itself, of its member types, and of the objects its values will
     // schedule, all before the record.
-    void LibrariesBefore(const NrbfObject& o) {
+    // targets: the objects a class's values refer to (null for other values), found once here.
+    void LibrariesBefore(const NrbfObject& o, std::vector<const NrbfObject*>& targets) {
         if (auto* c = o.AsClass()) {
             Library(c->info->library);
             for (auto& t : c->info->memberTypes) TypeLibraries(t);
-            for (auto& v : c->values) ScheduledLibraries(v);
+            targets.clear();
+            for (auto& v : c->values) targets.push_back(ScheduledLibraries(v));
         } else if (auto* a = o.AsArray()) {
             TypeLibraries(a->elementType);
         }
     }
 
-    void ScheduledLibraries(const NrbfValue& v) {
-        if (!v.IsReference() || _scheduled.count(v.id)) return;
+    const NrbfObject* ScheduledLibraries(const NrbfValue& v) {
+        if (!v.IsReference()) return nullptr;
         const NrbfObject* o = _g.Find(v.id);
-        if (!o || o->inlined) return;
+        if (!o || o->inlined || _scheduled.count(v.id)) return o;
         if (auto* c = o->AsClass(); c && c->info) Library(c->info->library);
         if (auto* a = o->AsArray()) TypeLibraries(a->elementType);
+        return o;
     }
 
     void TypeInfo(const NrbfMemberType& t) {
@@ -162,15 +174,16 @@ private:
             _out.String(s->value);
             return;
         }
-        LibrariesBefore(o);
+        std::vector<const NrbfObject*>& targets = _targets[static_cast<size_t>(depth)];
+        LibrariesBefore(o, targets);
         if (auto* c = o.AsClass()) {
-            WriteClass(id, *c, depth);
+            WriteClass(id, *c, depth, targets);
         } else {
             WriteArray(id, *o.AsArray(), depth);
         }
     }
 
-    void WriteClass(int32_t id, const NrbfClass& c, int depth) {
+    void WriteClass(int32_t id, const NrbfClass& c, int depth, const std::vector<const NrbfObject*>& targets) {
         if (!c.info) Bad("class object " + std::to_string(id) + " has no metadata");
         const NrbfClassInfo& info = *c.info;
         if (info.memberNames.size() != info.memberTypes.size() || c.values.size() != info.memberTypes.size()) {
@@ -198,7 +211,8 @@ private:
             for (auto& t : info.memberTypes) TypeInfo(t);
             if (!info.IsSystem()) _out.I32(LibraryId(info.library));
         }
-        for (size_t i = 0; i < c.values.size(); ++i) Slot(info.memberTypes[i], c.values[i], depth, info.memberNames[i]);
+        for (size_t i = 0; i < c.values.size(); ++i)
+            Slot(info.memberTypes[i], c.values[i], depth, info.memberNames[i], targets[i]);
     }
 
     void WriteArray(int32_t id, const NrbfArray& a, int depth) {
@@ -253,7 +267,8 @@ private:
         }
     }
 
-    void Slot(const NrbfMemberType& t, const NrbfValue& v, int depth, const std::string& name) {
+    void Slot(const NrbfMemberType& t, const NrbfValue& v, int depth, const std::string& name,
+              const NrbfObject* known = nullptr) {
         if (t.binaryType == NrbfBinaryType::Primitive) {
             if (!v.IsPrimitive() || v.primitive.type != t.primitive) {
                 Bad("\"" + name + "\" needs a " + NrbfPrimitiveName(t.primitive) + " value");
@@ -271,24 +286,27 @@ private:
                 return;
             case NrbfValue::Kind::Reference: break;
         }
-        const NrbfObject* o = _g.Find(v.id);
+        const NrbfObject* o = known ? known : _g.Find(v.id);
         if (!o) Bad("\"" + name + "\" refers to missing object " + std::to_string(v.id));
-        if (!_scheduled.count(v.id) && (o->AsString() || o->inlined)) {
-            _scheduled.insert(v.id);
-            WriteObject(v.id, *o, depth + 1);
-            return;
+        if (_scheduled.insert(v.id).second) {
+            if (o->AsString() || o->inlined) {
+                WriteObject(v.id, *o, depth + 1);
+                return;
+            }
+            _queue.emplace_back(v.id, o);
         }
-        Schedule(v.id);
         _out.U8(MemberReference);
         _out.I32(v.id);
     }
 
     const NrbfGraph& _g;
     NrbfByteWriter _out;
-    std::deque<int32_t> _queue;
+    std::deque<std::pair<int32_t, const NrbfObject*>> _queue;
     std::unordered_set<int32_t> _scheduled;
     std::unordered_map<std::string, int32_t> _libraryIds;
     std::unordered_set<std::string> _writtenLibraries;
+    std::unordered_set<const std::string*> _writtenLibraryTexts;
+    std::vector<std::vector<const NrbfObject*>> _targets;  // per inline depth: scratch of WriteObject
     std::unordered_set<int32_t> _usedLibraryIds;
     std::vector<std::pair<const NrbfClassInfo*, int32_t>> _classMetadata;
     int64_t _nextLibraryId = 1;

@@ -52,7 +52,9 @@ std::string TypeText(const Boxed& v) { return v.IsNull() ? "null" : v.GetType()-
 
 class Reader {
 public:
-    Reader(const BinaryFormatter& formatter, const NrbfGraph& graph) : _formatter(formatter), _graph(graph) {}
+    Reader(const BinaryFormatter& formatter, const NrbfGraph& graph) : _formatter(formatter), _graph(graph) {
+        _done.reserve(graph.objects.size());
+    }
 
     Boxed Run() { return Object(_graph.rootId); }
 
@@ -67,27 +69,24 @@ private:
     }
 
     Boxed Object(int32_t id) {
-        // Objects are built from their members, so one that refers back to itself cannot be.
-        if (!_building.insert(id).second)
-            throw SerializationException("The stream's objects refer to each other in a cycle (object " +
-                                         std::to_string(id) + ").");
-        struct Done {
-            std::unordered_set<int32_t>& set;
-            int32_t id;
-            ~Done() { set.erase(id); }
-        } done{_building, id};
         auto it = _done.find(id);
-        if (it != _done.end()) return it->second;
+        if (it != _done.end()) {
+            // Objects are built from their members, so one that refers back to itself cannot be.
+            if (_building.count(id))
+                throw SerializationException("The stream's objects refer to each other in a cycle (object " +
+                                             std::to_string(id) + ").");
+            return it->second;
+        }
         if (++_depth > kMaxNesting) throw SerializationException("The stream's objects are nested too deeply.");
         const NrbfObject& o = _graph.At(id);
         Boxed out;
         if (const NrbfString* s = o.AsString()) {
             out = Boxed::From(s->value);
             _done.emplace(id, out);
-        } else if (const NrbfArray* a = o.AsArray()) {
-            out = ReadArray(*a, id);
         } else {
-            out = ReadClass(*o.AsClass(), id);
+            _building.insert(id);
+            out = o.AsArray() ? ReadArray(*o.AsArray(), id) : ReadClass(*o.AsClass(), id);
+            _building.erase(id);
         }
         --_depth;
         return out;
@@ -206,11 +205,22 @@ private:
         _done.emplace(id, box);
         RunHooks(t, box);
         Instance target(box);
+        const std::vector<const FieldInfo*>& fields = Fields(c.info.get(), t);
         for (std::size_t i = 0; i < info.memberNames.size(); ++i) {
-            const FieldInfo* f = t->FindField(info.memberNames[i]);
-            if (f) Assign(t, f, target, info.memberNames[i], Value(c.values[i]));
+            if (const FieldInfo* f = fields[i]) Assign(t, f, target, info.memberNames[i], Value(c.values[i]));
         }
         return box;
+    }
+
+    // The field of each member of a metadata record (null when the type has none of that name),
+    // looked up once per record rather than once per object.
+    const std::vector<const FieldInfo*>& Fields(const NrbfClassInfo* info, const Type* t) {
+        auto [it, added] = _fields.try_emplace(info);
+        if (added) {
+            it->second.reserve(info->memberNames.size());
+            for (const std::string& name : info->memberNames) it->second.push_back(t->FindField(name));
+        }
+        return it->second;
     }
 
     Boxed Remember(int32_t id, Boxed box) {
@@ -323,6 +333,7 @@ private:
     std::unordered_set<int32_t> _building;
     std::map<std::pair<std::string, std::string>, const Type*> _bound;
     std::unordered_map<const NrbfClassInfo*, const Type*> _byInfo;
+    std::unordered_map<const NrbfClassInfo*, std::vector<const FieldInfo*>> _fields;
 };
 
 }  // namespace

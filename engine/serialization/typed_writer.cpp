@@ -85,9 +85,9 @@ public:
 private:
     int32_t NewId() { return _next++; }
 
-    int32_t String(const std::string& text) {
+    int32_t String(std::string text) {
         int32_t id = NewId();
-        _graph.objects[id] = NrbfObject{NrbfString{text}, false};
+        _graph.objects.emplace_hint(_graph.objects.end(), id, NrbfObject{NrbfString{std::move(text)}, false});
         return id;
     }
 
@@ -146,8 +146,7 @@ private:
             _alive.push_back(v);  // keeps the address from being reused by a later temporary
             _open.insert(id);
         }
-        NrbfObject o{Body(v, t), inlined};
-        _graph.objects[id] = std::move(o);
+        _graph.objects.emplace(id, NrbfObject{Body(v, t), inlined});
         _open.erase(id);
         --_depth;
         return id;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <random>
 #include <system_error>
 
@@ -107,9 +108,11 @@ constexpr const char* TempMarker = ".tmp-";
 
 // A random token per process (new after fork), so temporaries of an earlier run that had the same
 // pid are told apart from this run's.
-const std::string& ProcessToken() {
-    static thread_local pid_t cachedPid = -1;
-    static thread_local std::string token;
+std::string ProcessToken() {
+    static std::mutex mutex;
+    static pid_t cachedPid = -1;
+    static std::string token;
+    std::lock_guard lock(mutex);
     if (cachedPid != ::getpid()) {
         cachedPid = ::getpid();
         std::random_device rd;
