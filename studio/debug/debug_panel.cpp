@@ -230,9 +230,13 @@ void DebugPanel::Update() {
 
 void DebugPanel::CreateSafeAreaZones(Element& parent) {
     auto& zones = _safeAreaElements[&parent];
-    auto top = Make<Element>("SafeArea-Top");
-    auto bottom = Make<Element>("SafeArea-Bottom");
+    auto top = Make<Element>("SafeAreaTop");
+    auto bottom = Make<Element>("SafeAreaBottom");
     top->pickingMode = bottom->pickingMode = PickingMode::Ignore;
+    for (auto* spacer : {top.get(), bottom.get()}) {
+        spacer->style().height = 0.0f;
+        spacer->style().flexShrink = 0.0f;
+    }
     parent.Insert(0, top);
     parent.Add(bottom);
     zones[SafeAreaZone::Top] = top;
