@@ -12,7 +12,9 @@
 // Style keys: left, top, width, height (px, or "N%" for height), flexGrow, flexShrink,
 // flexDirection ("row" / "column"), display ("none" / "flex"), visibility ("hidden" / "visible"),
 // position ("absolute" / "relative"), fontSize. An element takes the styles of its classes, sheet
-// by sheet and class by class in order, then its own inline style.
+// by sheet and class by class in order, then its own inline style. Sheets are applied when the tree
+// is built (or by ApplyToTree), into the inline style: a class added or removed later does not
+// restyle the element (the "hidden" class is the engine's own and always means display none).
 //
 // Errors (bad JSON, an unknown type or style key) throw FormatException naming the document.
 #include <functional>

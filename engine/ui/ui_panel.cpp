@@ -96,6 +96,8 @@ Vector2 Layout::Preferred(const Element& e) {
         }
     }
     if (!anyChild && !e.text().empty()) size = TextMeasure::Measure(e.text(), FontSize(e));
+    if (const auto* list = dynamic_cast<const ScrollView*>(&e); list && list->virtualItemHeight > 0.0f)
+        size.y = list->viewportHeight;
     if (e.style().width) size.x = *e.style().width;
     if (e.style().height) size.y = *e.style().height;
     return size;
@@ -140,12 +142,18 @@ void Layout::Run(Element& e, const Rect& area) {
             if (free < 0.0f && shrinkWeight > 0.0f)
                 item.main = std::max(0.0f, item.main + free * s.flexShrink * item.main / shrinkWeight);
         }
+    } else if (scroll->virtualItemHeight > 0.0f) {
+        for (auto& item : flow) item.main = scroll->virtualItemHeight;
     } else {
         scroll->contentHeight = used;
         scroll->viewportHeight = area.height;
         scroll->ScrollBy(0.0f);
     }
-    float cursor = (row ? area.x : area.y) - (scroll ? scroll->scrollOffset.y : 0.0f);
+    float cursor = row ? area.x : area.y;
+    if (scroll && scroll->virtualItemHeight > 0.0f)
+        cursor -= std::fmod(scroll->scrollOffset.y, scroll->virtualItemHeight);
+    else if (scroll)
+        cursor -= scroll->scrollOffset.y;
     for (const auto& item : flow) {
         const InlineStyle& s = item.element->style();
         const float dx = s.left.value_or(0.0f), dy = s.top.value_or(0.0f);

@@ -97,6 +97,10 @@ class PanelProbe : public Engine::ScriptBehaviour {
     ENGINE_TYPE_PLAIN(PanelProbe, Engine::ScriptBehaviour, "GameTest.PanelProbe", "Tests")
 
 private:
+    void Update() override {
+        if (Engine::Time::frameCount() == 18)
+            for (int i = 0; i < 30; ++i) Engine::Debug::Log("message " + std::to_string(i));
+    }
     void LateUpdate() override {
         auto panels = Engine::Object::FindObjectsOfType<Dbg::DebugPanel>();
         if (panels.empty() || !g_panelFrames) return;
@@ -105,13 +109,14 @@ private:
                      "", 0.0f};
         for (auto* tab : panel.Tabs())
             if (tab->Selected()) f.selectedTab = tab->name();
-        for (auto* logs : panel.PanelRoot().QueryAll<Dbg::LogsViewerElement>()) f.logsOffset = logs->logsViewScroll().scrollOffset.y;
+        for (auto* logs : panel.PanelRoot().QueryAll<Dbg::LogsViewerElement>())
+            f.logsOffset = logs->logsViewScroll().scrollOffset.y;
         g_panelFrames->push_back(f);
     }
 };
 
 // The development build's content has the debug panel; the sample input script opens it with three
-// fingers, opens the side menu, picks the second tab, drags its page and closes the panel.
+// fingers, opens the side menu, picks the logs tab, drags the list and closes the panel.
 TEST(GameLibrariesTest, TheDebugPanelOpensFromContentAndAnInputScriptDrivesIt) {
     Engine::Testing::TempDir data;
     Engine::Statics::ResetAll();
@@ -145,7 +150,10 @@ TEST(GameLibrariesTest, TheDebugPanelOpensFromContentAndAnInputScriptDrivesIt) {
     EXPECT_TRUE(at(6).open) << "three fingers open it";
     EXPECT_TRUE(at(12).menuOpen) << "the menu button opens the side menu";
     const std::string firstTab = at(12).selectedTab;
-    EXPECT_NE(at(17).selectedTab, firstTab) << "the second tab was picked";
+    EXPECT_EQ(at(17).selectedTab, "TabLogs") << "the second tab was picked";
+    EXPECT_NE(firstTab, "TabLogs");
+    EXPECT_GT(at(19).logsOffset, 0.0f) << "new messages scroll the list to its end";
+    EXPECT_FLOAT_EQ(at(24).logsOffset, at(19).logsOffset - 400.0f) << "the drag scrolls the logs";
     EXPECT_FALSE(at(32).open) << "the close button closes it";
 
 }
