@@ -13,6 +13,7 @@
 #include "engine/ui/ui_layout_document.h"
 #include "engine/ui/ui_panel.h"
 #include "studio/debug/content_provider.h"
+#include "studio/debug/label_auto_fit.h"
 #include "studio/debug/style_classes.h"
 
 namespace Tarnwick::Core::Runtime::Debugging {
@@ -42,6 +43,7 @@ void DebugPanel::RegisterElementTypes() {
     using ::Engine::UIElements::ElementFactory;
     ElementFactory::Register("SideMenu", [] { return Make<SideMenu>(); });
     ElementFactory::Register("ContentsHeader", [] { return Make<ContentsHeader>(); });
+    ElementFactory::Register("LabelAutoFit", [] { return Make<LabelAutoFit>(); });
 }
 
 void DebugPanel::RegisterRunOnLoad() {
