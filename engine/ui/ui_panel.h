@@ -52,6 +52,8 @@ public:
     // The element a press at the panel point would reach; nullptr over no panel element.
     static Element* Pick(Vector2 panelPoint);
     static Vector2 ScreenToPanel(Vector2 screenPoint);
+    // Runs the actions scheduled before this frame (schedule().Execute), in order.
+    static void RunScheduled();
     // Test hook: the element the pointer captured, if any.
     static Element* CapturedBy(int pointerId);
 };
