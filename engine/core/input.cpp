@@ -21,6 +21,7 @@ struct Queued {
     Vector2 position;
     KeyCode key = KeyCode::None;
     int delayFrames = 0;  // frame begins to wait before applying
+    bool fromBack = false;
 };
 
 struct InputState {
@@ -33,6 +34,7 @@ struct InputState {
     Vector2 scrollDelta;
     std::set<KeyCode> held, down, up;
     bool multiTouch = true;
+    bool backDown = false;
 };
 
 InputState& S() {
@@ -115,10 +117,25 @@ void ApplyKey(const Queued& q) {
     auto& s = S();
     if (q.key == KeyCode::None) return;
     if (q.kind == Queued::KeyDownEvent) {
-        if (s.held.insert(q.key).second) s.down.insert(q.key);
+        if (s.held.insert(q.key).second) {
+            s.down.insert(q.key);
+            if (q.fromBack) s.backDown = true;
+        }
     } else if (s.held.erase(q.key) > 0) {
         s.up.insert(q.key);
     }
+}
+
+// Down at the next frame begin, up at the one after.
+void QueuePress(KeyCode key, bool fromBack) {
+    Queued down(Queued::KeyDownEvent);
+    down.key = key;
+    down.fromBack = fromBack;
+    Enqueue(down);
+    Queued up(Queued::KeyUpEvent);
+    up.key = key;
+    up.delayFrames = 1;
+    Enqueue(up);
 }
 
 bool MouseKey(KeyCode key, int& button) {
@@ -192,15 +209,11 @@ void Input::KeyUp(KeyCode key) {
     Enqueue(q);
 }
 
-void Input::KeyPress(KeyCode key) {
-    KeyDown(key);
-    Queued up(Queued::KeyUpEvent);
-    up.key = key;
-    up.delayFrames = 1;
-    Enqueue(up);
-}
+void Input::KeyPress(KeyCode key) { QueuePress(key, false); }
 
-void Input::Back() { KeyPress(KeyCode::Escape); }
+void Input::Back() { QueuePress(KeyCode::Escape, true); }
+
+bool Input::backButtonDown() { return S().backDown; }
 
 void Input::Scroll(Vector2 delta) {
     Queued q(Queued::ScrollEvent);
@@ -212,6 +225,7 @@ void Input::ApplyQueued() {
     auto& s = S();
     s.mouseDown = s.mouseUp = false;
     s.scrollDelta = Vector2::zero();
+    s.backDown = false;
     s.down.clear();
     s.up.clear();
     std::erase_if(s.touches, [](const struct Touch& t) {

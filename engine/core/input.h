@@ -65,7 +65,9 @@ public:
     static void KeyUp(KeyCode key);
     // Down in one frame, up in the next.
     static void KeyPress(KeyCode key);
-    static void Back();  // KeyPress(Escape)
+    static void Back();  // KeyPress(Escape), marked as the back button
+    // Whether this frame's Escape down came from the back button rather than a keyboard.
+    static bool backButtonDown();
     // The scroll wheel turns; turns applied in one frame add up.
     static void Scroll(Vector2 delta);
 

@@ -25,6 +25,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
         Scope() { State().rebuilding = true; }
         ~Scope() { State().rebuilding = false; }
     } scope;
+    UIElements::Panels::RunScheduled();
     UIElements::Panels::LayoutAll();
     for (const auto& graphic : Object::FindObjectsOfType<Graphic>())
         if (graphic && graphic->IsMaterialDirty()) graphic->RebuildMaterial();

@@ -17,7 +17,9 @@ void ScrollView::ScrollBy(float dy) {
     float y = scrollOffset.y + dy;
     if (y > maxOffset) y = maxOffset;
     if (y < 0.0f) y = 0.0f;
+    if (y == scrollOffset.y) return;
     scrollOffset.y = y;
+    _scrolled.Raise();
 }
 
 void ScrollView::PointerMove(::Engine::Vector2 position) {

@@ -57,13 +57,18 @@ private:
 
 // A scrolling container: the layout pass stacks its children at their preferred heights, sets
 // contentHeight and viewportHeight and moves them up by scrollOffset.y. A drag or the wheel moves
-// the offset, kept within [0, contentHeight - viewportHeight].
+// the offset, kept within [0, contentHeight - viewportHeight], and raises onScrolled.
+// With virtualItemHeight set, the owner binds a few rows to what the offset shows (a list view):
+// the owner keeps contentHeight and viewportHeight, the view is viewportHeight tall, and its rows
+// stack at virtualItemHeight from the offset's remainder.
 class ScrollView : public Element {
 public:
     explicit ScrollView(std::string name = {}) : Element(std::move(name)) {}
     ::Engine::Vector2 scrollOffset;
     float contentHeight = 0.0f;
     float viewportHeight = 0.0f;
+    float virtualItemHeight = 0.0f;
+    ::Engine::Event<>& onScrolled() { return _scrolled; }
     // Moves the offset by dy pixels (positive: further down the content), clamped.
     void ScrollBy(float dy);
     bool TakesPointerDown() const override { return true; }
@@ -72,6 +77,7 @@ public:
 
 private:
     float _lastY = 0.0f;
+    ::Engine::Event<> _scrolled;
 };
 
 class DropdownField : public Element {

@@ -4,6 +4,7 @@
 // The class "hidden" takes an element out of the layout, like an inline display of none; a change of
 // that resolved display raises onGeometryChanged. Elements under a panel root are attached: entering
 // or leaving such a tree calls OnAttached / OnDetached on the element and its descendants.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,6 +101,14 @@ public:
     ::Engine::Event<>& onClick() { return _clicked; }
     // A click from the pointer: reaches the handlers only while enabled in the hierarchy.
     void Click();
+
+    // schedule().Execute(action): runs the action one frame later, at that frame's layout pass, while
+    // the element still exists (nothing runs for an element freed meanwhile).
+    struct Scheduler {
+        Element* owner;
+        void Execute(std::function<void()> action) const;
+    };
+    Scheduler schedule() { return Scheduler{this}; }
 
     // Where the layout pass placed it, in panel pixels from the top-left corner.
     const ::Engine::Rect& layout() const { return _layout; }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/base/statics.h"
+#include "engine/core/debug.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_controls.h"
@@ -96,6 +98,8 @@ Vector2 Layout::Preferred(const Element& e) {
         }
     }
     if (!anyChild && !e.text().empty()) size = TextMeasure::Measure(e.text(), FontSize(e));
+    if (const auto* list = dynamic_cast<const ScrollView*>(&e); list && list->virtualItemHeight > 0.0f)
+        size.y = list->viewportHeight;
     if (e.style().width) size.x = *e.style().width;
     if (e.style().height) size.y = *e.style().height;
     return size;
@@ -140,12 +144,18 @@ void Layout::Run(Element& e, const Rect& area) {
             if (free < 0.0f && shrinkWeight > 0.0f)
                 item.main = std::max(0.0f, item.main + free * s.flexShrink * item.main / shrinkWeight);
         }
+    } else if (scroll->virtualItemHeight > 0.0f) {
+        for (auto& item : flow) item.main = scroll->virtualItemHeight;
     } else {
         scroll->contentHeight = used;
         scroll->viewportHeight = area.height;
         scroll->ScrollBy(0.0f);
     }
-    float cursor = (row ? area.x : area.y) - (scroll ? scroll->scrollOffset.y : 0.0f);
+    float cursor = row ? area.x : area.y;
+    if (scroll && scroll->virtualItemHeight > 0.0f)
+        cursor -= std::fmod(scroll->scrollOffset.y, scroll->virtualItemHeight);
+    else if (scroll)
+        cursor -= scroll->scrollOffset.y;
     for (const auto& item : flow) {
         const InlineStyle& s = item.element->style();
         const float dx = s.left.value_or(0.0f), dy = s.top.value_or(0.0f);
@@ -171,8 +181,15 @@ struct PanelEntry {
     std::shared_ptr<Element> root;
 };
 
+struct Scheduled {
+    std::weak_ptr<Element> element;
+    int frame;
+    std::function<void()> action;
+};
+
 struct PanelState {
     std::vector<PanelEntry> panels;
+    std::vector<Scheduled> scheduled;
     int nextToken = 1;
     int routerToken = 0;
     std::map<int, Capture> captures;
@@ -269,6 +286,19 @@ void Panels::Remove(int token) {
     std::erase_if(S().panels, [token](const PanelEntry& p) { return p.token == token; });
 }
 
+void Panels::RunScheduled() {
+    auto& s = S();
+    const int frame = Time::frameCount();
+    std::vector<Scheduled> due;
+    std::erase_if(s.scheduled, [&](Scheduled& item) {
+        if (item.frame >= frame) return false;
+        due.push_back(std::move(item));
+        return true;
+    });
+    for (auto& item : due)
+        if (auto alive = item.element.lock()) Debug::Guarded(item.action);
+}
+
 void Panels::LayoutAll() {
     const Rect screen{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     const auto panels = S().panels;  // a geometry handler may add or remove panels
@@ -286,6 +316,11 @@ Element* Panels::Pick(Vector2 panelPoint) {
 
 Vector2 Panels::ScreenToPanel(Vector2 screenPoint) {
     return Vector2(screenPoint.x, static_cast<float>(Screen::height()) - screenPoint.y);
+}
+
+void Element::Scheduler::Execute(std::function<void()> action) const {
+    EnsureRouter();
+    S().scheduled.push_back({owner->weak_from_this(), Time::frameCount(), std::move(action)});
 }
 
 Element* Panels::CapturedBy(int pointerId) {

@@ -8,7 +8,7 @@
 // flexShrink (in proportion to shrink × size); the cross size stretches unless set. left/top shift a
 // child; absolute children sit at left/top in their parent, at their explicit or preferred size,
 // outside the flow. A ScrollView stacks its children at their preferred heights, moved up by its
-// offset. Hidden (display none) elements take no room. Text measures 0.5 × fontSize per character and
+// offset (a virtualised one: see ScrollView). Hidden (display none) elements take no room. Text measures 0.5 × fontSize per character and
 // 1.2 × fontSize per line, tags taking no room, words wrapping at the width. Geometry events follow
 // the pass.
 //
@@ -52,6 +52,8 @@ public:
     // The element a press at the panel point would reach; nullptr over no panel element.
     static Element* Pick(Vector2 panelPoint);
     static Vector2 ScreenToPanel(Vector2 screenPoint);
+    // Runs the actions scheduled before this frame (schedule().Execute), in order.
+    static void RunScheduled();
     // Test hook: the element the pointer captured, if any.
     static Element* CapturedBy(int pointerId);
 };

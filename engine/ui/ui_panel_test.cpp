@@ -214,3 +214,24 @@ TEST_F(PanelFixture, RepeatButtonRepeatsWhileHeldAndCapturesThePointer) {
 
 }  // namespace
 }  // namespace Engine::UIElements
+
+namespace Engine::UIElements {
+namespace {
+
+TEST(DocumentSchedule, ExecuteRunsOneFrameLaterWhileTheElementLives) {
+    auto kept = Make<Element>("kept");
+    auto freed = Make<Element>("freed");
+    std::vector<std::string> ran;
+    Frame();
+    kept->schedule().Execute([&] { ran.push_back("kept"); });
+    freed->schedule().Execute([&] { ran.push_back("freed"); });
+    freed.reset();
+    EXPECT_TRUE(ran.empty());
+    Frame();
+    EXPECT_EQ(ran, std::vector<std::string>{"kept"});
+    Frame();
+    EXPECT_EQ(ran.size(), 1u) << "once";
+}
+
+}  // namespace
+}  // namespace Engine::UIElements

@@ -17,6 +17,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_document.h"
 
 namespace Engine {
 void RegisterUITypes() {
@@ -30,7 +31,7 @@ void RegisterUITypes() {
     RegisterTypesOf<RenderMode, Canvas, GraphicRaycaster, ScaleMode, ScreenMatchMode, PhysicalUnit, CanvasScaler>();
     RegisterTypesOf<Selectable, Button>();
     RegisterTypesOf<ImageType, ImageFillMethod, SliderDirection, Slider, Text>();
-    RegisterTypesOf<Toggle, ToggleGroup, ScrollMovementType, ScrollRect>();
+    RegisterTypesOf<Toggle, ToggleGroup, ScrollMovementType, ScrollRect, UIDocument>();
 }
 
 }  // namespace Engine

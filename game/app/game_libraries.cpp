@@ -43,6 +43,7 @@
 #include "studio/pooling/pooling_startup.h"
 #include "studio/core/runtime_types.h"
 #if TW_DEBUG_TOOLS
+#include "studio/debug/debug_panel.h"
 #include "studio/debug/debug_panel_static_binder.h"
 #include "studio/debug/debug_types.h"
 #endif
@@ -107,6 +108,7 @@ void RegisterGameLibraries() {
     Tarnwick::Tweening::Runtime::Blackboard::RegisterRunOnLoad();
 #if TW_DEBUG_TOOLS
     Tarnwick::Core::Runtime::Debugging::DebugPanelStaticBinder::RegisterRunOnLoad();
+    Tarnwick::Core::Runtime::Debugging::DebugPanel::RegisterRunOnLoad();
 #endif
     QuenloSDK::Module::Debug::DebugConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::WebPresenter::WebPresenterConfiguration::RegisterRunOnLoad();

@@ -13,10 +13,17 @@
 #include "engine/app/app_runner.h"
 #include "engine/core/base/statics.h"
 #include "engine/core/debug.h"
+#include "engine/core/game_object.h"
 #include "engine/core/run_on_load.h"
+#include "engine/core/script_behaviour.h"
+#include "engine/core/time.h"
 #include "engine/storage/test_temp_dir.h"
 #include "publisher-sdk/core/quenlo.h"
 #include "studio/core/sub_systems_project_settings.h"
+#if TW_DEBUG_TOOLS
+#include "studio/debug/debug_panel.h"
+#include "studio/debug/logs_viewer_element.h"
+#endif
 
 namespace Game::Scripts::Runtime {
 namespace {
@@ -151,3 +158,87 @@ TEST(GameLibrariesTest, BundledSubSystemsAreTheAudioManagerThenTheSaveSystem) {
 
 }  // namespace
 }  // namespace Game::Scripts::Runtime
+
+#if TW_DEBUG_TOOLS
+namespace Game::Scripts::Runtime {
+namespace {
+
+namespace Dbg = ::Tarnwick::Core::Runtime::Debugging;
+
+// What the panel looks like after each frame's update.
+struct PanelFrame {
+    int frame;
+    bool open, menuOpen;
+    std::string selectedTab;
+    float logsOffset;
+};
+std::vector<PanelFrame>* g_panelFrames = nullptr;
+
+class PanelProbe : public Engine::ScriptBehaviour {
+    ENGINE_TYPE_PLAIN(PanelProbe, Engine::ScriptBehaviour, "GameTest.PanelProbe", "Tests")
+
+private:
+    void Update() override {
+        if (Engine::Time::frameCount() == 18)
+            for (int i = 0; i < 30; ++i) Engine::Debug::Log("message " + std::to_string(i));
+    }
+    void LateUpdate() override {
+        auto panels = Engine::Object::FindObjectsOfType<Dbg::DebugPanel>();
+        if (panels.empty() || !g_panelFrames) return;
+        auto& panel = *panels.front();
+        PanelFrame f{Engine::Time::frameCount(), panel.IsEnabledPanel(), panel.sideMenu() && panel.sideMenu()->IsMenuOpened(),
+                     "", 0.0f};
+        for (auto* tab : panel.Tabs())
+            if (tab->Selected()) f.selectedTab = tab->name();
+        for (auto* logs : panel.PanelRoot().QueryAll<Dbg::LogsViewerElement>())
+            f.logsOffset = logs->logsViewScroll().scrollOffset.y;
+        g_panelFrames->push_back(f);
+    }
+};
+
+// The development build's content has the debug panel; the sample input script opens it with three
+// fingers, opens the side menu, picks the logs tab, drags the list and closes the panel.
+TEST(GameLibrariesTest, TheDebugPanelOpensFromContentAndAnInputScriptDrivesIt) {
+    Engine::Testing::TempDir data;
+    Engine::Statics::ResetAll();
+    RegisterGameLibraries();
+    Engine::RegisterTypesOf<PanelProbe>();
+    std::vector<PanelFrame> frames;
+    g_panelFrames = &frames;
+    Engine::RunOnLoad::Register(Engine::RunOnLoadPhase::AfterFirstSceneLoad, "probe", [] {
+        Engine::Object::DontDestroyOnLoad(Engine::GameObject::Create("probe")->AddComponent<PanelProbe>());
+    });
+    Engine::AppOptions options;
+    options.contentDir = SourceDir() + "/content";
+    options.dataDir = data.path();
+    options.frames = 40;
+    options.inputFile = SourceDir() + "/content/input/debug-panel-tour.txt";
+    Engine::AppRunner runner(options);
+    std::ostringstream out, err;
+    ASSERT_EQ(runner.Run(out, err), 0) << err.str();
+    g_panelFrames = nullptr;
+    std::string log;
+    for (const auto& entry : Engine::Debug::Captured()) log += entry.message + "\n";
+    EXPECT_EQ(runner.Summary().errors, 0) << log;
+
+    auto at = [&](int frame) {
+        for (const auto& f : frames)
+            if (f.frame == frame) return f;
+        ADD_FAILURE() << "no panel at frame " << frame;
+        return PanelFrame{};
+    };
+    EXPECT_FALSE(at(4).open);
+    EXPECT_TRUE(at(6).open) << "three fingers open it";
+    EXPECT_TRUE(at(12).menuOpen) << "the menu button opens the side menu";
+    const std::string firstTab = at(12).selectedTab;
+    EXPECT_EQ(at(17).selectedTab, "TabLogs") << "the second tab was picked";
+    EXPECT_NE(firstTab, "TabLogs");
+    EXPECT_GT(at(19).logsOffset, 0.0f) << "new messages scroll the list to its end";
+    EXPECT_FLOAT_EQ(at(24).logsOffset, at(19).logsOffset - 400.0f) << "the drag scrolls the logs";
+    EXPECT_FALSE(at(32).open) << "the close button closes it";
+
+}
+
+}  // namespace
+}  // namespace Game::Scripts::Runtime
+#endif

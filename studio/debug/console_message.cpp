@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "engine/core/text/clock.h"
+
 namespace Tarnwick::Core::Runtime::Debugging {
 
 namespace {
@@ -44,11 +46,17 @@ ConsoleMessage::ConsoleMessage(Clock::time_point dateTime, ::Engine::LogType log
       _message(std::move(message)),
       _stackTrace(std::move(stackTrace)) {}
 
+ConsoleMessage::Clock::time_point ConsoleMessage::EngineNow() {
+    const std::int64_t ticks = ::Engine::DateTime::UtcNow().Ticks() - ::Engine::DateTime::UnixEpoch().Ticks();
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::microseconds(ticks / 10)));
+}
+
 const std::string& ConsoleMessage::TimeMessage() const {
     if (_timeMessage.empty() && _dateTime != Clock::time_point{}) {
         std::time_t t = Clock::to_time_t(_dateTime);
+        t += static_cast<std::time_t>(::Engine::WallClock::LocalOffset().TotalSeconds());
         std::tm local{};
-        localtime_r(&t, &local);
+        gmtime_r(&t, &local);
         char buffer[16];
         std::strftime(buffer, sizeof buffer, "%H:%M:%S", &local);
         _timeMessage = std::string("[") + buffer + "]";

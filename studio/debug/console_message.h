@@ -31,8 +31,10 @@ public:
     const std::string& Message() const { return _message; }
     const std::string& StackTrace() const { return _stackTrace; }
 
-    // "[HH:mm:ss]" in local time; empty for the default time.
+    // "[HH:mm:ss]" in the wall clock's local time; empty for the default time.
     const std::string& TimeMessage() const;
+    // The engine's wall clock as a time point (UTC).
+    static Clock::time_point EngineNow();
     const std::string& TypeMessage() const;
     const std::string& MessagePreview() const;
     const std::string& StackTracePreview() const;

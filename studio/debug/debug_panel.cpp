@@ -6,8 +6,14 @@
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
+#include "engine/core/run_on_load.h"
 #include "engine/core/screen.h"
+#include "engine/assets/instantiate.h"
+#include "engine/assets/resources.h"
+#include "engine/ui/ui_layout_document.h"
+#include "engine/ui/ui_panel.h"
 #include "studio/debug/content_provider.h"
+#include "studio/debug/label_auto_fit.h"
 #include "studio/debug/style_classes.h"
 
 namespace Tarnwick::Core::Runtime::Debugging {
@@ -28,6 +34,46 @@ void BaseSettings::Describe(::Engine::TypeBuilder<BaseSettings>& t) {
 void DebugPanel::Describe(::Engine::TypeBuilder<DebugPanel>& t) {
     t.Field("_baseSettings", &DebugPanel::_baseSettings).SerializeField();
     t.Field("_useStaticBinding", &DebugPanel::_useStaticBinding).SerializeField();
+    t.Field("_defaultStyleSheet", &DebugPanel::_defaultStyleSheet).SerializeField();
+    t.Field("_defaultWidgetsStyleSheet", &DebugPanel::_defaultWidgetsStyleSheet).SerializeField();
+    t.Field("_sortingOrder", &DebugPanel::_sortingOrder).SerializeField();
+}
+
+void DebugPanel::RegisterElementTypes() {
+    using ::Engine::UIElements::ElementFactory;
+    ElementFactory::Register("SideMenu", [] { return Make<SideMenu>(); });
+    ElementFactory::Register("ContentsHeader", [] { return Make<ContentsHeader>(); });
+    ElementFactory::Register("LabelAutoFit", [] { return Make<LabelAutoFit>(); });
+}
+
+void DebugPanel::RegisterRunOnLoad() {
+    ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::AfterFirstSceneLoad, "DebugPanel.Create", [] {
+        if (!::Engine::Resources::Exists(PrefabPath)) return;
+        auto prefab = ::Engine::Resources::Load<::Engine::GameObject>(PrefabPath);
+        if (!prefab) return;
+        auto panel = ::Engine::Instantiate(prefab);
+        panel->set_name(prefab->name());
+        ::Engine::Object::DontDestroyOnLoad(panel);
+    });
+}
+
+void DebugPanel::UseDocument() {
+    _uiDocument = gameObject()->GetComponent<::Engine::UIDocument>();
+    if (!_uiDocument) return;
+    RegisterElementTypes();
+    _uiDocument->EnsureBuilt();
+    _panelRoot = _uiDocument->rootPointer();
+    _documentRoot = _uiDocument->documentRootPointer();
+}
+
+void DebugPanel::ApplyStyleSheet(const ::Engine::Ref<::Engine::TextAsset>& sheet, Element& tree) {
+    if (!sheet) return;
+    ::Engine::Debug::Guarded(
+        [&] {
+            if (tree.parent()) tree.parent()->styleSheets().push_back(sheet->name());
+            ::Engine::UIElements::StyleSheet::Parse(sheet->text(), sheet->name()).ApplyToTree(tree);
+        },
+        this);
 }
 
 void BuildDefaultLayout(Element& root, float sideMenuWidth) {
@@ -53,8 +99,21 @@ DebugPanel::DebugPanel() : _panelRoot(Make<Element>("PanelRoot")), _documentRoot
 DebugPanel::~DebugPanel() = default;
 
 void DebugPanel::OnEnable() {
-    if (!_initialized) Initialize();
+    if (!_initialized) {
+        UseDocument();
+        Initialize();
+        ApplyStyleSheet(_defaultStyleSheet, *_documentRoot);
+        if (_widgetsParent) ApplyStyleSheet(_defaultWidgetsStyleSheet, *_widgetsParent);
+    }
+    if (!_uiDocument && _panelToken == 0) _panelToken = ::Engine::UIElements::Panels::Add(_panelRoot, _sortingOrder);
 }
+
+void DebugPanel::OnDisable() {
+    if (_panelToken != 0) ::Engine::UIElements::Panels::Remove(_panelToken);
+    _panelToken = 0;
+}
+
+void DebugPanel::OnDestroy() { OnDisable(); }
 
 Element* DebugPanel::Q(const std::string& elementName) {
     Element* found = _documentRoot->Q(elementName);
@@ -149,6 +208,8 @@ void DebugPanel::ToggleDrawing() {
     _isEnabledPanel = state;
     _documentRoot->SetEnabled(state);
     _documentRoot->style().visible = state;
+    if (!state)
+        for (auto* repeat : _documentRoot->QueryAll<RepeatButton>()) repeat->Release();
     if (_sideMenu && _sideMenu->IsMenuOpened()) _sideMenu->ToggleMenu();
     _onEnableStateChanged->Raise(state);
 }
@@ -162,15 +223,22 @@ void DebugPanel::Update() {
             _afterMultitouchFrames = kMultitouchCooldownFrames;
         }
     }
-    if (_baseSettings.hideButton.Enabled && ::Engine::Input::GetKeyDown(_baseSettings.hideButton.Value))
+    // The phone's back button arrives as Escape; it must not open the panel.
+    const ::Engine::KeyCode key = _baseSettings.hideButton.Value;
+    if (_baseSettings.hideButton.Enabled && ::Engine::Input::GetKeyDown(key) &&
+        !(key == ::Engine::KeyCode::Escape && ::Engine::Input::backButtonDown()))
         ToggleDrawing();
 }
 
 void DebugPanel::CreateSafeAreaZones(Element& parent) {
     auto& zones = _safeAreaElements[&parent];
-    auto top = Make<Element>("SafeArea-Top");
-    auto bottom = Make<Element>("SafeArea-Bottom");
+    auto top = Make<Element>("SafeAreaTop");
+    auto bottom = Make<Element>("SafeAreaBottom");
     top->pickingMode = bottom->pickingMode = PickingMode::Ignore;
+    for (auto* spacer : {top.get(), bottom.get()}) {
+        spacer->style().height = 0.0f;
+        spacer->style().flexShrink = 0.0f;
+    }
     parent.Insert(0, top);
     parent.Add(bottom);
     zones[SafeAreaZone::Top] = top;

@@ -4,8 +4,12 @@
 // close buttons, a widget layer that stays on screen while the panel is closed, and safe-area spacers.
 // It opens and closes on a key, a multi-finger touch and the close button.
 //
-// The document root is built by the caller before the component is enabled (BuildDefaultLayout gives
-// the usual frame); the panel is built once per life.
+// With a UI-document component on the object, the panel shows that document: its root is the panel
+// root, the layout it built (content) the document root, and the default style sheet styles the
+// tree. Without one, the caller builds the document root before the component is enabled
+// (BuildDefaultLayout gives the usual frame) and the panel shows its own root while enabled. The
+// panel is built once per life. The key toggles the panel, but the phone's back button (which arrives as
+// Escape) never does. Closing the panel stops its held repeat buttons.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,6 +20,8 @@
 #include "engine/core/key_code.h"
 #include "engine/core/ref.h"
 #include "engine/core/script_behaviour.h"
+#include "engine/assets/text_asset.h"
+#include "engine/ui/ui_document.h"
 #include "studio/core/optional.h"
 #include "studio/debug/ichangable_enable_state.h"
 #include "studio/debug/side_menu.h"
@@ -85,6 +91,15 @@ public:
     const std::shared_ptr<EnableStateEvent>& EnableStateChanged() override { return _onEnableStateChanged; }
 
     void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // The element types of the panel's layout documents, in the engine's factory.
+    static void RegisterElementTypes();
+    // Instantiates the "DebugPanel" prefab of content/resources, when there is one, after the first
+    // scene loads (development builds only).
+    static void RegisterRunOnLoad();
+    static constexpr const char* PrefabPath = "DebugPanel";
 
 private:
     void Update() override;
@@ -95,7 +110,14 @@ private:
     void UpdateSafeArea(SafeAreaZone zone);
     std::shared_ptr<Button> MakeHeaderButton(const std::string& cls);
 
+    void UseDocument();
+    void ApplyStyleSheet(const ::Engine::Ref<::Engine::TextAsset>& sheet, Element& tree);
+
     BaseSettings _baseSettings;
+    ::Engine::Ref<::Engine::TextAsset> _defaultStyleSheet, _defaultWidgetsStyleSheet;
+    ::Engine::Ref<::Engine::UIDocument> _uiDocument;
+    int _sortingOrder = 100;
+    int _panelToken = 0;
     bool _useStaticBinding = true;
     bool _initialized = false;
     std::shared_ptr<Element> _panelRoot, _documentRoot;

@@ -29,6 +29,34 @@ TEST_F(PanelTest, StartsClosedAndTheKeyToggles) {
     EXPECT_FALSE(panel->IsEnabledPanel());
 }
 
+TEST_F(PanelTest, ThePhonesBackButtonNeverTogglesIt) {
+    Start();
+    Engine::Input::Back();
+    Frame();
+    EXPECT_FALSE(panel->IsEnabledPanel());
+    Engine::Input::KeyPress(KeyCode::Escape);
+    Frame();
+    EXPECT_TRUE(panel->IsEnabledPanel());
+    Frame();
+    Engine::Input::Back();
+    Frame();
+    EXPECT_TRUE(panel->IsEnabledPanel()) << "nor closes it";
+}
+
+TEST_F(PanelTest, ClosingThePanelStopsItsHeldRepeatButtons) {
+    int runs = 0;
+    auto repeat = std::make_shared<Dbg::RepeatButton>([&] { ++runs; }, 100, 50);
+    panel->Document().Add(repeat);
+    panel->baseSettings().hideAtStart = false;
+    Start();
+    repeat->PointerDown({0, 0});
+    EXPECT_TRUE(repeat->held());
+    panel->ToggleDrawing();
+    EXPECT_FALSE(repeat->held());
+    repeat->Advance(1000.0);
+    EXPECT_EQ(runs, 1) << "only the press ran";
+}
+
 TEST_F(PanelTest, SwitchedOffKeyAndHideAtStartLeaveThePanelOpen) {
     panel->baseSettings().hideButton.Enabled = false;
     panel->baseSettings().hideAtStart = false;
@@ -169,7 +197,7 @@ TEST_F(PanelTest, ClearEditorStateUndoesTheBuild) {
     EXPECT_TRUE(panel->TabElements().empty());
     EXPECT_TRUE(TabNames().empty());
     EXPECT_EQ(panel->PanelRoot().Q(Dbg::DebugPanel::WIDGETS_PARENT_NAME), nullptr);
-    EXPECT_EQ(panel->Document().Q("SafeArea-Top"), nullptr);
+    EXPECT_EQ(panel->Document().Q("SafeAreaTop"), nullptr);
     EXPECT_FLOAT_EQ(panel->SafeAreaHeightPercent(panel->Document(), SafeAreaZone::Top), -1.0f);
 }
 

@@ -12,6 +12,7 @@
 namespace Tarnwick::Core::Runtime::Debugging {
 
 void RegisterTypes() {
+    DebugPanel::RegisterElementTypes();
     ::Engine::RegisterTypesOf<SafeAreaZone, BaseSettings, DebugPanel, ContentProvider, OptionsProvider, LoggerProvider>();
     ::Engine::RegisterTypesOf<SerializableMethodInfo, DebugPanelProjectSettings, SystemInfoProvider,
                                FpsWidgetType>();

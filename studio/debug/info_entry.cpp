@@ -38,6 +38,7 @@ InfoValue InfoEntry::Value() const {
 }
 
 std::string InfoEntry::ValueText() const {
+    if (IsPrivate_ && !_revealed) return Masked;
     InfoValue value = Value();
     if (const bool* flag = std::get_if<bool>(&value)) return *flag ? Tick : Cross;
     return std::get<std::string>(value);

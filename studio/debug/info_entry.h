@@ -30,8 +30,12 @@ public:
     bool IsPrivate() const { return IsPrivate_; }
     // The getter's result, or the error text when it throws.
     InfoValue Value() const;
-    // The value as shown: tick, cross or text.
+    // The value as shown: tick, cross or text; a private value is masked until revealed.
     std::string ValueText() const;
+    static constexpr const char* Masked = "********";
+    bool IsRevealed() const { return _revealed; }
+    // Display state only: a tap on the line shows or masks a private value again.
+    void SetRevealed(bool value) const { _revealed = value; }
 
     // Each entry with its line: the grey title and colon, blanks up to two past the longest title,
     // then the value. In entry order.
@@ -44,6 +48,7 @@ private:
 
     std::string Title_;
     bool IsPrivate_;
+    mutable bool _revealed = false;
     std::function<InfoValue()> _valueGetter;
 };
 

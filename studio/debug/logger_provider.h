@@ -38,8 +38,9 @@ public:
     LogsViewerElement* logsViewer() const { return _logsViewer.get(); }
     LogNotifierWidget* logNotifierWidget() const { return _logNotifierWidget.get(); }
     const NotifierAnimationData& errorNotifyAnimationData() const { return _errorNotifyAnimationData; }
-    // Where message times come from; the system clock unless a test sets another.
-    std::function<Clock::time_point()> now = [] { return Clock::now(); };
+    // Where message times come from: the engine's wall clock (virtual, so headless runs repeat)
+    // unless a test sets another.
+    std::function<Clock::time_point()> now = &ConsoleMessage::EngineNow;
 
     ::Tarnwick::MVVM::Runtime::LocalProperty<int> ErrorCount, WarningCount, InfoCount;
     ::Tarnwick::MVVM::Runtime::LocalProperty<bool> ErrorFilterEnabled{true}, WarningFilterEnabled{true},

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/core/clipboard.h"
+#include "engine/core/text/clock.h"
 #include "studio/debug/debug_test_support.h"
 
 namespace DebugTest {
@@ -12,6 +13,7 @@ namespace {
 
 using Engine::LogType;
 
+// A time the wall clock's local time (offset 0 in tests) shows as h:m:s.
 Dbg::ConsoleMessage::Clock::time_point LocalTime(int h, int m, int s) {
     std::tm t{};
     t.tm_year = 126;
@@ -20,8 +22,7 @@ Dbg::ConsoleMessage::Clock::time_point LocalTime(int h, int m, int s) {
     t.tm_hour = h;
     t.tm_min = m;
     t.tm_sec = s;
-    t.tm_isdst = -1;
-    return Dbg::ConsoleMessage::Clock::from_time_t(std::mktime(&t));
+    return Dbg::ConsoleMessage::Clock::from_time_t(timegm(&t));
 }
 
 class LogsTest : public PanelTest {
@@ -258,6 +259,21 @@ TEST_F(LogsTest, EitherComponentMayBeDestroyedFirst) {
     EXPECT_EQ(secondLogs->WarningCount.Value(), 1);
     Frame();
     Engine::Object::DestroyImmediate(secondLogs.Get());
+}
+
+}  // namespace
+}  // namespace DebugTest
+
+namespace DebugTest {
+namespace {
+
+TEST(ConsoleMessageTime, ComesFromTheEngineWallClock) {
+    Engine::WallClock::Set(Engine::DateTime(2026, 12, 30, 14, 3, 7, Engine::DateTimeKind::Utc));
+    Dbg::ConsoleMessage m(Dbg::ConsoleMessage::EngineNow(), LogType::Log, "hello", "");
+    EXPECT_EQ(m.TimeMessage(), "[14:03:07]");
+    Engine::WallClock::SetLocalOffset(Engine::TimeSpan::FromHours(2));
+    Dbg::ConsoleMessage later(Dbg::ConsoleMessage::EngineNow(), LogType::Log, "hello", "");
+    EXPECT_EQ(later.TimeMessage(), "[16:03:07]");
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ LogsViewerElement::LogsViewerElement()
       _logStacktraceDetailsLabel(Make<Label>("", "LogStackTrace")),
       _copyClipboardLastButton(Make<Button>("", "CopyToClipboard")) {
     _logsViewScroll->viewportHeight = kDefaultViewportHeight;
+    _logsViewScroll->virtualItemHeight = RowHeight;
+    _logsViewScroll->onScrolled().Add([this] { RefreshItems(); });
     _logsView->Add(_logsViewScroll);
     Add(_logsView);
     _logDetails->Add(_logMessageDetailsLabel);

@@ -33,6 +33,11 @@ Element* SideMenu::Content() {
 
 ContentsHeader::ContentsHeader(std::string name)
     : Element(std::move(name)), _left(Make<Element>("LeftZone")), _right(Make<Element>("RightZone")) {
+    // A row: the left zone takes the free room, so the right zone and what follows sit at the right.
+    style().row = true;
+    _left->style().row = true;
+    _left->style().flexGrow = 1.0f;
+    _right->style().row = true;
     Add(_left);
     Add(_right);
 }

@@ -12,6 +12,13 @@ SystemInfoCategoryElement::SystemInfoCategoryElement(const std::string& category
     Add(split);
     for (auto& [entry, line] : InfoEntry::CollectFormatedInfos(_values)) {
         auto label = Make<Label>(line, "Info");
+        if (entry->IsPrivate()) {
+            // Revealed on demand, by a tap on its line.
+            label->onClick().Add([this, entry] {
+                entry->SetRevealed(!entry->IsRevealed());
+                FillValues();
+            });
+        }
         Add(label);
         _elements.push_back(InfoData{entry, label, line});
     }

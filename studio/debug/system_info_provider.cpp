@@ -52,21 +52,21 @@ std::string LoadedScenes() {
 
 std::string SystemInfoProvider::GetBytesReadable(std::int64_t i) {
     const std::string prefix = i < 0 ? "-" : "";
-    // The magnitude, exact even for the most negative value.
+    // The magnitude, exact even for the most negative value; a negative count keeps its unit.
     const std::uint64_t magnitude = i < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(i) : std::uint64_t(i);
     const char* suffix = nullptr;
     std::uint64_t value = 0;
-    if (i >= (std::int64_t(1) << 60)) {
+    if (magnitude >= (std::uint64_t(1) << 60)) {
         suffix = "EB", value = magnitude >> 50;
-    } else if (i >= (std::int64_t(1) << 50)) {
+    } else if (magnitude >= (std::uint64_t(1) << 50)) {
         suffix = "PB", value = magnitude >> 40;
-    } else if (i >= (std::int64_t(1) << 40)) {
+    } else if (magnitude >= (std::uint64_t(1) << 40)) {
         suffix = "TB", value = magnitude >> 30;
-    } else if (i >= (std::int64_t(1) << 30)) {
+    } else if (magnitude >= (std::uint64_t(1) << 30)) {
         suffix = "GB", value = magnitude >> 20;
-    } else if (i >= (std::int64_t(1) << 20)) {
+    } else if (magnitude >= (std::uint64_t(1) << 20)) {
         suffix = "MB", value = magnitude >> 10;
-    } else if (i >= 1024) {
+    } else if (magnitude >= 1024) {
         suffix = "KB", value = magnitude;
     }
     std::string out = prefix;

@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
 #include "studio/debug/debug_test_support.h"
+#include "studio/debug/system_info_category_element.h"
 #include "engine/core/device_info.h"
 #include "studio/debug/info_entry.h"
 
@@ -36,6 +37,9 @@ TEST(SystemInfoBytes, ReadableUnits) {
         {1LL << 60, "1 EB"},
         {INT64_MAX, "7.999 EB"},
         {-512, "-512 B"},
+        {-2048, "-2 KB"},
+        {-(5734LL << 20), "-5.6 GB"},
+        {INT64_MIN, "-8 EB"},
     };
     for (const auto& [bytes, text] : cases) EXPECT_EQ(SystemInfoProvider::GetBytesReadable(bytes), text) << bytes;
 }
@@ -87,6 +91,21 @@ TEST(SystemInfoCategories, BatteryBlockOnlyWithAKnownStatus) {
     EXPECT_EQ(Titles(categories), withBattery);
     EXPECT_EQ(categories[0].second.back()->ValueText(), "5.6 GB");
     EXPECT_TRUE(categories[0].second[1]->IsPrivate());
+}
+
+TEST(SystemInfoCategories, TheDeviceNameIsMaskedUntilItsLineIsTapped) {
+    ::Engine::DeviceInfo info;
+    info.deviceName = "Alice's phone";
+    ::Engine::DeviceInfo::Set(info);
+    auto categories = SystemInfoProvider::CollectCategories();
+    Dbg::SystemInfoCategoryElement block(categories[0].first, categories[0].second);
+    Dbg::Label* nameLine = block.elements()[1].Label.get();
+    EXPECT_EQ(nameLine->text().find("Alice"), std::string::npos) << nameLine->text();
+    EXPECT_NE(nameLine->text().find(Dbg::InfoEntry::Masked), std::string::npos);
+    nameLine->Click();
+    EXPECT_NE(nameLine->text().find("Alice's phone"), std::string::npos);
+    nameLine->Click();
+    EXPECT_EQ(nameLine->text().find("Alice"), std::string::npos);
 }
 
 class SystemInfoTabTest : public PanelTest {

@@ -21,8 +21,9 @@ void TabElement::Select() {
     }
     AddToClassList(StyleClasses::selectedTab);
     if (_content) {
-        StyleClasses::SetHidden(*_content, false);
+        // Enabled first: showing it raises the provider's enable-state callback, which may use it.
         _content->SetEnabled(true);
+        StyleClasses::SetHidden(*_content, false);
     }
     _onSelect.Raise();
 }

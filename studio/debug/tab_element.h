@@ -23,6 +23,7 @@ public:
     static std::vector<TabElement*> GetTabs(Element& tabsRoot);
     static TabElement* FirstOrDefault(Element& tabsRoot, const std::string& tabName);
     static void Initialize(Element& tabsRoot, TabElement* selectedTab);
+    bool IsClickable() const override { return true; }
 
 protected:
     void OnClicked() override;
