@@ -35,6 +35,7 @@ void RegisterTypes() {
     ::Engine::RegisterTypesOf<AnimationRiggingFootPlanter, RigTransferData>();
     ::Engine::RegisterTypesOf<BoneBreakConfig, RigConfig<BoneBreakConfig>, RigConfig<BoneBreakConfig>::Override,
                               RigDismemberingConfig>();
+    ::Engine::RegisterTypesOf<ClipOverride, ImplicitClipOverride, ExplicitClipOverride>();
 }
 
 }  // namespace Game::Scripts::Runtime::Characters
