@@ -35,6 +35,7 @@ class Rope : public ::Tarnwick::Pooling::Runtime::PoolElementBehaviour, public I
 public:
     static constexpr const char* SegmentNamePrefix = "Segment_";
     static constexpr const char* NoConnectionMessage = "Rope has no connection to destroy";
+    static constexpr const char* NoStartSegmentMessage = "Rope has no start segment";
 
     using RopeCallback = ::Engine::Event<Rope&>;
     using ConnectionCallback = ::Engine::Event<Rope&, const std::shared_ptr<RopeConnection>&>;
@@ -104,6 +105,8 @@ public:
     const ::Engine::Ref<RopeSkin>& CurrentSkin() const { return _currentSkin; }
     void set_CurrentSkin(const ::Engine::Ref<RopeSkin>& skin);
     const std::shared_ptr<RopeConnection>& CurrentConnection() const { return _currentConnection; }
+    // The skin's behaviour made for this rope, or none.
+    const ::Engine::Ref<RopeCustomBehaviour>& CustomBehaviour() const { return _customBehaviour; }
     Point& PointA() { return *_pointA; }
     Point& PointB() { return *_pointB; }
     const Point& PointA() const { return *_pointA; }
@@ -169,6 +172,7 @@ private:
     // Configured.
     ::Engine::Ref<RopeSegment> _startSegment;
     ::Engine::Ref<::Engine::Transform> _ropeModel;
+    ::Engine::Ref<RopeCustomBehaviour> _customBehaviour;
     ::Engine::Ref<RopeLattice> _lattice;
     ::Engine::Ref<RopeSegment> _segmentTemplate;
     float _3dWidthMutliplier = 0.5f;
