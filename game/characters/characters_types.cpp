@@ -6,6 +6,7 @@
 #include "game/characters/animations_controller.h"
 #include "game/characters/bone_component.h"
 #include "game/characters/character.h"
+#include "game/characters/character_bone_mapping.h"
 #include "game/characters/character_combat_reciever.h"
 #include "game/characters/character_dismembering.h"
 #include "game/characters/character_kinematic_ragdoll.h"
@@ -43,7 +44,8 @@ void RegisterTypes() {
     ::Engine::RegisterTypesOf<ClipOverride, ImplicitClipOverride, ExplicitClipOverride>();
     ::Engine::RegisterTypesOf<CharacterKinematicRagdoll, CollidersIgnoreGroup, CharacterCombatReciever,
                               CharacterDismembering, CharacterDismembering::AnimatorModifier,
-                              CharacterDismembering::AdditionalDismemberingConfig, HumanBonesCollection>();
+                              CharacterDismembering::AdditionalDismemberingConfig, HumanBonesCollection,
+                              CharacterBoneMapping>();
 }
 
 }  // namespace Game::Scripts::Runtime::Characters
