@@ -59,8 +59,7 @@ void AnimationsController::Init() {
 }
 
 void AnimationsController::LateInit() {
-    _damagable = GetComponent<DamagableCharacter>();
-    if (!_damagable) _damagable = GetComponentInParent<DamagableCharacter>();
+    _damagable = Sibling<DamagableCharacter>();
     if (!_damagable) throw ::Engine::InvalidOperationException("AnimationsController needs a DamagableCharacter");
     _damagable->Damaged.Add(this, &AnimationsController::OnDamaged);
 }

@@ -49,10 +49,8 @@ CharacterDismembering::CharacterDismembering()
                           RigDismemberingConfig::Default()} {}
 
 void CharacterDismembering::Init() {
-    _damagableCharacter = GetComponent<DamagableCharacter>();
-    if (!_damagableCharacter) _damagableCharacter = GetComponentInParent<DamagableCharacter>();
-    _kinematicRagdoll = GetComponent<CharacterKinematicRagdoll>();
-    if (!_kinematicRagdoll) _kinematicRagdoll = GetComponentInParent<CharacterKinematicRagdoll>();
+    _damagableCharacter = Sibling<DamagableCharacter>();
+    _kinematicRagdoll = Sibling<CharacterKinematicRagdoll>();
     if (_ropesCountToConfig.empty()) throw ::Engine::InvalidOperationException(NoConfigsMessage);
     const float scale = transform()->lossyScale().x;
     for (RigDismemberingConfig& config : _ropesCountToConfig) {

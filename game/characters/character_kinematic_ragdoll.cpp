@@ -34,8 +34,7 @@ void CharacterKinematicRagdoll::Init() {
     if (const Ref<ActiveRagdoll> ragdoll = Ragdoll(); ragdoll && ragdoll->PhysicsRig() && _kinematicCollider)
         for (const Ref<::Engine::Collider>& bone : ragdoll->PhysicsRig()->Colliders())
             ::Engine::Physics::IgnoreCollision(_kinematicCollider, bone, true);
-    _damagableCharacter = GetComponent<DamagableCharacter>();
-    if (!_damagableCharacter) _damagableCharacter = GetComponentInParent<DamagableCharacter>();
+    _damagableCharacter = Sibling<DamagableCharacter>();
     if (_damagableCharacter) {
         _damagableCharacter->Damaged.Add(this, &CharacterKinematicRagdoll::OnDamaged);
         _damagableCharacter->RopeConnected.Add(this, &CharacterKinematicRagdoll::OnRopeConnected);
