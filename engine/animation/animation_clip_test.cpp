@@ -99,5 +99,31 @@ TEST(AnimationClipTest, TheAnimatorPlaysClipsTakesTransitionsAndHonoursOverrides
     EXPECT_EQ(animator->CurrentStateName(), "Die");
 }
 
+TEST(AnimationClipTest, CullingModesDecideWhatAnUnseenAnimatorStillDoes) {
+    struct Case {
+        AnimatorCullingMode mode;
+        bool posed, evented;
+    };
+    const Case cases[] = {
+        {AnimatorCullingMode::AlwaysAnimate, true, true},
+        {AnimatorCullingMode::CullUpdateTransforms, false, true},
+        {AnimatorCullingMode::CullCompletely, false, false},
+    };
+    for (const Case& c : cases) {
+        auto controller = ConfigAsset::CreateInstance<RuntimeAnimatorController>();
+        controller->states = {AnimatorState{"Walk", 1, 1, {}, Walk(), {}}};
+        auto body = GameObject::Create("Body");
+        GameObject::Create("Leg", body->transform().Get());
+        auto log = body->AddComponent<EventLog>();
+        auto animator = body->AddComponent<Animator>();
+        animator->set_runtimeAnimatorController(controller);
+        animator->set_cullingMode(c.mode);
+        animator->set_isVisible(false);
+        animator->Pass(0.5f);
+        EXPECT_EQ(body->transform()->localPosition().y != 0.0f, c.posed) << static_cast<int>(c.mode);
+        EXPECT_EQ(!log->names.empty(), c.evented) << static_cast<int>(c.mode);
+    }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -151,6 +151,7 @@ void Animator::Play(std::string_view stateName) {
 
 void Animator::Pass(float dt) {
     if (!_controller) return;
+    if (!_isVisible && _cullingMode == AnimatorCullingMode::CullCompletely) return;
     if (_needsDefaultState) {
         _needsDefaultState = false;
         const AnimatorState* initial = _controller->DefaultState();
@@ -184,7 +185,7 @@ void Animator::PlayClip(const AnimatorState& state, float from, float to) {
     const Ref<AnimationClip> clip = state.motion ? _controller->Resolve(state.motion) : Ref<AnimationClip>();
     if (clip) {
         const float at = clip->loop && clip->length > 0.0f ? std::fmod(to, clip->length) : to;
-        clip->SampleAnimation(*gameObject(), at);
+        if (_isVisible || _cullingMode == AnimatorCullingMode::AlwaysAnimate) clip->SampleAnimation(*gameObject(), at);
         const int index = _stateIndex;
         for (const AnimationEvent* e : clip->EventsBetween(from, to)) {
             const AnimationEvent copy = *e;  // a receiver may change the controller

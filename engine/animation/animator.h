@@ -40,6 +40,11 @@ public:
     void set_speed(float value) { _speed = value; }
     AnimatorCullingMode cullingMode() const { return _cullingMode; }
     void set_cullingMode(AnimatorCullingMode value) { _cullingMode = value; }
+    // Whether what the animator moves is seen (nothing is drawn headless: the runner or a test says
+    // so; true by default). Unseen, CullUpdateTransforms keeps time, events and transitions going
+    // without posing, and CullCompletely stops the pass.
+    bool isVisible() const { return _isVisible; }
+    void set_isVisible(bool value) { _isVisible = value; }
 
     // The rig node mapped to a humanoid bone, or nothing (also for values outside 0..54).
     Ref<Transform> GetBoneTransform(HumanoidBone bone) const;
@@ -101,6 +106,7 @@ private:
     bool _applyRootMotion = false;
     float _speed = 1.0f;
     AnimatorCullingMode _cullingMode = AnimatorCullingMode::AlwaysAnimate;
+    bool _isVisible = true;
     std::vector<Ref<Transform>> _humanBones;  // by bone number; shorter when the last ones are unmapped
     std::vector<Value> _values;
     int _stateIndex = -1;

@@ -20,6 +20,7 @@
 #include "engine/core/run_on_load.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/haptics/haptics.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/core/debug.h"
 #include "engine/storage/data_directory.h"
@@ -111,6 +112,7 @@ AppRunner::AppRunner(AppOptions options) : _options(std::move(options)) {}
 
 int AppRunner::Run(std::ostream& out, std::ostream& err) {
     _summary = RunSummary();
+    Haptics::ClearRecord();
     std::error_code ec;
     if (!std::filesystem::is_directory(_options.contentDir, ec)) {
         err << "game: content folder '" << _options.contentDir << "' not found" << std::endl;
@@ -137,10 +139,12 @@ int AppRunner::Run(std::ostream& out, std::ostream& err) {
         code = 1;
     }
     counter.Fill(_summary);
+    _summary.haptics = static_cast<int>(Haptics::Played().size());
     std::ostringstream line;
     line << "summary: frames " << _summary.frames << ", simulated " << std::fixed << std::setprecision(3)
          << _summary.simulatedSeconds << " s, objects alive " << _summary.objectsAlive << ", log errors "
-         << _summary.errors << ", warnings " << _summary.warnings << ", messages " << _summary.messages;
+         << _summary.errors << ", warnings " << _summary.warnings << ", messages " << _summary.messages
+         << ", haptics " << _summary.haptics;
     out << line.str() << std::endl;
     return code;
 }

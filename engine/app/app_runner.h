@@ -17,6 +17,7 @@ struct RunSummary {
     int errors = 0;        // errors, assertions and exceptions logged during the run
     int warnings = 0;
     int messages = 0;
+    int haptics = 0;  // vibrations played during the run (the recorder's count)
 };
 
 class AppRunner {

@@ -13,6 +13,7 @@
 #include "engine/core/script_behaviour.h"
 #include "engine/core/transform.h"
 #include "engine/core/debug.h"
+#include "engine/haptics/haptics.h"
 #include "engine/storage/data_directory.h"
 #include "engine/storage/save_status.h"
 #include "engine/storage/stored_settings.h"
@@ -88,6 +89,7 @@ TEST_F(AppRunnerTest, BootsThroughThePhasesRunsTheFramesAndQuits) {
         StoredSettings::SetInt("boots", StoredSettings::GetInt("boots") + 1);
         Debug::LogWarning("a warning");
         Debug::LogError("an error");
+        Haptics::Play(HapticTypes::Success);
     };
     AddFirstScene(runner);
 
@@ -102,6 +104,7 @@ TEST_F(AppRunnerTest, BootsThroughThePhasesRunsTheFramesAndQuits) {
     EXPECT_EQ(s.objectsAlive, 2);
     EXPECT_EQ(s.errors, 1);
     EXPECT_EQ(s.warnings, 1);
+    EXPECT_EQ(s.haptics, 1);
     EXPECT_TRUE(counter == nullptr) << "the quit sequence destroys every object";
     EXPECT_THAT(out.str(), HasSubstr("[boot] after code load: 1 initialiser\n"));
     EXPECT_THAT(out.str(), HasSubstr("summary: frames 5, simulated 0.083 s, objects alive 2, log errors 1, warnings 1"));

@@ -17,7 +17,14 @@
 #include "engine/scenes/scene_manager.h"
 #include "game/app/game_libraries.h"
 #include "game/characters/active_ragdoll.h"
+#include "game/characters/character_kinematic_ragdoll.h"
+#include "game/characters/colliders_ignore_group.h"
 #include "game/characters/damagable_character.h"
+#include "engine/haptics/haptics.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "studio/audio/audio_event.h"
+#include <algorithm>
 #include "game/characters/rig_controller.h"
 #include "game/rope/connection_point.h"
 #include "game/rope/rope_test_util.h"
@@ -101,6 +108,94 @@ TEST_F(CharacterSceneTest, RopesShotOntoABoneCountAsHitsAndTheThirdKills) {
     }
     EXPECT_TRUE(damagable->IsRopeConnectedToBone(HumanoidBone::Head) || damagable->Dead());
     EXPECT_EQ(damagable->ConnectedRopesCount(), 3);
+}
+
+TEST_F(CharacterSceneTest, APullOverloadsAJointThatBreaksCostsHealthAndDetachesTheLimb) {
+    auto enemy = Spawn({0, 0, 0});
+    auto damagable = enemy->GetComponent<DamagableCharacter>();
+    const auto rig = damagable->Ragdoll()->PhysicsRig();
+    std::vector<std::string> order;
+    damagable->BoneDismembered.Add([&](const Ref<BoneComponent>& b) { order.push_back(b->gameObject()->name()); });
+    auto sound = ::Engine::RefCast<::Tarnwick::Core::Runtime::Audio::AudioEvent>(
+        ::Engine::AssetDatabase::Load("audio/EnemyDismember"));
+    int sounds = 0;
+    sound->Invoked().Add([&] { ++sounds; });
+
+    Ropes::Testing::RopeRig ropes(2);
+    const Ropes::ForcesConfig strong{20000.0f, 50.0f, 1.0f, 1.0f, 1.0f};
+    ropes.ropeTemplate->set_AttractionConfig(strong);
+    ropes.ropeTemplate->set_NoAttractionConfig(strong);
+    Ref<Ropes::Rope> rope = ropes.pool->Get();
+    Shoot(rope, {-0.24f, 1.14f, -3}, Vector3::forward());  // the left upper arm
+    for (int i = 0; i < 300 && order.empty(); ++i) ::Engine::Step(kDt);
+
+    EXPECT_EQ(order, (std::vector<std::string>{"LeftUpperArm", "LeftLowerArm"}));
+    EXPECT_EQ(sounds, 2);
+    Characters::Bone arm;
+    EXPECT_FALSE(rig->TryGetBone(HumanoidBone::LeftUpperArm, arm));
+    Ref<BoneComponent> upper;
+    ASSERT_TRUE(rig->TryGetBoneComponent(HumanoidBone::LeftUpperArm, upper));
+    EXPECT_EQ(upper->transform()->parent(), Characters::RigController::DetachedBonesRoot());
+    EXPECT_FALSE(upper->Bone().Joint) << "the physics engine removed the broken joint";
+    EXPECT_LT(damagable->Health().GetValue(), 100.0f);
+    EXPECT_TRUE(rig->TryGetBone(HumanoidBone::Spine, arm));
+    EXPECT_TRUE(damagable->Ragdoll()->AnimationRig()->Animator()->GetBool("LeftArmLost"));
+}
+
+TEST_F(CharacterSceneTest, DeathSetsTheDeadFlagPlaysTheHapticAndTheSound) {
+    auto enemy = Spawn({0, 0, 0});
+    auto damagable = enemy->GetComponent<DamagableCharacter>();
+    auto sound = ::Engine::RefCast<::Tarnwick::Core::Runtime::Audio::AudioEvent>(
+        ::Engine::AssetDatabase::Load("audio/EnemyDeath"));
+    int sounds = 0;
+    sound->Invoked().Add([&] { ++sounds; });
+    ::Engine::Haptics::ClearRecord();
+    Ropes::Testing::RopeRig ropes(3);
+    std::vector<Ref<Ropes::Rope>> shot;
+    for (int i = 0; i < 3; ++i) {
+        shot.push_back(ropes.pool->Get());
+        Shoot(shot.back(), {0, 1.16f, -3}, Vector3::forward());  // the spine
+        ::Engine::StepFrames(2, kDt);
+    }
+    ASSERT_TRUE(damagable->Dead());
+    ::Engine::StepFrames(3, kDt);
+    const auto animator = damagable->Ragdoll()->AnimationRig()->Animator();
+    EXPECT_TRUE(animator->GetBool("IsDead"));
+    EXPECT_EQ(animator->CurrentStateName(), "Dead");
+    EXPECT_EQ(::Engine::Haptics::Played(), std::vector<::Engine::HapticTypes>{::Engine::HapticTypes::MediumImpact});
+    EXPECT_EQ(sounds, 1);
+    EXPECT_FALSE(damagable->Ragdoll()->RootJoint());
+}
+
+TEST_F(CharacterSceneTest, TheKinematicEnemyWalksAtItsCappedSpeedAndPassesItsIgnoredWall) {
+    auto prefab = ::Engine::RefCast<GameObject>(::Engine::AssetDatabase::Load("prefabs/characters/KinematicEnemy"));
+    auto enemy = ::Engine::RefCast<GameObject>(
+        ::Engine::Instantiate(prefab.Get(), Vector3(0, 0, -4), ::Engine::Quaternion::identity()));
+    auto wall = GameObject::Create("Wall");
+    wall->transform()->set_position({0, 1, -1});
+    wall->AddComponent<::Engine::BoxCollider>()->set_size({4, 2, 0.2f});
+    auto group = wall->AddComponent<Characters::CollidersIgnoreGroup>();
+    ::Engine::Step(kDt);
+    auto kinematic = enemy->GetComponent<Characters::CharacterKinematicRagdoll>();
+    ASSERT_TRUE(kinematic);
+    EXPECT_TRUE(kinematic->KinematicEnabled());
+    EXPECT_FALSE(kinematic->Ragdoll()->PhysicsEnabled());
+    std::vector<Ref<::Engine::Collider>> body = kinematic->Ragdoll()->PhysicsRig()->Colliders();
+    body.push_back(enemy->GetComponent<::Engine::CapsuleCollider>());
+    group->SetCollidersIgnoreMatrix(body, false);
+
+    kinematic->OnActorActivated();  // the section wakes its actors
+    float top = 0.0f;
+    for (int i = 0; i < 100; ++i) {
+        ::Engine::Step(kDt);
+        const Vector3 v = kinematic->Rigidbody()->velocity();
+        top = std::max(top, std::sqrt(v.x * v.x + v.z * v.z));
+    }
+    // Horizontal speed, capped each step before that step's push (20 x 0.02) is applied.
+    EXPECT_LE(top, 5.0f + 0.4f + 1e-3f);
+    EXPECT_GT(top, 4.0f);
+    EXPECT_GT(enemy->transform()->position().z, 0.0f) << "walked through the ignored wall";
+    EXPECT_EQ(kinematic->Ragdoll()->AnimationRig()->Animator()->CurrentStateName(), "Walk");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ void ActiveRagdoll::Describe(::Engine::TypeBuilder<ActiveRagdoll>& t) {
     t.Field("_physicsRigRoot", &ActiveRagdoll::_physicsRigRoot).SerializeField();
     t.Field("_physicsRigSettings", &ActiveRagdoll::_physicsRigSettings).SerializeField();
     t.Field("_rigDriveSettings", &ActiveRagdoll::_rigDriveSettings).SerializeField();
+    t.Field("_referencePose", &ActiveRagdoll::_referencePose).SerializeField();
     t.Field("_referencePoseTime", &ActiveRagdoll::_referencePoseTime).SerializeField();
     t.Field("_groundedBalanceDrive", &ActiveRagdoll::_groundedBalanceDrive).SerializeField();
     t.Field("_animationRigRoot", &ActiveRagdoll::_animationRigRoot).SerializeField();
@@ -118,6 +119,7 @@ void ActiveRagdoll::LateUpdate() {
 }
 
 void ActiveRagdoll::RestorePhysicsRigReferencePose() {
+    if (_referencePose && _animationRigRoot) _referencePose->SampleAnimation(*_animationRigRoot, _referencePoseTime);
     if (_physicsRig && _animationRig) _physicsRig->Mimic(*_animationRig, true);
 }
 

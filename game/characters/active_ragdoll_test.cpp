@@ -147,6 +147,21 @@ TEST(ActiveRagdollTest, TargetRotationKeepsOnlyTheYaw) {
     EXPECT_GT(Quaternion::Angle(c.Joint(HumanoidBone::Hips)->targetRotation(), Quaternion::identity()), 1.0f);
 }
 
+TEST(ActiveRagdollTest, SwitchingSamplesTheReferencePoseAtItsTimeOntoTheAnimationRig) {
+    auto clip = ::Engine::ConfigAsset::CreateInstance<::Engine::AnimationClip>();
+    clip->length = 2.0f;
+    clip->curves.push_back({"hips/spine", "localEulerAngles.x", ::Engine::AnimationCurve::Linear(0, 0, 2, 40)});
+    RagdollCharacter c([&](RagdollCharacter& rig) { rig.ragdoll->set_referencePose(clip, 1.5f); });
+    Steps(1);
+    const auto spine = c.animationBones.at(HumanoidBone::Spine);
+    EXPECT_NEAR(spine->localEulerAngles().x, 0.0f, 1e-3f) << "initialisation does not reset the pose";
+    c.ragdoll->set_AlignToAnimations(false);
+    EXPECT_NEAR(spine->localEulerAngles().x, 30.0f, 1e-3f);
+    spine->set_localEulerAngles({0, 0, 0});
+    c.ragdoll->set_PhysicsEnabled(false);
+    EXPECT_NEAR(spine->localEulerAngles().x, 30.0f, 1e-3f);
+}
+
 TEST(ActiveRagdollTest, PhysicsToggleMakesOneRootJointAndRestartsBodiesFromRest) {
     ::Engine::Testing::MakeFloor();
     RagdollCharacter c([](RagdollCharacter& rig) { rig.root->AddComponent<::Engine::Rigidbody>()->set_isKinematic(true); });

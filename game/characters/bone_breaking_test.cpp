@@ -11,6 +11,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/fixed_joint.h"
+#include "game/characters/character_bone_mapping.h"
 #include "game/characters/damagable_character.h"
 #include "game/characters/ragdoll_test_rig.h"
 #include "game/characters/rig_controller.h"
@@ -173,6 +174,29 @@ TEST(TeamMultiplierTest, AZeroMultiplierStopsInfiniteDamage) {
     attackers->SetMultipliers({Team::DamageMultiplier{victims, 0.0f}});
     EXPECT_EQ(Team::ApplyMultipliers(attackers, victims, kInf), 0.0f);
     EXPECT_EQ(Team::ApplyMultipliers(attackers, victims, 50.0f), 0.0f);
+}
+
+TEST(CharacterBoneMappingTest, ListedChildrenMakePairsAndTipsAndTheMapsKeepThem) {
+    auto a = ::Engine::GameObject::Create("A");
+    auto b = ::Engine::GameObject::Create("B", a->transform().Get());
+    auto c = ::Engine::GameObject::Create("C", a->transform().Get());
+    ::Engine::GameObject::Create("Unlisted", a->transform().Get());
+    auto mapping = ::Engine::GameObject::Create("Mapping")->AddComponent<CharacterBoneMapping>();
+    mapping->set_Transforms({a->transform(), b->transform(), c->transform(), nullptr});
+    mapping->BuildBonesMap();
+    ASSERT_EQ(mapping->Bones().size(), 2u);
+    EXPECT_EQ(mapping->Bones()[0].First, a->transform());
+    EXPECT_EQ(mapping->Bones()[0].Second, b->transform());
+    EXPECT_EQ(mapping->Bones()[1].Second, c->transform());
+    EXPECT_EQ(mapping->Tips(), (std::vector<Ref<::Engine::Transform>>{b->transform(), c->transform()}));
+    EXPECT_EQ(mapping->ChildrenOf(a->transform()),
+              (std::vector<Ref<::Engine::Transform>>{b->transform(), c->transform()}));
+    EXPECT_EQ(mapping->ParentOf(c->transform()), a->transform());
+
+    mapping->set_Transforms({});
+    mapping->BuildBonesMap();
+    EXPECT_TRUE(mapping->Bones().empty());
+    EXPECT_TRUE(mapping->Tips().empty());
 }
 
 }  // namespace

@@ -18,6 +18,12 @@ public:
     // The owner's; nothing before Init or when the owner has none.
     ::Engine::Ref<ActiveRagdoll> Ragdoll() const;
     ::Engine::Ref<AnimationsController> Animations() const;
+    // The owner's first module of that type (nothing without an owner or such a module).
+    template <class T>
+    ::Engine::Ref<T> Sibling() const {
+        const ::Engine::Ref<Character> owner = Owner();
+        return owner ? owner->Modules().template Get<T>() : ::Engine::Ref<T>();
+    }
 
     void Init() override = 0;
     void LateInit() override {}

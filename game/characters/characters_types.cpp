@@ -6,6 +6,12 @@
 #include "game/characters/animations_controller.h"
 #include "game/characters/bone_component.h"
 #include "game/characters/character.h"
+#include "game/characters/character_bone_mapping.h"
+#include "game/characters/character_combat_reciever.h"
+#include "game/characters/character_dismembering.h"
+#include "game/characters/character_kinematic_ragdoll.h"
+#include "game/characters/colliders_ignore_group.h"
+#include "game/characters/human_bones_collection.h"
 #include "game/characters/character_module.h"
 #include "game/characters/damagable_character.h"
 #include "game/characters/damage.h"
@@ -35,6 +41,11 @@ void RegisterTypes() {
     ::Engine::RegisterTypesOf<AnimationRiggingFootPlanter, RigTransferData>();
     ::Engine::RegisterTypesOf<BoneBreakConfig, RigConfig<BoneBreakConfig>, RigConfig<BoneBreakConfig>::Override,
                               RigDismemberingConfig>();
+    ::Engine::RegisterTypesOf<ClipOverride, ImplicitClipOverride, ExplicitClipOverride>();
+    ::Engine::RegisterTypesOf<CharacterKinematicRagdoll, CollidersIgnoreGroup, CharacterCombatReciever,
+                              CharacterDismembering, CharacterDismembering::AnimatorModifier,
+                              CharacterDismembering::AdditionalDismemberingConfig, HumanBonesCollection,
+                              CharacterBoneMapping>();
 }
 
 }  // namespace Game::Scripts::Runtime::Characters

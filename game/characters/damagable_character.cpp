@@ -12,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/fixed_joint.h"
 #include "game/characters/active_ragdoll.h"
+#include "game/characters/animations_controller.h"
 #include "game/characters/rig_controller.h"
 #include "game/characters/world_damage_source.h"
 
@@ -41,6 +42,9 @@ void DamagableCharacter::Describe(::Engine::TypeBuilder<DamagableCharacter>& t) 
     t.Field("_killHitsCount", &DamagableCharacter::_killHitsCount).SerializeField();
     t.Field("_deadMaterials", &DamagableCharacter::_deadMaterials).SerializeField();
     t.Field("_equipmentMaterial", &DamagableCharacter::_equipmentMaterial).SerializeField();
+    t.Field("_headBoneForce", &DamagableCharacter::_headBoneForce).SerializeField();
+    t.Field("_deathHaptic", &DamagableCharacter::_deathHaptic).SerializeField();
+    t.Field("_deathSound", &DamagableCharacter::_deathSound).SerializeField();
 }
 
 DamagableCharacter::DamageEvent& DamagableCharacter::sDamaged() {
@@ -146,6 +150,9 @@ void DamagableCharacter::HandleDeath() {
     if (const Ref<::Engine::FixedJoint> joint = GetComponent<::Engine::FixedJoint>())
         ::Engine::Object::Destroy(joint.Get());
     if (_bodyRenderer) _bodyRenderer->set_sharedMaterials(_deadMaterials);
+    if (const Ref<AnimationsController> animations = Animations()) animations->set_IsDead(true);
+    ::Engine::Haptics::Play(_deathHaptic);
+    if (_deathSound.Enabled && _deathSound.Get()) _deathSound.Get()->Invoke();
 }
 
 void DamagableCharacter::OnBoneBreaked(const Ref<BoneComponent>& component, float) {

@@ -56,4 +56,11 @@ void FeetsFrictionAdapter::SetPhysicsMaterial(const Bone& bone, const ::Engine::
         if (collider) collider->set_sharedMaterial(material);
 }
 
+bool FeetsFrictionAdapter::ReceiveAnimationEvent(const ::Engine::AnimationEvent& animationEvent) {
+    if (animationEvent.functionName == "SetLeftLegActive") SetLeftLegActive();
+    else if (animationEvent.functionName == "SetRightLegActive") SetRightLegActive();
+    else return false;
+    return true;
+}
+
 }  // namespace Game::Scripts::Runtime::Characters

@@ -6,6 +6,7 @@
 // connection, before RegisterRope.
 #include <memory>
 
+#include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/type.h"
 #include "game/rope-agents/connection_config.h"
@@ -19,6 +20,23 @@ namespace Game::Scripts::Runtime::Ropes {
 class Rope;
 class RopeConnection;
 struct ConnectedPoint;
+
+// What an agent may ask of a rope it holds (ropes implement it).
+class IAttachedRope {
+    ENGINE_INTERFACE(IAttachedRope, "Game.Scripts.Runtime.Ropes.IAttachedRope", "Game.Scripts")
+
+public:
+    virtual ~IAttachedRope() = default;
+    // The rope joins two shot points (not the gun and a first hit).
+    virtual bool IsFiniteConnection() const = 0;
+};
+
+// True for a live rope whose connection is finite.
+inline bool IsFiniteRope(const ::Engine::Ref<Rope>& rope) {
+    if (!rope) return false;
+    const auto* attached = dynamic_cast<const IAttachedRope*>(rope.Identity()->object);
+    return attached && attached->IsFiniteConnection();
+}
 
 class IRopeAgent {
     ENGINE_INTERFACE(IRopeAgent, "Game.Scripts.Runtime.Ropes.IRopeAgent", "Game.Scripts")

@@ -3,6 +3,7 @@
 #include "engine/core/math/quaternion.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
+#include "engine/haptics/haptics.h"
 #include "engine/core/transform.h"
 #include "game/rope/rope_connection.h"
 #include "game/rope/static_rope_mesh.h"
@@ -11,6 +12,8 @@ namespace Game::Scripts::Runtime::Ropes {
 
 class GameplayExtensions {
 public:
+    // Plays a vibration preset (through the global haptics switch).
+    static void Play(::Engine::HapticTypes preset) { ::Engine::Haptics::Play(preset); }
     // Only when the point's rope has a skin that allows static meshes (and a mesh is given): clones
     // the mesh at position and rotation under parent and applies the skin.
     static bool TrySpawn(const ::Engine::Ref<StaticRopeMesh>& mesh, const ConnectedPoint& point,

@@ -132,13 +132,15 @@ void Rope::set_Lattice(Ref<RopeLattice> value) {
 
 void Rope::FitLatticeResolution() {
     if (!_lattice) return;
-    ::Engine::Vector3Int resolution = _lattice->Resolution();
-    if (resolution.y == RenderLength()) return;
-    resolution.y = RenderLength();
+    // Two columns and two layers around each rope point.
+    const ::Engine::Vector3Int resolution(2, RenderLength(), 2);
+    const ::Engine::Vector3Int current = _lattice->Resolution();
+    if (current.x == resolution.x && current.y == resolution.y && current.z == resolution.z) return;
     _lattice->set_Resolution(resolution);
 }
 
 void Rope::RebuildChain() {
+    if (!_startSegment) throw ::Engine::InvalidOperationException(NoStartSegmentMessage);
     _renderPositions.assign(static_cast<std::size_t>(RenderLength()), Vector3::zero());
     FitLatticeResolution();
     const Vector3 step(0, 0, -_distanceBetweenSegments);
@@ -180,6 +182,14 @@ void Rope::set_CurrentSkin(const Ref<RopeSkin>& skin) {
     if (_currentSkin && _renderer) {
         _renderer->set_sharedMaterial(_currentSkin->RopeMaterial());
         _renderer->gameObject()->SetActive(_currentSkin->MeshRendererActive());
+    }
+    if (_customBehaviour) ::Engine::Object::Destroy(_customBehaviour->gameObject());
+    _customBehaviour = {};
+    if (_currentSkin && _currentSkin->UseCustomBehaviour() && _currentSkin->CustomBehaviour()) {
+        const Ref<::Engine::Transform> parent = _ropeModel ? _ropeModel : transform();
+        _customBehaviour = ::Engine::Instantiate(_currentSkin->CustomBehaviour(), parent);
+        _customBehaviour->gameObject()->SetActive(true);  // the template may be kept inactive
+        _customBehaviour->Init(Ref<Rope>(this));
     }
     SkinChanged(*this);
 }

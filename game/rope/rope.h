@@ -15,6 +15,7 @@
 #include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "game/rope-agents/rope_agent.h"
 #include "engine/render/renderer.h"
 #include "game/rope/anchor_point.h"
 #include "game/rope/connection_point.h"
@@ -27,13 +28,14 @@
 
 namespace Game::Scripts::Runtime::Ropes {
 
-class Rope : public ::Tarnwick::Pooling::Runtime::PoolElementBehaviour {
+class Rope : public ::Tarnwick::Pooling::Runtime::PoolElementBehaviour, public IAttachedRope {
     ENGINE_TYPE(Rope, ::Tarnwick::Pooling::Runtime::PoolElementBehaviour, "Game.Scripts.Runtime.Ropes.Rope",
                 "Game.Scripts")
 
 public:
     static constexpr const char* SegmentNamePrefix = "Segment_";
     static constexpr const char* NoConnectionMessage = "Rope has no connection to destroy";
+    static constexpr const char* NoStartSegmentMessage = "Rope has no start segment";
 
     using RopeCallback = ::Engine::Event<Rope&>;
     using ConnectionCallback = ::Engine::Event<Rope&, const std::shared_ptr<RopeConnection>&>;
@@ -97,12 +99,14 @@ public:
     void set_Length(int value);
     int FullLength() const { return _length + 1; }
     int RenderLength() const { return _length + 3; }
-    bool IsFiniteConnection() const { return _currentConnection && _currentConnection->IsFinite(); }
+    bool IsFiniteConnection() const override { return _currentConnection && _currentConnection->IsFinite(); }
     bool AttractionEnabled() const { return _attractionEnabled; }
     void set_AttractionEnabled(bool value) { _attractionEnabled = value; }
     const ::Engine::Ref<RopeSkin>& CurrentSkin() const { return _currentSkin; }
     void set_CurrentSkin(const ::Engine::Ref<RopeSkin>& skin);
     const std::shared_ptr<RopeConnection>& CurrentConnection() const { return _currentConnection; }
+    // The skin's behaviour made for this rope, or none.
+    const ::Engine::Ref<RopeCustomBehaviour>& CustomBehaviour() const { return _customBehaviour; }
     Point& PointA() { return *_pointA; }
     Point& PointB() { return *_pointB; }
     const Point& PointA() const { return *_pointA; }
@@ -168,6 +172,7 @@ private:
     // Configured.
     ::Engine::Ref<RopeSegment> _startSegment;
     ::Engine::Ref<::Engine::Transform> _ropeModel;
+    ::Engine::Ref<RopeCustomBehaviour> _customBehaviour;
     ::Engine::Ref<RopeLattice> _lattice;
     ::Engine::Ref<RopeSegment> _segmentTemplate;
     float _3dWidthMutliplier = 0.5f;

@@ -105,15 +105,21 @@ TEST_F(RopeOnCharacterTest, ABrokenBoneDropsItsRopesSilently) {
 TEST_F(RopeOnCharacterTest, ABoneTellsTheCharacterUntilItBreaksAndDropsItsEntryAfterTheLastHandler) {
     const Ref<BoneComponent> head = Bone(HumanoidBone::Head);
     IRopeAgent& agent = *head->GetRopetAgent();
-    bool entrySeenByHandler = false;
-    damagable->RopeDisconnected.Add([&](const Ref<Rope>&, const Ref<BoneComponent>&, const ConnectedPoint&) {
-        entrySeenByHandler = !damagable->EnumerateConnectedRopes().empty() || damagable->ConnectedRopesCount() == 0;
-    });
     agent.RegisterRope(first, nullptr, point, true);
     EXPECT_EQ(head->ConnectedRopes(), 1);
     EXPECT_EQ(damagable->ConnectedRopesCount(), 1);
+    // A handler that hangs another rope on the bone keeps the bone's entry alive.
+    bool moved = false;
+    damagable->RopeDisconnected.Add([&](const Ref<Rope>&, const Ref<BoneComponent>& bone, const ConnectedPoint&) {
+        if (!moved) {
+            moved = true;
+            damagable->RegisterRope(second, bone, point, false);
+        }
+    });
     agent.UnregisterRope(first, nullptr, point);
-    EXPECT_TRUE(entrySeenByHandler);
+    EXPECT_TRUE(damagable->IsRopeConnectedToBone(HumanoidBone::Head));
+    EXPECT_EQ(damagable->EnumerateConnectedRopes(), std::vector<Ref<Rope>>{second});
+    damagable->UnregisterRope(second, head, point);
     EXPECT_TRUE(damagable->EnumerateConnectedRopes().empty());
 
     damagable->set_HeadShotEnabled(false);

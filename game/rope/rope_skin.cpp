@@ -56,6 +56,8 @@ void RopeSkin::Describe(::Engine::TypeBuilder<RopeSkin>& t) {
     t.Field("_sawStaticMesh", &RopeSkin::_sawStaticMesh).SerializeField();
     t.Field("_shootFX", &RopeSkin::_shootFX).SerializeField();
     t.Field("_ropeConnectionFX", &RopeSkin::_ropeConnectionFX).SerializeField();
+    t.Field("_useCustomBehaviour", &RopeSkin::_useCustomBehaviour).SerializeField();
+    t.Field("_customBehaviour", &RopeSkin::_customBehaviour).SerializeField();
 }
 
 }  // namespace Game::Scripts::Runtime::Ropes

@@ -11,6 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "game/rope/anchor_point.h"
+#include "game/rope/rope_custom_behaviour.h"
 #include "game/rope/static_rope_mesh.h"
 
 namespace Game::Scripts::Runtime::Ropes {
@@ -56,6 +57,12 @@ public:
     bool LineRenderActive() const { return _useLineRenderer; }
     const LineRendererData& LineRendererSettings() const { return _lineRendererSettings; }
     bool UseCrossSectionedLineRenderer() const { return _useCrossSectionedLineRenderer; }
+    bool UseCustomBehaviour() const { return _useCustomBehaviour; }
+    const ::Engine::Ref<RopeCustomBehaviour>& CustomBehaviour() const { return _customBehaviour; }
+    void set_CustomBehaviour(bool use, ::Engine::Ref<RopeCustomBehaviour> behaviour) {
+        _useCustomBehaviour = use;
+        _customBehaviour = std::move(behaviour);
+    }
     bool RotateAnchorPoints() const { return _rotateAnchorPoints; }
     bool SpawnStaticMeshes() const { return _spawnStaticMeshes; }
     const ::Engine::Ref<::Engine::Material>& StaticMeshesMaterial() const { return _staticMeshesMaterial; }
@@ -118,6 +125,8 @@ private:
     ::Engine::Ref<StaticRopeMesh> _sawStaticMesh;
     ::Engine::Ref<::Engine::ParticleSystem> _shootFX;
     ::Engine::Ref<::Engine::ParticleSystem> _ropeConnectionFX;
+    bool _useCustomBehaviour = false;
+    ::Engine::Ref<RopeCustomBehaviour> _customBehaviour;
 };
 
 }  // namespace Game::Scripts::Runtime::Ropes

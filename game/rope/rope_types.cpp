@@ -6,6 +6,7 @@
 #include "game/rope/rope.h"
 #include "game/rope-agents/rope_agent.h"
 #include "game/rope/rope_lattice.h"
+#include "game/rope/rope_custom_behaviour.h"
 #include "game/rope/rope_line_renderer.h"
 #include "game/rope/rope_pool_object.h"
 #include "game/rope/rope_segment.h"
@@ -15,7 +16,8 @@
 namespace Game::Scripts::Runtime::Ropes {
 
 void RegisterRopeTypes() {
-    ::Engine::RegisterTypesOf<ConnectionConfig, ForcesConfig, IRopeAgent, IRopeAgentProvider>();
+    ::Engine::RegisterTypesOf<ConnectionConfig, ForcesConfig, IRopeAgent, IRopeAgentProvider, IAttachedRope,
+                              RopeCustomBehaviour>();
     ::Engine::RegisterTypesOf<AnchorPoint, RopeSegment, RopeSkin, RopeSkin::AnchorPointStagesData, Rope,
                               RopePoolObject>();
     ::Engine::RegisterTypesOf<RopeSkin::LineRendererData, RopeLattice, RopeLineRenderer, StaticRopeMesh>();
