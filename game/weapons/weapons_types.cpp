@@ -2,6 +2,7 @@
 
 #include "engine/core/type_of.h"
 #include "game/weapons/audio_simulator.h"
+#include "game/weapons/equipment.h"
 #include "game/weapons/grenade.h"
 #include "game/weapons/gun_component.h"
 #include "game/weapons/hand_item_component.h"
@@ -20,6 +21,7 @@ void RegisterWeaponTypes() {
     ::Engine::RegisterTypesOf<PlayerCamera, PlayerCamera::Axis, PlayerCameraBinder>();
     ::Engine::RegisterTypesOf<Grenade, Grenade::Settings, Grenade::SoundByDistance, GrenadeThrower>();
     ::Engine::RegisterTypesOf<Level::SoundVolumeByDistanceModifire, Level::AudioSimulator>();
+    ::Engine::RegisterTypesOf<CharacterEquipment, DetachableEquipment, ShieldEquipment>();
 }
 
 }  // namespace Game::Scripts::Runtime::Weapons
