@@ -31,10 +31,15 @@ function(tw_library target)
   endif()
 endfunction()
 
-# tw_subdirs(): add every direct subfolder that has a CMakeLists.txt.
+# tw_subdirs([EXCLUDE <names>...]): add every direct subfolder that has a CMakeLists.txt.
 function(tw_subdirs)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
   file(GLOB _kids LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/*")
   foreach(k IN LISTS _kids)
+    get_filename_component(_name "${k}" NAME)
+    if(_name IN_LIST ARG_EXCLUDE)
+      continue()
+    endif()
     if(IS_DIRECTORY "${k}" AND EXISTS "${k}/CMakeLists.txt")
       add_subdirectory("${k}")
     endif()

@@ -13,7 +13,7 @@ namespace Engine {
 namespace {
 
 struct Queued {
-    enum Kind { TouchEvent, KeyDownEvent, KeyUpEvent };
+    enum Kind { TouchEvent, KeyDownEvent, KeyUpEvent, ScrollEvent };
     explicit Queued(Kind k) : kind(k) {}
     Kind kind;
     int fingerId = 0;
@@ -30,6 +30,7 @@ struct InputState {
     int primaryFinger = -1;        // -1: no primary touch
     bool mouseHeld = false, mouseDown = false, mouseUp = false;
     Vector3 mousePosition;
+    Vector2 scrollDelta;
     std::set<KeyCode> held, down, up;
     bool multiTouch = true;
 };
@@ -133,6 +134,7 @@ bool Input::GetMouseButton(int button) { return button == 0 && S().mouseHeld; }
 bool Input::GetMouseButtonDown(int button) { return button == 0 && S().mouseDown; }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && S().mouseUp; }
 Vector3 Input::mousePosition() { return S().mousePosition; }
+Vector2 Input::mouseScrollDelta() { return S().scrollDelta; }
 
 int Input::touchCount() { return static_cast<int>(S().touches.size()); }
 
@@ -200,9 +202,16 @@ void Input::KeyPress(KeyCode key) {
 
 void Input::Back() { KeyPress(KeyCode::Escape); }
 
+void Input::Scroll(Vector2 delta) {
+    Queued q(Queued::ScrollEvent);
+    q.position = delta;
+    Enqueue(q);
+}
+
 void Input::ApplyQueued() {
     auto& s = S();
     s.mouseDown = s.mouseUp = false;
+    s.scrollDelta = Vector2::zero();
     s.down.clear();
     s.up.clear();
     std::erase_if(s.touches, [](const struct Touch& t) {
@@ -222,6 +231,8 @@ void Input::ApplyQueued() {
             s.queue.push_back(q);
         } else if (q.kind == Queued::TouchEvent) {
             ApplyTouch(q);
+        } else if (q.kind == Queued::ScrollEvent) {
+            s.scrollDelta += q.position;
         } else {
             ApplyKey(q);
         }

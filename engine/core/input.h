@@ -37,6 +37,8 @@ public:
     // Pixels, bottom-left origin; stays where the pointer last was.
     static Vector3 mousePosition();
     static bool mousePresent() { return false; }
+    // The scroll wheel's turn in this frame (zero in the others).
+    static Vector2 mouseScrollDelta();
     static bool touchSupported() { return true; }
 
     // Touches of this frame in the order they began; an ended touch is listed in the frame it ended.
@@ -64,6 +66,8 @@ public:
     // Down in one frame, up in the next.
     static void KeyPress(KeyCode key);
     static void Back();  // KeyPress(Escape)
+    // The scroll wheel turns; turns applied in one frame add up.
+    static void Scroll(Vector2 delta);
 
     // Frame begin (the Input sub-step): ends the previous frame's downs, ups and ended touches,
     // then applies the queued changes.

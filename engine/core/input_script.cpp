@@ -98,6 +98,10 @@ InputScript InputScript::Parse(std::string_view text, const std::string& source)
         } else if (cmd == "back") {
             p.Expect(0, "back");
             e.kind = Kind::Back;
+        } else if (cmd == "scroll") {
+            p.Expect(2, "scroll DX DY");
+            e.kind = Kind::Scroll;
+            e.position = p.Position(2);
         } else if (cmd == "touch") {
             p.Expect(4, "touch ID PHASE X Y");
             e.kind = Kind::Touch;
@@ -109,7 +113,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& source)
                        "' (Began, Moved, Stationary, Ended or Canceled)");
             e.position = p.Position(4);
         } else {
-            p.Fail("unknown command '" + std::string(cmd) + "' (down, move, up, key, keydown, keyup, back, touch)");
+            p.Fail("unknown command '" + std::string(cmd) + "' (down, move, up, key, keydown, keyup, back, touch, scroll)");
         }
         script._events.push_back(e);
     }
@@ -137,6 +141,7 @@ void InputScript::QueueFrame(int frame) const {
             case Kind::KeyUp: Input::KeyUp(it->key); break;
             case Kind::Back: Input::Back(); break;
             case Kind::Touch: Input::Touch(it->fingerId, it->phase, it->position); break;
+            case Kind::Scroll: Input::Scroll(it->position); break;
         }
     }
 }

@@ -9,6 +9,7 @@
 //   <frame> keyup NAME      a held key goes up
 //   <frame> back            the phone's back button (Escape pressed for one frame)
 //   <frame> touch ID PHASE X Y   any finger: PHASE is Began, Moved, Stationary, Ended or Canceled
+//   <frame> scroll DX DY    the scroll wheel turns (mouseScrollDelta for that frame)
 //
 // Frames count from 1 (the first frame the runner runs) and never decrease; positions are pixels
 // from the bottom-left corner; key names are KeyCode names ("Escape", "Space", "A", "Alpha1").
@@ -22,7 +23,7 @@
 namespace Engine {
 
 struct InputScriptEvent {
-    enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Back, Touch };
+    enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Back, Touch, Scroll };
     int frame = 1;
     int line = 0;
     Kind kind = Kind::Down;

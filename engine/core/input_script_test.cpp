@@ -71,7 +71,7 @@ TEST(InputScriptTest, BadLinesFailWithSourceLineAndReason) {
         {"0 back", "level.txt:1: a line starts with a frame number >= 1, not '0'"},
         {"3 back\n2 back", "level.txt:2: frame 2 comes after frame 3"},
         {"1", "level.txt:1: a command follows the frame number"},
-        {"1 jump", "level.txt:1: unknown command 'jump' (down, move, up, key, keydown, keyup, back, touch)"},
+        {"1 jump", "level.txt:1: unknown command 'jump' (down, move, up, key, keydown, keyup, back, touch, scroll)"},
         {"1 down 1", "level.txt:1: expected '<frame> down X Y'"},
         {"1 down 1 2 3", "level.txt:1: expected '<frame> down X Y'"},
         {"1 down 1 nan", "level.txt:1: 'nan' is not a number"},
@@ -106,7 +106,7 @@ TEST(InputScriptTest, LoadNamesTheFileItReads) {
         InputScript::Load(path);
         ADD_FAILURE() << "accepted";
     } catch (const FormatException& e) {
-        EXPECT_EQ(std::string(e.what()), path + ":2: unknown command 'dance' (down, move, up, key, keydown, keyup, back, touch)");
+        EXPECT_EQ(std::string(e.what()), path + ":2: unknown command 'dance' (down, move, up, key, keydown, keyup, back, touch, scroll)");
     }
     EXPECT_THROW(InputScript::Load((dir / "missing.txt").string()), IOException);
     std::filesystem::remove_all(dir);

@@ -3,16 +3,19 @@
 namespace Engine {
 
 void Button::Describe(TypeBuilder<Button>& t) {
-    t.Field("m_Interactable", &Button::_interactable).SerializeField();
     t.Field("m_OnClick", &Button::_onClick).SerializeField();
+    t.Implements<IPointerClickHandler>();
 }
-
-bool Button::IsInteractable() const { return _interactable && isActiveAndEnabled(); }
 
 bool Button::Press() {
     if (!IsInteractable()) return false;
     _onClick.Invoke();
     return true;
+}
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerEventData::InputButton::Left) return;
+    Press();
 }
 
 }  // namespace Engine

@@ -27,7 +27,8 @@ TEST(Button, ClicksRunTheListOnlyWhileInteractableEnabledAndActive) {
         g->SetActive(c.active);
         clicks = 0;
         EXPECT_EQ(button->Press(), c.runs) << c.name;
-        EXPECT_EQ(button->OnPointerClick(), c.runs) << c.name;
+        PointerEventData click;
+        button->OnPointerClick(click);
         EXPECT_EQ(clicks, c.runs ? 2 : 0) << c.name;
     }
 }

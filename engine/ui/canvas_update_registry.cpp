@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/core/player_loop.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_panel.h"
 
 namespace Engine {
 namespace {
@@ -24,6 +25,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
         Scope() { State().rebuilding = true; }
         ~Scope() { State().rebuilding = false; }
     } scope;
+    UIElements::Panels::LayoutAll();
     for (const auto& graphic : Object::FindObjectsOfType<Graphic>())
         if (graphic && graphic->IsMaterialDirty()) graphic->RebuildMaterial();
 }

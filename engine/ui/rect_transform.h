@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math/rect.h"
 #include "engine/core/math/vector2.h"
+#include "engine/core/ref.h"
 
 namespace Engine {
 
@@ -32,6 +33,25 @@ private:
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
+};
+
+}  // namespace Engine
+
+namespace Engine {
+
+class Camera;
+
+class RectTransformUtility {
+public:
+    // The screen point in the rectangle's own space (on its plane). Without a camera the element's
+    // space is screen pixels (an overlay canvas); with one, a ray from the camera meets the plane.
+    // False when the ray misses the plane.
+    static bool ScreenPointToLocalPointInRectangle(const Ref<RectTransform>& rect, Vector2 screenPoint,
+                                                   const Ref<Camera>& camera, Vector2& localPoint);
+    // Whether the screen point lies inside the rectangle.
+    static bool RectangleContainsScreenPoint(const Ref<RectTransform>& rect, Vector2 screenPoint,
+                                             const Ref<Camera>& camera = nullptr);
+    static Vector2 WorldToScreenPoint(const Ref<Camera>& camera, Vector3 worldPoint);
 };
 
 }  // namespace Engine

@@ -35,8 +35,10 @@
 #include "studio/components/components_types.h"
 #include "studio/core/pooling_startup.h"
 #include "studio/core/runtime_types.h"
+#if TW_DEBUG_TOOLS
 #include "studio/debug/debug_panel_static_binder.h"
 #include "studio/debug/debug_types.h"
+#endif
 #include "studio/core/sub_systems_startup.h"
 #include "studio/mvvm/mvvm_types.h"
 #include "studio/saving/saving_types.h"
@@ -62,7 +64,9 @@ void RegisterGameLibraries() {
     Tarnwick::Tweening::Runtime::RegisterTypes();
     Tarnwick::MVVM::Runtime::MVVMTypes::Register();
     Tarnwick::Components::Runtime::RegisterTypes();
+#if TW_DEBUG_TOOLS
     Tarnwick::Core::Runtime::Debugging::RegisterTypes();
+#endif
     Tarnwick::Core::Runtime::Audio::RegisterTypes();
     Tarnwick::Saving::Runtime::RegisterTypes();
     Tarnwick::SceneManagement::Runtime::RegisterTypes();
@@ -87,7 +91,9 @@ void RegisterGameLibraries() {
     Tarnwick::SceneManagement::Runtime::SceneManager::RegisterRunOnLoad();
     Tarnwick::Tweening::Runtime::TweenEngines::RegisterRunOnLoad();
     Tarnwick::Tweening::Runtime::Blackboard::RegisterRunOnLoad();
+#if TW_DEBUG_TOOLS
     Tarnwick::Core::Runtime::Debugging::DebugPanelStaticBinder::RegisterRunOnLoad();
+#endif
     QuenloSDK::Module::Debug::DebugConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::WebPresenter::WebPresenterConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::AdNetwork::AdNetworkConfiguration::RegisterRunOnLoad();

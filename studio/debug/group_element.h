@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "studio/debug/debug_controls.h"
+#include "studio/debug/ui_elements.h"
 
 namespace Tarnwick::Core::Runtime::Debugging {
 

@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/script_behaviour.h"
-#include "studio/debug/debug_controls.h"
+#include "studio/debug/ui_elements.h"
 #include "studio/debug/ichangable_enable_state.h"
 #include "studio/debug/widget_element.h"
 #include "studio/mvvm/local_property.h"

@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-#include "studio/debug/debug_clipboard.h"
+#include "engine/core/clipboard.h"
 #include "studio/debug/debug_test_support.h"
 
 namespace DebugTest {
@@ -52,10 +52,10 @@ protected:
 };
 
 TEST(LogsViewerTest, NothingSelectedMeansNothingCopiedOrRemoved) {
-    Dbg::Clipboard::SetText("before");
+    ::Engine::Clipboard::SetText("before");
     Dbg::LogsViewerElement viewer;
     EXPECT_FALSE(viewer.TryCopyLastSelectionToClipboard());
-    EXPECT_EQ(Dbg::Clipboard::Text(), "before");
+    EXPECT_EQ(::Engine::Clipboard::Text(), "before");
     viewer.TryRemoveFirstLog("missing");
     viewer.ClearAllLogs();
     auto m = std::make_shared<const Dbg::ConsoleMessage>(Dbg::ConsoleMessage::Clock::time_point{}, LogType::Log,
@@ -129,7 +129,7 @@ TEST_F(LogsTest, RowsShowPreviewsAndTheCopyTextHasTheFixedLayout) {
     rows[1]->Click();
     EXPECT_FALSE(rows[0]->ClassListContains("selected-log"));
     Viewer().CopyButton().Click();
-    EXPECT_EQ(Dbg::Clipboard::Text(), "[14:03:07] [Error] Boom\n\r\n\rat X\nat Y");
+    EXPECT_EQ(::Engine::Clipboard::Text(), "[14:03:07] [Error] Boom\n\r\n\rat X\nat Y");
     EXPECT_FALSE(Viewer().CopyButton().enabledSelf());
 }
 

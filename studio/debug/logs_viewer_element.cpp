@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/text/format.h"
-#include "studio/debug/debug_clipboard.h"
+#include "engine/core/clipboard.h"
 #include "studio/debug/style_classes.h"
 
 namespace Tarnwick::Core::Runtime::Debugging {
@@ -124,7 +124,7 @@ void LogsViewerElement::ScrollToLast() {
 bool LogsViewerElement::TryCopyLastSelectionToClipboard() {
     if (!_lastSelectedMessage) return false;
     const auto& m = *_lastSelectedMessage;
-    Clipboard::SetText(::Engine::Format(CopyFormat, m.TimeMessage(), KindName(m.LogType()), m.Message(),
+    ::Engine::Clipboard::SetText(::Engine::Format(CopyFormat, m.TimeMessage(), KindName(m.LogType()), m.Message(),
                                         m.StackTrace()));
     _copyClipboardLastButton->SetEnabled(false);
     return true;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "studio/debug/console_message.h"
-#include "studio/debug/debug_controls.h"
+#include "studio/debug/ui_elements.h"
 
 namespace Tarnwick::Core::Runtime::Debugging {
 

@@ -1,7 +1,7 @@
 #pragma once
 // SideMenu: the sliding tab list of the debug panel. Its cancel buttons are shown only while it is
 // open and close it at the end of the frame they are pressed in.
-#include "studio/debug/debug_controls.h"
+#include "studio/debug/ui_elements.h"
 
 namespace Tarnwick::Core::Runtime::Debugging {
 

@@ -1,6 +1,6 @@
 #pragma once
 // StyleClasses: the style class names of the debug panel, and hiding by the "hidden" class.
-#include "studio/debug/debug_element.h"
+#include "studio/debug/ui_elements.h"
 
 namespace Tarnwick::Core::Runtime::Debugging {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "studio/debug/debug_controls.h"
+#include "studio/debug/ui_elements.h"
 #include "studio/debug/info_entry.h"
 
 namespace Tarnwick::Core::Runtime::Debugging {

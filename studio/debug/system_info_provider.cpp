@@ -9,7 +9,7 @@
 #include "engine/core/text/number_format.h"
 #include "engine/core/time.h"
 #include "studio/debug/debug_panel.h"
-#include "studio/debug/device_info.h"
+#include "engine/core/device_info.h"
 #include "studio/debug/side_menu.h"
 #include "studio/debug/style_classes.h"
 
@@ -79,7 +79,7 @@ std::string SystemInfoProvider::GetBytesReadable(std::int64_t i) {
 }
 
 SystemInfoProvider::Categories SystemInfoProvider::CollectCategories() {
-    const DeviceInfo& d = DeviceInfo::Current();
+    const ::Engine::DeviceInfo& d = ::Engine::DeviceInfo::Current();
     Categories c;
     c.push_back({"System",
                  {InfoEntry::Create("Operating System", d.operatingSystem),
@@ -117,7 +117,7 @@ SystemInfoProvider::Categories SystemInfoProvider::CollectCategories() {
           InfoEntry::Create("Level Play Time", Getter([] { return Number(::Engine::Time::timeSinceLevelLoad()); })),
           InfoEntry::Create("Loaded Scenes", Getter([] { return LoadedScenes(); })),
           InfoEntry::Create("Quality Level", Getter([] {
-              const DeviceInfo& q = DeviceInfo::Current();
+              const ::Engine::DeviceInfo& q = ::Engine::DeviceInfo::Current();
               return q.qualityLevelName + " (" + std::to_string(q.qualityLevel) + ")";
           }))}});
     c.push_back({"Features",

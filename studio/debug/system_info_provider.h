@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "studio/debug/content_provider.h"
-#include "studio/debug/debug_controls.h"
+#include "studio/debug/ui_elements.h"
 #include "studio/debug/system_info_category_element.h"
 
 namespace Tarnwick::Core::Runtime::Debugging {

@@ -11,7 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
 #include "studio/debug/debug_test_support.h"
-#include "studio/debug/device_info.h"
+#include "engine/core/device_info.h"
 #include "studio/debug/info_entry.h"
 
 namespace DebugTest {
@@ -77,10 +77,10 @@ TEST(SystemInfoCategories, BatteryBlockOnlyWithAKnownStatus) {
                                                      "Graphics - Features"};
     EXPECT_EQ(Titles(SystemInfoProvider::CollectCategories()), withoutBattery);
 
-    Dbg::DeviceInfo info;
+    ::Engine::DeviceInfo info;
     info.batteryStatus = 2;
     info.systemMemorySize = 5734;
-    Dbg::DeviceInfo::Set(info);
+    ::Engine::DeviceInfo::Set(info);
     auto categories = SystemInfoProvider::CollectCategories();
     auto withBattery = withoutBattery;
     withBattery.insert(withBattery.begin() + 1, "Battery");

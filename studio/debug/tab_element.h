@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "studio/debug/debug_controls.h"
+#include "studio/debug/ui_elements.h"
 
 namespace Tarnwick::Core::Runtime::Debugging {
 

@@ -3,7 +3,7 @@
 // DragableWidgetElement (moved by the pointer; a screen-wide ray zone catches the pointer during a
 // drag) and OpenDebugPanelWidget (a tap toggles the panel, a drag does not).
 #include "engine/core/ref.h"
-#include "studio/debug/debug_controls.h"
+#include "studio/debug/ui_elements.h"
 
 namespace Tarnwick::Core::Runtime::Debugging {
 

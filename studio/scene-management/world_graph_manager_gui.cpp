@@ -1,13 +1,13 @@
 #include "studio/scene-management/world_graph_manager_gui.h"
 
 #include "engine/core/debug.h"
-#include "studio/debug/immediate_gui.h"
+#include "engine/ui/immediate_gui.h"
 
 namespace Tarnwick::SceneManagement::Runtime::Debug {
 
 namespace {
-using ::Tarnwick::Core::Runtime::Debugging::GuiStyle;
-using ::Tarnwick::Core::Runtime::Debugging::ImmediateGui;
+using ::Engine::GUIStyle;
+using ::Engine::GUI;
 using Manager = ::Engine::Ref<WorldGraphManager>;
 using Handle = ::Engine::Ref<SceneHandle>;
 
@@ -15,12 +15,12 @@ std::string HandleText(const Handle& handle) { return handle ? handle->ToString(
 std::string HandleName(const Handle& handle) { return handle ? handle->name() : std::string(); }
 
 // Copies of the skin's styles at the overlay's font size.
-GuiStyle Sized(GuiStyle style) {
+GUIStyle Sized(GUIStyle style) {
     style.fontSize = WorldGraphManagerGUI::FontSize;
     return style;
 }
-GuiStyle LabelStyle() { return Sized(ImmediateGui::skin().label); }
-GuiStyle ButtonStyle() { return Sized(ImmediateGui::skin().button); }
+GUIStyle LabelStyle() { return Sized(GUI::skin().label); }
+GUIStyle ButtonStyle() { return Sized(GUI::skin().button); }
 }  // namespace
 
 void WorldGraphManagerGUI::Write(const Manager& manager, const std::string& message) {
@@ -73,20 +73,20 @@ void WorldGraphManagerGUI::OnGUI() {
         rect.y += 110.0f;
         return rect;
     };
-    if (ImmediateGui::Button(next(), "Load next", ButtonStyle())) WorldGraphManager::TryLoadNextLevel();
-    if (ImmediateGui::Button(next(), "Reload", ButtonStyle())) WorldGraphManager::TryReloadLevel();
-    if (ImmediateGui::Button(next(), "Complete", ButtonStyle())) WorldGraphManager::TryCompleteLevel();
+    if (GUI::Button(next(), "Load next", ButtonStyle())) WorldGraphManager::TryLoadNextLevel();
+    if (GUI::Button(next(), "Reload", ButtonStyle())) WorldGraphManager::TryReloadLevel();
+    if (GUI::Button(next(), "Complete", ButtonStyle())) WorldGraphManager::TryCompleteLevel();
     auto& level = WorldGraphManager::Level();
     auto& environment = WorldGraphManager::Environment();
     auto sceneName = [](const WorldGraphManager::SceneWorkflow& w) {
         return w.Scene() ? w.Scene()->name() : std::string();
     };
-    ImmediateGui::Label(next(), "Loaded level scene: " + sceneName(level), LabelStyle());
-    ImmediateGui::Label(next(), "Loaded level handle: " + HandleName(level.Handle()), LabelStyle());
-    ImmediateGui::Label(next(), "Loaded environment scene: " + sceneName(environment), LabelStyle());
-    ImmediateGui::Label(next(), "Loaded environment handle: " + HandleName(environment.Handle()), LabelStyle());
+    GUI::Label(next(), "Loaded level scene: " + sceneName(level), LabelStyle());
+    GUI::Label(next(), "Loaded level handle: " + HandleName(level.Handle()), LabelStyle());
+    GUI::Label(next(), "Loaded environment scene: " + sceneName(environment), LabelStyle());
+    GUI::Label(next(), "Loaded environment handle: " + HandleName(environment.Handle()), LabelStyle());
     auto current = WorldGraphManager::CurrentManager();
-    ImmediateGui::Label(next(), "Current graph manager: " + (current ? current->name() : std::string()),
+    GUI::Label(next(), "Current graph manager: " + (current ? current->name() : std::string()),
                         LabelStyle());
 }
 

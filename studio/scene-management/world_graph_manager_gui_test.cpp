@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
-#include "studio/debug/immediate_gui.h"
+#include "engine/ui/immediate_gui.h"
 #include "studio/scene-management/scene_flow_test_support.h"
 
 namespace SceneManagementTest {
@@ -13,8 +13,8 @@ namespace {
 
 using ::testing::ElementsAre;
 using WGM = SM::WorldGraphManager;
-using Gui = ::Tarnwick::Core::Runtime::Debugging::ImmediateGui;
-using GuiControl = ::Tarnwick::Core::Runtime::Debugging::GuiControl;
+using Gui = ::Engine::GUI;
+using GuiControl = ::Engine::GUIControl;
 
 class WorldGraphGuiTest : public SceneTest {
 protected:
@@ -87,10 +87,10 @@ TEST_F(WorldGraphGuiTest, OverlayStacksButtonsAndStatusLines) {
         EXPECT_EQ(c.fontSize, 36);
         y += 110.0f;
     }
-    Gui::ClickButton("Complete");
+    Gui::ClickGuiButton("Complete");
     Frame();
     EXPECT_EQ(progress.completed->Value(), 1);
-    Gui::ClickButton("Load next");
+    Gui::ClickGuiButton("Load next");
     Frame();
     while (!WGM::Level().Loading()) Frame();
     auto texts = Texts();  // drawn at the end of the frame the load began in

@@ -1,5 +1,5 @@
 #pragma once
-// Element: the headless retained tree the debug panel is built from. Nothing is drawn; tests read
+// Element: the document UI's headless retained tree. Nothing is drawn; tests read
 // names, classes, children, inline style and the enabled flag, and raise clicks and pointer events.
 // The class "hidden" takes an element out of the layout, like an inline display of none; a change of
 // that resolved display raises onGeometryChanged. Elements under a panel root are attached: entering
@@ -11,16 +11,20 @@
 
 #include "engine/core/base/event.h"
 #include "engine/core/math/color.h"
+#include "engine/core/math/rect.h"
 #include "engine/core/math/vector2.h"
 
-namespace Tarnwick::Core::Runtime::Debugging {
+namespace Engine::UIElements {
 
 enum class PickingMode { Position = 0, Ignore = 1 };
 
 struct InlineStyle {
-    std::optional<float> left, top, width;  // pixels; none is auto
+    std::optional<float> left, top, width, height;  // pixels; none is auto
     std::optional<float> heightPercent;
     float flexGrow = 0.0f;
+    float flexShrink = 1.0f;
+    bool row = false;      // flex direction: children side by side instead of stacked
+    float fontSize = 0.0f;  // 0: the default size (14)
     bool displayNone = false;
     bool visible = true;
     bool absolute = false;
@@ -30,7 +34,7 @@ struct InlineStyle {
 class Element : public std::enable_shared_from_this<Element> {
 public:
     // The full type name that lookups report.
-    static constexpr const char* FullTypeName = "Tarnwick.Core.Runtime.Debugging.Element";
+    static constexpr const char* FullTypeName = "Engine.UIElements.VisualElement";
 
     explicit Element(std::string name = {});
     virtual ~Element();
@@ -97,6 +101,15 @@ public:
     // A click from the pointer: reaches the handlers only while enabled in the hierarchy.
     void Click();
 
+    // Where the layout pass placed it, in panel pixels from the top-left corner.
+    const ::Engine::Rect& layout() const { return _layout; }
+    // Layout pass: stores the rectangle and raises onGeometryChanged when it changed.
+    void SetLayout(const ::Engine::Rect& rect);
+    // Whether a click on it or a child acts here (click handlers, or a control of its own).
+    virtual bool IsClickable() const { return !_clicked.IsEmpty(); }
+    // The pointer's press went to it: RepeatButton and friends react to PointerDown.
+    virtual bool TakesPointerDown() const { return false; }
+
     // Pointer events in panel pixels; the default does nothing.
     virtual void PointerDown(::Engine::Vector2) {}
     virtual void PointerMove(::Engine::Vector2) {}
@@ -133,6 +146,7 @@ private:
     bool _panelRoot = false;
     bool _attached = false;
     InlineStyle _style;
+    ::Engine::Rect _layout{};
     ::Engine::Event<> _geometryChanged, _clicked;
 };
 
@@ -143,4 +157,4 @@ std::shared_ptr<T> Make(Args&&... args) {
     return std::make_shared<T>(std::forward<Args>(args)...);
 }
 
-}  // namespace Tarnwick::Core::Runtime::Debugging
+}  // namespace Engine::UIElements

@@ -1,6 +1,6 @@
-#include "studio/debug/debug_controls.h"
+#include "engine/ui/ui_controls.h"
 
-namespace Tarnwick::Core::Runtime::Debugging {
+namespace Engine::UIElements {
 
 void Toggle::set_value(bool value) {
     if (value == _value) return;
@@ -10,6 +10,20 @@ void Toggle::set_value(bool value) {
 
 Foldout::Foldout(std::string name) : Element(std::move(name)), _content(Make<Element>("FoldoutContent")) {
     Add(_content);
+}
+
+void ScrollView::ScrollBy(float dy) {
+    const float maxOffset = contentHeight > viewportHeight ? contentHeight - viewportHeight : 0.0f;
+    float y = scrollOffset.y + dy;
+    if (y > maxOffset) y = maxOffset;
+    if (y < 0.0f) y = 0.0f;
+    scrollOffset.y = y;
+}
+
+void ScrollView::PointerMove(::Engine::Vector2 position) {
+    // Dragging up (the finger moves towards the top) shows what is further down.
+    ScrollBy(_lastY - position.y);
+    _lastY = position.y;
 }
 
 void DropdownField::set_index(int value) {
@@ -44,4 +58,4 @@ void RepeatButton::Advance(double ms) {
     }
 }
 
-}  // namespace Tarnwick::Core::Runtime::Debugging
+}  // namespace Engine::UIElements

@@ -1,8 +1,8 @@
-#include "studio/debug/debug_element.h"
+#include "engine/ui/ui_element.h"
 
 #include <algorithm>
 
-namespace Tarnwick::Core::Runtime::Debugging {
+namespace Engine::UIElements {
 
 Element::Element(std::string name) : _name(std::move(name)) {}
 
@@ -114,6 +114,12 @@ void Element::Click() {
     _clicked.Raise();
 }
 
+void Element::SetLayout(const ::Engine::Rect& rect) {
+    if (rect.x == _layout.x && rect.y == _layout.y && rect.width == _layout.width && rect.height == _layout.height) return;
+    _layout = rect;
+    _geometryChanged.Raise();
+}
+
 void Element::SetAttached(bool value) {
     value = value || _panelRoot;
     if (value == _attached) return;
@@ -128,4 +134,4 @@ void Element::RaiseIfDisplayChanged(bool before) {
     if (before != ResolvedDisplayNone()) _geometryChanged.Raise();
 }
 
-}  // namespace Tarnwick::Core::Runtime::Debugging
+}  // namespace Engine::UIElements

@@ -1,14 +1,15 @@
 #pragma once
-// DeviceInfo: what the device, build and graphics back end report about themselves, for the system
-// info tab. The headless engine has no hardware queries, so these are fixed defaults that a test or
+// DeviceInfo: what the device, build and graphics back end report about themselves. The headless engine has no hardware queries, so these are fixed defaults that a test or
 // a platform layer replaces with Set; screen, time and scene values are read from the engine.
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
-#include "studio/debug/info_entry.h"
+namespace Engine {
 
-namespace Tarnwick::Core::Runtime::Debugging {
+// A fact's value: text or a yes/no.
+using DeviceFact = std::variant<std::string, bool>;
 
 struct DeviceInfo {
     std::string operatingSystem = "Linux";
@@ -41,11 +42,11 @@ struct DeviceInfo {
     long long graphicsMemorySize = 0;  // MiB
     int maxTextureSize = 0;
     // "Graphics - Features" lines, in display order.
-    std::vector<std::pair<std::string, InfoValue>> graphicsFeatures = DefaultGraphicsFeatures();
+    std::vector<std::pair<std::string, DeviceFact>> graphicsFeatures = DefaultGraphicsFeatures();
 
-    static std::vector<std::pair<std::string, InfoValue>> DefaultGraphicsFeatures();
+    static std::vector<std::pair<std::string, DeviceFact>> DefaultGraphicsFeatures();
     static const DeviceInfo& Current();
     static void Set(DeviceInfo info);
 };
 
-}  // namespace Tarnwick::Core::Runtime::Debugging
+}  // namespace Engine

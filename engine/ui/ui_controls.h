@@ -1,14 +1,14 @@
 #pragma once
-// The controls of the debug panel's element tree: labels, buttons, toggles, foldouts, dropdowns and
+// The document UI's controls: labels, buttons, toggles, foldouts, dropdowns and
 // press-and-hold buttons. A user change (Toggle::Click, DropdownField::Choose) notifies the listeners;
 // the WithoutNotify setters do not.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "studio/debug/debug_element.h"
+#include "engine/ui/ui_element.h"
 
-namespace Tarnwick::Core::Runtime::Debugging {
+namespace Engine::UIElements {
 
 class Label : public Element {
 public:
@@ -28,6 +28,8 @@ public:
     void set_value(bool value);
     ::Engine::Event<bool>& onValueChanged() { return _changed; }
 
+    bool IsClickable() const override { return true; }
+
 protected:
     void OnClicked() override { set_value(!_value); }
 
@@ -43,6 +45,7 @@ public:
     bool value() const { return _value; }
     void set_value(bool value) { _value = value; }
     Element& content() { return *_content; }
+    bool IsClickable() const override { return true; }
 
 protected:
     void OnClicked() override { _value = !_value; }
@@ -52,13 +55,23 @@ private:
     ElementPtr _content;
 };
 
-// A scrolling container: offsets and sizes in pixels, set by its owner (there is no layout pass).
+// A scrolling container: the layout pass stacks its children at their preferred heights, sets
+// contentHeight and viewportHeight and moves them up by scrollOffset.y. A drag or the wheel moves
+// the offset, kept within [0, contentHeight - viewportHeight].
 class ScrollView : public Element {
 public:
     explicit ScrollView(std::string name = {}) : Element(std::move(name)) {}
     ::Engine::Vector2 scrollOffset;
     float contentHeight = 0.0f;
     float viewportHeight = 0.0f;
+    // Moves the offset by dy pixels (positive: further down the content), clamped.
+    void ScrollBy(float dy);
+    bool TakesPointerDown() const override { return true; }
+    void PointerDown(::Engine::Vector2 position) override { _lastY = position.y; }
+    void PointerMove(::Engine::Vector2 position) override;
+
+private:
+    float _lastY = 0.0f;
 };
 
 class DropdownField : public Element {
@@ -74,6 +87,7 @@ public:
     ::Engine::Event<int>& onValueChanged() { return _changed; }
     std::function<void()> onPointerPress;
 
+    bool TakesPointerDown() const override { return true; }
     void PointerDown(::Engine::Vector2) override {
         if (onPointerPress) onPointerPress();
     }
@@ -92,6 +106,9 @@ public:
     long delayMs() const { return _delayMs; }
     long intervalMs() const { return _intervalMs; }
     bool held() const { return _held; }
+    bool TakesPointerDown() const override { return true; }
+    // Stops the repeats (the pointer lifted, or its panel closed).
+    void Release() { _held = false; }
     void PointerDown(::Engine::Vector2) override;
     void PointerUp(::Engine::Vector2) override { _held = false; }
     // Adds held time in milliseconds, running the action for each repeat point passed.
@@ -104,4 +121,4 @@ private:
     double _heldMs = 0.0, _nextMs = 0.0;
 };
 
-}  // namespace Tarnwick::Core::Runtime::Debugging
+}  // namespace Engine::UIElements

@@ -2,11 +2,11 @@
 // Clipboard: the system copy buffer, kept in memory on this platform.
 #include <string>
 
-namespace Tarnwick::Core::Runtime::Debugging {
+namespace Engine {
 
 struct Clipboard {
     static const std::string& Text();
     static void SetText(std::string text);
 };
 
-}  // namespace Tarnwick::Core::Runtime::Debugging
+}  // namespace Engine

@@ -1,15 +1,15 @@
-#include "studio/debug/device_info.h"
+#include "engine/core/device_info.h"
 
 #include "engine/core/base/statics.h"
 
-namespace Tarnwick::Core::Runtime::Debugging {
+namespace Engine {
 
 namespace {
 
 DeviceInfo& Slot() {
     static DeviceInfo* info = [] {
         auto* d = new DeviceInfo();
-        ::Engine::Statics::Register([d] { *d = DeviceInfo(); });
+        Statics::Register([d] { *d = DeviceInfo(); });
         return d;
     }();
     return *info;
@@ -17,7 +17,7 @@ DeviceInfo& Slot() {
 
 }  // namespace
 
-std::vector<std::pair<std::string, InfoValue>> DeviceInfo::DefaultGraphicsFeatures() {
+std::vector<std::pair<std::string, DeviceFact>> DeviceInfo::DefaultGraphicsFeatures() {
     return {
         {"UV Starts at top", false},
         {"Shader Level", std::string("0")},
@@ -48,4 +48,4 @@ std::vector<std::pair<std::string, InfoValue>> DeviceInfo::DefaultGraphicsFeatur
 const DeviceInfo& DeviceInfo::Current() { return Slot(); }
 void DeviceInfo::Set(DeviceInfo info) { Slot() = std::move(info); }
 
-}  // namespace Tarnwick::Core::Runtime::Debugging
+}  // namespace Engine

@@ -1,0 +1,216 @@
+#include "engine/ui/ui_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/core/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_controls.h"
+
+namespace Engine::UIElements {
+namespace {
+
+void Frame() { Step(1.0 / 60.0); }
+
+// Screen points for panel points (the panel counts y from the top of the 1920 px screen).
+Vector2 At(float x, float y) { return Vector2(x, 1920.0f - y); }
+
+void Tap(Vector2 screen) {
+    Input::PointerDown(screen);
+    Frame();
+    Input::PointerUp(screen);
+    Frame();
+}
+
+TEST(DocumentLayout, FlexColumnsRowsAndAbsoluteChildren) {
+    auto root = Make<Element>("root");
+    auto header = Make<Element>("header");
+    header->style().height = 100.0f;
+    auto body = Make<Element>("body");
+    body->style().flexGrow = 1.0f;
+    auto hidden = Make<Element>("hidden");
+    hidden->style().height = 500.0f;
+    hidden->AddToClassList("hidden");
+    ElementPtr footer = Make<Label>("two\nlines", "footer");  // 2 × 1.2 × 14 px
+    auto overlay = Make<Element>("overlay");
+    overlay->style().absolute = true;
+    overlay->style().left = 10.0f;
+    overlay->style().top = 20.0f;
+    overlay->style().width = 30.0f;
+    overlay->style().heightPercent = 50.0f;
+    auto rowBox = Make<Element>("row");
+    rowBox->style().row = true;
+    auto a = Make<Element>("a");
+    a->style().width = 100.0f;
+    auto b = Make<Element>("b");
+    b->style().flexGrow = 1.0f;
+    rowBox->Add(a);
+    rowBox->Add(b);
+    body->Add(rowBox);
+    for (auto& e : {header, body, hidden, footer, overlay}) root->Add(e);
+    int geometryEvents = 0;
+    body->onGeometryChanged().Add([&] { ++geometryEvents; });
+
+    Layout::Run(*root, Rect{0, 0, 1000, 1000});
+    struct Want {
+        ElementPtr e;
+        Rect r;
+    } wants[] = {
+        {header, {0, 0, 1000, 100}},
+        {body, {0, 100, 1000, 1000 - 100 - 33.6f}},
+        {footer, {0, 1000 - 33.6f, 1000, 33.6f}},
+        {overlay, {10, 20, 30, 500}},
+        {a, {0, 100, 100, 0}},
+        {b, {100, 100, 900, 0}},
+    };
+    for (const auto& w : wants) {
+        EXPECT_FLOAT_EQ(w.e->layout().x, w.r.x) << w.e->name();
+        EXPECT_FLOAT_EQ(w.e->layout().y, w.r.y) << w.e->name();
+        EXPECT_FLOAT_EQ(w.e->layout().width, w.r.width) << w.e->name();
+        EXPECT_NEAR(w.e->layout().height, w.r.height, 1e-3) << w.e->name();
+    }
+    EXPECT_EQ(geometryEvents, 1);
+    Layout::Run(*root, Rect{0, 0, 1000, 1000});
+    EXPECT_EQ(geometryEvents, 1) << "an unchanged layout raises nothing";
+}
+
+TEST(DocumentLayout, TextMeasureWrapsWordsAndIgnoresTags) {
+    struct Case {
+        const char* text;
+        float maxWidth;
+        int lines;
+        float width;
+    } cases[] = {
+        {"", 0, 0, 0},
+        {"abcd", 0, 1, 20},
+        {"<b>abcd</b>", 0, 1, 20},
+        {"ab\ncdef", 0, 2, 20},
+        {"abcd efgh", 50, 2, 45},  // 9 chars would be 45 px; 50 px fits, so one line
+        {"abcd efgh", 40, 2, 40},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextMeasure::LineCount(c.text, 10.0f, c.maxWidth), c.maxWidth == 50 ? 1 : c.lines) << c.text;
+        EXPECT_FLOAT_EQ(TextMeasure::Measure(c.text, 10.0f, c.maxWidth).x, c.width) << c.text;
+    }
+}
+
+struct PanelFixture : ::testing::Test {
+    ElementPtr root = Make<Element>("root");
+    int token = 0;
+    void SetUp() override { token = Panels::Add(root); }
+};
+
+TEST_F(PanelFixture, TapsClickTheElementUnderThePointerAheadOfTheCanvas) {
+    // A canvas button under the whole screen.
+    Ref<GameObject> canvas = GameObject::Create("canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<GraphicRaycaster>();
+    Ref<GameObject> under = GameObject::Create("under", canvas->transform().Get());
+    under->AddComponent<RectTransform>()->set_sizeDelta({1080, 1920});
+    under->AddComponent<Image>();
+    int canvasClicks = 0;
+    under->AddComponent<Engine::Button>()->onClick().AddListener([&] { ++canvasClicks; });
+
+    auto top = Make<UIElements::Button>("top", "top");
+    top->style().height = 200.0f;
+    auto label = Make<Label>("inside");  // a child of the button: the click goes to the button
+    top->Add(label);
+    auto disabled = Make<UIElements::Button>("off", "off");
+    disabled->style().height = 200.0f;
+    disabled->SetEnabled(false);
+    root->Add(top);
+    root->Add(disabled);
+    int topClicks = 0, offClicks = 0;
+    top->onClick().Add([&] { ++topClicks; });
+    disabled->onClick().Add([&] { ++offClicks; });
+
+    Tap(At(50, 10));    // on the label inside the button
+    Tap(At(50, 300));   // on the disabled button: taken by the panel, does nothing
+    Tap(At(50, 1000));  // below the panel's elements: the canvas gets it
+    EXPECT_EQ(topClicks, 1);
+    EXPECT_EQ(offClicks, 0);
+    EXPECT_EQ(canvasClicks, 1);
+
+    // Pressed on the button, lifted elsewhere: no click.
+    Input::PointerDown(At(50, 10));
+    Frame();
+    Input::PointerMove(At(50, 300));
+    Frame();
+    Input::PointerUp(At(50, 300));
+    Frame();
+    EXPECT_EQ(topClicks, 1);
+
+    top->style().visible = false;  // a hidden element lets the press through
+    Tap(At(50, 10));
+    EXPECT_EQ(topClicks, 1);
+    EXPECT_EQ(canvasClicks, 2);
+}
+
+TEST_F(PanelFixture, ScrollViewsScrollByDragAndWheelWithinTheirContent) {
+    auto view = Make<ScrollView>("view");
+    view->style().height = 400.0f;
+    root->Add(view);
+    std::vector<ElementPtr> rows;
+    for (int i = 0; i < 10; ++i) {
+        auto row = Make<UIElements::Button>("row", "row" + std::to_string(i));
+        row->style().height = 100.0f;
+        view->Add(row);
+        rows.push_back(row);
+    }
+    int clicked = -1;
+    for (int i = 0; i < 10; ++i) rows[i]->onClick().Add([&clicked, i] { clicked = i; });
+
+    // Drag up by 250 px: the offset follows the finger.
+    Input::PointerDown(At(50, 350));
+    Frame();
+    Input::PointerMove(At(50, 200));
+    Frame();
+    Input::PointerMove(At(50, 100));
+    Frame();
+    Input::PointerUp(At(50, 100));
+    Frame();
+    EXPECT_FLOAT_EQ(view->scrollOffset.y, 250.0f);
+    EXPECT_FLOAT_EQ(view->contentHeight, 1000.0f);
+    EXPECT_EQ(clicked, -1);
+
+    // A tap reaches the row now under it: panel y 10 is content y 260, row 2.
+    Tap(At(50, 10));
+    EXPECT_EQ(clicked, 2);
+    EXPECT_FLOAT_EQ(rows[2]->layout().y, -50.0f);
+
+    // The wheel, and the ends of the content.
+    Input::PointerDown(At(50, 10));
+    Input::PointerUp(At(50, 10));
+    Input::Scroll({0, -10000});
+    Frame();
+    EXPECT_FLOAT_EQ(view->scrollOffset.y, 600.0f);
+    Input::Scroll({0, 100});
+    Frame();
+    EXPECT_FLOAT_EQ(view->scrollOffset.y, 500.0f);
+}
+
+TEST_F(PanelFixture, RepeatButtonRepeatsWhileHeldAndCapturesThePointer) {
+    int runs = 0;
+    auto repeat = std::make_shared<RepeatButton>([&] { ++runs; }, 100, 50);
+    repeat->style().height = 100.0f;
+    root->Add(repeat);
+    Input::PointerDown(At(10, 10));
+    Frame();
+    EXPECT_TRUE(repeat->held());
+    EXPECT_EQ(Panels::CapturedBy(0), repeat.get());
+    EXPECT_EQ(runs, 1);
+    Input::PointerMove(At(10, 900));  // off the button, still captured
+    Frame();
+    Input::PointerUp(At(10, 900));
+    Frame();
+    EXPECT_FALSE(repeat->held());
+    EXPECT_EQ(Panels::CapturedBy(0), nullptr);
+}
+
+}  // namespace
+}  // namespace Engine::UIElements
