@@ -1,4 +1,5 @@
 #include "game/ui/aim_input_panel.h"
+#include "game/ui/aim_panel_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,8 @@
 namespace Game::Scripts::Runtime::UI {
 namespace {
 
-TEST(AimInputPanelTest, EngineInputBecomesPanelEventsInOrder) {
-    auto panel = ::Engine::GameObject::Create("Panel")->AddComponent<AimInputPanel>();
+TEST(AimInputPanelTest, TouchesAnywhereReachThePanelThroughTheEventSystemInOrder) {
+    auto panel = Testing::MakeAimPanel();
     std::vector<std::string> seen;
     AimInputPanel::PointerDown().Add([&](const auto&) { seen.push_back(panel->Pressed() ? "down pressed" : "down"); });
     AimInputPanel::PointerMove().Add([&](const auto&) { seen.push_back("move"); });
