@@ -1,6 +1,8 @@
 #include "engine/animation/animation_types.h"
 
+#include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
+#include "engine/core/type_of.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/animator_culling_mode.h"
 #include "engine/animation/multi_parent_constraint.h"
@@ -23,6 +25,8 @@ void RegisterAnimationTypes() {
     (void)TypeOf<MultiParentConstraint>();
     (void)TypeOf<TwoBoneIKConstraintData>();
     (void)TypeOf<TwoBoneIKConstraint>();
+    RegisterTypesOf<AnimationClip, AnimationEvent, AnimationCurveBinding, IAnimationEventReceiver,
+                    AnimatorOverrideController, AnimatorCondition, AnimatorConditionMode, AnimatorStateTransition>();
 }
 
 }  // namespace Engine

@@ -113,10 +113,10 @@ const std::string& Animator::CurrentStateName() const {
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
     AnimatorStateInfo info;
     if (const AnimatorState* s = State()) {
-        info.length = s->length;
+        info.length = StateLength(*s);
         info.speed = s->speed;
         info.shortNameHash = StringToHash(s->name);
-        info.normalizedTime = s->length > 0.0f ? _stateTime / s->length : 0.0f;
+        info.normalizedTime = info.length > 0.0f ? _stateTime / info.length : 0.0f;
     }
     return info;
 }
@@ -158,7 +158,11 @@ void Animator::Pass(float dt) {
     }
     const AnimatorState* s = State();
     if (!s) return;
+    const float before = _stateTime;
     if (std::isfinite(dt)) _stateTime += dt * _speed * s->speed;
+    const int index = _stateIndex;
+    PlayClip(*s, before, _stateTime);
+    if (_stateIndex != index || !(s = State())) return;  // a receiver switched state
     const auto behaviours = s->behaviours;
     const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(0);
     for (const auto& b : behaviours)
@@ -166,6 +170,70 @@ void Animator::Pass(float dt) {
     if (_applyRootMotion)
         for (const auto& b : behaviours)
             if (b) b->OnStateMove(*this, info, 0);
+}
+
+float Animator::StateLength(const AnimatorState& state) const {
+    if (state.motion && _controller) {
+        const Ref<AnimationClip> clip = _controller->Resolve(state.motion);
+        if (clip) return clip->length;
+    }
+    return state.length;
+}
+
+void Animator::PlayClip(const AnimatorState& state, float from, float to) {
+    const Ref<AnimationClip> clip = state.motion ? _controller->Resolve(state.motion) : Ref<AnimationClip>();
+    if (clip) {
+        const float at = clip->loop && clip->length > 0.0f ? std::fmod(to, clip->length) : to;
+        clip->SampleAnimation(*gameObject(), at);
+        const int index = _stateIndex;
+        for (const AnimationEvent* e : clip->EventsBetween(from, to)) {
+            const AnimationEvent copy = *e;  // a receiver may change the controller
+            for (const auto& receiver : GetComponents<IAnimationEventReceiver>())
+                if (receiver) receiver->ReceiveAnimationEvent(copy);
+            if (_stateIndex != index) return;
+        }
+    }
+    TryTransitions();
+}
+
+bool Animator::ConditionHolds(const AnimatorCondition& c) const {
+    const int id = StringToHash(c.parameter);
+    for (const Value& v : _values) {
+        if (v.id != id) continue;
+        const float number = v.type == AnimatorControllerParameterType::Int ? static_cast<float>(v.i) : v.f;
+        switch (c.mode) {
+            case AnimatorConditionMode::If: return v.b;
+            case AnimatorConditionMode::IfNot: return !v.b;
+            case AnimatorConditionMode::Greater: return number > c.threshold;
+            case AnimatorConditionMode::Less: return number < c.threshold;
+            case AnimatorConditionMode::Equals: return number == c.threshold;
+            case AnimatorConditionMode::NotEqual: return number != c.threshold;
+        }
+    }
+    return false;
+}
+
+void Animator::TryTransitions() {
+    const AnimatorState* s = State();
+    if (!s) return;
+    const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(0);
+    for (const AnimatorStateTransition& t : s->transitions) {
+        if (t.hasExitTime && info.normalizedTime < t.exitTime) continue;
+        if (!t.hasExitTime && t.conditions.empty()) continue;
+        bool holds = true;
+        for (const AnimatorCondition& c : t.conditions) holds = holds && ConditionHolds(c);
+        if (!holds) continue;
+        for (const AnimatorCondition& c : t.conditions)
+            for (Value& v : _values)
+                if (v.id == StringToHash(c.parameter) && v.type == AnimatorControllerParameterType::Trigger) v.b = false;
+        const AnimatorState* target = _controller->FindState(t.destinationState);
+        if (!target) {
+            Debug::LogWarning(Format(AnimatorText::NoState, t.destinationState), this);
+            return;
+        }
+        Enter(static_cast<int>(target - _controller->states.data()));
+        return;
+    }
 }
 
 void Animator::Update() { Pass(Time::deltaTime()); }

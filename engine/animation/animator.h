@@ -5,7 +5,9 @@
 //   default state (entered at once on an active animator, else at its first pass).
 //   Play(state) leaves the current state (OnStateExit) and enters the named one (OnStateEnter).
 //   Each frame's pass advances the state's time by the scaled frame time × speed × state speed,
-//   then calls OnStateUpdate and, with applyRootMotion, OnStateMove.
+//   poses the object from the state's clip (through an override controller's map), sends the
+//   clip events it crossed to every IAnimationEventReceiver on the object, takes the first
+//   transition that holds, then calls OnStateUpdate and, with applyRootMotion, OnStateMove.
 // A parameter the controller does not have, or of another kind, is not written or read (a warning
 // is logged); reads then give 0 or false.
 #include <string>
@@ -82,6 +84,12 @@ private:
     };
 
     void Update() override;
+    float StateLength(const AnimatorState& state) const;
+    // Poses the object from the state's clip at `to`, fires the events crossed since `from`, then
+    // takes the first transition that holds.
+    void PlayClip(const AnimatorState& state, float from, float to);
+    bool ConditionHolds(const AnimatorCondition& condition) const;
+    void TryTransitions();
     Value* Find(int id, AnimatorControllerParameterType type);
     const Value* Find(int id, AnimatorControllerParameterType type) const;
     void ResetParameters();

@@ -3,6 +3,7 @@
 #include "engine/animation/animation_types.h"
 #include "engine/assets/asset_types.h"
 #include "engine/audio/audio_types.h"
+#include "engine/haptics/haptics.h"
 #include "engine/core/core_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
@@ -58,6 +59,7 @@ void RegisterGameLibraries() {
     Engine::RegisterRenderTypes();
     Engine::RegisterUITypes();
     Engine::RegisterAudioTypes();
+    Engine::RegisterHapticsTypes();
     Engine::RegisterAnimationTypes();
     Engine::RegisterSceneTypes();
     Tarnwick::Core::Runtime::RegisterTypes();

@@ -21,6 +21,7 @@ void ActiveRagdoll::Describe(::Engine::TypeBuilder<ActiveRagdoll>& t) {
     t.Field("_physicsRigRoot", &ActiveRagdoll::_physicsRigRoot).SerializeField();
     t.Field("_physicsRigSettings", &ActiveRagdoll::_physicsRigSettings).SerializeField();
     t.Field("_rigDriveSettings", &ActiveRagdoll::_rigDriveSettings).SerializeField();
+    t.Field("_referencePose", &ActiveRagdoll::_referencePose).SerializeField();
     t.Field("_referencePoseTime", &ActiveRagdoll::_referencePoseTime).SerializeField();
     t.Field("_groundedBalanceDrive", &ActiveRagdoll::_groundedBalanceDrive).SerializeField();
     t.Field("_animationRigRoot", &ActiveRagdoll::_animationRigRoot).SerializeField();
@@ -51,7 +52,18 @@ void ActiveRagdoll::Awake() {
             if (renderer) renderer->gameObject()->SetActive(false);
 }
 
+void ActiveRagdoll::OnPhysicsBoneBreaked(const Ref<BoneComponent>& component, float) {
+    if (component && component->Bone().BoneType == ::Engine::HumanoidBone::Hips) _hipsJoint = {};
+}
+
+void ActiveRagdoll::ReleaseRoot() {
+    _rootReleased = true;
+    if (_rootJoint) ::Engine::Object::DestroyImmediate(_rootJoint.Get());
+    _rootJoint = {};
+}
+
 void ActiveRagdoll::OnDestroy() {
+    if (_physicsRig) _physicsRig->BoneBreaked().Remove(this, &ActiveRagdoll::OnPhysicsBoneBreaked);
     if (_animationRigRoot && _animationRigFromPool) _animationRigPool.Release(_animationRigRoot->transform());
     _animationRigRoot = {};
     _animationRigFromPool = false;
@@ -65,6 +77,8 @@ void ActiveRagdoll::Init() {
     SetCollidersIgnoreMatrix();
     _hipsJoint = _physicsRig->Hips().Joint;
     if (!_hipsJoint) throw ::Engine::InvalidOperationException(ActiveRagdollText::NoHipsJoint);
+    _physicsRig->BoneBreaked().Remove(this, &ActiveRagdoll::OnPhysicsBoneBreaked);
+    _physicsRig->BoneBreaked().Add(this, &ActiveRagdoll::OnPhysicsBoneBreaked);
 
     const float scale = transform()->lossyScale().x;
     for (const auto& body : _physicsRig->Rigidbodies()) body->set_mass(body->mass() * scale);
@@ -105,6 +119,7 @@ void ActiveRagdoll::LateUpdate() {
 }
 
 void ActiveRagdoll::RestorePhysicsRigReferencePose() {
+    if (_referencePose && _animationRigRoot) _referencePose->SampleAnimation(*_animationRigRoot, _referencePoseTime);
     if (_physicsRig && _animationRig) _physicsRig->Mimic(*_animationRig, true);
 }
 
@@ -112,8 +127,8 @@ void ActiveRagdoll::set_TargetRotation(::Engine::Quaternion rotation) {
     float yaw = std::fmod(rotation.eulerAngles().y, 360.0f);
     if (yaw < 0.0f) yaw += 360.0f;
     _targetRotation = ::Engine::Quaternion::Euler(0.0f, yaw, 0.0f);
-    if (_physicsRig && _physicsRig->Hips().Joint)
-        ::Tarnwick::Core::Runtime::ConfigurableJointExt::SetTargetRotation(*_physicsRig->Hips().Joint, _targetRotation,
+    if (_hipsJoint)
+        ::Tarnwick::Core::Runtime::ConfigurableJointExt::SetTargetRotation(*_hipsJoint, _targetRotation,
                                                                           _hipsStartRotation);
 }
 
@@ -136,8 +151,11 @@ void ActiveRagdoll::set_PhysicsEnabled(bool value) {
             body->set_angularVelocity({});
         }
         if (_rootJoint) ::Engine::Object::DestroyImmediate(_rootJoint.Get());
-        _rootJoint = gameObject()->AddComponent<::Engine::FixedJoint>();
-        _rootJoint->set_connectedBody(_physicsRig->Hips().Rigidbody);
+        _rootJoint = {};
+        if (!_rootReleased) {
+            _rootJoint = gameObject()->AddComponent<::Engine::FixedJoint>();
+            _rootJoint->set_connectedBody(_physicsRig->Hips().Rigidbody);
+        }
     } else if (_rootJoint) {
         ::Engine::Object::Destroy(_rootJoint.Get());
         _rootJoint = {};

@@ -4,6 +4,7 @@
 // (configured in world space) holds the body upright towards TargetRotation while the rig is
 // grounded and balancing. At initialisation masses, the rig drive multiplier and the balance drive
 // scale with the x component of the character's world scale.
+#include "engine/animation/animation_clip.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math/quaternion.h"
 #include "engine/core/ref.h"
@@ -49,7 +50,12 @@ public:
     const ::Engine::Ref<::Engine::FixedJoint>& RootJoint() const { return _rootJoint; }
 
     void Init() override;
-    // Poses the physics rig's jointless bones from the animation rig.
+    // Lets the character object go for good: the root joint is removed now and never made again
+    // (death does this).
+    void ReleaseRoot();
+    bool RootReleased() const { return _rootReleased; }
+    // Samples the reference pose clip at its time onto the animation rig, then poses the physics
+    // rig's jointless bones from it.
     void RestorePhysicsRigReferencePose();
 
     // Designer values; set before the component wakes.
@@ -64,6 +70,10 @@ public:
     const ::Engine::Ref<::Engine::GameObject>& animationRigRoot() const { return _animationRigRoot; }
     RigDriveConfig& rigDriveSettings() { return _rigDriveSettings; }
     JointDriveConfig& groundedBalanceDrive() { return _groundedBalanceDrive; }
+    void set_referencePose(::Engine::Ref<::Engine::AnimationClip> clip, float time) {
+        _referencePose = std::move(clip);
+        _referencePoseTime = time;
+    }
 
     void Awake() override;
     void OnDestroy() override;
@@ -73,6 +83,7 @@ private:
     void LateUpdate() override;
     void SetupRigidbodyProperties(const RigController& rig) const;
     void SetCollidersIgnoreMatrix() const;
+    void OnPhysicsBoneBreaked(const ::Engine::Ref<BoneComponent>& component, float breakForce);
 
     SolverSettings _solverSettings = SolverSettings::Default();
     ::Tarnwick::Pooling::Runtime::PoolObjectReference<::Engine::Transform> _animationRigPool;
@@ -81,6 +92,7 @@ private:
     ::Engine::Ref<::Engine::GameObject> _physicsRigRoot;
     RigController::Settings _physicsRigSettings;
     RigDriveConfig _rigDriveSettings = RigDriveConfig::Default();
+    ::Engine::Ref<::Engine::AnimationClip> _referencePose;
     float _referencePoseTime = 1.0f;
     JointDriveConfig _groundedBalanceDrive = JointDriveConfig::Default();
 
@@ -96,6 +108,7 @@ private:
     ::Engine::Ref<RigController> _physicsRig;
     bool _balanceEnabled = true;
     bool _grounded = false;
+    bool _rootReleased = false;
 };
 
 }  // namespace Game::Scripts::Runtime::Characters

@@ -1,6 +1,7 @@
 #pragma once
 // AnimationEventsReceiver: base of components that take animation events. Events reach components
 // on the animator's own object (in a character, the animation rig), so receivers are placed there.
+#include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/core/base/exceptions.h"
 #include "engine/core/game_object.h"
@@ -10,7 +11,7 @@
 
 namespace Game::Scripts::Runtime::Characters {
 
-class AnimationEventsReceiver : public ::Engine::ScriptBehaviour {
+class AnimationEventsReceiver : public ::Engine::ScriptBehaviour, public ::Engine::IAnimationEventReceiver {
     ENGINE_TYPE_PLAIN(AnimationEventsReceiver, ::Engine::ScriptBehaviour,
                       "Game.Scripts.Runtime.Characters.AnimationEventsReceiver", "Game.Scripts")
 
@@ -22,6 +23,9 @@ public:
         if (::Engine::Ref<T> existing = attachTo->template GetComponent<T>()) return existing;
         return attachTo->gameObject()->template AddComponent<T>();
     }
+
+    // Subclasses pick the events they know by name.
+    bool ReceiveAnimationEvent(const ::Engine::AnimationEvent&) override { return false; }
 
 protected:
     AnimationEventsReceiver() = default;

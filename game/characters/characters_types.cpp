@@ -6,6 +6,11 @@
 #include "game/characters/animations_controller.h"
 #include "game/characters/bone_component.h"
 #include "game/characters/character.h"
+#include "game/characters/character_combat_reciever.h"
+#include "game/characters/character_dismembering.h"
+#include "game/characters/character_kinematic_ragdoll.h"
+#include "game/characters/colliders_ignore_group.h"
+#include "game/characters/human_bones_collection.h"
 #include "game/characters/character_module.h"
 #include "game/characters/damagable_character.h"
 #include "game/characters/damage.h"
@@ -14,6 +19,7 @@
 #include "game/characters/idamagable.h"
 #include "game/characters/kill_zone.h"
 #include "game/characters/rig_controller.h"
+#include "game/characters/rig_dismembering_config.h"
 #include "game/characters/rig_drive_config.h"
 #include "game/characters/rig_transfer_data.h"
 #include "game/characters/solver_settings.h"
@@ -32,6 +38,12 @@ void RegisterTypes() {
     ::Engine::RegisterTypesOf<FeetsFrictionAdapter, FeetsFrictionAdapter::Settings>();
     ::Engine::RegisterTypesOf<DamagableCharacter>();
     ::Engine::RegisterTypesOf<AnimationRiggingFootPlanter, RigTransferData>();
+    ::Engine::RegisterTypesOf<BoneBreakConfig, RigConfig<BoneBreakConfig>, RigConfig<BoneBreakConfig>::Override,
+                              RigDismemberingConfig>();
+    ::Engine::RegisterTypesOf<ClipOverride, ImplicitClipOverride, ExplicitClipOverride>();
+    ::Engine::RegisterTypesOf<CharacterKinematicRagdoll, CollidersIgnoreGroup, CharacterCombatReciever,
+                              CharacterDismembering, CharacterDismembering::AnimatorModifier,
+                              CharacterDismembering::AdditionalDismemberingConfig, HumanBonesCollection>();
 }
 
 }  // namespace Game::Scripts::Runtime::Characters

@@ -12,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/fixed_joint.h"
 #include "game/characters/active_ragdoll.h"
+#include "game/characters/animations_controller.h"
 #include "game/characters/rig_controller.h"
 #include "game/characters/world_damage_source.h"
 
@@ -41,6 +42,9 @@ void DamagableCharacter::Describe(::Engine::TypeBuilder<DamagableCharacter>& t) 
     t.Field("_killHitsCount", &DamagableCharacter::_killHitsCount).SerializeField();
     t.Field("_deadMaterials", &DamagableCharacter::_deadMaterials).SerializeField();
     t.Field("_equipmentMaterial", &DamagableCharacter::_equipmentMaterial).SerializeField();
+    t.Field("_headBoneForce", &DamagableCharacter::_headBoneForce).SerializeField();
+    t.Field("_deathHaptic", &DamagableCharacter::_deathHaptic).SerializeField();
+    t.Field("_deathSound", &DamagableCharacter::_deathSound).SerializeField();
 }
 
 DamagableCharacter::DamageEvent& DamagableCharacter::sDamaged() {
@@ -117,7 +121,8 @@ DamageResult DamagableCharacter::TakeDamage(const Damage& damage) {
     if (_dead) return DamageResult::Fail(damage);
 
     const Ref<Team> dealerTeam = damage.Dealer ? damage.Dealer->GetTeam() : Ref<Team>();
-    const float amount = Team::ApplyMultipliers(dealerTeam, _team, damage.Amount);
+    float amount = Team::ApplyMultipliers(dealerTeam, _team, damage.Amount);
+    if (std::isnan(amount)) amount = 0.0f;
     const float health = std::clamp(_health.Value() - amount, 0.0f, _maxHealthScaled);
     _health.set_Value(health);
     _invulnerableUntil = static_cast<double>(::Engine::Time::time()) + InvulnerabilityDelay;
@@ -138,15 +143,21 @@ DamageResult DamagableCharacter::TakeDamage(const Damage& damage) {
 
 void DamagableCharacter::HandleDeath() {
     _dead = true;
-    if (const Ref<ActiveRagdoll> ragdoll = Ragdoll()) ragdoll->set_BalanceEnabled(false);
+    if (const Ref<ActiveRagdoll> ragdoll = Ragdoll()) {
+        ragdoll->set_BalanceEnabled(false);
+        ragdoll->ReleaseRoot();
+    }
     if (const Ref<::Engine::FixedJoint> joint = GetComponent<::Engine::FixedJoint>())
         ::Engine::Object::Destroy(joint.Get());
     if (_bodyRenderer) _bodyRenderer->set_sharedMaterials(_deadMaterials);
+    if (const Ref<AnimationsController> animations = Animations()) animations->set_IsDead(true);
+    ::Engine::Haptics::Play(_deathHaptic);
+    if (_deathSound.Enabled && _deathSound.Get()) _deathSound.Get()->Invoke();
 }
 
 void DamagableCharacter::OnBoneBreaked(const Ref<BoneComponent>& component, float) {
     if (!component) return;
-    _ropesByBone.erase(component);
+    if (const auto found = FindBone(component); found != _ropesByBone.end()) _ropesByBone.erase(found);
     float amount = _boneBreakDamage;
     bool critical = false;
     if (_headShotEnabled && component->Bone().BoneType == ::Engine::HumanoidBone::Head) {
@@ -157,23 +168,48 @@ void DamagableCharacter::OnBoneBreaked(const Ref<BoneComponent>& component, floa
     TakeDamage(Damage(amount, true, component->transform()->position(), WorldDamageSource::Instance(), critical));
 }
 
-void DamagableCharacter::RegisterRope(Ropes::Rope& rope, const Ref<BoneComponent>& boneComponent,
+std::vector<DamagableCharacter::BoneRopes>::iterator DamagableCharacter::FindBone(const Ref<BoneComponent>& bone) {
+    return std::find_if(_ropesByBone.begin(), _ropesByBone.end(),
+                        [&](const BoneRopes& entry) { return entry.bone.Identity() == bone.Identity(); });
+}
+
+void DamagableCharacter::RegisterRope(const Ref<Ropes::Rope>& rope, const Ref<BoneComponent>& boneComponent,
                                       const Ropes::ConnectedPoint& point, bool isNewConnection) {
     if (!boneComponent) throw ::Engine::ArgumentNullException(NoBoneToRegisterMessage, "boneComponent");
-    if (!_ropesByBone[boneComponent].insert(&rope).second) return;
+    auto found = FindBone(boneComponent);
+    if (found == _ropesByBone.end()) {
+        const auto type = boneComponent->Bone().BoneType;
+        const auto at = std::find_if(_ropesByBone.begin(), _ropesByBone.end(), [&](const BoneRopes& entry) {
+            return !entry.bone || type < entry.bone->Bone().BoneType;
+        });
+        found = _ropesByBone.insert(at, BoneRopes{boneComponent, {}});
+    }
+    auto& ropes = found->ropes;
+    if (std::find_if(ropes.begin(), ropes.end(), [&](const Ref<Ropes::Rope>& r) {
+            return r.Identity() == rope.Identity();
+        }) != ropes.end())
+        return;
+    ropes.push_back(rope);
     ++_connectedRopesCount;
     RopeConnected.Raise(rope, boneComponent, point);
     if (isNewConnection) RegisterHit();
 }
 
-void DamagableCharacter::UnregisterRope(Ropes::Rope& rope, const Ref<BoneComponent>& boneComponent,
+void DamagableCharacter::UnregisterRope(const Ref<Ropes::Rope>& rope, const Ref<BoneComponent>& boneComponent,
                                         const Ropes::ConnectedPoint& point) {
     if (!boneComponent) throw ::Engine::ArgumentNullException(NoBoneToUnregisterMessage, "boneComponent");
-    const auto found = _ropesByBone.find(boneComponent);
-    if (found == _ropesByBone.end() || found->second.erase(&rope) == 0) return;
+    auto found = FindBone(boneComponent);
+    if (found == _ropesByBone.end()) return;
+    auto& ropes = found->ropes;
+    const auto at = std::find_if(ropes.begin(), ropes.end(),
+                                 [&](const Ref<Ropes::Rope>& r) { return r.Identity() == rope.Identity(); });
+    if (at == ropes.end()) return;
+    ropes.erase(at);
     --_connectedRopesCount;
-    if (found->second.empty()) _ropesByBone.erase(found);
+    // Handlers still see the bone's entry; it goes after them when it is empty.
     RopeDisconnected.Raise(rope, boneComponent, point);
+    found = FindBone(boneComponent);
+    if (found != _ropesByBone.end() && found->ropes.empty()) _ropesByBone.erase(found);
 }
 
 bool DamagableCharacter::IsRopeConnectedToBone(::Engine::HumanoidBone bone) const {
@@ -182,15 +218,19 @@ bool DamagableCharacter::IsRopeConnectedToBone(::Engine::HumanoidBone bone) cons
     if (!rig) return false;
     for (const Ref<BoneComponent>& component : rig->ActiveBoneComponents()) {
         if (!component || component->Bone().BoneType != bone) continue;
-        const auto found = _ropesByBone.find(component);
-        return found != _ropesByBone.end() && !found->second.empty();
+        const auto found = std::find_if(_ropesByBone.begin(), _ropesByBone.end(), [&](const BoneRopes& entry) {
+            return entry.bone.Identity() == component.Identity();
+        });
+        return found != _ropesByBone.end() && !found->ropes.empty();
     }
     return false;
 }
 
-std::vector<Ropes::Rope*> DamagableCharacter::EnumerateConnectedRopes() const {
-    std::vector<Ropes::Rope*> ropes;
-    for (const auto& [bone, set] : _ropesByBone) ropes.insert(ropes.end(), set.begin(), set.end());
+std::vector<Ref<Ropes::Rope>> DamagableCharacter::EnumerateConnectedRopes() const {
+    std::vector<Ref<Ropes::Rope>> ropes;
+    for (const BoneRopes& entry : _ropesByBone)
+        for (const Ref<Ropes::Rope>& rope : entry.ropes)
+            if (rope) ropes.push_back(rope);
     return ropes;
 }
 

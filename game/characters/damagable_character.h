@@ -13,6 +13,7 @@
 #include "engine/core/base/event.h"
 #include "engine/core/math/humanoid_bone.h"
 #include "engine/core/ref.h"
+#include "engine/haptics/haptics.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/characters/bone_component.h"
@@ -21,6 +22,9 @@
 #include "game/characters/damage_result.h"
 #include "game/characters/idamagable.h"
 #include "game/characters/team.h"
+#include "game/characters/rig_dismembering_config.h"
+#include "studio/audio/audio_event.h"
+#include "studio/core/optional.h"
 #include "studio/mvvm/local_property.h"
 #include "studio/mvvm/value_provider.h"
 
@@ -43,7 +47,8 @@ public:
 
     using DamageEvent = ::Engine::Event<const DamageResult&>;
     using BoneDismemberingEvent = ::Engine::Event<const ::Engine::Ref<BoneComponent>&>;
-    using RopeEvent = ::Engine::Event<Ropes::Rope&, const ::Engine::Ref<BoneComponent>&, const Ropes::ConnectedPoint&>;
+    using RopeEvent = ::Engine::Event<const ::Engine::Ref<Ropes::Rope>&, const ::Engine::Ref<BoneComponent>&,
+                                     const Ropes::ConnectedPoint&>;
     using StaticDeathEvent = ::Engine::Event<DamagableCharacter&, const DamageResult&>;
 
     void Awake() override;
@@ -64,6 +69,8 @@ public:
     float MaxHealth() const { return _maxHealthScaled; }
     float HealthNormalized() const;
     bool HeadShotEnabled() const { return _headShotEnabled; }
+    // The head's break limits while a rope holds it (dismembering reads them).
+    const BoneBreakConfig& HeadBoneBreakConfig() const { return _headBoneForce; }
     // True while a hit without the bypass flag would be refused.
     bool Invulnerable() const;
     float BoneBreakDamage() const { return _boneBreakDamage; }
@@ -74,13 +81,14 @@ public:
     ::Engine::Ref<::Engine::Material> GetEquipmentMaterial() const;
 
     // Throw ArgumentNullException without a bone component.
-    void RegisterRope(Ropes::Rope& rope, const ::Engine::Ref<BoneComponent>& boneComponent,
+    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const ::Engine::Ref<BoneComponent>& boneComponent,
                       const Ropes::ConnectedPoint& point, bool isNewConnection);
-    void UnregisterRope(Ropes::Rope& rope, const ::Engine::Ref<BoneComponent>& boneComponent,
+    void UnregisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const ::Engine::Ref<BoneComponent>& boneComponent,
                         const Ropes::ConnectedPoint& point);
     bool IsRopeConnectedToBone(::Engine::HumanoidBone bone) const;
-    // Bone by bone; a rope on two bones is listed twice.
-    std::vector<Ropes::Rope*> EnumerateConnectedRopes() const;
+    // Bone by bone in humanoid bone order, each bone's ropes in the order they came; a rope on two
+    // bones is listed twice. Ropes destroyed meanwhile are left out.
+    std::vector<::Engine::Ref<Ropes::Rope>> EnumerateConnectedRopes() const;
     void RegisterHit();
 
     DamageEvent Damaged;
@@ -103,6 +111,11 @@ public:
     void set_DeadMaterials(std::vector<::Engine::Ref<::Engine::Material>> value) {
         _deadMaterials = std::move(value);
     }
+    void set_HeadBoneForce(BoneBreakConfig value) { _headBoneForce = value; }
+    void set_DeathHaptic(::Engine::HapticTypes value) { _deathHaptic = value; }
+    void set_DeathSound(::Tarnwick::Core::Runtime::Optional<::Engine::Ref<::Tarnwick::Core::Runtime::Audio::AudioEvent>> value) {
+        _deathSound = std::move(value);
+    }
     void set_EquipmentMaterial(::Engine::Ref<::Engine::Material> value) { _equipmentMaterial = std::move(value); }
 
 private:
@@ -120,6 +133,9 @@ private:
     ::Tarnwick::MVVM::Runtime::ValueProvider<int> _killHitsCount{0};  // off unless configured
     std::vector<::Engine::Ref<::Engine::Material>> _deadMaterials;
     ::Engine::Ref<::Engine::Material> _equipmentMaterial;
+    BoneBreakConfig _headBoneForce{0.0f, 0.0f};
+    ::Engine::HapticTypes _deathHaptic = ::Engine::HapticTypes::MediumImpact;
+    ::Tarnwick::Core::Runtime::Optional<::Engine::Ref<::Tarnwick::Core::Runtime::Audio::AudioEvent>> _deathSound;
 
     // Runtime.
     ::Tarnwick::MVVM::Runtime::LocalProperty<float> _health{0.0f};
@@ -128,7 +144,13 @@ private:
     bool _dead = false;
     float _boneBreakDamage = 0.0f;
     int _hitsCount = 0;
-    std::unordered_map<::Engine::Ref<BoneComponent>, std::set<Ropes::Rope*>> _ropesByBone;
+    struct BoneRopes {
+        ::Engine::Ref<BoneComponent> bone;
+        std::vector<::Engine::Ref<Ropes::Rope>> ropes;
+    };
+    // Sorted by the bone's humanoid bone.
+    std::vector<BoneRopes> _ropesByBone;
+    std::vector<BoneRopes>::iterator FindBone(const ::Engine::Ref<BoneComponent>& bone);
     int _connectedRopesCount = 0;
     ::Engine::Ref<RigController> _subscribedRig;
 };

@@ -133,6 +133,36 @@ TEST_F(DamagableCharacterTest, AKillingHitEmptiesHealthAndRaisesEventsInOrder) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(DamagableCharacterTest, InfiniteDamageThroughAZeroMultiplierLeavesHealthWhole) {
+    Ref<Team> enemies = ::Engine::ConfigAsset::CreateInstance<Team>();
+    enemies->SetMultipliers({{enemies, 0.0f}});
+    Make([&](DamagableCharacter& d) { d.set_Team(enemies); });
+    const DamageResult result = damagable->TakeDamage(Damage::Infinity(damagable.Get()));
+    EXPECT_TRUE(result.Successful);
+    EXPECT_EQ(result.DealtDamageAmount, 0.0f);
+    EXPECT_FLOAT_EQ(damagable->Health().GetValue(), 100.0f);
+    EXPECT_FALSE(damagable->Dead());
+    damagable->TakeDamage(Hit(std::nanf(""), true));
+    EXPECT_FALSE(std::isnan(damagable->Health().GetValue()));
+    EXPECT_FLOAT_EQ(damagable->Health().GetValue(), 100.0f);
+}
+
+TEST_F(DamagableCharacterTest, DeathLetsGoOfTheRagdollsRootJointForGood) {
+    Make();
+    const Ref<ActiveRagdoll> ragdoll = damagable->Ragdoll();
+    ragdoll->set_PhysicsEnabled(false);
+    ragdoll->set_PhysicsEnabled(true);
+    ASSERT_TRUE(ragdoll->RootJoint());
+    const Ref<::Engine::FixedJoint> joint = ragdoll->RootJoint();
+    damagable->TakeDamage(Damage::Infinity());
+    EXPECT_FALSE(joint) << "removed at once, not at the end of the frame";
+    EXPECT_FALSE(ragdoll->RootJoint());
+    ragdoll->set_PhysicsEnabled(false);
+    ragdoll->set_PhysicsEnabled(true);
+    EXPECT_FALSE(ragdoll->RootJoint());
+    EXPECT_FALSE(ragdoll->gameObject()->GetComponent<::Engine::FixedJoint>());
+}
+
 TEST_F(DamagableCharacterTest, TeamMultipliersScaleTheDealtAmountAndNegativeDamageHealsToTheMaximum) {
     Ref<Team> enemies = ::Engine::ConfigAsset::CreateInstance<Team>();
     Ref<Team> players = ::Engine::ConfigAsset::CreateInstance<Team>();
@@ -162,11 +192,12 @@ TEST_F(DamagableCharacterTest, BrokenBonesCostAShareOfHealthAndTheHeadKillsWhenH
         bool headShots;
         HumanoidBone bone;
         bool critical, dead;
+        std::size_t detached;  // the bone and the chain below it
     };
     const Case cases[] = {
-        {"arm", true, HumanoidBone::LeftUpperArm, false, false},
-        {"head, head shots on", true, HumanoidBone::Head, true, true},
-        {"head, head shots off", false, HumanoidBone::Head, false, false},
+        {"arm", true, HumanoidBone::LeftUpperArm, false, false, 2},
+        {"head, head shots on", true, HumanoidBone::Head, true, true, 1},
+        {"head, head shots off", false, HumanoidBone::Head, false, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,19 +210,21 @@ TEST_F(DamagableCharacterTest, BrokenBonesCostAShareOfHealthAndTheHeadKillsWhenH
         std::vector<DamageResult> hits;
         damagable->Damaged.Add([&](const DamageResult& r) { hits.push_back(r); });
         Ref<BoneComponent> dismembered;
-        damagable->BoneDismembered.Add([&](const Ref<BoneComponent>& b) { dismembered = b; });
+        damagable->BoneDismembered.Add([&](const Ref<BoneComponent>& b) {
+            if (!dismembered) dismembered = b;
+        });
         damagable->TakeDamage(Hit(1));  // the delay does not block bone damage
         Ref<BoneComponent> bone = BoneOf(c.bone);
         ASSERT_TRUE(bone);
-        bone->BoneBreaked().Raise(bone, 1000.0f);
+        bone->OnJointBreak(1000.0f);
         EXPECT_EQ(dismembered, bone);
-        ASSERT_EQ(hits.size(), 2u);
+        ASSERT_EQ(hits.size(), 1u + c.detached);
         EXPECT_EQ(hits[1].Damage.IsCritical, c.critical);
         EXPECT_TRUE(hits[1].Damage.BaypassInvulnerabilityDelay);
         EXPECT_EQ(hits[1].Damage.Dealer, Ref<IDamagable>(WorldDamageSource::Instance().Get()));
         EXPECT_EQ(damagable->Dead(), c.dead);
         if (!c.dead) {
-            EXPECT_FLOAT_EQ(damagable->Health().GetValue(), 99.0f - share);
+            EXPECT_FLOAT_EQ(damagable->Health().GetValue(), 99.0f - share * static_cast<float>(c.detached));
         }
     }
 }

@@ -6,8 +6,8 @@
 namespace Game::Scripts::Runtime::Characters {
 
 void FeetsFrictionAdapter::Settings::Describe(::Engine::TypeBuilder<Settings>& t) {
-    t.Field("ActiveFeetMaterial", &Settings::ActiveFeetMaterial);
-    t.Field("InactiveFeetMaterial", &Settings::InactiveFeetMaterial);
+    t.Field("ActiveFeetMaterial", &Settings::ActiveFeetMaterial).Public();
+    t.Field("InactiveFeetMaterial", &Settings::InactiveFeetMaterial).Public();
 }
 
 void FeetsFrictionAdapter::Describe(::Engine::TypeBuilder<FeetsFrictionAdapter>& t) {
@@ -54,6 +54,13 @@ void FeetsFrictionAdapter::SetPhysicsMaterial(const Bone& bone, const ::Engine::
     if (!bone.Transform || !_physicsRig || !_physicsRig->TryGetBone(bone.BoneType, current)) return;
     for (const auto& collider : bone.Colliders)
         if (collider) collider->set_sharedMaterial(material);
+}
+
+bool FeetsFrictionAdapter::ReceiveAnimationEvent(const ::Engine::AnimationEvent& animationEvent) {
+    if (animationEvent.functionName == "SetLeftLegActive") SetLeftLegActive();
+    else if (animationEvent.functionName == "SetRightLegActive") SetRightLegActive();
+    else return false;
+    return true;
 }
 
 }  // namespace Game::Scripts::Runtime::Characters

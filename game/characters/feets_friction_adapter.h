@@ -2,6 +2,7 @@
 // FeetsFrictionAdapter: switches the friction materials of the physics rig's feet. Animation events
 // of the animation rig's clips call SetLeftLegActive / SetRightLegActive by name: the foot of the
 // active leg gets ActiveFeetMaterial, the other InactiveFeetMaterial. A foot detached since is skipped.
+#include "engine/animation/animation_clip.h"
 #include "engine/core/ref.h"
 #include "engine/core/script_behaviour.h"
 #include "engine/core/type.h"
@@ -11,7 +12,7 @@
 
 namespace Game::Scripts::Runtime::Characters {
 
-class FeetsFrictionAdapter : public ::Engine::ScriptBehaviour {
+class FeetsFrictionAdapter : public ::Engine::ScriptBehaviour, public ::Engine::IAnimationEventReceiver {
     ENGINE_TYPE(FeetsFrictionAdapter, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Characters.FeetsFrictionAdapter",
                 "Game.Scripts")
 
@@ -32,6 +33,8 @@ public:
     void Init();
     void SetLeftLegActive();
     void SetRightLegActive();
+    // "SetLeftLegActive" and "SetRightLegActive" from the clips.
+    bool ReceiveAnimationEvent(const ::Engine::AnimationEvent& animationEvent) override;
 
     // Registers the two message names that animation events use.
     FeetsFrictionAdapter();

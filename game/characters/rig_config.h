@@ -63,7 +63,7 @@ template <class T>
 void RigConfig<T>::Describe(::Engine::TypeBuilder<RigConfig<T>>& t) {
     t.Field("_defaultConfig", &RigConfig<T>::_defaultConfig).SerializeField();
     t.Field("_overrides", &RigConfig<T>::_overrides).SerializeField();
-    t.Field("multiplier", &RigConfig<T>::multiplier);
+    t.Field("multiplier", &RigConfig<T>::multiplier).Public();
 }
 
 template <class T>

@@ -1,7 +1,12 @@
 #include "game/characters/rig_controller.h"
 
+#include <limits>
+
+#include "engine/core/base/statics.h"
+#include "engine/core/math/random.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math/vector3.h"
+#include "engine/scenes/scene_manager.h"
 #include "engine/core/transform.h"
 #include "studio/core/configurable_joint_ext.h"
 
@@ -10,16 +15,24 @@ namespace Game::Scripts::Runtime::Characters {
 using ::Engine::HumanoidBone;
 using ::Engine::Ref;
 
+namespace {
+// Shared by every rig: the node that holds detached bones and the list for the descendant search.
+struct DetachedBones {
+    Ref<::Engine::Transform> root;
+    std::vector<Ref<BoneComponent>> components;
+};
+}  // namespace
+
 void RigController::AnimatorSettings::Describe(::Engine::TypeBuilder<AnimatorSettings>& t) {
-    t.Field("Enabled", &AnimatorSettings::Enabled);
-    t.Field("ApplyRootMotion", &AnimatorSettings::ApplyRootMotion);
-    t.Field("CullingMode", &AnimatorSettings::CullingMode);
+    t.Field("Enabled", &AnimatorSettings::Enabled).Public();
+    t.Field("ApplyRootMotion", &AnimatorSettings::ApplyRootMotion).Public();
+    t.Field("CullingMode", &AnimatorSettings::CullingMode).Public();
 }
 
 void RigController::Settings::Describe(::Engine::TypeBuilder<Settings>& t) {
-    t.Field("AttachBoneComponents", &Settings::AttachBoneComponents);
-    t.Field("PhysicsMimicingIgnoreList", &Settings::PhysicsMimicingIgnoreList);
-    t.Field("AnimatorSettings", &Settings::AnimatorSettings);
+    t.Field("AttachBoneComponents", &Settings::AttachBoneComponents).Public();
+    t.Field("PhysicsMimicingIgnoreList", &Settings::PhysicsMimicingIgnoreList).Public();
+    t.Field("AnimatorSettings", &Settings::AnimatorSettings).Public();
 }
 
 void RigController::Describe(::Engine::TypeBuilder<RigController>& t) {
@@ -74,9 +87,7 @@ void RigController::InitBones() {
             bone = bone.WithChildColliders();
         _bones[type] = bone;
         if (_settings.AttachBoneComponents && bone.Rigidbody) {
-            Ref<BoneComponent> component = node->GetComponent<BoneComponent>();
-            if (!component) component = node->gameObject()->AddComponent<BoneComponent>();
-            component->Init(this, bone);
+            Ref<BoneComponent> component = BoneComponent::AttachToBone(this, bone);
             component->BoneBreaked().Add(this, &RigController::OnBoneBreaked);
             component->CollisionStay().Add(this, &RigController::OnBoneCollisionStay);
             component->CollisionExit().Add(this, &RigController::OnBoneCollisionExit);
@@ -139,6 +150,24 @@ void RigController::SetJointDrives(const RigDriveConfig& config) {
         if (bone.Joint) SetJointDrives(*bone.Joint, config.GetConfigForBone(bone.BoneType));
 }
 
+void RigController::SetDismemberingConfig(const RigDismemberingConfig& config) {
+    for (const auto& [type, bone] : _bones)
+        if (bone.Joint) config.GetConfigForBone(bone.BoneType).Apply(*bone.Joint);
+}
+
+void RigController::DetachRandomBone_Button() {
+    std::vector<Ref<BoneComponent>> candidates;
+    for (const auto& component : _activeBoneComponents) {
+        if (!component) continue;
+        const HumanoidBone type = component->Bone().BoneType;
+        if (type != HumanoidBone::Hips && type != HumanoidBone::Head) candidates.push_back(component);
+    }
+    if (candidates.empty()) return;
+    const Ref<BoneComponent> picked = candidates[static_cast<std::size_t>(
+        ::Engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    if (picked->Bone().Joint) ::Engine::Object::Destroy(picked->Bone().Joint.Get());
+}
+
 void RigController::PhysicsMimic(const RigController& animationRig, const RigDriveConfig& config) {
     for (const auto& [type, animationBone] : animationRig._bones) {
         auto it = _bones.find(type);
@@ -177,7 +206,39 @@ void RigController::OnBoneCollisionStay(const Ref<BoneComponent>&, ::Engine::Col
 void RigController::OnBoneCollisionExit(const Ref<BoneComponent>&, ::Engine::Collision&) { _hasCollision = false; }
 
 void RigController::OnBoneBreaked(const Ref<BoneComponent>& component, float breakForce) {
+    const auto active = _activeBoneComponents.find(component);
+    if (!component || active == _activeBoneComponents.end()) return;
+    _activeBoneComponents.erase(active);
+    --_activeBonesCount;
+    component->BoneBreaked().Remove(this, &RigController::OnBoneBreaked);
+    component->CollisionStay().Remove(this, &RigController::OnBoneCollisionStay);
+    component->CollisionExit().Remove(this, &RigController::OnBoneCollisionExit);
+    const HumanoidBone type = component->Bone().BoneType;
+    _bones.erase(type);
+    // The hips stays readable, but its joint is no longer the rig's to drive.
+    if (type == HumanoidBone::Hips) _hips.Joint = {};
+
+    DetachedBones& shared = ::Engine::Statics::Instance<DetachedBones>();
+    if (!shared.root) {
+        Ref<::Engine::GameObject> holder = ::Engine::GameObject::Create(DetachedBonesRootName);
+        ::Engine::SceneManager::MoveGameObjectToScene(holder, gameObject()->scene());
+        shared.root = holder->transform();
+    }
+    component->transform()->SetParent(shared.root, true);
+    component->set_IsChanBroken(true);
     _boneBreaked.Raise(component, breakForce);
+
+    shared.components.clear();
+    component->GetComponentsInChildren<BoneComponent>(false, shared.components);
+    for (const Ref<BoneComponent>& next : shared.components) {
+        if (next == component) continue;
+        OnBoneBreaked(next, std::numeric_limits<float>::infinity());
+        break;
+    }
+}
+
+Ref<::Engine::Transform> RigController::DetachedBonesRoot() {
+    return ::Engine::Statics::Instance<DetachedBones>().root;
 }
 
 void RigController::FixedUpdate() { RecalculateBounds(); }

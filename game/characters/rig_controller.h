@@ -19,6 +19,7 @@
 #include "game/characters/bone.h"
 #include "game/characters/bone_component.h"
 #include "game/characters/joint_drive_config.h"
+#include "game/characters/rig_dismembering_config.h"
 #include "game/characters/rig_drive_config.h"
 
 namespace Game::Scripts::Runtime::Characters {
@@ -78,6 +79,10 @@ public:
     // This rig's root takes physicsRig's root world position, then its world rotation.
     void SyncToPhysics(const RigController& physicsRig);
     void SetJointDrives(const RigDriveConfig& config);
+    // Every jointed bone of the map gets the config's break limits for it.
+    void SetDismemberingConfig(const RigDismemberingConfig& config);
+    // Destroys the joint of a random attached bone other than the hips and head; raises nothing.
+    void DetachRandomBone_Button();
     // The drive goes to the slerp, angular YZ and angular X drives, in that order.
     static void SetJointDrives(::Engine::ConfigurableJoint& joint, const JointDriveConfig& config);
 
@@ -85,7 +90,12 @@ public:
     // the rig; any ending contact clears it.
     void OnBoneCollisionStay(const ::Engine::Ref<BoneComponent>& bone, ::Engine::Collision& collision);
     void OnBoneCollisionExit(const ::Engine::Ref<BoneComponent>& bone, ::Engine::Collision& collision);
+    // Detaches the bone and then the first chain below it from the rig, one event per bone, parent
+    // first; a bone already detached is left alone.
     void OnBoneBreaked(const ::Engine::Ref<BoneComponent>& component, float breakForce);
+    // The node that holds detached bones of every rig (made on the first break in a scene).
+    static ::Engine::Ref<::Engine::Transform> DetachedBonesRoot();
+    static constexpr const char* DetachedBonesRootName = "DetachedBones";
 
     ::Engine::Event<const ::Engine::Ref<BoneComponent>&, float>& BoneBreaked() { return _boneBreaked; }
 

@@ -3,9 +3,9 @@
 namespace Game::Scripts::Runtime::Characters {
 
 void JointDriveConfig::Describe(::Engine::TypeBuilder<JointDriveConfig>& t) {
-    t.Field("positionSpring", &JointDriveConfig::positionSpring);
-    t.Field("positionDamper", &JointDriveConfig::positionDamper);
-    t.Field("maximumForce", &JointDriveConfig::maximumForce);
+    t.Field("positionSpring", &JointDriveConfig::positionSpring).Public();
+    t.Field("positionDamper", &JointDriveConfig::positionDamper).Public();
+    t.Field("maximumForce", &JointDriveConfig::maximumForce).Public();
 }
 
 void RigDriveConfig::Describe(::Engine::TypeBuilder<RigDriveConfig>&) {}

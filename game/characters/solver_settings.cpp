@@ -7,9 +7,9 @@
 namespace Game::Scripts::Runtime::Characters {
 
 void SolverSettings::Describe(::Engine::TypeBuilder<SolverSettings>& t) {
-    t.Field("solverIterations", &SolverSettings::solverIterations);
-    t.Field("velocitySolverIterations", &SolverSettings::velocitySolverIterations);
-    t.Field("maxAngularSpeed", &SolverSettings::maxAngularSpeed);
+    t.Field("solverIterations", &SolverSettings::solverIterations).Public();
+    t.Field("velocitySolverIterations", &SolverSettings::velocitySolverIterations).Public();
+    t.Field("maxAngularSpeed", &SolverSettings::maxAngularSpeed).Public();
 }
 
 void SolverSettings::Apply(::Engine::Rigidbody& body) const {

@@ -11,8 +11,8 @@
 namespace Game::Scripts::Runtime::Characters {
 
 void Team::DamageMultiplier::Describe(::Engine::TypeBuilder<DamageMultiplier>& t) {
-    t.Field("TargetTeam", &DamageMultiplier::TargetTeam);
-    t.Field("Mutliplier", &DamageMultiplier::Mutliplier);
+    t.Field("TargetTeam", &DamageMultiplier::TargetTeam).Public();
+    t.Field("Mutliplier", &DamageMultiplier::Mutliplier).Public();
 }
 
 void Team::Describe(::Engine::TypeBuilder<Team>& t) {
@@ -64,6 +64,8 @@ float Team::ApplyMultipliers(const ::Engine::Ref<Team>& attackingTeam, const ::E
     if (!attackingTeam || !victumTeam) return damageAmount;
     DamageMultiplier entry;
     if (!attackingTeam->TryGetMultiplier(victumTeam, entry)) return damageAmount;
+    // A multiplier of 0 stops all damage, infinite damage included (0 x infinity would be NaN).
+    if (entry.Mutliplier == 0.0f) return 0.0f;
     return damageAmount * entry.Mutliplier;
 }
 

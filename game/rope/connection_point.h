@@ -7,7 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/physics/rigidbody.h"
-#include "game/rope/rope_agent.h"
+#include "game/rope-agents/rope_agent.h"
 
 namespace Engine {
 class GameObject;

@@ -3,16 +3,9 @@
 #include "engine/core/math/mathf.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/spring_joint.h"
-#include "game/rope/connection_config.h"
+#include "game/rope-agents/connection_config.h"
 
 namespace Game::Scripts::Runtime::Ropes {
-
-void ConnectionConfig::Describe(::Engine::TypeBuilder<ConnectionConfig>& t) {
-    t.Field("ShowAnchorPoint", &ConnectionConfig::ShowAnchorPoint).Public();
-    t.Field("Width", &ConnectionConfig::Width).Public();
-    t.Field("OverrideConnectionDepth", &ConnectionConfig::OverrideConnectionDepth).Public();
-    t.Field("ConnectionDepth", &ConnectionConfig::ConnectionDepth).Public();
-}
 
 void ForcesConfig::Describe(::Engine::TypeBuilder<ForcesConfig>& t) {
     t.Field("springForce", &ForcesConfig::springForce).Public();

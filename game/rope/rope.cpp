@@ -279,7 +279,7 @@ std::shared_ptr<RopeConnection> Rope::MakeConnection(const ConnectionPoint& a, c
             config.OverrideConnectionDepth ? config.ConnectionDepth : _endPointsDefaultDepth;
         if (end.ConnectedAnchor && end.ConnectedAnchor->Model())
             end.ConnectedAnchor->Model()->gameObject()->SetActive(alwaysShow || config.ShowAnchorPoint);
-        if (end.Agent()) end.Agent()->RegisterRope(*this, connection, end, isNew);
+        if (end.Agent()) end.Agent()->RegisterRope(Ref<Rope>(this), connection, end, isNew);
     };
     registerEnd(*_pointA, connection->A(), isNewA);
     registerEnd(*_pointB, connection->B(), isNewB);
@@ -291,7 +291,7 @@ void Rope::DestroyConnection() {
     if (!_currentConnection) throw ::Engine::InvalidOperationException(NoConnectionMessage);
     std::shared_ptr<RopeConnection> connection = _currentConnection;
     for (const ConnectedPoint* end : {&connection->A(), &connection->B()}) {
-        if (end->Agent()) end->Agent()->UnregisterRope(*this, connection, *end);
+        if (end->Agent()) end->Agent()->UnregisterRope(Ref<Rope>(this), connection, *end);
         if (end->ConnectedJoint) end->ConnectedJoint->set_connectedBody(nullptr);
         if (end->ConnectedAnchor) ::Engine::Object::Destroy(end->ConnectedAnchor->gameObject());
     }

@@ -15,6 +15,7 @@
 #include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "game/rope-agents/rope_agent.h"
 #include "engine/render/renderer.h"
 #include "game/rope/anchor_point.h"
 #include "game/rope/connection_point.h"
@@ -27,7 +28,7 @@
 
 namespace Game::Scripts::Runtime::Ropes {
 
-class Rope : public ::Tarnwick::Pooling::Runtime::PoolElementBehaviour {
+class Rope : public ::Tarnwick::Pooling::Runtime::PoolElementBehaviour, public IAttachedRope {
     ENGINE_TYPE(Rope, ::Tarnwick::Pooling::Runtime::PoolElementBehaviour, "Game.Scripts.Runtime.Ropes.Rope",
                 "Game.Scripts")
 
@@ -97,7 +98,7 @@ public:
     void set_Length(int value);
     int FullLength() const { return _length + 1; }
     int RenderLength() const { return _length + 3; }
-    bool IsFiniteConnection() const { return _currentConnection && _currentConnection->IsFinite(); }
+    bool IsFiniteConnection() const override { return _currentConnection && _currentConnection->IsFinite(); }
     bool AttractionEnabled() const { return _attractionEnabled; }
     void set_AttractionEnabled(bool value) { _attractionEnabled = value; }
     const ::Engine::Ref<RopeSkin>& CurrentSkin() const { return _currentSkin; }

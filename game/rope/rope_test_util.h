@@ -8,7 +8,7 @@
 #include "engine/physics/physics_test_util.h"
 #include "engine/physics/spring_joint.h"
 #include "game/rope/rope.h"
-#include "game/rope/rope_agent.h"
+#include "game/rope-agents/rope_agent.h"
 #include "game/rope/rope_pool_object.h"
 
 namespace Game::Scripts::Runtime::Ropes::Testing {
@@ -27,18 +27,18 @@ public:
         ++configReads;
         return config;
     }
-    void RegisterRope(Rope& rope, const std::shared_ptr<RopeConnection>& connection,
+    void RegisterRope(const Ref<Rope>& rope, const std::shared_ptr<RopeConnection>& connection,
                       const ConnectedPoint& point, bool isNewConnection) override {
         calls.push_back(std::string("register ") + EndName(*connection, point) +
                         (isNewConnection ? " new" : " old"));
-        sawCurrent = sawCurrent && rope.CurrentConnection() == connection;
-        sawFinite = rope.IsFiniteConnection();
+        sawCurrent = sawCurrent && rope->CurrentConnection() == connection;
+        sawFinite = rope->IsFiniteConnection();
         lastPoint = point;
     }
-    void UnregisterRope(Rope& rope, const std::shared_ptr<RopeConnection>& connection,
+    void UnregisterRope(const Ref<Rope>& rope, const std::shared_ptr<RopeConnection>& connection,
                         const ConnectedPoint& point) override {
         calls.push_back(std::string("unregister ") + EndName(*connection, point));
-        sawCurrent = sawCurrent && rope.CurrentConnection() == connection;
+        sawCurrent = sawCurrent && rope->CurrentConnection() == connection;
     }
     ::Engine::Ref<IRopeAgent> GetRopetAgent() override { return this; }
 

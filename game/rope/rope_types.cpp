@@ -1,10 +1,10 @@
 #include "game/rope/rope_types.h"
 
 #include "game/rope/anchor_point.h"
-#include "game/rope/connection_config.h"
+#include "game/rope-agents/connection_config.h"
 #include "game/rope/forces_config.h"
 #include "game/rope/rope.h"
-#include "game/rope/rope_agent.h"
+#include "game/rope-agents/rope_agent.h"
 #include "game/rope/rope_lattice.h"
 #include "game/rope/rope_line_renderer.h"
 #include "game/rope/rope_pool_object.h"

@@ -17,7 +17,7 @@
 #include "engine/render/renderer.h"
 #include "game/characters/character_module.h"
 #include "game/characters/damagable_character.h"
-#include "game/rope/rope_agent.h"
+#include "game/rope-agents/rope_agent.h"
 #include "game/rope/rope_connection.h"
 #include "game/weapons/audio_simulator.h"
 #include "studio/core/optional.h"

@@ -23,7 +23,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/trail_renderer.h"
 #include "game/characters/damage.h"
-#include "game/rope/rope_agent.h"
+#include "game/rope-agents/rope_agent.h"
 #include "game/weapons/audio_simulator.h"
 #include "game/weapons/weapon_item_component.h"
 #include "studio/core/optional.h"

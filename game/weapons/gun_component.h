@@ -15,7 +15,7 @@
 #include "game/rope/anchor_point.h"
 #include "game/rope/connection_point.h"
 #include "game/rope/rope.h"
-#include "game/rope/rope_agent.h"
+#include "game/rope-agents/rope_agent.h"
 #include "game/rope/rope_skin.h"
 #include "game/weapons/weapon_item_component.h"
 #include "studio/core/pool_object_reference.h"
