@@ -58,11 +58,11 @@ void DetachableEquipment::Awake() {
     if (_rigidbody) _rigidbody->set_isKinematic(true);
 }
 
-void DetachableEquipment::RegisterRope(Ropes::Rope& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
+void DetachableEquipment::RegisterRope(const Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
                                        const Ropes::ConnectedPoint& point, bool) {
-    if (rope.CurrentSkin() && rope.CurrentSkin()->SpawnStaticMeshes()) {
+    if (rope->CurrentSkin() && rope->CurrentSkin()->SpawnStaticMeshes()) {
         Ref<Ropes::StaticRopeMesh> instance;
-        Ropes::GameplayExtensions::TrySpawn(rope.CurrentSkin()->SmallStaticMesh(), point, instance);
+        Ropes::GameplayExtensions::TrySpawn(rope->CurrentSkin()->SmallStaticMesh(), point, instance);
     }
     if (!_detachOnFiniteConnection || connection->IsFinite()) Detach(point);
 }

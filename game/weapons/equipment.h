@@ -49,9 +49,9 @@ public:
     using DetachedCallback = ::Engine::Event<DetachableEquipment&, const Ropes::ConnectedPoint&>;
 
     Ropes::ConnectionConfig ConnectionConfig() const override { return _connectionConfig; }
-    void RegisterRope(Ropes::Rope& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
+    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
                       const Ropes::ConnectedPoint& point, bool isNewConnection) override;
-    void UnregisterRope(Ropes::Rope&, const std::shared_ptr<Ropes::RopeConnection>&,
+    void UnregisterRope(const ::Engine::Ref<Ropes::Rope>&, const std::shared_ptr<Ropes::RopeConnection>&,
                         const Ropes::ConnectedPoint&) override {}
     ::Engine::Ref<Ropes::IRopeAgent> GetRopetAgent() override { return this; }
 

@@ -246,11 +246,11 @@ void Grenade::OnTriggerEnter(::Engine::Collider& other) {
     if (provider && provider->GetDamagable()) Explode();
 }
 
-void Grenade::RegisterRope(Ropes::Rope& rope, const std::shared_ptr<Ropes::RopeConnection>&,
+void Grenade::RegisterRope(const Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>&,
                            const Ropes::ConnectedPoint& point, bool) {
-    if (rope.CurrentSkin() && rope.CurrentSkin()->SpawnStaticMeshes()) {
+    if (rope->CurrentSkin() && rope->CurrentSkin()->SpawnStaticMeshes()) {
         Ref<Ropes::StaticRopeMesh> instance;
-        Ropes::GameplayExtensions::TrySpawn(rope.CurrentSkin()->SmallStaticMesh(), point, instance);
+        Ropes::GameplayExtensions::TrySpawn(rope->CurrentSkin()->SmallStaticMesh(), point, instance);
     }
     if (_rigidbody) _rigidbody->set_constraints(::Engine::RigidbodyConstraints::None);
 }

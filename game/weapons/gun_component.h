@@ -30,9 +30,9 @@ public:
     static constexpr const char* NoRopeMessage = "Rope gun has no rope pool to shoot from";
 
     Ropes::ConnectionConfig ConnectionConfig() const override { return _config; }
-    void RegisterRope(Ropes::Rope&, const std::shared_ptr<Ropes::RopeConnection>&, const Ropes::ConnectedPoint&,
+    void RegisterRope(const ::Engine::Ref<Ropes::Rope>&, const std::shared_ptr<Ropes::RopeConnection>&, const Ropes::ConnectedPoint&,
                       bool) override {}
-    void UnregisterRope(Ropes::Rope&, const std::shared_ptr<Ropes::RopeConnection>&,
+    void UnregisterRope(const ::Engine::Ref<Ropes::Rope>&, const std::shared_ptr<Ropes::RopeConnection>&,
                         const Ropes::ConnectedPoint&) override {}
     ::Engine::Ref<Ropes::IRopeAgent> GetRopetAgent() override { return this; }
 

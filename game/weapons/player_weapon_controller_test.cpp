@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/haptics/haptics.h"
 #include "game/weapons/player_test_rig.h"
 
 namespace Game::Scripts::Runtime::Weapons {
@@ -56,6 +57,8 @@ TEST_F(PlayerWeaponControllerTest, FirstReleaseAnchorsSecondCompletesAndTheRopeP
     EXPECT_EQ(rope->CurrentConnection()->B().OriginalPoint.Rigidbody, a);
     EXPECT_EQ(rig.controller->ActiveRopeCount(), 1);
     EXPECT_EQ(requested, 2);
+    EXPECT_EQ(::Engine::Haptics::Played(),
+              (std::vector<::Engine::HapticTypes>{::Engine::HapticTypes::LightImpact, ::Engine::HapticTypes::LightImpact}));
 
     const float before = (b->position() - a->position()).magnitude();
     PlayerRig::Frames(150);
@@ -87,6 +90,7 @@ TEST_F(PlayerWeaponControllerTest, ReleasesThatDoNotShoot) {
     rig.controller->LockShoot = true;
     rig.ShootAt(a->position());
     EXPECT_EQ(requested, 0);
+    EXPECT_TRUE(::Engine::Haptics::Played().empty());
     EXPECT_EQ(rig.controller->ActiveRopeCount(), 0);
     EXPECT_FALSE(rig.controller->CurrentGun()->CurrentRope());
 }
