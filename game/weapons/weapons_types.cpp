@@ -3,6 +3,7 @@
 #include "engine/core/type_of.h"
 #include "game/weapons/audio_simulator.h"
 #include "game/weapons/equipment.h"
+#include "game/weapons/glider.h"
 #include "game/weapons/grenade.h"
 #include "game/weapons/gun_component.h"
 #include "game/weapons/hand_item_component.h"
@@ -21,7 +22,7 @@ void RegisterWeaponTypes() {
     ::Engine::RegisterTypesOf<PlayerCamera, PlayerCamera::Axis, PlayerCameraBinder>();
     ::Engine::RegisterTypesOf<Grenade, Grenade::Settings, Grenade::SoundByDistance, GrenadeThrower>();
     ::Engine::RegisterTypesOf<Level::SoundVolumeByDistanceModifire, Level::AudioSimulator>();
-    ::Engine::RegisterTypesOf<CharacterEquipment, DetachableEquipment, ShieldEquipment>();
+    ::Engine::RegisterTypesOf<CharacterEquipment, DetachableEquipment, ShieldEquipment, Glider>();
 }
 
 }  // namespace Game::Scripts::Runtime::Weapons
