@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/core/waits.h"
 #include "engine/physics/physics.h"
+#include "engine/render/shader.h"
 #include "game/characters/idamagable.h"
 #include "game/rope/gameplay_extensions.h"
 #include "game/rope/rope.h"
@@ -109,12 +110,33 @@ void Grenade::Describe(::Engine::TypeBuilder<Grenade>& t) {
     t.Field("_trail", &Grenade::_trail).SerializeField();
     t.Field("_clickTimerData", &Grenade::_clickTimerData).SerializeField();
     t.Field("_explosionSound", &Grenade::_explosionSound).SerializeField();
+    t.Field("_renderer", &Grenade::_renderer).SerializeField();
+    t.Field("_blinkSlot", &Grenade::_blinkSlot).SerializeField();
+    t.Field("_blinkColorProp", &Grenade::_blinkColorProp).SerializeField();
     t.Field("_blinkFromTime", &Grenade::_blinkFromTime).SerializeField();
     t.Field("_blinkColor", &Grenade::_blinkColor).SerializeField();
     t.Field("_blinkInterval", &Grenade::_blinkInterval).SerializeField();
 }
 
-void Grenade::Awake() { _rigidbody = GetComponent<::Engine::Rigidbody>(); }
+void Grenade::Awake() {
+    _rigidbody = GetComponent<::Engine::Rigidbody>();
+    _blinkPropertyId = ::Engine::Shader::PropertyToID(_blinkColorProp);
+    if (!_renderer) return;
+    _renderer->GetPropertyBlock(_propertyBlock, _blinkSlot);
+    if (_propertyBlock.HasColor(_blinkPropertyId)) {
+        _initialBlinkColor = _propertyBlock.GetColor(_blinkPropertyId);
+    } else {
+        const auto& materials = _renderer->sharedMaterials();
+        const auto slot = static_cast<std::size_t>(_blinkSlot);
+        if (slot < materials.size() && materials[slot]) _initialBlinkColor = materials[slot]->GetColor(_blinkPropertyId);
+    }
+}
+
+void Grenade::SetBlinkColor(::Engine::Color color) {
+    if (!_renderer) return;
+    _propertyBlock.SetColor(_blinkPropertyId, color);
+    _renderer->SetPropertyBlock(_propertyBlock, _blinkSlot);
+}
 
 void Grenade::OnEnable() {
     if (!_clickTimerData.Enabled) return;
@@ -139,6 +161,7 @@ void Grenade::OnGetInPool() {
     _takenTime = ::Engine::Time::time();
     _armed = true;
     if (_trail.Enabled && _trail.Value) _trail.Value->Clear();
+    SetBlinkColor(_initialBlinkColor);
 }
 
 void Grenade::OnReleaseInPool() {
@@ -181,14 +204,24 @@ void Grenade::StartExplodeTimer() {
 }
 
 ::Engine::Routine Grenade::Fuse() {
-    float elapsed = 0.0f;
+    float elapsed = 0.0f, blinkTimer = 0.0f;
+    bool blinkOn = false;
     for (;;) {
         if (elapsed >= _settings.ExplosionDelay) {
             _fuseRoutine = {};
             Explode();
             co_return;
         }
-        elapsed += ::Engine::Time::deltaTime();
+        const float delay = _settings.ExplosionDelay;
+        const float progress = delay > 0.0f ? std::clamp(elapsed / delay, 0.0f, 1.0f) : 0.0f;
+        const float dt = ::Engine::Time::deltaTime();
+        elapsed += dt;
+        blinkTimer += dt;
+        if (progress > _blinkFromTime && blinkTimer >= _blinkInterval) {
+            SetBlinkColor(blinkOn ? _blinkColor : _initialBlinkColor);
+            blinkOn = !blinkOn;
+            blinkTimer = _blinkInterval > 0.0f ? std::fmod(blinkTimer, _blinkInterval) : 0.0f;
+        }
         co_await ::Engine::NextFrame{};
     }
 }

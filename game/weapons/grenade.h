@@ -11,6 +11,7 @@
 //   target is refused and logged.
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/base/event.h"
@@ -21,6 +22,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_enums.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material_property_block.h"
+#include "engine/render/renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "game/characters/damage.h"
 #include "game/rope-agents/rope_agent.h"
@@ -98,6 +101,7 @@ public:
     void set_Velocity(::Engine::Vector3 value);
     void SetCollidersIgnoreMatrix(const std::vector<::Engine::Ref<::Engine::Collider>>& colliders);
     void ResetCollidersIgnoreMatrix();
+    void SetBlinkColor(::Engine::Color color);
     bool Armed() const { return _armed; }
 
     ::Engine::Event<Grenade&> ReleasedToPool;
@@ -108,6 +112,7 @@ public:
         _explosionSound.Value = std::move(sound);
     }
     void set_ExplosionByHit(bool value) { _explosionByHit = value; }
+    void set_Renderer(::Engine::Ref<::Engine::Renderer> renderer) { _renderer = std::move(renderer); }
 
 private:
     ::Engine::Routine Fuse();
@@ -120,6 +125,9 @@ private:
     ::Tarnwick::Core::Runtime::Optional<::Engine::Ref<::Engine::TrailRenderer>> _trail;
     ::Tarnwick::Core::Runtime::Optional<Level::AudioSimulator> _clickTimerData;
     ::Tarnwick::Core::Runtime::Optional<SoundByDistance> _explosionSound;
+    ::Engine::Ref<::Engine::Renderer> _renderer;
+    int _blinkSlot = 0;
+    std::string _blinkColorProp = "_Color";
     float _blinkFromTime = 0.5f;
     ::Engine::Color _blinkColor{1, 0, 0, 1};
     float _blinkInterval = 0.5f;
@@ -132,7 +140,9 @@ private:
     ::Engine::RoutineHandle _clickSimulation;
     ::Engine::RoutineHandle _clickTracking;
     std::vector<::Engine::Ref<::Engine::Collider>> _ignored;
-    ::Engine::Color _currentColor{1, 1, 1, 1};
+    int _blinkPropertyId = 0;
+    ::Engine::MaterialPropertyBlock _propertyBlock;
+    ::Engine::Color _initialBlinkColor{1, 1, 1, 1};
 };
 
 class GrenadeThrower : public ::Engine::ScriptBehaviour {

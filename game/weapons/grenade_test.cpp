@@ -11,6 +11,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_test_util.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "game/characters/damage_result.h"
 #include "game/weapons/weapons_types.h"
 #include "studio/audio/audio_event.h"
@@ -170,6 +172,43 @@ TEST_F(GrenadeTest, ExplosionHitsEachCharacterInRangeOncePushesEveryBoneAndRetur
     for (const auto& body : near->GetComponentsInChildren<::Engine::Rigidbody>()) EXPECT_GT(body->velocity().magnitude(), 0.1f);
     EXPECT_FALSE(grenade->Armed());
     EXPECT_EQ(thrower->ActiveGrenadeCount(), 0);
+}
+
+TEST_F(GrenadeTest, WithDefaultsTheFuseBlinksNormalThenRedAndExplodesAtTwoSeconds) {
+    auto object = ::Engine::GameObject::Create("Blinking");
+    object->SetActive(false);
+    object->AddComponent<::Engine::SphereCollider>()->set_radius(0.1f);
+    object->AddComponent<::Engine::Rigidbody>()->set_useGravity(false);
+    auto renderer = object->AddComponent<::Engine::MeshRenderer>();
+    auto material = ::Engine::ConfigAsset::CreateInstance<::Engine::Material>();
+    material->SetColor("_Color", ::Engine::Color(0, 1, 0, 1));
+    renderer->set_sharedMaterials({material});
+    auto grenade = object->AddComponent<Grenade>();
+    grenade->set_Renderer(renderer);
+    object->SetActive(true);
+    Ref<Target> near = MakeCharacter("Near", Vector3(0.5f, 0, 0));
+    grenade->StartExplodeTimer();
+    std::vector<std::pair<float, float>> changes;  // (time, red) at each colour change
+    ::Engine::Color last(-1, -1, -1, -1);
+    float t = 0;
+    while (grenade->Armed() && t < 3) {
+        ::Engine::Step(0.05);
+        t += 0.05f;
+        ::Engine::MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block, 0);
+        if (block.HasColor("_Color") && !(block.GetColor("_Color") == last)) {
+            last = block.GetColor("_Color");
+            changes.emplace_back(t, last.r);
+        }
+        if (near->hits) break;
+    }
+    ASSERT_GE(changes.size(), 2u);
+    EXPECT_NEAR(changes[0].first, 1.05f, 0.06f);
+    EXPECT_EQ(changes[0].second, 0.0f) << "the first change is the normal colour";
+    EXPECT_NEAR(changes[1].first, 1.55f, 0.06f);
+    EXPECT_EQ(changes[1].second, 1.0f);
+    EXPECT_EQ(near->hits, 1);
+    EXPECT_NEAR(t, 2.0f, 0.11f);
 }
 
 TEST_F(GrenadeTest, AGrenadeReturnedBeforeItsFuseEndsNeverExplodes) {
