@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture2d.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/render/virtual_camera.h"
 
 namespace Engine {
@@ -22,7 +23,7 @@ void RegisterRenderTypes() {
     RegisterTypesOf<Renderer, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, SplinePath>();
     RegisterTypesOf<FogMode>();
     RegisterTypesOf<LineRenderer, LineAlignment, LineTextureMode>();
-    RegisterTypesOf<VirtualCamera>();
+    RegisterTypesOf<VirtualCamera, TrailRenderer>();
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "game/items/inventory.h"
 #include "game/items/items.h"
+#include "game/items/saved_selector.h"
 
 namespace Game::Scripts::Runtime::Items {
 
@@ -11,6 +12,7 @@ void RegisterItemTypes() {
                               HandItem>();
     ::Engine::RegisterTypesOf<RuntimeItem, RuntimeWeaponItem, RuntimeHandItem, EquippedItems, ItemsSave,
                               InventorySave>();
+    ::Engine::RegisterTypesOf<ItemTagSelectable, ItemsTagSelector>();
 }
 
 }  // namespace Game::Scripts::Runtime::Items

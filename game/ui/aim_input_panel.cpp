@@ -2,7 +2,6 @@
 
 #include "engine/core/base/exceptions.h"
 #include "engine/core/base/statics.h"
-#include "engine/core/input.h"
 
 namespace Game::Scripts::Runtime::UI {
 
@@ -29,6 +28,11 @@ AimInputPanel::PointerEventCallback& AimInputPanel::PointerUp() { return Statics
 
 ::Engine::Ref<AimInputPanel> AimInputPanel::sInstance() { return Current(); }
 
+void AimInputPanel::Describe(::Engine::TypeBuilder<AimInputPanel>& t) {
+    t.ImplementsAll<::Engine::IPointerDownHandler, ::Engine::IPointerMoveHandler,
+                    ::Engine::IInitializePotentialDragHandler, ::Engine::IDragHandler, ::Engine::IPointerUpHandler>();
+}
+
 void AimInputPanel::Awake() {
     if (Current() && Current().Get() != this) throw ::Engine::InvalidOperationException(SecondPanelMessage);
     Current() = ::Engine::Ref<AimInputPanel>(this);
@@ -37,23 +41,6 @@ void AimInputPanel::Awake() {
 
 void AimInputPanel::OnDestroy() {
     if (_registered && Current().Get() == this) Current() = {};
-}
-
-void AimInputPanel::Update() {
-    const ::Engine::Vector3 mouse = ::Engine::Input::mousePosition();
-    const ::Engine::Vector2 position(mouse.x, mouse.y);
-    const ::Engine::Vector2 delta = position - _lastPosition;
-    if (::Engine::Input::GetMouseButtonDown(0)) {
-        _lastPosition = position;
-        OnPointerDown({position, {}});
-    } else if (::Engine::Input::GetMouseButton(0) && (delta.x != 0.0f || delta.y != 0.0f)) {
-        _lastPosition = position;
-        OnPointerMove({position, delta});
-    }
-    if (::Engine::Input::GetMouseButtonUp(0)) {
-        _lastPosition = position;
-        OnPointerUp({position, delta});
-    }
 }
 
 void AimInputPanel::OnPointerDown(const PointerEventData& data) {

@@ -4,17 +4,23 @@
 // handlers called in the order they were added. Down sets the pressed flag before raising, up
 // raises before clearing it. Only one live panel at a time: a second one throws at creation; a
 // destroyed one no longer counts.
-// The pointer reaches it from the engine's input each frame (the primary finger: down, moves while
-// held, up), so a touch anywhere on the screen aims.
+// The interface's event system delivers the pointer to it: it sits on a full-screen raycast-target
+// graphic of a canvas, so a touch anywhere on the screen that no other element takes aims.
 #include "engine/core/base/event.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/ref.h"
 #include "engine/core/script_behaviour.h"
+#include "engine/ui/pointer_event_data.h"
 
 namespace Game::Scripts::Runtime::UI {
 
-class AimInputPanel : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE_PLAIN(AimInputPanel, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.UI.AimInputPanel",
+class AimInputPanel : public ::Engine::ScriptBehaviour,
+                      public ::Engine::IPointerDownHandler,
+                      public ::Engine::IPointerMoveHandler,
+                      public ::Engine::IInitializePotentialDragHandler,
+                      public ::Engine::IDragHandler,
+                      public ::Engine::IPointerUpHandler {
+    ENGINE_TYPE(AimInputPanel, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.UI.AimInputPanel",
                       "Game.Scripts")
 
 public:
@@ -34,8 +40,13 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void Update() override;
 
+    void OnPointerDown(::Engine::PointerEventData& data) override { OnPointerDown(PointerEventData{data.position, data.delta}); }
+    void OnPointerMove(::Engine::PointerEventData& data) override { OnPointerMove(PointerEventData{data.position, data.delta}); }
+    void OnPointerUp(::Engine::PointerEventData& data) override { OnPointerUp(PointerEventData{data.position, data.delta}); }
+    // A move while pressed arrives as a drag, from the first pixel on.
+    void OnInitializePotentialDrag(::Engine::PointerEventData& data) override { data.useDragThreshold = false; }
+    void OnDrag(::Engine::PointerEventData& data) override { OnPointerMove(PointerEventData{data.position, data.delta}); }
     void OnPointerDown(const PointerEventData& data);
     void OnPointerMove(const PointerEventData& data);
     void OnPointerUp(const PointerEventData& data);
@@ -45,7 +56,6 @@ public:
 private:
     bool _pressed = false;
     bool _registered = false;
-    ::Engine::Vector2 _lastPosition;
 };
 
 }  // namespace Game::Scripts::Runtime::UI

@@ -1,4 +1,6 @@
 #include "game/ui/aim_input_panel.h"
+#include "game/ui/aim_panel_test_util.h"
+#include "game/ui/aim_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +11,15 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
+#include "engine/core/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Game::Scripts::Runtime::UI {
 namespace {
 
-TEST(AimInputPanelTest, EngineInputBecomesPanelEventsInOrder) {
-    auto panel = ::Engine::GameObject::Create("Panel")->AddComponent<AimInputPanel>();
+TEST(AimInputPanelTest, TouchesAnywhereReachThePanelThroughTheEventSystemInOrder) {
+    auto panel = Testing::MakeAimPanel();
     std::vector<std::string> seen;
     AimInputPanel::PointerDown().Add([&](const auto&) { seen.push_back(panel->Pressed() ? "down pressed" : "down"); });
     AimInputPanel::PointerMove().Add([&](const auto&) { seen.push_back("move"); });
@@ -43,6 +48,38 @@ TEST(AimInputPanelTest, OnlyOneLivePanel) {
     ::Engine::Step(0.02);
     auto third = ::Engine::GameObject::Create("Third")->AddComponent<AimInputPanel>();
     EXPECT_EQ(AimInputPanel::sInstance().Get(), third.Get());
+}
+
+}  // namespace
+}  // namespace Game::Scripts::Runtime::UI
+
+namespace Game::Scripts::Runtime::UI {
+namespace {
+
+TEST(AimUITest, CrosshairShowsUnderTheFingerOnlyWhilePressed) {
+    auto panel = Testing::MakeAimPanel();
+    auto area = ::Engine::GameObject::Create("AimArea", panel->transform()->parent().Get());
+    area->AddComponent<::Engine::RectTransform>()->set_sizeDelta({1080, 1920});
+    auto cross = ::Engine::GameObject::Create("Crosshair", area->transform().Get());
+    cross->AddComponent<::Engine::RectTransform>();
+    auto image = cross->AddComponent<::Engine::Image>();
+    image->set_raycastTarget(false);
+    auto ui = ::Engine::GameObject::Create("AimUI")->AddComponent<AimUI>();
+    ui->set_enabled(false);
+    ui->set_Aim(image);
+    ui->set_enabled(true);
+    EXPECT_FALSE(cross->activeSelf());
+    ::Engine::Input::PointerDown({300, 400});
+    ::Engine::Step(0.02);
+    EXPECT_TRUE(cross->activeSelf());
+    const ::Engine::Vector3 first = cross->transform()->localPosition();
+    ::Engine::Input::PointerMove({350, 400});
+    ::Engine::Step(0.02);
+    EXPECT_NEAR(cross->transform()->localPosition().x - first.x, 50.0f, 1e-3f);
+    EXPECT_EQ(cross->transform()->localPosition().z, 0.0f);
+    ::Engine::Input::PointerUp({350, 400});
+    ::Engine::Step(0.02);
+    EXPECT_FALSE(cross->activeSelf());
 }
 
 }  // namespace

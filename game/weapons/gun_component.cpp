@@ -7,6 +7,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/math/quaternion.h"
 #include "studio/core/coroutine_ext.h"
+#include "studio/tweening/tween_constructor.h"
 
 namespace Game::Scripts::Runtime::Weapons {
 
@@ -21,6 +22,14 @@ void GunComponent::Describe(::Engine::TypeBuilder<GunComponent>& t) {
     t.Field("_connectionPoint", &GunComponent::_connectionPoint).SerializeField();
     t.Field("_shootFXParent", &GunComponent::_shootFXParent).SerializeField();
     t.Field("_clipIndicator", &GunComponent::_clipIndicator).SerializeField();
+    t.Field("_useSliderFeedback", &GunComponent::_useSliderFeedback).SerializeField();
+    t.Field("_slider", &GunComponent::_slider).SerializeField();
+    t.Field("_fillImage", &GunComponent::_fillImage).SerializeField();
+    t.Field("_sliderTweenData", &GunComponent::_sliderTweenData).SerializeField();
+    t.Field("_useShootBlendShape", &GunComponent::_useShootBlendShape).SerializeField();
+    t.Field("_renderer", &GunComponent::_renderer).SerializeField();
+    t.Field("_shapeIndex", &GunComponent::_shapeIndex).SerializeField();
+    t.Field("_blendShapeTweenData", &GunComponent::_blendShapeTweenData).SerializeField();
     t.Field("_skin", &GunComponent::_skin).SerializeField();
 }
 
@@ -47,7 +56,34 @@ void GunComponent::Awake() {
     }
 }
 
+void GunComponent::PlayFeedbackTweens() {
+    using ::Tarnwick::Tweening::Runtime::TweenConstructor;
+    if (_useShootBlendShape) {
+        _blendShapeTween.ResetValuesIfAlive();
+        _blendShapeTween.StopIfAlive();
+        TweenConstructor tween(_blendShapeTweenData, _blendShapeTween);
+        Ref<::Engine::SkinnedMeshRenderer> renderer = _renderer;
+        const int shape = _shapeIndex;
+        _blendShapeTween.AddOnUpdate([renderer, shape](float progress) {
+            if (renderer) renderer->SetBlendShapeWeight(shape, progress * 100.0f);
+        });
+    }
+    if (_useSliderFeedback) {
+        _sliderTween.ResetValuesIfAlive();
+        _sliderTween.StopIfAlive();
+        TweenConstructor tween(_sliderTweenData, _sliderTween);
+        Ref<::Engine::Slider> slider = _slider;
+        Ref<::Engine::Image> fill = _fillImage;
+        _sliderTween.AddOnUpdate([slider, fill](float progress) {
+            if (slider) slider->set_value(progress);
+            if (fill) fill->set_fillAmount(progress);
+        });
+    }
+}
+
 void GunComponent::OnDestroy() {
+    _blendShapeTween.StopIfAlive();
+    _sliderTween.StopIfAlive();
     if (_currentRope && _currentRopeToken) _currentRope->ConnectionDestroyed.Remove(_currentRopeToken);
     if (_connectionFX) ::Engine::Object::Destroy(_connectionFX->gameObject().Get());
     DestroyPrespawnedAnchorPoint();
@@ -101,6 +137,7 @@ void GunComponent::OnCurrentRopeDestroyed(Rope&) {
 
 Ref<Rope> GunComponent::MakeConnection(const ::Engine::RaycastHit& hit) {
     if (_shootFX) _shootFX->Play();
+    PlayFeedbackTweens();
     const float normalOffset = _skin ? _skin->AnchorPointNormalOffset() : 0.0f;
     ConnectionPoint hitPoint = ConnectionPoint::FromHit(hit, normalOffset);
     Ref<Rope> result;

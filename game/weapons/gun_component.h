@@ -11,6 +11,9 @@
 #include "engine/core/transform.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/rope/anchor_point.h"
 #include "game/rope/connection_point.h"
@@ -19,6 +22,8 @@
 #include "game/rope/rope_skin.h"
 #include "game/weapons/weapon_item_component.h"
 #include "studio/pooling/pool_object_reference.h"
+#include "studio/tweening/base_tween_data.h"
+#include "studio/tweening/tween_handle.h"
 
 namespace Game::Scripts::Runtime::Weapons {
 
@@ -59,11 +64,19 @@ public:
     void set_ConnectionPoint(::Engine::Ref<::Engine::Transform> muzzle) { _connectionPoint = std::move(muzzle); }
     void set_Skin(::Engine::Ref<Ropes::RopeSkin> skin) { _skin = std::move(skin); }
     void set_ClipIndicator(::Engine::Ref<::Engine::Text> label) { _clipIndicator = std::move(label); }
+    void set_BlendShapeFeedback(::Engine::Ref<::Engine::SkinnedMeshRenderer> renderer, int shapeIndex,
+                                ::Tarnwick::Tweening::Runtime::BaseTweenData data) {
+        _useShootBlendShape = true;
+        _renderer = std::move(renderer);
+        _shapeIndex = shapeIndex;
+        _blendShapeTweenData = data;
+    }
 
     ::Engine::Event<> Shooted;
     static ::Engine::Event<>& sShooted();
 
 private:
+    void PlayFeedbackTweens();
     void OnCurrentRopeDestroyed(Ropes::Rope& rope);
 
     ::Tarnwick::Pooling::Runtime::PoolObjectReference<Ropes::Rope> _ropes;
@@ -72,7 +85,17 @@ private:
     ::Engine::Ref<::Engine::ParticleSystem> _shootFX;
     ::Engine::Ref<::Engine::ParticleSystem> _connectionFX;
     ::Engine::Ref<::Engine::Text> _clipIndicator;
+    bool _useSliderFeedback = false;
+    ::Engine::Ref<::Engine::Slider> _slider;
+    ::Engine::Ref<::Engine::Image> _fillImage;
+    ::Tarnwick::Tweening::Runtime::BaseTweenData _sliderTweenData;
+    bool _useShootBlendShape = false;
+    ::Engine::Ref<::Engine::SkinnedMeshRenderer> _renderer;
+    int _shapeIndex = 0;
+    ::Tarnwick::Tweening::Runtime::BaseTweenData _blendShapeTweenData = ::Tarnwick::Tweening::Runtime::BaseTweenData::Default();
     ::Engine::Ref<Ropes::RopeSkin> _skin;
+    ::Tarnwick::Tweening::Runtime::TweenHandle _blendShapeTween;
+    ::Tarnwick::Tweening::Runtime::TweenHandle _sliderTween;
 
     ::Engine::Ref<WeaponItemComponent> _itemComponent;
     ::Engine::Ref<Ropes::Rope> _currentRope;

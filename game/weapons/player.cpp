@@ -44,6 +44,9 @@ void Player::Describe(::Engine::TypeBuilder<Player>& t) {
     t.Field("_shootSpot", &Player::_shootSpot).SerializeField();
     t.Field("_positionLerpSpeed", &Player::_positionLerpSpeed).SerializeField();
     t.Field("_rotationLerpSpeed", &Player::_rotationLerpSpeed).SerializeField();
+    t.Field("_footstepsSoundSimulator", &Player::_footstepsSoundSimulator).SerializeField();
+    t.Field("_jumpSound", &Player::_jumpSound).SerializeField();
+    t.Field("_landedSound", &Player::_landedSound).SerializeField();
 }
 
 ::Tarnwick::MVVM::Runtime::IReadOnlyProperty<Ref<Player>>& Player::Instance() { return CurrentPlayer(); }
@@ -74,7 +77,12 @@ void Player::Init() {
 
 void Player::Update() { UpdateTranslation(::Engine::Time::deltaTime()); }
 
-void Player::OnDisable() {}
+void Player::OnDisable() { StopFootsteps(); }
+
+void Player::StopFootsteps() {
+    StopCoroutine(_footstepsRoutine);
+    _footstepsRoutine = {};
+}
 
 DamageResult Player::TakeDamage(const Damage& damage) {
     if (Invincible().Value() || _dead) return DamageResult::Fail(damage);
@@ -120,6 +128,10 @@ void Player::OnTransitionStarted(ITransitionEvents& path) {
         throw ::Engine::InvalidOperationException(MissingJumpEventsMessage);
     }
     if (_weaponController) _weaponController->DestroyCurrentConnectionIfPresented();
+    if (_footstepsSoundSimulator.Enabled) {
+        StopFootsteps();
+        _footstepsRoutine = _footstepsSoundSimulator.Value.BeginSimulation(*this);
+    }
     LeaveTransition();
     _transition = &path;
     _transitionToken = path.EventReached().Add([this](int type) {
@@ -144,15 +156,21 @@ void Player::LeaveTransition() {
 }
 
 void Player::StartJump() {
-    if (!_weaponController) return;
-    _weaponController->DestoryActiveConnections();
-    if (_weaponController->CurrentHand()) _weaponController->CurrentHand()->SetJumpState(true);
+    if (_weaponController) {
+        _weaponController->DestoryActiveConnections();
+        if (_weaponController->CurrentHand()) _weaponController->CurrentHand()->SetJumpState(true);
+    }
+    StopFootsteps();
+    if (_jumpSound.Enabled) Level::PlayAndGetSource(_jumpSound.Value);
 }
 
 void Player::EndJump() {
     if (_weaponController && _weaponController->CurrentHand()) _weaponController->CurrentHand()->SetJumpState(false);
 }
 
-void Player::CompleteJump() {}
+void Player::CompleteJump() {
+    StopFootsteps();
+    if (_landedSound.Enabled) Level::PlayAndGetSource(_landedSound.Value);
+}
 
 }  // namespace Game::Scripts::Runtime::Weapons

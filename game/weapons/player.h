@@ -17,6 +17,9 @@
 #include "game/characters/damage_result.h"
 #include "game/characters/idamagable.h"
 #include "game/characters/team.h"
+#include "engine/core/routine.h"
+#include "game/weapons/audio_simulator.h"
+#include "studio/core/optional.h"
 #include "studio/mvvm/local_property.h"
 
 namespace Game::Scripts::Runtime::Weapons {
@@ -87,6 +90,7 @@ public:
 
 private:
     void LeaveTransition();
+    void StopFootsteps();
 
     int _maxReviveCount = 1;
     float _maxHealth = 100.0f;
@@ -94,12 +98,16 @@ private:
     ::Engine::Ref<::Engine::Transform> _shootSpot;
     float _positionLerpSpeed = 5.0f;
     float _rotationLerpSpeed = 5.0f;
+    ::Tarnwick::Core::Runtime::Optional<Level::AudioSimulator> _footstepsSoundSimulator;
+    ::Tarnwick::Core::Runtime::Optional<Level::AudioEventReference> _jumpSound;
+    ::Tarnwick::Core::Runtime::Optional<Level::AudioEventReference> _landedSound;
 
     ::Engine::Ref<PlayerWeaponController> _weaponController;
     bool _dead = false;
     Characters::DamageResult _deathDamageResult;
     int _reviveCount = 0;
     float _health = 0.0f;
+    ::Engine::RoutineHandle _footstepsRoutine;
     ITransitionEvents* _transition = nullptr;
     ::Engine::EventToken _transitionToken = 0;
 };

@@ -11,6 +11,7 @@
 #include "game/items/items_types.h"
 #include "game/rope/rope_test_util.h"
 #include "game/ui/aim_input_panel.h"
+#include "game/ui/aim_panel_test_util.h"
 #include "game/weapons/player.h"
 #include "game/weapons/player_camera.h"
 #include "game/weapons/player_weapon_controller.h"
@@ -33,7 +34,7 @@ struct PlayerRig {
         cameraObject->set_tag("MainCamera");
         cameraObject->transform()->set_position(Vector3(0, 0, -10));
         camera = cameraObject->AddComponent<::Engine::Camera>();
-        GameObject::Create("AimPanel")->AddComponent<UI::AimInputPanel>();
+        UI::Testing::MakeAimPanel();
 
         ropePool = ::Engine::ConfigAsset::CreateInstance<::Tarnwick::Pooling::Runtime::UniversalPoolObject>();
         ropePool->set_serializedTargetType(::Tarnwick::Core::Runtime::SerializableType(::Engine::TypeOf<Ropes::Rope>()));

@@ -25,6 +25,7 @@ void PlayerWeaponController::Describe(::Engine::TypeBuilder<PlayerWeaponControll
     t.Field("_maxRayLength", &PlayerWeaponController::_maxRayLength).SerializeField();
     t.Field("_spherecastRadius", &PlayerWeaponController::_spherecastRadius).SerializeField();
     t.Field("_mask", &PlayerWeaponController::_mask).SerializeField();
+    t.Field("_haptic", &PlayerWeaponController::_haptic).SerializeField();
 }
 
 namespace {
@@ -109,6 +110,7 @@ void PlayerWeaponController::MakeShot() {
     Ref<GunComponent> gun = CurrentGun();
     if (!gun) return;
     Ref<Rope> rope = gun->MakeConnection(_lastHit);
+    ::Engine::Haptics::Play(_haptic);
     if (!rope || _activeRopes.count(rope.Get())) return;
     Rope* key = rope.Get();
     _activeRopes[key] = rope->ConnectionDestroyed.Add([this](Rope& r) { OnRopeConnectionDestroyed(r); });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/haptics/haptics.h"
 #include "engine/core/transform.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/render/camera.h"
@@ -95,6 +96,7 @@ private:
     float _maxRayLength = 20.0f;
     float _spherecastRadius = 0.1f;
     int _mask = 0;
+    ::Engine::HapticTypes _haptic = ::Engine::HapticTypes::LightImpact;
 
     ::Engine::Vector3 _lastPosition;
     float _movedDistance = 0.0f;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/haptics/haptics.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "studio/tweening/tween_engines.h"
 #include "game/weapons/player_test_rig.h"
 
 namespace Game::Scripts::Runtime::Weapons {
@@ -56,6 +59,8 @@ TEST_F(PlayerWeaponControllerTest, FirstReleaseAnchorsSecondCompletesAndTheRopeP
     EXPECT_EQ(rope->CurrentConnection()->B().OriginalPoint.Rigidbody, a);
     EXPECT_EQ(rig.controller->ActiveRopeCount(), 1);
     EXPECT_EQ(requested, 2);
+    EXPECT_EQ(::Engine::Haptics::Played(),
+              (std::vector<::Engine::HapticTypes>{::Engine::HapticTypes::LightImpact, ::Engine::HapticTypes::LightImpact}));
 
     const float before = (b->position() - a->position()).magnitude();
     PlayerRig::Frames(150);
@@ -87,8 +92,24 @@ TEST_F(PlayerWeaponControllerTest, ReleasesThatDoNotShoot) {
     rig.controller->LockShoot = true;
     rig.ShootAt(a->position());
     EXPECT_EQ(requested, 0);
+    EXPECT_TRUE(::Engine::Haptics::Played().empty());
     EXPECT_EQ(rig.controller->ActiveRopeCount(), 0);
     EXPECT_FALSE(rig.controller->CurrentGun()->CurrentRope());
+}
+
+TEST_F(PlayerWeaponControllerTest, TheShotBlendShapeRestartsFromItsStartOnEveryShot) {
+    ::Tarnwick::Tweening::Runtime::TweenEngines::InitRuntimeEngines();
+    rig.SpawnPlayer();
+    auto renderer = ::Engine::GameObject::Create("GunMesh")->AddComponent<::Engine::SkinnedMeshRenderer>();
+    ::Tarnwick::Tweening::Runtime::BaseTweenData timing;
+    timing.duration = 1.0f;
+    rig.controller->CurrentGun()->set_BlendShapeFeedback(renderer, 2, timing);
+    rig.ShootAt(a->position());
+    PlayerRig::Frames(20);
+    const float grown = renderer->GetBlendShapeWeight(2);
+    EXPECT_GT(grown, 20.0f);
+    rig.ShootAt(b->position());
+    EXPECT_LT(renderer->GetBlendShapeWeight(2), grown);
 }
 
 TEST_F(PlayerWeaponControllerTest, RopeDestroyedElsewhereFreesItsPlaceAtOnce) {

@@ -1,6 +1,10 @@
 #include "game/weapons/weapons_types.h"
 
 #include "engine/core/type_of.h"
+#include "game/weapons/audio_simulator.h"
+#include "game/weapons/equipment.h"
+#include "game/weapons/glider.h"
+#include "game/weapons/grenade.h"
 #include "game/weapons/gun_component.h"
 #include "game/weapons/hand_item_component.h"
 #include "game/weapons/player.h"
@@ -16,6 +20,9 @@ void RegisterWeaponTypes() {
     ::Engine::RegisterTypesOf<TransformAdapter, GunHolder, WeaponAnimationEvents, WeaponItemComponent,
                               HandItemComponent, GunComponent, ITransitionEvents, Player, PlayerWeaponController, PlayerSpawner>();
     ::Engine::RegisterTypesOf<PlayerCamera, PlayerCamera::Axis, PlayerCameraBinder>();
+    ::Engine::RegisterTypesOf<Grenade, Grenade::Settings, Grenade::SoundByDistance, GrenadeThrower>();
+    ::Engine::RegisterTypesOf<Level::SoundVolumeByDistanceModifire, Level::AudioSimulator>();
+    ::Engine::RegisterTypesOf<CharacterEquipment, DetachableEquipment, ShieldEquipment, Glider>();
 }
 
 }  // namespace Game::Scripts::Runtime::Weapons

@@ -17,7 +17,14 @@ Ref<::Engine::AudioSource>& LastSourceSlot() {
     return ::Engine::TaggedStatic<Ref<::Engine::AudioSource>, SlotTag>();
 }
 
+struct PlayCounter {
+    std::uint64_t played = 0;
+    void Reset() { played = 0; }
+};
+
 }  // namespace
+
+std::uint64_t AudioManager::PlayedCount() { return ::Engine::Statics::Instance<PlayCounter>().played; }
 
 void AudioManager::Settings::Describe(::Engine::TypeBuilder<Settings>& t) {
     t.Field("channelEnabled", &Settings::channelEnabled).Public();
@@ -142,6 +149,7 @@ void AudioManager::PlayEvent(const AudioEventData& data) {
     AudioSourcePool::Event entry = pool->Get(data.Cancellers(), data.IngnoreFirstCancellation, data.OverrideSourceSettings());
     data.Play(entry.source);
     LastSourceSlot() = entry.source;
+    ++::Engine::Statics::Instance<PlayCounter>().played;
 }
 
 void AudioManager::Destory() {

@@ -9,6 +9,7 @@
 // not an audio event (at start), an event whose mixer group has no pool (when it is raised).
 // A channel switch that cannot be read (a property switch without a property) is left alone, and
 // without a mixer no switch is written.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -63,6 +64,9 @@ public:
 
     // The source of the most recent play, or none.
     static ::Engine::Ref<::Engine::AudioSource> LastAudioSource();
+    // Sounds played since start-up; a caller compares it around a raise to tell whether its own
+    // event played (and LastAudioSource is then that sound's source).
+    static std::uint64_t PlayedCount();
 
     // Setting up the asset in code (tools and tests), before the start.
     void set_Mixer(::Engine::Ref<::Engine::AudioMixer> mixer) { _mixer = std::move(mixer); }
