@@ -30,9 +30,9 @@
 #include "game/weapons/audio_simulator.h"
 #include "game/weapons/weapon_item_component.h"
 #include "studio/core/optional.h"
-#include "studio/core/pool_element_behaviour.h"
-#include "studio/core/pool_object_reference.h"
-#include "studio/core/poolable_particle.h"
+#include "studio/pooling/pool_element_behaviour.h"
+#include "studio/pooling/pool_object_reference.h"
+#include "studio/pooling/poolable_particle.h"
 
 namespace Game::Scripts::Runtime::Weapons {
 

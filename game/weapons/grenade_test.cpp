@@ -19,7 +19,7 @@
 #include "studio/audio/audio_manager.h"
 #include "studio/audio/audio_test_support.h"
 #include "studio/core/sub_systems_initializer.h"
-#include "studio/core/universal_pool_object.h"
+#include "studio/pooling/universal_pool_object.h"
 #include "studio/mvvm/data_model.h"
 
 namespace Game::Scripts::Runtime::Weapons {
