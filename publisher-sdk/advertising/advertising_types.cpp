@@ -21,7 +21,8 @@ void RegisterTypes() {
                               Ads::AdvertisingModuleInstaller>();
     ::Engine::RegisterTypesOf<Ads::IMediationSdk, Ads::LocalMediationNetwork, Ads::LocalMediationNetworkSettings,
                               Ads::IAdvertisingService, Ads::MediationAdsManager,
-                              Ads::MediationAdvertisingServiceImplementor, Ads::MediationInstaller>();
+                              Ads::MediationAdvertisingServiceImplementor, Ads::MediationInstaller,
+                              Ads::ISocialAdsAdapter, Ads::SocialAdsAdapter, Ads::SocialAdsAdapterInstaller>();
 }
 
 }  // namespace QuenloSDK::Module::AdNetwork

@@ -211,10 +211,51 @@ protected:
     void Install() override;
 };
 
+// The social SDK's audience-network ads as the mediation adapter starts them.
+class ISocialAdsAdapter {
+    ENGINE_INTERFACE(ISocialAdsAdapter, "QuenloSDK.Module.SocialAdsAdapter.ISocialAdsAdapter",
+                     "QuenloSDK.Module.SocialAdsAdapter")
+
+public:
+    virtual ~ISocialAdsAdapter() = default;
+    virtual void Initialize() = 0;
+    virtual void SetDataProcessingOptions() = 0;
+};
+
+struct SocialSdkConstants {
+    static constexpr const char* DataProcessingStrings[] = {"LDU"};
+};
+
+// Over the native bridge's "com.customsdk.social.AudienceNetwork" (nothing happens without one).
+class SocialAdsAdapter final : public ISocialAdsAdapter {
+    ENGINE_RECORD_POLY(SocialAdsAdapter, void, "QuenloSDK.Module.SocialAdsAdapter.SocialAdsAdapter",
+                       "QuenloSDK.Module.SocialAdsAdapter")
+    static constexpr const char* ClassName = "com.customsdk.social.AudienceNetwork";
+    void Initialize() override;
+    void SetDataProcessingOptions() override;
+};
+
+class SocialAdsAdapterInstaller final : public ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller {
+    ENGINE_RECORD_POLY(SocialAdsAdapterInstaller, ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
+                       "QuenloSDK.Module.SocialAdsAdapter.SocialAdsAdapterInstaller", "QuenloSDK.Module.SocialAdsAdapter")
+    ::QuenloSDK::Module::Core::DependencyInjection::InstallerPriority Priority() const override {
+        return ::QuenloSDK::Module::Core::DependencyInjection::InstallerPriority::AdvertisingService;
+    }
+
+protected:
+    void Install() override;
+};
+
 struct MediationAdvertisingConfiguration {
     static constexpr const char* RunOnLoadName = "QuenloSDK.MediationAdvertisingConfiguration.Configure";
     static void Configure();
     // Adds Configure to the engine's after-first-scene start-up step.
+    static void RegisterRunOnLoad();
+};
+
+struct SocialAdsAdapterConfiguration {
+    static constexpr const char* RunOnLoadName = "QuenloSDK.SocialAdsAdapterConfiguration.Configure";
+    static void Configure();
     static void RegisterRunOnLoad();
 };
 

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/core/game_object.h"
+#include "publisher-sdk/core/hermetic_content_test_support.h"
 #include "publisher-sdk/core/sdk_core_types.h"
 #include "publisher-sdk/privacy/privacy_types.h"
 
