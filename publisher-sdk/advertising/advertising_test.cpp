@@ -9,7 +9,9 @@
 #include "publisher-sdk/advertising/mediation_ads.h"
 #include "publisher-sdk/advertising/quenlo_advertising.h"
 #include "publisher-sdk/analytics/analytics_test_support.h"
+#include "engine/core/waits.h"
 #include "publisher-sdk/core/iservice_locator.h"
+#include "publisher-sdk/privacy/iconsent_manager.h"
 
 namespace QuenloSDK::Module::Advertising {
 namespace {
@@ -189,6 +191,44 @@ TEST_F(AdvertisingTest, BannerShowsWhenLoadedHidesDuringFullScreenAdsAndHideWith
     EXPECT_TRUE(network->IsBannerVisible("banner-unit"));
     QuenloAdvertising::HideBanner(nullptr);
     EXPECT_FALSE(network->IsBannerVisible("banner-unit"));
+}
+
+// A consent manager whose status the test sets (only what the mediation adapter reads).
+class StatusConsent final : public ::QuenloSDK::Module::PrivacyPolicy::IConsentManager,
+                            public ::QuenloSDK::Module::PrivacyPolicy::IConsentStatusKnowledge {
+public:
+    StatusConsent(bool known, bool mutableConsent) : _known(known), _mutable(mutableConsent) {}
+    ::Engine::Event<>& OnConsentStatusUpdate() override { return _e; }
+    ::Engine::Event<>& OnConsentFormShowed() override { return _e; }
+    ::Engine::Event<>& OnConsentFormClosed() override { return _e; }
+    std::string PluginVersion() const override { return "test"; }
+    bool IsUserConsentRequired() const override { return false; }
+    bool IsUserConsentMutable() const override { return _mutable; }
+    bool IsConsentFormAvailable() const override { return false; }
+    ::Engine::Routine Initialize() override { co_await ::Engine::NextFrame{}; }
+    ::Engine::Routine LoadConsentForm() override { co_await ::Engine::NextFrame{}; }
+    ::Engine::Routine ShowInitialConsentForm() override { co_await ::Engine::NextFrame{}; }
+    void TryShowUpdateConsentForm() override {}
+    void ResetConsentStatus() override {}
+    bool IsConsentStatusKnown() const override { return _known; }
+
+private:
+    bool _known, _mutable;
+    ::Engine::Event<> _e;
+};
+
+TEST_F(AdvertisingTest, ConsentIsReportedGivenOnlyWhenItsStatusIsKnownAndFinal) {
+    struct Case {
+        bool known, mutableConsent, given;
+    };
+    for (const Case& c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+        TearDown();
+        SetUp();
+        Core::Quenlo::ServiceLocator()->Bind<::QuenloSDK::Module::PrivacyPolicy::IConsentManager>()->FromInstance(
+            std::make_shared<StatusConsent>(c.known, c.mutableConsent));
+        StartAds();
+        EXPECT_EQ(network->HasUserConsent(), c.given) << c.known << c.mutableConsent;
+    }
 }
 
 TEST_F(AdvertisingTest, WithoutTheModuleShowsLogAndNeverCallBack) {

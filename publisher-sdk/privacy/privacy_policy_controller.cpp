@@ -152,10 +152,11 @@ void PrivacyPolicyController::Refresh() {
         _safeAreaRect->set_anchorMax({1 - std::fabs(insets.Right / width), 1 - std::fabs(insets.Top / height)});
         _safeAreaRect->set_sizeDelta({0, 0});
     }
-    ::Engine::Ref<PrivacyWindowView> next = UsesLandscapeLayout(static_cast<int>(safeWidth)) ? _landscapeWindow : _portraitWindow;
-    if (!next) return;
-    // The layout fills the safe area, in canvas units.
+    // The safe area and the layouts are measured in canvas units.
     const float scale = _canvasScaler ? _canvasScaler->scaleFactor() : 1.0f;
+    ::Engine::Ref<PrivacyWindowView> next =
+        UsesLandscapeLayout(static_cast<int>(safeWidth / scale)) ? _landscapeWindow : _portraitWindow;
+    if (!next) return;
     if (auto rect = next->RectTransform()) rect->set_sizeDelta({safeWidth / scale, safeHeight / scale});
     if (next == _currentActiveWindow) {
         next->UpdateViewSize();
