@@ -5,6 +5,8 @@
 #include "engine/core/run_on_load.h"
 #include "publisher-sdk/advertising/advertising_manager.h"
 #include "publisher-sdk/advertising/quenlo_advertising.h"
+#include "publisher-sdk/advertising/user_messaging_platform.h"
+#include "publisher-sdk/analytics/analytics_interfaces.h"
 #include "publisher-sdk/core/iservice_locator.h"
 #include "publisher-sdk/core/quenlo.h"
 #include "publisher-sdk/privacy/att_service.h"
@@ -93,8 +95,22 @@ void AdvertisingModuleInstaller::InstallModule() {
     set_IsInitialized(true);
 }
 
+namespace {
+// Hands the consent manager's closed-form records to the user analytics.
+class CmpClosedToUserAnalytics final : public ::QuenloSDK::Module::AdNetwork::ICmpClosedReceiver {
+public:
+    void SendCmpClosed(const ::QuenloSDK::Module::PrivacyPolicy::ICmpInfo& info) override {
+        if (auto user = Core::Quenlo::ServiceLocator()->Resolve<::QuenloSDK::Module::Analytics::IAnalyticsUserService>())
+            user->SendCmpClosed(info);
+    }
+};
+}  // namespace
+
 void AdvertisingModuleConfiguration::Configure() {
     auto locator = Core::Quenlo::ServiceLocator();
+    if (!locator->Resolve<::QuenloSDK::Module::AdNetwork::ICmpClosedReceiver>())
+        locator->Bind<::QuenloSDK::Module::AdNetwork::ICmpClosedReceiver>()->FromInstance(
+            std::make_shared<CmpClosedToUserAnalytics>());
     locator->AddInstaller(std::make_shared<MediationManagerModuleInstaller>());
     locator->AddInstaller(std::make_shared<AdvertisingModuleInstaller>());
 }
