@@ -16,6 +16,7 @@
 #include "publisher-sdk/advertising/ad_network_consent_manager.h"
 #include "publisher-sdk/advertising/advertising_module_installer.h"
 #include "publisher-sdk/advertising/advertising_types.h"
+#include "publisher-sdk/advertising/cross_promo.h"
 #include "publisher-sdk/advertising/mediation_ads.h"
 #include "publisher-sdk/analytics/analytics_manager.h"
 #include "publisher-sdk/analytics/analytics_types.h"
@@ -109,6 +110,7 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::Advertising::AdvertisingModuleConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::Advertising::MediationAdvertisingConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::Advertising::SocialAdsAdapterConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::Advertising::CrossPromoModuleConfiguration::RegisterRunOnLoad();
 }
 
 }  // namespace Game::Scripts::Runtime

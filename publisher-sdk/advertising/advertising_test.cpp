@@ -5,6 +5,7 @@
 #include "publisher-sdk/advertising/advertising_manager.h"
 #include "publisher-sdk/advertising/advertising_module_installer.h"
 #include "publisher-sdk/advertising/advertising_types.h"
+#include "publisher-sdk/advertising/cross_promo.h"
 #include "publisher-sdk/advertising/local_mediation_network.h"
 #include "publisher-sdk/advertising/mediation_ads.h"
 #include "publisher-sdk/advertising/quenlo_advertising.h"
@@ -240,6 +241,51 @@ TEST_F(AdvertisingTest, WithoutTheModuleShowsLogAndNeverCallBack) {
     EXPECT_FALSE(QuenloAdvertising::IsVideoAdsShowing());
     EXPECT_THAT(Logs(::Engine::LogType::Error), Contains("Quenlo:E: Advertising not initialised."));
     EXPECT_THAT(Logs(), Contains("Quenlo:I: Advertising not initialised."));
+}
+
+}  // namespace
+}  // namespace QuenloSDK::Module::Advertising
+
+namespace QuenloSDK::Module::Advertising {
+namespace {
+
+constexpr const char* CrossPromoJson = R"({"CrossPromoBanner": [
+    {"CreativeId": "self", "AndroidAppId": "com.this.game", "ArtInfoModels": [{"ContentType": "IMAGE", "ContentPath": "a"}]},
+    {"CreativeId": "c1", "AndroidAppId": "com.other.one", "ArtInfoModels": [{"ContentType": "IMAGE", "ContentPath": "b"}]},
+    {"CreativeId": "web", "AndroidAppId": "com.other.web", "ArtInfoModels": [{"ContentType": "VIDEO", "ContentPath": "https://x/v"}]},
+    {"CreativeId": "c3", "AndroidAppId": "com.other.three", "ArtInfoModels": [{"ContentType": "IMAGE", "ContentPath": "atlas://c"}]}]})";
+
+class CrossPromoTest : public AdvertisingTest {};
+
+TEST_F(CrossPromoTest, WaterfallSkipsThisAppAndWebContentOfflineAndStartsANewRoundWhenAllWereShown) {
+    auto models = CrossPromoConfiguration::Parse(CrossPromoJson)[AdType::Banner];
+    ASSERT_EQ(models.size(), 4u);
+    EXPECT_EQ(ContentSourceTypeOf(models[2].ContentPath), 2);
+    EXPECT_EQ(ContentSourceTypeOf(models[3].ContentPath), 3);
+    EXPECT_EQ(ContentSourceTypeOf(""), 0);
+    AdsWaterfall waterfall(models, "com.this.game");
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        auto item = waterfall.GetNextItem();
+        ASSERT_TRUE(item);
+        AdsWaterfall::MarkShown(*item);
+        shown.push_back(item->CreativeId);
+    }
+    EXPECT_THAT(shown, ElementsAre("c1", "web", "c3", "c1"));
+    ::Engine::Network::set_internetReachability(::Engine::NetworkReachability::NotReachable);
+    AdsWaterfall offline(models, "com.this.game");
+    EXPECT_EQ(offline.GetNextItem()->CreativeId, "c3");  // c1 is marked in this round, web needs internet
+    AdsWaterfall onlySelf({models[0]}, "com.this.game");
+    EXPECT_FALSE(onlySelf.GetNextItem());
+    EXPECT_FALSE(onlySelf.HasAcceptable());
+}
+
+TEST_F(CrossPromoTest, CrossPromoSettingsEnableTheirTwoTypesAndNone) {
+    Core::CrossPromoSettings settings;
+    EXPECT_TRUE(settings.IsAdTypeEnabled(AdType::None));
+    EXPECT_TRUE(settings.IsAdTypeEnabled(AdType::Banner));
+    EXPECT_TRUE(settings.IsAdTypeEnabled(AdType::InGameAds));
+    EXPECT_FALSE(settings.IsAdTypeEnabled(AdType::RewardedVideo));
 }
 
 }  // namespace
