@@ -49,24 +49,16 @@ private:
     int _currentIndex = -1;
 };
 
-class CrossPromoAdsManager final : public ICrossPromoAdsManager, public std::enable_shared_from_this<CrossPromoAdsManager> {
+class CrossPromoAdsManager final : public AdsSourceEvents<ICrossPromoAdsManager>,
+                                   public std::enable_shared_from_this<CrossPromoAdsManager> {
     ENGINE_RECORD_POLY(CrossPromoAdsManager, void, "QuenloSDK.Module.CrossPromo.CrossPromoAdsManager",
                        "QuenloSDK.Module.CrossPromo")
 
     CrossPromoAdsManager();
     ~CrossPromoAdsManager() override;
 
-    AdSourceEvent& OnAdRequest() override { return _events[0]; }
-    AdSourceEvent& OnAdRespond() override { return _events[1]; }
-    AdSourceEvent& OnAdTryShow() override { return _events[2]; }
-    AdSourceEvent& OnAdOpened() override { return _events[3]; }
-    AdSourceEvent& OnAdClosed() override { return _events[4]; }
-    AdSourceEvent& OnAdClicked() override { return _events[5]; }
-    AdSourceEvent& OnAdNeeded() override { return _events[6]; }
-    AdSourceEvent& OnAdsFullyWatch() override { return _events[7]; }
-    AdSourceEvent& OnAdImpression() override { return _events[8]; }
-    AdSourceEvent& OnAdDataRefreshed() override { return _events[9]; }
-    AdSourceEvent& OnAdLoadingTimeout() override { return _events[10]; }
+    AdSourceEvent& OnAdDataRefreshed() override { return _dataRefreshed; }
+    AdSourceEvent& OnAdLoadingTimeout() override { return _loadingTimeout; }
     bool WasBannerShown() const override { return _wasBannerShown; }
     void set_WasBannerShown(bool value) override { _wasBannerShown = value; }
     bool IsInitialized() const override { return _isInitialized; }
@@ -84,7 +76,8 @@ private:
     std::shared_ptr<CrossPromoAdActionParams> ParamsOf(AdType type, const PromotionModel& item, AdActionResultType result) const;
     AdsWaterfall* WaterfallFor(AdType type);
 
-    AdSourceEvent _events[11];
+    AdSourceEvent _dataRefreshed;
+    AdSourceEvent _loadingTimeout;
     std::map<AdType, AdsWaterfall> _waterfalls;
     std::unique_ptr<Banner> _banner;
     std::optional<PromotionModel> _shownBanner;

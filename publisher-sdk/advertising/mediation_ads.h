@@ -128,22 +128,14 @@ private:
     EventAdsImplementor* _activeBanner = nullptr;
 };
 
-class MediationAdsManager final : public IMediationAdsManager, public ::QuenloSDK::Module::Core::ServicesInitializer {
+class MediationAdsManager final : public AdsSourceEvents<IMediationAdsManager>,
+                                  public ::QuenloSDK::Module::Core::ServicesInitializer {
     ENGINE_RECORD_POLY(MediationAdsManager, void, "QuenloSDK.Module.Advertising.MediationAdsManager",
                        "QuenloSDK.Module.Advertising")
 
     MediationAdsManager();
     ~MediationAdsManager() override;
 
-    AdSourceEvent& OnAdRequest() override { return _events[0]; }
-    AdSourceEvent& OnAdRespond() override { return _events[1]; }
-    AdSourceEvent& OnAdTryShow() override { return _events[2]; }
-    AdSourceEvent& OnAdOpened() override { return _events[3]; }
-    AdSourceEvent& OnAdClosed() override { return _events[4]; }
-    AdSourceEvent& OnAdClicked() override { return _events[5]; }
-    AdSourceEvent& OnAdNeeded() override { return _events[6]; }
-    AdSourceEvent& OnAdsFullyWatch() override { return _events[7]; }
-    AdSourceEvent& OnAdImpression() override { return _events[8]; }
     bool IsInitialized() const override { return ServicesInitializer::IsInitialized(); }
     ::Engine::Routine Initialize() override;
     IAdsController* GetAdsControllerForAdType(AdType adType) override;
@@ -161,7 +153,6 @@ private:
     AdvertisingController* ControllerFor(AdType type);
     void OnServiceReported(::QuenloSDK::Module::Core::IInitializable& service, ::QuenloSDK::Module::Core::InitializationStatus status);
 
-    AdSourceEvent _events[9];
     AdvertisingController _rewarded{AdType::RewardedVideo};
     AdvertisingController _interstitial{AdType::Interstitial};
     AdvertisingController _banner{AdType::Banner};
