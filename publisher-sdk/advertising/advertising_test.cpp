@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/network_reachability.h"
 #include "publisher-sdk/advertising/advertising_manager.h"
 #include "publisher-sdk/advertising/advertising_module_installer.h"
@@ -255,7 +257,38 @@ constexpr const char* CrossPromoJson = R"({"CrossPromoBanner": [
     {"CreativeId": "web", "AndroidAppId": "com.other.web", "ArtInfoModels": [{"ContentType": "VIDEO", "ContentPath": "https://x/v"}]},
     {"CreativeId": "c3", "AndroidAppId": "com.other.three", "ArtInfoModels": [{"ContentType": "IMAGE", "ContentPath": "atlas://c"}]}]})";
 
-class CrossPromoTest : public AdvertisingTest {};
+class CrossPromoTest : public AdvertisingTest {
+protected:
+    void SetUp() override {
+        std::string settings = Settings;
+        settings.replace(settings.find("\"_isMediationEnabled\": true"), 27,
+                         "\"_isMediationEnabled\": true, \"_isCrossPromoEnabled\": true");
+        nlohmann::json escaped = CrossPromoJson;
+        settings += R"(, "_crossPromoSettings": {"_appId": "com.this.game", "_localCreativesJson": )" + escaped.dump() + "}";
+        Boot(settings);
+        ::QuenloSDK::Module::AdNetwork::RegisterTypes();
+        CrossPromoModuleConfiguration::Configure();
+    }
+};
+
+TEST_F(CrossPromoTest, TheCrossPromotionBannerComesFirstAndHandsOverToTheMediationBannerWithItsPlacement) {
+    StartAds();
+    WaitFor(AdType::Banner);
+    auto manager = QuenloAdvertising::AdvertisingManager();
+    QuenloAdvertising::DisplayBanner("menu", Result());
+    auto crossPromo = manager->CrossPromoAdsManager();
+    ASSERT_TRUE(crossPromo);
+    EXPECT_TRUE(crossPromo->BannerController()->IsBannerShowing());
+    EXPECT_FALSE(network->IsBannerVisible("banner-unit"));
+    Frames(30);  // 0.6 s of the 1 s before the hand-over
+    EXPECT_FALSE(network->IsBannerVisible("banner-unit"));
+    Frames(40);
+    EXPECT_TRUE(network->IsBannerVisible("banner-unit"));
+    EXPECT_TRUE(crossPromo->WasBannerShown());
+    EXPECT_FALSE(crossPromo->BannerController()->IsBannerShowing());
+    EXPECT_EQ(manager->MediationAdsManager()->GetPlacementForAdType(AdType::Banner), "menu");
+    EXPECT_TRUE(AnalyticsSink::Find("ad_banner_show_cp"));
+}
 
 TEST_F(CrossPromoTest, WaterfallSkipsThisAppAndWebContentOfflineAndStartsANewRoundWhenAllWereShown) {
     auto models = CrossPromoConfiguration::Parse(CrossPromoJson)[AdType::Banner];
