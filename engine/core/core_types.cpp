@@ -14,6 +14,7 @@
 #include "engine/core/key_code.h"
 #include "engine/core/screen.h"
 #include "engine/core/script_behaviour.h"
+#include "engine/core/network_reachability.h"
 #include "engine/core/transform.h"
 #include "engine/core/type.h"
 #include "engine/core/value_types.h"
@@ -40,6 +41,7 @@ void RegisterCoreTypes() {
     RegisterTypesOf<KeyCode, TouchPhase, ScreenOrientation, FullScreenMode, HumanoidBone, DateTimeKind,
                     CallbackMode, Space, GradientMode>();
     RegisterTypesOf<PersistentCall, CallbackListBase>();
+    RegisterTypesOf<NetworkReachability>();
 }
 
 }  // namespace Engine

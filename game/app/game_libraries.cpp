@@ -23,12 +23,19 @@
 #include "game/observers/income.h"
 #include "game/timing/kills_slowmo_manager.h"
 #include "publisher-sdk/advertising/ad_network_consent_manager.h"
+#include "publisher-sdk/advertising/advertising_module_installer.h"
 #include "publisher-sdk/advertising/advertising_types.h"
+#include "publisher-sdk/advertising/cross_promo.h"
+#include "publisher-sdk/advertising/mediation_ads.h"
+#include "publisher-sdk/analytics/analytics_manager.h"
+#include "publisher-sdk/analytics/analytics_types.h"
+#include "publisher-sdk/analytics/local_analytics.h"
 #include "publisher-sdk/anr-checker/android_callback_dispatcher.h"
 #include "publisher-sdk/anr-checker/anr_checker_initializer.h"
 #include "publisher-sdk/anr-checker/anr_checker_types.h"
 #include "publisher-sdk/core/debug_configuration.h"
 #include "publisher-sdk/core/sdk_core_types.h"
+#include "publisher-sdk/privacy/privacy_policy_module_installer.h"
 #include "publisher-sdk/privacy/privacy_types.h"
 #include "publisher-sdk/privacy/quenlo_privacy_policy.h"
 #include "publisher-sdk/remote-config/cloud_remote_config_configurator.h"
@@ -86,6 +93,7 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::AdNetwork::RegisterTypes();
     QuenloSDK::Module::RemoteConfig::RegisterTypes();
     QuenloSDK::Module::AnrChecker::RegisterTypes();
+    QuenloSDK::Module::Analytics::RegisterTypes();
     Tarnwick::MVVM::Runtime::RegisterModelTypes();
     Game::Scripts::Runtime::RegisterSceneFlowTypes();
     Game::Scripts::Runtime::Level::RegisterLevelThemesTypes();
@@ -118,6 +126,13 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::PrivacyPolicy::QuenloPrivacyPolicy::RegisterRunOnLoad();
     QuenloSDK::Module::RemoteConfig::RemoteConfigConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::Cloud::RemoteConfig::CloudRemoteConfigConfigurator::RegisterRunOnLoad();
+    QuenloSDK::Module::Analytics::AnalyticsModuleConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::Analytics::LocalAnalyticsConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::PrivacyPolicy::PrivacyPolicyModuleConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::Advertising::AdvertisingModuleConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::Advertising::MediationAdvertisingConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::Advertising::SocialAdsAdapterConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::Advertising::CrossPromoModuleConfiguration::RegisterRunOnLoad();
 }
 
 }  // namespace Game::Scripts::Runtime

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,8 +18,14 @@
 #include "engine/core/run_on_load.h"
 #include "engine/core/script_behaviour.h"
 #include "engine/core/time.h"
+#include "engine/core/application.h"
+#include "engine/core/scene.h"
+#include "engine/storage/stored_settings.h"
 #include "engine/storage/test_temp_dir.h"
+#include "publisher-sdk/analytics/local_analytics.h"
 #include "publisher-sdk/core/quenlo.h"
+#include "publisher-sdk/privacy/privacy_policy_constants.h"
+#include "publisher-sdk/privacy/privacy_policy_controller.h"
 #include "studio/core/sub_systems_project_settings.h"
 #if TW_DEBUG_TOOLS
 #include "studio/debug/debug_panel.h"
@@ -37,6 +44,8 @@ std::string SourceDir() {
     return dir ? dir : ".";
 }
 
+std::string DemoInput() { return SourceDir() + "/content/input/demo.input"; }
+
 struct Boot {
     std::string out, err;
     Engine::RunSummary summary;
@@ -44,14 +53,17 @@ struct Boot {
     bool sdkInitialized = false;
 };
 
-Boot RunGame(const std::string& dataDir, int frames) {
+Boot RunGame(const std::string& dataDir, int frames, const std::string& inputFile = "",
+             std::function<void()> atEnd = nullptr) {
     Engine::Statics::ResetAll();
     RegisterGameLibraries();
     Engine::AppOptions options;
     options.contentDir = SourceDir() + "/content";
     options.dataDir = dataDir;
     options.frames = frames;
+    options.inputFile = inputFile;
     Engine::AppRunner runner(options);
+    if (atEnd) Engine::Application::quitting().Add([atEnd] { atEnd(); });
     bool sdkInitialized = false;
     QuenloSDK::Module::Core::Quenlo::OnInitialized().Add([&sdkInitialized] { sdkInitialized = true; });
     std::ostringstream out, err;
@@ -65,7 +77,7 @@ Boot RunGame(const std::string& dataDir, int frames) {
 // The bundled content boots cleanly, and its saves carry over to the next run.
 TEST(GameLibrariesTest, BundledContentBootsAndKeepsItsSavesAcrossRuns) {
     Engine::Testing::TempDir data;
-    Boot first = RunGame(data.path(), 30);
+    Boot first = RunGame(data.path(), 120, DemoInput());
     EXPECT_EQ(first.summary.errors, 0) << first.log;
     EXPECT_EQ(first.summary.warnings, 0) << first.log;
     EXPECT_THAT(first.log, HasSubstr("models WITH DEFAULT VALUE"));
@@ -154,6 +166,33 @@ TEST(GameLibrariesTest, BundledSubSystemsAreTheAudioManagerThenTheSaveSystem) {
         types.push_back(subSystem ? subSystem->GetType()->FullName() : "null");
     EXPECT_EQ(types, (std::vector<std::string>{"Tarnwick.Core.Runtime.Audio.AudioManager",
                                                "Tarnwick.Saving.Runtime.SaveSystem"}));
+}
+
+// First launch asks for acceptance and holds ads and analytics; the bundled input script's tap on
+// the window's button accepts it; a later launch skips the window.
+TEST(GameLibrariesTest, PrivacyWindowHoldsTheSdkUntilItsButtonIsTappedAndIsNotShownAgain) {
+    Engine::Testing::TempDir data;
+    bool windowShown = false;
+    auto probe = [&windowShown] {
+        for (const auto& go : Engine::SceneRegistry::PersistentScene().GetRootGameObjects())
+            if (go->GetComponent<QuenloSDK::Module::PrivacyPolicy::PrivacyPolicyController>()) windowShown = true;
+    };
+    Boot waiting = RunGame(data.path(), 60, "", probe);
+    EXPECT_TRUE(windowShown);
+    EXPECT_FALSE(waiting.sdkInitialized) << "no acceptance: ads and analytics keep waiting";
+    EXPECT_TRUE(QuenloSDK::Module::Analytics::AnalyticsSink::Events().empty());
+
+    windowShown = false;
+    Boot accepted = RunGame(data.path(), 120, DemoInput(), probe);
+    EXPECT_TRUE(accepted.sdkInitialized) << accepted.log;
+    EXPECT_FALSE(windowShown);
+    EXPECT_EQ(Engine::StoredSettings::GetInt(QuenloSDK::Module::PrivacyPolicy::PrivacyPolicyConstants::GdprKey), 1);
+    EXPECT_TRUE(QuenloSDK::Module::Analytics::AnalyticsSink::Find("application_start"));
+
+    Boot later = RunGame(data.path(), 60, "", probe);
+    EXPECT_TRUE(later.sdkInitialized);
+    EXPECT_FALSE(windowShown);
+    EXPECT_THAT(later.log, Not(HasSubstr("Request GDPR")));
 }
 
 }  // namespace

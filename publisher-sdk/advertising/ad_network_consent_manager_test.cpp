@@ -41,6 +41,10 @@ public:
     bool IsConsentFormAvailable() const override { return formExists; }
     void LoadConsentForm(Callback onDone) override {
         ++loads;
+        if (deferLoads) {
+            _pendingLoad = std::move(onDone);
+            return;
+        }
         if (formExists)
             onDone(std::nullopt);
         else
@@ -54,6 +58,13 @@ public:
     void Reset() override { ++resets; }
 
     bool IsShowing() const { return static_cast<bool>(_onClosed); }
+    // The deferred load answers now (a later frame than the request).
+    void FinishLoad() {
+        auto onDone = std::move(_pendingLoad);
+        _pendingLoad = nullptr;
+        if (onDone) onDone(std::nullopt);
+    }
+    bool deferLoads = false;
     void UserCloses(ConsentStatus after, std::optional<FormError> error = std::nullopt) {
         _status = after;
         auto onClosed = std::move(_onClosed);
@@ -69,6 +80,7 @@ public:
 private:
     ConsentStatus _status;
     Callback _onClosed;
+    Callback _pendingLoad;
 };
 
 struct Received {
@@ -155,6 +167,35 @@ TEST_F(ConsentManagerTest, StatusDecidesRequirementMutabilityAndWhetherTheInitia
             EXPECT_EQ(platform->loads, 0);
         }
     }
+}
+
+TEST_F(ConsentManagerTest, InitialFormWaitsForTheBackgroundLoadStillRunningAndThenShows) {
+    auto platform = UsePlatform(ConsentStatus::Required);
+    platform->deferLoads = true;
+    Run(manager->Initialize());
+    Frames(2);
+    Run(manager->LoadConsentForm());  // the flow's background load
+    auto show = Run(manager->ShowInitialConsentForm());
+    Frames(3);
+    EXPECT_FALSE(platform->IsShowing());
+    EXPECT_FALSE(show.IsFinished());
+    platform->FinishLoad();
+    Frames(2);
+    EXPECT_TRUE(platform->IsShowing());
+    EXPECT_EQ(platform->loads, 1);
+    platform->UserCloses(ConsentStatus::Obtained);
+    Frames(2);
+    EXPECT_TRUE(show.IsFinished());
+}
+
+TEST_F(ConsentManagerTest, AnUnknownStatusIsNotKnown) {
+    auto known = std::dynamic_pointer_cast<PrivacyPolicy::IConsentStatusKnowledge>(manager);
+    ASSERT_TRUE(known);
+    UsePlatform(ConsentStatus::Unknown);
+    Run(manager->Initialize());
+    Frames(2);
+    EXPECT_FALSE(known->IsConsentStatusKnown());
+    EXPECT_FALSE(manager->IsUserConsentMutable());
 }
 
 TEST_F(ConsentManagerTest, InitialFormWaitsForClosingThenCountsItAndSendsItsRecord) {

@@ -82,6 +82,24 @@ public:
     virtual void set_WasBannerShown(bool value) = 0;
 };
 
+// The nine source events of an IAdsManager (or an interface derived from it), held in one place.
+template <class I>
+class AdsSourceEvents : public I {
+public:
+    AdSourceEvent& OnAdRequest() override { return _sourceEvents[0]; }
+    AdSourceEvent& OnAdRespond() override { return _sourceEvents[1]; }
+    AdSourceEvent& OnAdTryShow() override { return _sourceEvents[2]; }
+    AdSourceEvent& OnAdOpened() override { return _sourceEvents[3]; }
+    AdSourceEvent& OnAdClosed() override { return _sourceEvents[4]; }
+    AdSourceEvent& OnAdClicked() override { return _sourceEvents[5]; }
+    AdSourceEvent& OnAdNeeded() override { return _sourceEvents[6]; }
+    AdSourceEvent& OnAdsFullyWatch() override { return _sourceEvents[7]; }
+    AdSourceEvent& OnAdImpression() override { return _sourceEvents[8]; }
+
+private:
+    AdSourceEvent _sourceEvents[9];
+};
+
 class IMediationAdsSettings {
     ENGINE_INTERFACE(IMediationAdsSettings, "QuenloSDK.Module.Advertising.IMediationAdsSettings",
                      "QuenloSDK.Module.Advertising")

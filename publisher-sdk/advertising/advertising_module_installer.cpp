@@ -1,8 +1,12 @@
 #include "publisher-sdk/advertising/advertising_module_installer.h"
 
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "engine/core/run_on_load.h"
 #include "publisher-sdk/advertising/advertising_manager.h"
 #include "publisher-sdk/advertising/quenlo_advertising.h"
+#include "publisher-sdk/advertising/user_messaging_platform.h"
+#include "publisher-sdk/analytics/analytics_interfaces.h"
 #include "publisher-sdk/core/iservice_locator.h"
 #include "publisher-sdk/core/quenlo.h"
 #include "publisher-sdk/privacy/att_service.h"
@@ -22,23 +26,28 @@ void AdvertisingModuleInstaller::Describe(::Engine::TypeBuilder<AdvertisingModul
 
 AdvertisingMediator::AdvertisingMediator() {
     auto locator = Core::Quenlo::ServiceLocator();
-    auto subscribe = [this](::Engine::Event<>& event, std::function<void()> handler) {
-        _subscriptions.emplace_back(&event, event.Add(std::move(handler)));
+    auto subscribe = [this](::Engine::Event<>& event, std::function<void()> handler, std::function<bool()> alive) {
+        _subscriptions.push_back({&event, event.Add(std::move(handler)), std::move(alive)});
     };
     if (auto webView = std::dynamic_pointer_cast<Core::IWebView>(locator->Resolve<Core::IWebPresenter>())) {
-        _keepAlive = webView;
-        subscribe(webView->OnShowed(), [this] { Lock(WebViewLockReason); });
-        subscribe(webView->OnClosed(), [this] { Unlock(WebViewLockReason); });
+        std::function<bool()> alive = [] { return true; };
+        if (auto* object = dynamic_cast<::Engine::Object*>(webView.get())) {
+            ::Engine::Ref<::Engine::Object> ref(object);
+            alive = [ref] { return static_cast<bool>(ref); };
+        }
+        subscribe(webView->OnShowed(), [this] { Lock(WebViewLockReason); }, alive);
+        subscribe(webView->OnClosed(), [this] { Unlock(WebViewLockReason); }, alive);
     }
     if (auto consent = locator->Resolve<::QuenloSDK::Module::PrivacyPolicy::IConsentManager>()) {
-        _keepAlive = std::shared_ptr<void>(consent);
-        subscribe(consent->OnConsentFormShowed(), [this] { Lock(ConsentFormLockReason); });
-        subscribe(consent->OnConsentFormClosed(), [this] { Unlock(ConsentFormLockReason); });
+        _consentManager = consent;  // kept alive while subscribed
+        subscribe(consent->OnConsentFormShowed(), [this] { Lock(ConsentFormLockReason); }, [] { return true; });
+        subscribe(consent->OnConsentFormClosed(), [this] { Unlock(ConsentFormLockReason); }, [] { return true; });
     }
 }
 
 AdvertisingMediator::~AdvertisingMediator() {
-    for (auto& [event, token] : _subscriptions) event->Remove(token);
+    for (auto& s : _subscriptions)
+        if (s.alive()) s.event->Remove(s.token);
 }
 
 void AdvertisingMediator::Lock(const char* reason) {
@@ -86,8 +95,22 @@ void AdvertisingModuleInstaller::InstallModule() {
     set_IsInitialized(true);
 }
 
+namespace {
+// Hands the consent manager's closed-form records to the user analytics.
+class CmpClosedToUserAnalytics final : public ::QuenloSDK::Module::AdNetwork::ICmpClosedReceiver {
+public:
+    void SendCmpClosed(const ::QuenloSDK::Module::PrivacyPolicy::ICmpInfo& info) override {
+        if (auto user = Core::Quenlo::ServiceLocator()->Resolve<::QuenloSDK::Module::Analytics::IAnalyticsUserService>())
+            user->SendCmpClosed(info);
+    }
+};
+}  // namespace
+
 void AdvertisingModuleConfiguration::Configure() {
     auto locator = Core::Quenlo::ServiceLocator();
+    if (!locator->Resolve<::QuenloSDK::Module::AdNetwork::ICmpClosedReceiver>())
+        locator->Bind<::QuenloSDK::Module::AdNetwork::ICmpClosedReceiver>()->FromInstance(
+            std::make_shared<CmpClosedToUserAnalytics>());
     locator->AddInstaller(std::make_shared<MediationManagerModuleInstaller>());
     locator->AddInstaller(std::make_shared<AdvertisingModuleInstaller>());
 }

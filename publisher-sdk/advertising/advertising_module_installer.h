@@ -2,6 +2,7 @@
 // The advertising module: its installer binds the advertising settings and the manager; its start
 // binds the source markers, runs the manager's start-up to the end, connects the mediator (web view
 // and consent form lock the banner and interstitials while they show) and binds the facade.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,8 +42,13 @@ class AdvertisingMediator final {
 private:
     void Lock(const char* reason);
     void Unlock(const char* reason);
-    std::vector<std::pair<::Engine::Event<>*, ::Engine::EventToken>> _subscriptions;
-    std::shared_ptr<void> _keepAlive;
+    struct Subscription {
+        ::Engine::Event<>* event;
+        ::Engine::EventToken token;
+        std::function<bool()> alive;  // the source may be an engine object destroyed before us
+    };
+    std::vector<Subscription> _subscriptions;
+    std::shared_ptr<void> _consentManager;
 };
 
 class MediationManagerModuleInstaller final : public ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller {

@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/network_reachability.h"
 #include "publisher-sdk/advertising/advertising_manager.h"
 #include "publisher-sdk/advertising/advertising_module_installer.h"
 #include "publisher-sdk/advertising/advertising_types.h"
+#include "publisher-sdk/advertising/cross_promo.h"
 #include "publisher-sdk/advertising/local_mediation_network.h"
 #include "publisher-sdk/advertising/mediation_ads.h"
 #include "publisher-sdk/advertising/quenlo_advertising.h"
 #include "publisher-sdk/analytics/analytics_test_support.h"
+#include "engine/core/waits.h"
 #include "publisher-sdk/core/iservice_locator.h"
+#include "publisher-sdk/privacy/iconsent_manager.h"
 
 namespace QuenloSDK::Module::Advertising {
 namespace {
@@ -191,6 +196,44 @@ TEST_F(AdvertisingTest, BannerShowsWhenLoadedHidesDuringFullScreenAdsAndHideWith
     EXPECT_FALSE(network->IsBannerVisible("banner-unit"));
 }
 
+// A consent manager whose status the test sets (only what the mediation adapter reads).
+class StatusConsent final : public ::QuenloSDK::Module::PrivacyPolicy::IConsentManager,
+                            public ::QuenloSDK::Module::PrivacyPolicy::IConsentStatusKnowledge {
+public:
+    StatusConsent(bool known, bool mutableConsent) : _known(known), _mutable(mutableConsent) {}
+    ::Engine::Event<>& OnConsentStatusUpdate() override { return _e; }
+    ::Engine::Event<>& OnConsentFormShowed() override { return _e; }
+    ::Engine::Event<>& OnConsentFormClosed() override { return _e; }
+    std::string PluginVersion() const override { return "test"; }
+    bool IsUserConsentRequired() const override { return false; }
+    bool IsUserConsentMutable() const override { return _mutable; }
+    bool IsConsentFormAvailable() const override { return false; }
+    ::Engine::Routine Initialize() override { co_await ::Engine::NextFrame{}; }
+    ::Engine::Routine LoadConsentForm() override { co_await ::Engine::NextFrame{}; }
+    ::Engine::Routine ShowInitialConsentForm() override { co_await ::Engine::NextFrame{}; }
+    void TryShowUpdateConsentForm() override {}
+    void ResetConsentStatus() override {}
+    bool IsConsentStatusKnown() const override { return _known; }
+
+private:
+    bool _known, _mutable;
+    ::Engine::Event<> _e;
+};
+
+TEST_F(AdvertisingTest, ConsentIsReportedGivenOnlyWhenItsStatusIsKnownAndFinal) {
+    struct Case {
+        bool known, mutableConsent, given;
+    };
+    for (const Case& c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+        TearDown();
+        SetUp();
+        Core::Quenlo::ServiceLocator()->Bind<::QuenloSDK::Module::PrivacyPolicy::IConsentManager>()->FromInstance(
+            std::make_shared<StatusConsent>(c.known, c.mutableConsent));
+        StartAds();
+        EXPECT_EQ(network->HasUserConsent(), c.given) << c.known << c.mutableConsent;
+    }
+}
+
 TEST_F(AdvertisingTest, WithoutTheModuleShowsLogAndNeverCallBack) {
     QuenloAdvertising::ShowRewardVideo("p", Result());
     QuenloAdvertising::HideBanner(Result());
@@ -200,6 +243,82 @@ TEST_F(AdvertisingTest, WithoutTheModuleShowsLogAndNeverCallBack) {
     EXPECT_FALSE(QuenloAdvertising::IsVideoAdsShowing());
     EXPECT_THAT(Logs(::Engine::LogType::Error), Contains("Quenlo:E: Advertising not initialised."));
     EXPECT_THAT(Logs(), Contains("Quenlo:I: Advertising not initialised."));
+}
+
+}  // namespace
+}  // namespace QuenloSDK::Module::Advertising
+
+namespace QuenloSDK::Module::Advertising {
+namespace {
+
+constexpr const char* CrossPromoJson = R"({"CrossPromoBanner": [
+    {"CreativeId": "self", "AndroidAppId": "com.this.game", "ArtInfoModels": [{"ContentType": "IMAGE", "ContentPath": "a"}]},
+    {"CreativeId": "c1", "AndroidAppId": "com.other.one", "ArtInfoModels": [{"ContentType": "IMAGE", "ContentPath": "b"}]},
+    {"CreativeId": "web", "AndroidAppId": "com.other.web", "ArtInfoModels": [{"ContentType": "VIDEO", "ContentPath": "https://x/v"}]},
+    {"CreativeId": "c3", "AndroidAppId": "com.other.three", "ArtInfoModels": [{"ContentType": "IMAGE", "ContentPath": "atlas://c"}]}]})";
+
+class CrossPromoTest : public AdvertisingTest {
+protected:
+    void SetUp() override {
+        std::string settings = Settings;
+        settings.replace(settings.find("\"_isMediationEnabled\": true"), 27,
+                         "\"_isMediationEnabled\": true, \"_isCrossPromoEnabled\": true");
+        nlohmann::json escaped = CrossPromoJson;
+        settings += R"(, "_crossPromoSettings": {"_appId": "com.this.game", "_localCreativesJson": )" + escaped.dump() + "}";
+        Boot(settings);
+        ::QuenloSDK::Module::AdNetwork::RegisterTypes();
+        CrossPromoModuleConfiguration::Configure();
+    }
+};
+
+TEST_F(CrossPromoTest, TheCrossPromotionBannerComesFirstAndHandsOverToTheMediationBannerWithItsPlacement) {
+    StartAds();
+    WaitFor(AdType::Banner);
+    auto manager = QuenloAdvertising::AdvertisingManager();
+    QuenloAdvertising::DisplayBanner("menu", Result());
+    auto crossPromo = manager->CrossPromoAdsManager();
+    ASSERT_TRUE(crossPromo);
+    EXPECT_TRUE(crossPromo->BannerController()->IsBannerShowing());
+    EXPECT_FALSE(network->IsBannerVisible("banner-unit"));
+    Frames(30);  // 0.6 s of the 1 s before the hand-over
+    EXPECT_FALSE(network->IsBannerVisible("banner-unit"));
+    Frames(40);
+    EXPECT_TRUE(network->IsBannerVisible("banner-unit"));
+    EXPECT_TRUE(crossPromo->WasBannerShown());
+    EXPECT_FALSE(crossPromo->BannerController()->IsBannerShowing());
+    EXPECT_EQ(manager->MediationAdsManager()->GetPlacementForAdType(AdType::Banner), "menu");
+    EXPECT_TRUE(AnalyticsSink::Find("ad_banner_show_cp"));
+}
+
+TEST_F(CrossPromoTest, WaterfallSkipsThisAppAndWebContentOfflineAndStartsANewRoundWhenAllWereShown) {
+    auto models = CrossPromoConfiguration::Parse(CrossPromoJson)[AdType::Banner];
+    ASSERT_EQ(models.size(), 4u);
+    EXPECT_EQ(ContentSourceTypeOf(models[2].ContentPath), 2);
+    EXPECT_EQ(ContentSourceTypeOf(models[3].ContentPath), 3);
+    EXPECT_EQ(ContentSourceTypeOf(""), 0);
+    AdsWaterfall waterfall(models, "com.this.game");
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        auto item = waterfall.GetNextItem();
+        ASSERT_TRUE(item);
+        AdsWaterfall::MarkShown(*item);
+        shown.push_back(item->CreativeId);
+    }
+    EXPECT_THAT(shown, ElementsAre("c1", "web", "c3", "c1"));
+    ::Engine::Network::set_internetReachability(::Engine::NetworkReachability::NotReachable);
+    AdsWaterfall offline(models, "com.this.game");
+    EXPECT_EQ(offline.GetNextItem()->CreativeId, "c3");  // c1 is marked in this round, web needs internet
+    AdsWaterfall onlySelf({models[0]}, "com.this.game");
+    EXPECT_FALSE(onlySelf.GetNextItem());
+    EXPECT_FALSE(onlySelf.HasAcceptable());
+}
+
+TEST_F(CrossPromoTest, CrossPromoSettingsEnableTheirTwoTypesAndNone) {
+    Core::CrossPromoSettings settings;
+    EXPECT_TRUE(settings.IsAdTypeEnabled(AdType::None));
+    EXPECT_TRUE(settings.IsAdTypeEnabled(AdType::Banner));
+    EXPECT_TRUE(settings.IsAdTypeEnabled(AdType::InGameAds));
+    EXPECT_FALSE(settings.IsAdTypeEnabled(AdType::RewardedVideo));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "publisher-sdk/advertising/advertising_interfaces.h"
 #include "publisher-sdk/advertising/advertising_manager.h"
 #include "publisher-sdk/advertising/advertising_module_installer.h"
+#include "publisher-sdk/advertising/cross_promo.h"
 #include "publisher-sdk/advertising/local_mediation_network.h"
 #include "publisher-sdk/advertising/mediation_ads.h"
 #include "publisher-sdk/advertising/quenlo_advertising.h"
@@ -21,7 +22,9 @@ void RegisterTypes() {
                               Ads::AdvertisingModuleInstaller>();
     ::Engine::RegisterTypesOf<Ads::IMediationSdk, Ads::LocalMediationNetwork, Ads::LocalMediationNetworkSettings,
                               Ads::IAdvertisingService, Ads::MediationAdsManager,
-                              Ads::MediationAdvertisingServiceImplementor, Ads::MediationInstaller>();
+                              Ads::MediationAdvertisingServiceImplementor, Ads::MediationInstaller,
+                              Ads::ISocialAdsAdapter, Ads::SocialAdsAdapter, Ads::SocialAdsAdapterInstaller,
+                              Ads::CrossPromoAdsManager, Ads::CrossPromoModuleInstaller>();
 }
 
 }  // namespace QuenloSDK::Module::AdNetwork

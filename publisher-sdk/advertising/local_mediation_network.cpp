@@ -153,6 +153,10 @@ void LocalMediationNetwork::ShowBanner(const std::string& adUnitId, const std::s
     unit.banner = true;
     unit.placement = placement;
     unit.showing = true;
+    After(0, [adUnitId](LocalMediationNetwork& self) {
+        auto& shown = self._units[adUnitId];
+        if (shown.showing && shown.listener.OnDisplayed) shown.listener.OnDisplayed(self.InfoOf(adUnitId, shown));
+    });
 }
 
 void LocalMediationNetwork::HideBanner(const std::string& adUnitId) { _units[adUnitId].showing = false; }

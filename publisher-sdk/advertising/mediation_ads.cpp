@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/native_bridge.h"
 #include "engine/core/network_reachability.h"
 #include "engine/core/run_on_load.h"
 #include "engine/core/text/format.h"
@@ -595,7 +596,12 @@ void MediationAdvertisingServiceImplementor::Initialize(bool isTrackingEnabled) 
     std::vector<std::string> units;
     for (AdType type : {AdType::RewardedVideo, AdType::Interstitial, AdType::Banner})
         if ((!advertising || advertising->IsAdTypeEnabled(type)) && mediation) units.push_back(mediation->ForAdType(type)->_adUnitId);
-    Core::Quenlo::Logger()->LogWarning("Social ads adapter is not present");
+    if (auto social = locator->Resolve<ISocialAdsAdapter>()) {
+        social->Initialize();
+        social->SetDataProcessingOptions();
+    } else {
+        Core::Quenlo::Logger()->LogWarning("Social ads adapter is not present");
+    }
     if (!::Engine::Network::IsReachable()) {
         _isStarted = true;
         InvokeOnServiceInitialized(InitializationStatus::Warning);
@@ -636,6 +642,36 @@ void MediationInstaller::Install() {
     for (AdType type : {AdType::RewardedVideo, AdType::Interstitial, AdType::Banner}) service->InstallAdImplementor(type);
     locator.Bind<IAdvertisingService>()->FromInstance(service);
     locator.Bind<IMediationAdsManager>()->AsSingleton<MediationAdsManager>();
+}
+
+void SocialAdsAdapter::Describe(::Engine::TypeBuilder<SocialAdsAdapter>& t) { t.Implements<ISocialAdsAdapter>(); }
+
+void SocialAdsAdapter::Initialize() {
+    auto build = ::Engine::NativeBridge::Call(ClassName, "getSdkVersion");
+    Core::Quenlo::Logger()->LogInfo("Social SDK build: " + (build && build->Is<std::string>() ? build->Get<std::string>()
+                                                                                             : std::string("none")));
+    ::Engine::NativeBridge::Call(ClassName, "initialize");
+}
+
+void SocialAdsAdapter::SetDataProcessingOptions() {
+    std::vector<::Engine::Boxed> options;
+    for (const char* option : SocialSdkConstants::DataProcessingStrings) options.push_back(::Engine::Boxed::From(option));
+    ::Engine::NativeBridge::Call(ClassName, "setDataProcessingOptions", options);
+}
+
+void SocialAdsAdapterInstaller::Describe(::Engine::TypeBuilder<SocialAdsAdapterInstaller>&) {}
+
+void SocialAdsAdapterInstaller::Install() {
+    ServiceLocator().Bind<ISocialAdsAdapter>()->AsSingleton<SocialAdsAdapter>();
+}
+
+void SocialAdsAdapterConfiguration::Configure() {
+    Core::Quenlo::ServiceLocator()->AddInstaller(std::make_shared<SocialAdsAdapterInstaller>());
+}
+
+void SocialAdsAdapterConfiguration::RegisterRunOnLoad() {
+    ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::AfterFirstSceneLoad, RunOnLoadName,
+                                  &SocialAdsAdapterConfiguration::Configure);
 }
 
 void MediationAdvertisingConfiguration::Configure() {

@@ -128,22 +128,14 @@ private:
     EventAdsImplementor* _activeBanner = nullptr;
 };
 
-class MediationAdsManager final : public IMediationAdsManager, public ::QuenloSDK::Module::Core::ServicesInitializer {
+class MediationAdsManager final : public AdsSourceEvents<IMediationAdsManager>,
+                                  public ::QuenloSDK::Module::Core::ServicesInitializer {
     ENGINE_RECORD_POLY(MediationAdsManager, void, "QuenloSDK.Module.Advertising.MediationAdsManager",
                        "QuenloSDK.Module.Advertising")
 
     MediationAdsManager();
     ~MediationAdsManager() override;
 
-    AdSourceEvent& OnAdRequest() override { return _events[0]; }
-    AdSourceEvent& OnAdRespond() override { return _events[1]; }
-    AdSourceEvent& OnAdTryShow() override { return _events[2]; }
-    AdSourceEvent& OnAdOpened() override { return _events[3]; }
-    AdSourceEvent& OnAdClosed() override { return _events[4]; }
-    AdSourceEvent& OnAdClicked() override { return _events[5]; }
-    AdSourceEvent& OnAdNeeded() override { return _events[6]; }
-    AdSourceEvent& OnAdsFullyWatch() override { return _events[7]; }
-    AdSourceEvent& OnAdImpression() override { return _events[8]; }
     bool IsInitialized() const override { return ServicesInitializer::IsInitialized(); }
     ::Engine::Routine Initialize() override;
     IAdsController* GetAdsControllerForAdType(AdType adType) override;
@@ -161,7 +153,6 @@ private:
     AdvertisingController* ControllerFor(AdType type);
     void OnServiceReported(::QuenloSDK::Module::Core::IInitializable& service, ::QuenloSDK::Module::Core::InitializationStatus status);
 
-    AdSourceEvent _events[9];
     AdvertisingController _rewarded{AdType::RewardedVideo};
     AdvertisingController _interstitial{AdType::Interstitial};
     AdvertisingController _banner{AdType::Banner};
@@ -211,10 +202,51 @@ protected:
     void Install() override;
 };
 
+// The social SDK's audience-network ads as the mediation adapter starts them.
+class ISocialAdsAdapter {
+    ENGINE_INTERFACE(ISocialAdsAdapter, "QuenloSDK.Module.SocialAdsAdapter.ISocialAdsAdapter",
+                     "QuenloSDK.Module.SocialAdsAdapter")
+
+public:
+    virtual ~ISocialAdsAdapter() = default;
+    virtual void Initialize() = 0;
+    virtual void SetDataProcessingOptions() = 0;
+};
+
+struct SocialSdkConstants {
+    static constexpr const char* DataProcessingStrings[] = {"LDU"};
+};
+
+// Over the native bridge's "com.customsdk.social.AudienceNetwork" (nothing happens without one).
+class SocialAdsAdapter final : public ISocialAdsAdapter {
+    ENGINE_RECORD_POLY(SocialAdsAdapter, void, "QuenloSDK.Module.SocialAdsAdapter.SocialAdsAdapter",
+                       "QuenloSDK.Module.SocialAdsAdapter")
+    static constexpr const char* ClassName = "com.customsdk.social.AudienceNetwork";
+    void Initialize() override;
+    void SetDataProcessingOptions() override;
+};
+
+class SocialAdsAdapterInstaller final : public ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller {
+    ENGINE_RECORD_POLY(SocialAdsAdapterInstaller, ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
+                       "QuenloSDK.Module.SocialAdsAdapter.SocialAdsAdapterInstaller", "QuenloSDK.Module.SocialAdsAdapter")
+    ::QuenloSDK::Module::Core::DependencyInjection::InstallerPriority Priority() const override {
+        return ::QuenloSDK::Module::Core::DependencyInjection::InstallerPriority::AdvertisingService;
+    }
+
+protected:
+    void Install() override;
+};
+
 struct MediationAdvertisingConfiguration {
     static constexpr const char* RunOnLoadName = "QuenloSDK.MediationAdvertisingConfiguration.Configure";
     static void Configure();
     // Adds Configure to the engine's after-first-scene start-up step.
+    static void RegisterRunOnLoad();
+};
+
+struct SocialAdsAdapterConfiguration {
+    static constexpr const char* RunOnLoadName = "QuenloSDK.SocialAdsAdapterConfiguration.Configure";
+    static void Configure();
     static void RegisterRunOnLoad();
 };
 

@@ -9,6 +9,7 @@
 #include "publisher-sdk/analytics/analytics_mediation_ads.h"
 #include "publisher-sdk/analytics/analytics_test_support.h"
 #include "publisher-sdk/analytics/analytics_user.h"
+#include "publisher-sdk/anr-checker/ianr_checker.h"
 #include "publisher-sdk/core/iservice_locator.h"
 
 namespace QuenloSDK::Module::Analytics {
@@ -313,6 +314,66 @@ TEST_F(AnalyticsModuleTest, ConversionDataKeepsTheServiceNameFirstAndNeverReache
     }
     EXPECT_THAT(Logs(), Contains(::testing::HasSubstr("conversion_info")));
     EXPECT_EQ(AnalyticsSink::Find("conversion_info")->Parameters.At("media_source").Get<std::string>(), "campaign-42");
+}
+
+class TraceData final : public Core::IAnrCheckerData {
+public:
+    std::string GetDevice() const override { return "device"; }
+    std::string GetTitle() const override { return "ANR"; }
+    std::string GetStackTrace() const override { return "main: wait"; }
+};
+
+// A watchdog whose events the test raises, from its own thread as the real one does.
+class ThreadedWatchdog final : public Core::IAnrChecker {
+public:
+    explicit ThreadedWatchdog(VerbosityLevel level) : _level(level) {}
+    DataEvent& OnPossibleAnrDetected() override { return _possible; }
+    DataEvent& OnFalseAnrDetected() override { return _false; }
+    void StartChecking() override {}
+    void StopChecking() override {}
+    bool WasAnrInPreviousSession(std::shared_ptr<Core::IAnrCheckerData>& data) override {
+        data = std::make_shared<TraceData>();
+        return true;
+    }
+    void SetStackTraceMaxLinesNumber(int) override {}
+    void SetLogAllThreads(bool) override {}
+    VerbosityLevel GetEventSettings() const override { return _level; }
+    void GenerateTestAnr() override {}
+    void SetEventSettings(VerbosityLevel level) override { _level = level; }
+    void GenerateFalsePositiveEvents(const std::string&) override {}
+    void RaiseFromWatchdogThread() {
+        std::thread([this] { _possible.Raise(std::shared_ptr<Core::IAnrCheckerData>(std::make_shared<TraceData>())); }).join();
+    }
+
+private:
+    VerbosityLevel _level;
+    DataEvent _possible, _false;
+};
+
+TEST_F(AnalyticsModuleTest, WatchdogReportsArePostedToTheMainThreadAndThinnedByVerbosity) {
+    using Level = Core::IAnrChecker::VerbosityLevel;
+    struct Case {
+        Level level;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{{Level::All, {"anr_previous_session_error", "anr_detected"}},
+                                  {Level::Minimal, {"anr_previous_session_error"}},
+                                  {Level::None, {}}};
+    for (const auto& c : cases) {
+        Restart();
+        auto watchdog = std::make_shared<ThreadedWatchdog>(c.level);
+        Core::Quenlo::ServiceLocator()->Bind<Core::IAnrChecker>()->FromInstance(watchdog);
+        StartSdk();
+        Frames(20);
+        ASSERT_TRUE(Core::Quenlo::IsInitialized());
+        watchdog->RaiseFromWatchdogThread();
+        EXPECT_FALSE(AnalyticsSink::Find("anr_detected"));  // nothing touched off the main thread
+        Frames(2);
+        std::vector<std::string> names;
+        for (const auto& name : AnalyticsSink::Names())
+            if (name.rfind("anr_", 0) == 0) names.push_back(name);
+        EXPECT_EQ(names, c.expected) << ::Engine::Enum::ToString(c.level);
+    }
 }
 
 TEST_F(AnalyticsModuleTest, RemoteConfigResponseCarriesTheMapAsOneValue) {

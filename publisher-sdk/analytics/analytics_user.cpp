@@ -123,11 +123,16 @@ void AnalyticsUserService::Describe(::Engine::TypeBuilder<AnalyticsUserService>&
 
 AnalyticsUserService::~AnalyticsUserService() {
     if (_focusToken) ::Engine::Application::focusChanged().Remove(_focusToken);
+    if (_observer && _initToken) _observer->OnInitDataReady().Remove(_initToken);
 }
 
 void AnalyticsUserService::ResolveDependencies(Core::DependencyInjection::IServiceLocator& locator) {
     _userAnalyticsInfo = locator.Resolve<IUserAnalyticsInfo>();
     if (!_userAnalyticsInfo) _userAnalyticsInfo = std::make_shared<Analytics::UserAnalyticsInfo>();
+    if (auto observer = locator.Resolve<Core::IInitObserver>()) {
+        _observer = observer;
+        _initToken = observer->OnInitDataReady().Add([this](const IQuenloInitInfo& info) { SendQuenloSdkInited(info); });
+    }
     _focusToken = ::Engine::Application::focusChanged().Add([this](bool focused) {
         if (focused)
             SendAppForeground();

@@ -110,6 +110,8 @@ private:
     std::shared_ptr<IUserAnalyticsInfo> _userAnalyticsInfo;
     bool _userInfoRequested = false;
     ::Engine::EventToken _focusToken = 0;
+    std::shared_ptr<::QuenloSDK::Module::Core::IInitObserver> _observer;
+    ::Engine::EventToken _initToken = 0;
 };
 
 // Base user family object: "application_start" and "app_fg".

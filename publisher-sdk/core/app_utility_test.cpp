@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/base/statics.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/native_bridge.h"
 #include "engine/core/screen.h"
 #include "engine/storage/data_directory.h"
 #include "engine/storage/shared_preferences.h"
@@ -36,6 +38,35 @@ TEST(ScreenUtilityTest, InsetsAreTheDistancesToTheSafeArea) {
     const Insets insets = ScreenUtility().GetScreenInsets();
     EXPECT_EQ(insets, (Insets{120, 20, 48, 10}));
     EXPECT_EQ(insets.ToString(), "Top: 120, Right: 20, Bottom: 48, Left: 10");
+}
+
+TEST(SoundUtilityTest, VolumeIsTheNativeVolumeOverItsMaximumAndDefaultsToFullUnmuted) {
+    ::Engine::Statics::ResetAll();
+    EXPECT_FALSE(SoundUtility::IsMuted());
+    EXPECT_FLOAT_EQ(SoundUtility::Volume(), 1.0f);
+    auto answer = [](::Engine::Boxed value) { return [value](const std::vector<::Engine::Boxed>&) { return value; }; };
+    ::Engine::NativeBridge::Register(SoundUtility::ClassName, "getVolume", answer(::Engine::Boxed::From(6)));
+    ::Engine::NativeBridge::Register(SoundUtility::ClassName, "getMaxVolume", answer(::Engine::Boxed::From(15)));
+    ::Engine::NativeBridge::Register(SoundUtility::ClassName, "isMuted", answer(::Engine::Boxed::From(true)));
+    EXPECT_FLOAT_EQ(SoundUtility::Volume(), 0.4f);
+    EXPECT_TRUE(SoundUtility::IsMuted());
+    ::Engine::NativeBridge::Register(SoundUtility::ClassName, "getMaxVolume", answer(::Engine::Boxed::From(0)));
+    EXPECT_FLOAT_EQ(SoundUtility::Volume(), 0.0f);  // a device without volume steps
+    ::Engine::Statics::ResetAll();
+}
+
+TEST(ScreenUtilityTest, ScaleIsTheDensityOverOneHundredSixtyAtLeastOne) {
+    struct Case {
+        float dpi;
+        int scale;
+    };
+    for (const Case& c : {Case{420, 3}, Case{160, 1}, Case{80, 1}, Case{320, 2}}) {
+        ::Engine::DeviceProfile profile;
+        profile.dpi = c.dpi;
+        ::Engine::Device::ApplyProfile(profile);
+        EXPECT_EQ(ScreenUtility().GetScreenScale(), c.scale) << c.dpi;
+    }
+    ::Engine::Device::ApplyProfile({});
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "publisher-sdk/core/hermetic_content_test_support.h"
 #include "publisher-sdk/core/sdk_core_types.h"
 
 #include <gtest/gtest.h>

@@ -36,6 +36,13 @@ struct SdkUtility {
     static float RoundToDecimal(float value, int decimals);
     // Invariant text with the pattern "0." + decimals zeros ("0" for decimals < 1); rounded first when round.
     static std::string ToStringInvariant(float value, int decimals, bool round);
+    // The text constants a constants class lists in its static Constants() (name, value), in order.
+    template <class T>
+    static std::vector<std::pair<std::string, std::string>> GetAllConstants() {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& [name, value] : T::Constants()) out.emplace_back(name, value);
+        return out;
+    }
 };
 
 }  // namespace QuenloSDK::Module::Core

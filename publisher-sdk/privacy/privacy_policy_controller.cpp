@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "publisher-sdk/core/iservice_locator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/screen.h"
 #include "publisher-sdk/core/quenlo.h"
+#include "publisher-sdk/privacy/privacy_window_view.h"
 
 namespace QuenloSDK::Module::PrivacyPolicy {
 
@@ -52,7 +55,12 @@ int SideOf(float rectSide, float relative, int maximum) {
 }  // namespace
 
 void PrivacyPolicyController::Describe(::Engine::TypeBuilder<PrivacyPolicyController>& t) {
+    t.Field("_safeAreaRect", &PrivacyPolicyController::_safeAreaRect).SerializeField();
+    t.Field("_canvasScaler", &PrivacyPolicyController::_canvasScaler).SerializeField();
     t.Field("_landscapeStartWidth", &PrivacyPolicyController::_landscapeStartWidth).SerializeField();
+    t.Field("_portraitWindow", &PrivacyPolicyController::_portraitWindow).SerializeField();
+    t.Field("_landscapeWindow", &PrivacyPolicyController::_landscapeWindow).SerializeField();
+    t.Field("_defaultIcon", &PrivacyPolicyController::_defaultIcon).SerializeField();
 }
 
 Core::PrivacyPolicyTexts PrivacyPolicyController::DefaultTexts() {
@@ -74,6 +82,92 @@ void PrivacyPolicyController::Awake() {
         _privacyPolicyTexts = *texts;
     else
         _privacyPolicyTexts = DefaultTexts();
+    _screenOrientationService = locator->Resolve<Core::IScreenOrientationService>();
+    if (_canvasScaler) {
+        _canvasScaler->set_uiScaleMode(::Engine::ScaleMode::ConstantPixelSize);
+        _canvasScaler->set_scaleFactor(::Engine::Screen::dpi() / 160.0f);
+    }
+    if (_screenOrientationService) {
+        _orientationToken = _screenOrientationService->OnOrientationChanged().Add([this](Core::Orientation) { Refresh(); });
+        _sizeToken = _screenOrientationService->OnScreenSizeChanged().Add([this](::Engine::Vector2) { Refresh(); });
+    }
+    ::Engine::Ref<::Engine::Sprite> icon = _defaultIcon;
+    if (auto settings = Core::Quenlo::Settings(); settings && settings->AppIconTexture) {
+        const auto& texture = settings->AppIconTexture;
+        icon = ::Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
+                                        {0.5f, 0.5f});
+    }
+    for (auto* view : {_portraitWindow.Get(), _landscapeWindow.Get()}) {
+        if (!view) continue;
+        FillTexts(*view);
+        view->SetAppIcon(icon);
+    }
+}
+
+void PrivacyPolicyController::Start() { Refresh(); }
+
+void PrivacyPolicyController::OnDestroy() {
+    if (_screenOrientationService) {
+        if (_orientationToken) _screenOrientationService->OnOrientationChanged().Remove(_orientationToken);
+        if (_sizeToken) _screenOrientationService->OnScreenSizeChanged().Remove(_sizeToken);
+    }
+    _orientationToken = _sizeToken = 0;
+    RemoveListeners();
+}
+
+void PrivacyPolicyController::FillTexts(PrivacyWindowView& view) const {
+    view.HeaderText(_privacyPolicyTexts.Header);
+    view.DescriptionText(DescriptionText());
+    view.PrivacyPolicyLinkText(_privacyPolicyTexts.PrivacyPolicyLinkText);
+    view.TermsLinkText(_privacyPolicyTexts.TermsOfUseLinkText);
+    view.AcceptText(_privacyPolicyTexts.AcceptButton);
+}
+
+void PrivacyPolicyController::AddListeners(PrivacyWindowView& view) {
+    std::array<::Engine::EventToken, 3> tokens{};
+    if (auto* accept = view.OnAcceptClicked()) tokens[0] = accept->AddListener([this] { Accept(); });
+    if (auto* privacy = view.OnPrivacyLinkClicked()) tokens[1] = privacy->AddListener([this] { OpenPrivacyPolicyLink(); });
+    if (auto* terms = view.OnTermsLinkClicked()) tokens[2] = terms->AddListener([this] { OpenTermsOfUseLink(); });
+    _listeners.emplace_back(::Engine::Ref<PrivacyWindowView>(&view), tokens);
+}
+
+void PrivacyPolicyController::RemoveListeners() {
+    for (auto& [view, tokens] : _listeners) {
+        if (!view) continue;
+        if (auto* accept = view->OnAcceptClicked()) accept->RemoveListener(tokens[0]);
+        if (auto* privacy = view->OnPrivacyLinkClicked()) privacy->RemoveListener(tokens[1]);
+        if (auto* terms = view->OnTermsLinkClicked()) terms->RemoveListener(tokens[2]);
+    }
+    _listeners.clear();
+}
+
+void PrivacyPolicyController::Refresh() {
+    const float width = static_cast<float>(::Engine::Screen::width());
+    const float height = static_cast<float>(::Engine::Screen::height());
+    const Core::Insets insets = _screenUtility.GetScreenInsets();
+    float safeWidth = width - static_cast<float>(insets.Left + insets.Right);
+    const float safeHeight = height - static_cast<float>(insets.Top + insets.Bottom);
+    if (_safeAreaRect && width > 0 && height > 0) {
+        _safeAreaRect->set_anchorMin({std::fabs(insets.Left / width), std::fabs(insets.Bottom / height)});
+        _safeAreaRect->set_anchorMax({1 - std::fabs(insets.Right / width), 1 - std::fabs(insets.Top / height)});
+        _safeAreaRect->set_sizeDelta({0, 0});
+    }
+    // The safe area and the layouts are measured in canvas units.
+    const float scale = _canvasScaler ? _canvasScaler->scaleFactor() : 1.0f;
+    ::Engine::Ref<PrivacyWindowView> next =
+        UsesLandscapeLayout(static_cast<int>(safeWidth / scale)) ? _landscapeWindow : _portraitWindow;
+    if (!next) return;
+    if (auto rect = next->RectTransform()) rect->set_sizeDelta({safeWidth / scale, safeHeight / scale});
+    if (next == _currentActiveWindow) {
+        next->UpdateViewSize();
+        return;
+    }
+    RemoveListeners();
+    if (_currentActiveWindow) _currentActiveWindow->gameObject()->SetActive(false);
+    _currentActiveWindow = next;
+    next->UpdateViewSize();
+    next->gameObject()->SetActive(true);
+    AddListeners(*next);
 }
 
 std::string PrivacyPolicyController::DescriptionText() const {

@@ -1,16 +1,28 @@
 #pragma once
 // PrivacyPolicyController: the privacy window's component. It picks the texts (the registered
-// PrivacyPolicyTexts, else the defaults), the description for the user's state, the layout for the
-// safe-area width and the popup size; its accept and link actions are what the window's buttons call.
+// PrivacyPolicyTexts, else the defaults) and the description for the user's state, fills both
+// layouts, scales the canvas by the screen's density, anchors the safe area to the screen insets and
+// shows the layout that fits the safe-area width, again on each orientation or size change; the
+// shown layout's buttons accept or open the links.
+#include <array>
 #include <memory>
+#include <vector>
 #include <string>
 
+#include "engine/core/base/event.h"
 #include "engine/core/script_behaviour.h"
 #include "engine/core/type.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+#include "publisher-sdk/core/app_utility.h"
+#include "publisher-sdk/core/screen_orientation_service.h"
 #include "publisher-sdk/core/privacy_policy_settings.h"
 #include "publisher-sdk/privacy/iprivacy_policy_service.h"
 
 namespace QuenloSDK::Module::PrivacyPolicy {
+
+class PrivacyWindowView;
 
 struct PopupSize {
     int Width = 0;
@@ -35,6 +47,12 @@ public:
                                   int maxWidth, int maxHeight);
 
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Safe area from the insets, then the layout for its width (switching listeners when it changes).
+    void Refresh();
+    const ::Engine::Ref<PrivacyWindowView>& ActiveWindow() const { return _currentActiveWindow; }
 
     // The description for the user's state: consent-platform text (first acceptance or again for
     // users who accepted before it applied), else the default one.
@@ -49,9 +67,24 @@ public:
     int LandscapeStartWidth() const { return _landscapeStartWidth; }
 
 private:
+    void FillTexts(PrivacyWindowView& view) const;
+    void AddListeners(PrivacyWindowView& view);
+    void RemoveListeners();
+
+    ::Engine::Ref<::Engine::RectTransform> _safeAreaRect;
+    ::Engine::Ref<::Engine::CanvasScaler> _canvasScaler;
     int _landscapeStartWidth = 481;
+    ::Engine::Ref<PrivacyWindowView> _portraitWindow;
+    ::Engine::Ref<PrivacyWindowView> _landscapeWindow;
+    ::Engine::Ref<::Engine::Sprite> _defaultIcon;
+    std::shared_ptr<::QuenloSDK::Module::Core::IScreenOrientationService> _screenOrientationService;
     std::shared_ptr<IPrivacyPolicyService> _privacyPolicyService;
+    ::QuenloSDK::Module::Core::ScreenUtility _screenUtility;
     ::QuenloSDK::Module::Core::PrivacyPolicyTexts _privacyPolicyTexts;
+    ::Engine::Ref<PrivacyWindowView> _currentActiveWindow;
+    ::Engine::EventToken _orientationToken = 0;
+    ::Engine::EventToken _sizeToken = 0;
+    std::vector<std::pair<::Engine::Ref<PrivacyWindowView>, std::array<::Engine::EventToken, 3>>> _listeners;
 };
 
 }  // namespace QuenloSDK::Module::PrivacyPolicy

@@ -5,8 +5,11 @@
 #include <climits>
 
 #include "engine/core/game_object.h"
+#include "publisher-sdk/core/hermetic_content_test_support.h"
 #include "publisher-sdk/core/sdk_core_types.h"
 #include "publisher-sdk/privacy/privacy_types.h"
+#include "publisher-sdk/core/sdk_utility.h"
+#include "publisher-sdk/privacy/privacy_policy_constants.h"
 
 namespace QuenloSDK::Module::PrivacyPolicy {
 namespace {
@@ -63,6 +66,18 @@ TEST(PrivacyPolicyController, DefaultTextsHaveTheirParagraphsAndLabels) {
     // The consent-platform texts share their last two paragraphs.
     EXPECT_EQ(texts.TcfDescription.substr(texts.TcfDescription.find("\n\n")),
               texts.DefaultToTcfDescription.substr(texts.DefaultToTcfDescription.find("\n\n")));
+}
+
+}  // namespace
+}  // namespace QuenloSDK::Module::PrivacyPolicy
+
+namespace QuenloSDK::Module::PrivacyPolicy {
+namespace {
+
+TEST(PrivacyPolicyConstantsTest, AllConstantsAreListedByNameInOrder) {
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(Core::SdkUtility::GetAllConstants<PrivacyPolicyConstants>(),
+              (Pairs{{"GdprKey", "QuenloGDPR"}, {"TcfGdprKey", "QuenloTcfGDPR"}}));
 }
 
 }  // namespace

@@ -193,14 +193,20 @@ TEST_F(PrivacyFlowTest, LaterRunWithConsentManagerSkipsTheWindowButStillAsksTheM
     EXPECT_THAT(Logs(), Not(Contains("Quenlo:I: Request GDPR")));
 }
 
-TEST_F(PrivacyFlowTest, TemplateWithoutWindowComponentIsReportedAndDoesNotHoldStartUp) {
+TEST_F(PrivacyFlowTest, TemplateWithoutWindowComponentIsReportedAndLeavesThePolicyNotAccepted) {
     Core::Quenlo::Settings()->GetPrivacyPolicySettings()._privacyPolicyTemplate = ::Engine::GameObject::Create("bare");
     StartSdk();
     Frames(20);
-    EXPECT_TRUE(Core::Quenlo::IsInitialized());
-    EXPECT_FALSE(Stored(PrivacyPolicyConstants::GdprKey));  // nothing was accepted
+    // Later modules (analytics, ads) do not start as if the policy had been accepted.
+    EXPECT_FALSE(Core::Quenlo::IsInitialized());
+    EXPECT_FALSE(AnalyticsStarted());
+    EXPECT_FALSE(Stored(PrivacyPolicyConstants::GdprKey));
     EXPECT_THAT(::Engine::Debug::CapturedMessages(::Engine::LogType::Error),
                 Contains(std::string("Quenlo:E: ") + PrivacyPolicyService::MissingWindowMessage));
+    // An acceptance from elsewhere (the game's own privacy screen) still lets start-up go on.
+    Core::Quenlo::ServiceLocator()->Resolve<IPrivacyPolicyService>()->AcceptPrivacyPolicy();
+    Frames(10);
+    EXPECT_TRUE(AnalyticsStarted());
 }
 
 TEST_F(PrivacyFlowTest, FacadeForwardsToTheManagerAndServiceAndRelaysFormClosings) {

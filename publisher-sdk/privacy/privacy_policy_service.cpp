@@ -88,15 +88,16 @@ void PrivacyPolicyService::ResolveDependencies(Core::DependencyInjection::IServi
     if (_privacyPolicySettings && _privacyPolicySettings->_privacyPolicyTemplate)
         window = ::Engine::Instantiate(_privacyPolicySettings->_privacyPolicyTemplate);
     if (!window || !window->GetComponent<PrivacyPolicyController>()) {
-        // Waiting on a window that cannot accept would hold the SDK's start-up for ever.
+        // Nobody can accept: the policy stays not accepted and what follows keeps waiting for it.
         Core::Quenlo::Logger()->LogError(MissingWindowMessage);
         if (window) ::Engine::Object::Destroy(window);
-        co_return;
+        window = {};
+    } else {
+        ::Engine::Object::DontDestroyOnLoad(window);
     }
-    ::Engine::Object::DontDestroyOnLoad(window);
     ::Engine::WaitUntil settled{[this] { return IsSettled(); }};
     co_await settled;
-    ::Engine::Object::Destroy(window);
+    if (window) ::Engine::Object::Destroy(window);
     if (_initObserver)
         _initObserver->SetModuleUnitInitTime(Core::ModuleType::PrivacyPolicy, UserTimeRecordName, startTime, true);
 }

@@ -24,7 +24,7 @@ class PrivacyPolicyService final : public IPrivacyPolicyService,
     static constexpr const char* RequestMessage = "Request GDPR";
     static constexpr const char* UserTimeRecordName = "user_gdpr_time";
     static constexpr const char* MissingWindowMessage =
-        "Privacy window template has no PrivacyPolicyController: the privacy window is skipped";
+        "Privacy window template has no PrivacyPolicyController: the privacy policy stays not accepted";
 
     PrivacyPolicyService() = default;
     PrivacyPolicyService(const PrivacyPolicyService&) = delete;

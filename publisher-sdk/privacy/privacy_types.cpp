@@ -7,12 +7,13 @@
 #include "publisher-sdk/privacy/privacy_policy_controller.h"
 #include "publisher-sdk/privacy/privacy_policy_module_installer.h"
 #include "publisher-sdk/privacy/privacy_policy_service.h"
+#include "publisher-sdk/privacy/privacy_window_view.h"
 
 namespace QuenloSDK::Module::PrivacyPolicy {
 
 void RegisterTypes() {
     ::Engine::RegisterTypesOf<IConsentManager, IPrivacyPolicyService, ICmpInfo, CmpInfo, PrivacyPolicyService,
-                              PrivacyPolicyController, PrivacyPolicyModuleInstaller, ::QuenloSDK::Module::Core::IAttService,
+                              PrivacyPolicyController, PrivacyWindowView, PrivacyPolicyModuleInstaller, ::QuenloSDK::Module::Core::IAttService,
                               ::QuenloSDK::Module::Att::AttService, ::QuenloSDK::Module::Att::AttModuleInstaller>();
 }
 
