@@ -2,6 +2,7 @@
 
 #include "engine/core/type_of.h"
 #include "game/level/cage.h"
+#include "game/level/damage_dealer.h"
 #include "game/level/drone.h"
 #include "game/level/enemy.h"
 #include "game/level/finish_behaviour.h"
@@ -17,7 +18,7 @@ namespace Game::Scripts::Runtime::Level {
 void RegisterLevelTypes() {
     ::Engine::RegisterTypesOf<ISectionActor, ILevelPlayer, LevelSection, TransitionImplBase, TwoPointTransition,
                               SectionTransition, FinishPattern, FinishBehaviour, SectionsManager>();
-    ::Engine::RegisterTypesOf<Enemy, Hostage, Cage, CageElement, KeyDropPoint, FlyValues, Drone, ReviveMenu>();
+    ::Engine::RegisterTypesOf<Enemy, Hostage, Cage, CageElement, KeyDropPoint, FlyValues, Drone, ReviveMenu, DamageDealer>();
 }
 
 }  // namespace Game::Scripts::Runtime::Level
