@@ -39,7 +39,7 @@ struct DemoRun {
     std::string out;
 };
 
-DemoRun Play(const std::string& dataDir, const std::string& input, int frames, bool probe = false) {
+DemoRun Play(const std::string& dataDir, const std::string& input, int frames) {
     Engine::Statics::ResetAll();
     RegisterGameLibraries();
     Engine::AppOptions options;
@@ -50,32 +50,7 @@ DemoRun Play(const std::string& dataDir, const std::string& input, int frames, b
     options.screenHeight = 1920;
     options.inputFile = input;
     Engine::AppRunner runner(options);
-    int frame = 0;
     DemoRun run;
-    runner.stopRequested = [&] {
-        ++frame;
-        if (probe && frame % 15 == 1 && frame > 480) {
-            std::ostringstream s;
-            auto cam = Engine::Camera::main();
-            s << "frame " << frame << " active " << (Level::LevelSection::ActiveSection() ? Level::LevelSection::ActiveSection()->name() : "-");
-            for (auto& e : Engine::Object::FindObjectsOfType<Level::Enemy>()) {
-                auto p = e->transform()->position() + Engine::Vector3(0, 1.0f, 0);
-                if (e->Ragdoll() && e->Ragdoll()->PhysicsRig() && e->Ragdoll()->PhysicsRig()->Hips().Rigidbody)
-                    p = e->Ragdoll()->PhysicsRig()->Hips().Rigidbody->position();
-                auto d = e->Owner() ? e->Owner()->Modules().Get<Characters::DamagableCharacter>() : Engine::Ref<Characters::DamagableCharacter>();
-                if (cam) {
-                    auto sp = cam->WorldToScreenPoint(p);
-                    s << " | enemy " << p.x << "," << p.y << "," << p.z << " screen " << sp.x << "," << sp.y << " dead " << (d && d->Dead()) << " hits " << (d ? d->HitsCount() : -1);
-                }
-            }
-            for (auto& c : Engine::Object::FindObjectsOfType<Level::Cage>()) s << " | cage broken " << c->IsDestructed();
-            for (auto& c : Engine::Object::FindObjectsOfType<Level::CageElement>())
-                if (cam) { auto sp = cam->WorldToScreenPoint(c->transform()->position()); s << " bar " << sp.x << "," << sp.y; }
-            for (auto& h : Engine::Object::FindObjectsOfType<Level::Hostage>()) s << " saved " << h->Saved();
-            Engine::Debug::Log(s.str());
-        }
-        return false;
-    };
     std::ostringstream out, err;
     run.code = runner.Run(out, err);
     run.summary = runner.Summary();
@@ -84,10 +59,27 @@ DemoRun Play(const std::string& dataDir, const std::string& input, int frames, b
     return run;
 }
 
-TEST(DemoLevelTest, Probe) {
+std::string OutcomeOf(const DemoRun& run) {
+    std::istringstream lines(run.log);
+    std::string line, found;
+    while (std::getline(lines, line))
+        if (line.rfind("[level]", 0) == 0) found = line;
+    return found;
+}
+
+TEST(DemoLevelTest, TheScriptWinsTheFirstLevelAndASecondRunContinuesWithTheNext) {
     Engine::Testing::TempDir data;
-    DemoRun run = Play(data.path(), SourceDir() + "/content/input/Level_01.txt", 1200, true);
-    std::cerr << run.log;
+    const std::string script = SourceDir() + "/content/input/Level_01.txt";
+    DemoRun first = Play(data.path(), script, 1500);
+    ASSERT_EQ(first.code, 0) << first.out;
+    EXPECT_EQ(first.summary.errors, 0) << first.log;
+    EXPECT_EQ(OutcomeOf(first), "[level] level 1 won: kills 3, currency earned 55 (money 55), keys 1 (keys 1)") << first.log;
+    EXPECT_LT(first.summary.frames, 1500) << "the level's end quits the run";
+
+    DemoRun second = Play(data.path(), script, 1500);
+    ASSERT_EQ(second.code, 0) << second.out;
+    EXPECT_EQ(second.summary.errors, 0) << second.log;
+    EXPECT_EQ(OutcomeOf(second), "[level] level 2 won: kills 3, currency earned 30 (money 85), keys 0 (keys 1)") << second.log;
 }
 
 }  // namespace
