@@ -11,6 +11,7 @@
 #include "game/level/level_section.h"
 #include "game/level/revive_menu.h"
 #include "game/level/section_transition.h"
+#include "game/level/tutorials.h"
 #include "game/level/sections_manager.h"
 
 namespace Game::Scripts::Runtime::Level {
@@ -19,6 +20,7 @@ void RegisterLevelTypes() {
     ::Engine::RegisterTypesOf<ISectionActor, ILevelPlayer, LevelSection, TransitionImplBase, TwoPointTransition,
                               SectionTransition, FinishPattern, FinishBehaviour, SectionsManager>();
     ::Engine::RegisterTypesOf<Enemy, Hostage, Cage, CageElement, KeyDropPoint, FlyValues, Drone, ReviveMenu, DamageDealer>();
+    ::Engine::RegisterTypesOf<LevelElementTutorialPoint, WorldTargetTutorial>();
 }
 
 }  // namespace Game::Scripts::Runtime::Level
