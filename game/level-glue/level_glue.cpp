@@ -213,7 +213,7 @@ void LevelTimeLogger::End(bool won) {
     const double seconds = ::Engine::Time::timeAsDouble() - *_startedAt;
     _startedAt.reset();
     std::ostringstream line;
-    line << "Level " << _levelNumber.Value() << " took " << seconds << " s: " << (won ? "won" : "failed");
+    line << "Level " << _levelNumber.Value() + 1 << " took " << seconds << " s: " << (won ? "won" : "failed");
     ::Engine::Debug::Log(line.str());
 }
 
