@@ -19,6 +19,7 @@
 #include "game/weapons/player.h"
 #include "game/weapons/player_camera.h"
 #include "game/weapons/player_weapon_controller.h"
+#include "studio/scene-management/world_graph_project_settings.h"
 
 namespace Game::Scripts::Runtime {
 namespace {
@@ -54,7 +55,12 @@ RangeRun Play(const std::string& dataDir, const std::string& script, int frames)
     options.screenHeight = 1920;
     options.inputFile = scriptPath;
     Engine::AppRunner runner(options);
-    runner.loadFirstScene = [] { Engine::SceneManager::LoadScene("scenes/RopeRange"); };
+    // The range alone: the world graph's levels stay unloaded.
+    runner.loadFirstScene = [] {
+        if (auto settings = Tarnwick::SceneManagement::Runtime::WorldGraphProjectSettings::Get())
+            settings->set_ExecuteInitSequence(false);
+        Engine::SceneManager::LoadScene("scenes/RopeRange");
+    };
     RangeRun run;
     Weapons::GunComponent::sShooted().Add([&run] { ++run.shots; });
     Engine::Ref<Engine::Rigidbody> first, second;
@@ -81,6 +87,8 @@ RangeRun Play(const std::string& dataDir, const std::string& script, int frames)
     };
     std::ostringstream out, err;
     run.code = runner.Run(out, err);
+    if (auto settings = Tarnwick::SceneManagement::Runtime::WorldGraphProjectSettings::Get())
+        settings->set_ExecuteInitSequence(true);
     run.summary = runner.Summary();
     for (const auto& entry : Engine::Debug::Captured()) run.log += entry.message + "\n";
     return run;

@@ -23,7 +23,7 @@ void AdsManager::OnDestroy() {
     Level::GamePause::RemovePause(PauseKey);
 }
 
-void AdsManager::ParseParams() { (void)_params.TryParse(_rawParams.Value()); }
+void AdsManager::ParseParams() { (void)_params.TryParse(_rawParams.Value().value_or("")); }
 
 float AdsManager::Now() const { return static_cast<float>(::Engine::Time::time()); }
 

@@ -153,13 +153,26 @@ void LevelOutcomeReporter::Report(bool won) {
     for (const auto& m : ::Engine::Object::FindObjectsOfType<Level::SectionsManager>())
         if (m) kills = m->LevelKills();
     std::ostringstream line;
-    line << "[level] level " << _levelNumber.Value() << " " << (won ? "won" : "lost") << ": kills " << kills
+    line << "[level] level " << _levelNumber.Value() + 1 << " " << (won ? "won" : "lost") << ": kills " << kills
          << ", currency earned " << (won ? _levelMoneyAtEnd : 0) << " (money " << _allMoney.Value() << "), keys "
          << (_allKeys.Value() - _keysBefore) << " (keys " << _allKeys.Value() << ")";
     _outcomes.push_back(line.str());
     ::Engine::Debug::Log(line.str());
     Observers::GameObserversManager::SaveAll();
     if (_quitAfterOutcome) StartCoroutine(QuitSoon());
+}
+
+void LevelOutcomeReporter::OnApplicationQuit() {
+    if (!_outcomes.empty()) return;
+    int kills = 0;
+    for (const auto& m : ::Engine::Object::FindObjectsOfType<Level::SectionsManager>())
+        if (m) kills = m->LevelKills();
+    std::ostringstream line;
+    line << "[level] level " << _levelNumber.Value() + 1 << " not finished: kills " << kills << ", currency so far "
+         << _levelMoney.Value() << " (money " << _allMoney.Value() << "), keys " << _levelKeys.Value() << " (keys "
+         << _allKeys.Value() << ")";
+    _outcomes.push_back(line.str());
+    ::Engine::Debug::Log(line.str());
 }
 
 ::Engine::Routine LevelOutcomeReporter::QuitSoon() {
@@ -200,12 +213,22 @@ void LevelTimeLogger::End(bool won) {
     const double seconds = ::Engine::Time::timeAsDouble() - *_startedAt;
     _startedAt.reset();
     std::ostringstream line;
-    line << "Level " << _levelNumber.Value() << " took " << seconds << " s: " << (won ? "won" : "failed");
+    line << "Level " << _levelNumber.Value() + 1 << " took " << seconds << " s: " << (won ? "won" : "failed");
     ::Engine::Debug::Log(line.str());
 }
 
+void LevelCameraFollow::Describe(::Engine::TypeBuilder<LevelCameraFollow>& t) {
+    t.Field("_offset", &LevelCameraFollow::_offset).SerializeField();
+}
+
+void LevelCameraFollow::LateUpdate() {
+    Ref<Level::ILevelPlayer> player = Level::LevelPlayer::Instance();
+    if (player && player->PlayerTransform()) transform()->set_position(player->PlayerTransform()->position() + _offset);
+}
+
 void RegisterLevelGlueTypes() {
-    ::Engine::RegisterTypesOf<PlayerLevelBinding, CharacterSpawner, LevelStarter, LevelOutcomeReporter, LevelTimeLogger>();
+    ::Engine::RegisterTypesOf<PlayerLevelBinding, CharacterSpawner, LevelStarter, LevelOutcomeReporter, LevelTimeLogger,
+                              LevelCameraFollow>();
 }
 
 }  // namespace Game::Scripts::Runtime

@@ -8,6 +8,7 @@
 // - LevelOutcomeReporter: logs each level's outcome (won or lost, kills, currency, keys), saves, and
 //   optionally quits the application once a level has ended.
 // - LevelTimeLogger: logs how long each level took.
+// - LevelCameraFollow: keeps the camera at an offset from the player.
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -98,6 +99,8 @@ class LevelOutcomeReporter : public ::Engine::ScriptBehaviour {
 public:
     void OnEnable() override;
     void OnDisable() override;
+    // A level still running at quit reports how far it got.
+    void OnApplicationQuit() override;
     const std::vector<std::string>& Outcomes() const { return _outcomes; }
 
 private:
@@ -130,6 +133,17 @@ private:
     ::Tarnwick::MVVM::Runtime::ValueProvider<int> _levelNumber{0};
     std::optional<double> _startedAt;
     std::vector<std::function<void()>> _unsubscribe;
+};
+
+// Keeps its object at a fixed offset from the level's player (a stand-in for the player camera).
+class LevelCameraFollow : public ::Engine::ScriptBehaviour {
+    ENGINE_TYPE(LevelCameraFollow, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.LevelCameraFollow", "Game.Scripts")
+
+public:
+    void LateUpdate() override;
+
+private:
+    ::Engine::Vector3 _offset{0, 3, -6};
 };
 
 void RegisterLevelGlueTypes();

@@ -30,6 +30,7 @@ void Drone::Describe(::Engine::TypeBuilder<Drone>& t) {
     t.Implements<ISectionActor>();
     t.Implements<Characters::IDamagable>();
     t.Field("_connectionConfig", &Drone::_connectionConfig).SerializeField();
+    t.Field("_tutorial", &Drone::_tutorial).SerializeField();
     t.Field("_flyOutType", &Drone::_flyOutType).SerializeField();
     t.Field("_upFlyValues", &Drone::_upFlyValues).SerializeField();
     t.Field("_kamikazeFlyValues", &Drone::_kamikazeFlyValues).SerializeField();
@@ -67,6 +68,7 @@ FlyValues Drone::GetCurrentFlyValues() const {
 void Drone::RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
                          const Ropes::ConnectedPoint&, bool) {
     _rope = rope;
+    if (_tutorial) _tutorial->Deactivate();
     if (_activated || !rope || !rope->IsFiniteConnection() || !connection) return;
     Vector3 a = connection->A().OriginalPoint.WorldPoint(), b = connection->B().OriginalPoint.WorldPoint();
     const Vector3 self = transform()->position();
@@ -84,6 +86,7 @@ void Drone::UnregisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::sh
 }
 
 void Drone::OnActorActivated() {
+    if (_tutorial) _tutorial->Activate();
     if (!_reviveToken) _reviveToken = LevelPlayer::sRevived().Add([this] { OnPlayerRevived(); });
 }
 

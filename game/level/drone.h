@@ -15,6 +15,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/characters/idamagable.h"
 #include "game/level/section_actor.h"
+#include "game/level/tutorials.h"
 #include "game/rope-agents/rope_agent.h"
 
 namespace Game::Scripts::Runtime::Level {
@@ -70,11 +71,13 @@ public:
     float FlySpeed() const { return _flySpeed; }
     ::Engine::Ref<Ropes::Rope> CurrentRope() const { return _rope; }
     void set_FlyValues(DroneFlyOutType type, FlyValues values);
+    void set_Tutorial(::Engine::Ref<WorldTargetTutorial> v) { _tutorial = std::move(v); }
 
 private:
     void OnPlayerRevived();
 
     Ropes::ConnectionConfig _connectionConfig;
+    ::Engine::Ref<WorldTargetTutorial> _tutorial;
     DroneFlyOutType _flyOutType = DroneFlyOutType::FlyUp;
     FlyValues _upFlyValues;
     FlyValues _kamikazeFlyValues;

@@ -14,7 +14,7 @@ void KeyDropPoint::Describe(::Engine::TypeBuilder<KeyDropPoint>& t) {
 bool KeyDropPoint::TryDrop() { return TryDrop(transform()->position()); }
 
 bool KeyDropPoint::TryDrop(::Engine::Vector3) {
-    (void)_params.TryParse(_rawParams.Value());
+    (void)_params.TryParse(_rawParams.Value().value_or(""));
     if (_params.StartLevel() < 0) return false;
     if (::Engine::Random::value() >= _dropRate.Value()) return false;
     Drop();

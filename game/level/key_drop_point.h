@@ -2,6 +2,7 @@
 // KeyDropPoint: where a key may drop (a killed character, a broken cage). Each try reads its remote
 // parameters; a negative start level switches drops off. A drop adds one to the level's keys.
 // Malformed parameters log an error and leave drops off.
+#include <optional>
 #include <string>
 
 #include "engine/core/script_behaviour.h"
@@ -22,12 +23,12 @@ public:
 
     void set_DropRate(::Tarnwick::MVVM::Runtime::ValueProvider<float> v) { _dropRate = std::move(v); }
     void set_LevelKeys(::Tarnwick::MVVM::Runtime::ValueProvider<int> v) { _levelKeys = std::move(v); }
-    void set_RawParams(::Tarnwick::MVVM::Runtime::ValueProvider<std::string> v) { _rawParams = std::move(v); }
+    void set_RawParams(::Tarnwick::MVVM::Runtime::ValueProvider<std::optional<std::string>> v) { _rawParams = std::move(v); }
 
 private:
     ::Tarnwick::MVVM::Runtime::ValueProvider<float> _dropRate{1.0f};
     ::Tarnwick::MVVM::Runtime::ValueProvider<int> _levelKeys{0};
-    ::Tarnwick::MVVM::Runtime::ValueProvider<std::string> _rawParams{std::string("1;-1;0")};
+    ::Tarnwick::MVVM::Runtime::ValueProvider<std::optional<std::string>> _rawParams{std::optional<std::string>("1;-1;0")};
     Integrations::AdFeatureParams _params;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/type_of.h"
 #include "game/level/cage.h"
+#include "game/level/damage_dealer.h"
 #include "game/level/drone.h"
 #include "game/level/enemy.h"
 #include "game/level/finish_behaviour.h"
@@ -10,6 +11,7 @@
 #include "game/level/level_section.h"
 #include "game/level/revive_menu.h"
 #include "game/level/section_transition.h"
+#include "game/level/tutorials.h"
 #include "game/level/sections_manager.h"
 
 namespace Game::Scripts::Runtime::Level {
@@ -17,7 +19,8 @@ namespace Game::Scripts::Runtime::Level {
 void RegisterLevelTypes() {
     ::Engine::RegisterTypesOf<ISectionActor, ILevelPlayer, LevelSection, TransitionImplBase, TwoPointTransition,
                               SectionTransition, FinishPattern, FinishBehaviour, SectionsManager>();
-    ::Engine::RegisterTypesOf<Enemy, Hostage, Cage, CageElement, KeyDropPoint, FlyValues, Drone, ReviveMenu>();
+    ::Engine::RegisterTypesOf<Enemy, Hostage, Cage, CageElement, KeyDropPoint, FlyValues, Drone, ReviveMenu, DamageDealer>();
+    ::Engine::RegisterTypesOf<LevelElementTutorialPoint, WorldTargetTutorial>();
 }
 
 }  // namespace Game::Scripts::Runtime::Level

@@ -28,6 +28,7 @@ using Characters::DamagableCharacter;
 using Characters::DamageResult;
 
 void SectionsManager::Describe(::Engine::TypeBuilder<SectionsManager>& t) {
+    t.ExecutionOrder(100);  // after the sections have gathered their actors
     t.Field("_isHostageInProgress", &SectionsManager::_isHostageInProgress).SerializeField();
     t.Field("_finishDelay", &SectionsManager::_finishDelay).SerializeField();
     t.Field("_alternativeFinishDelay", &SectionsManager::_alternativeFinishDelay).SerializeField();
