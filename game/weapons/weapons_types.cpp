@@ -6,6 +6,7 @@
 #include "game/weapons/glider.h"
 #include "game/weapons/grenade.h"
 #include "game/weapons/gun_component.h"
+#include "game/weapons/hand_ik.h"
 #include "game/weapons/hand_item_component.h"
 #include "game/weapons/player.h"
 #include "game/weapons/player_camera.h"
@@ -22,7 +23,7 @@ void RegisterWeaponTypes() {
     ::Engine::RegisterTypesOf<PlayerCamera, PlayerCamera::Axis, PlayerCameraBinder>();
     ::Engine::RegisterTypesOf<Grenade, Grenade::Settings, Grenade::SoundByDistance, GrenadeThrower>();
     ::Engine::RegisterTypesOf<Level::SoundVolumeByDistanceModifire, Level::AudioSimulator>();
-    ::Engine::RegisterTypesOf<CharacterEquipment, DetachableEquipment, ShieldEquipment, Glider>();
+    ::Engine::RegisterTypesOf<CharacterEquipment, DetachableEquipment, ShieldEquipment, Glider, HandIK>();
 }
 
 }  // namespace Game::Scripts::Runtime::Weapons
