@@ -11,7 +11,7 @@ namespace Engine {
 ContentJson ContentFile::ParseText(const std::string& file, const std::string& text) {
     try {
         return ContentJson::parse(text);
-    } catch (const ContentJson::parse_error& e) {
+    } catch (const ContentJson::exception& e) {  // parse errors and out-of-range numbers
         std::string what = e.what();
         // Drop the library's "[json.exception.parse_error.101] " prefix.
         if (auto close = what.find("] "); what.starts_with("[json.exception") && close != std::string::npos)
