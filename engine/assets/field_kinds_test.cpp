@@ -201,6 +201,8 @@ TEST_F(FieldKinds, BadFilesNameTheFile) {
         const char* expected;
     } cases[] = {
         {"{\"$type\": \"AssetsTest.AllKinds\",\n \"count\": }", "Bad.asset.json: count: malformed JSON: parse error at line 2, column 11"},
+        // A number too large for a double is malformed content, not an escaping library error.
+        {R"({"$type": "AssetsTest.AllKinds", "count": 2e62662})", "Bad.asset.json: count: malformed JSON: number overflow"},
         {R"({"count": 1})", "Bad.asset.json: an asset needs a \"$type\""},
         {R"({"$type": "AssetsTest.Missing"})", "Bad.asset.json: $type: unknown type 'AssetsTest.Missing'"},
         {R"({"$type": "AssetsTest.Mover"})", "Bad.asset.json: $type: AssetsTest.Mover is not an asset type that can be created"},

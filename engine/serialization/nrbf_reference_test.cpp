@@ -73,7 +73,9 @@ TEST_F(Reference, EntriesPrimitives) {
         {"utc-time", P(NrbfPrimitive::DateTime(639342288000000000, 1))},
         {"negative", P(NrbfPrimitive::Int32(-7))},
     };
-    for (auto& [key, value] : primitives) {
+    for (const auto& entry : primitives) {
+        const auto& key = entry.first;  // a plain reference: clang 14 does not capture bindings
+        const auto& value = entry.second;
         auto it = std::find_if(e.begin(), e.end(), [&](auto& p) { return p.first == key; });
         ASSERT_NE(it, e.end()) << key;
         EXPECT_EQ(it->second, value) << key;

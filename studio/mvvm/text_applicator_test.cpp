@@ -46,7 +46,7 @@ protected:
         text->set_Label(label);
     }
     // The template, then entries: (member, wildcard, smooth, digits).
-    void Setup(const std::string& designed, std::vector<TextApplicator::Entry> entries) {
+    void Arrange(const std::string& designed, std::vector<TextApplicator::Entry> entries) {
         label->set_text(designed);
         text->TextParts() = std::move(entries);
     }
@@ -84,7 +84,7 @@ protected:
 
 TEST_F(TextApplicatorTest, FillsTheDesignedTemplateAndFollowsChanges) {
     level->set_Value(12);
-    Setup("Level 1", {E(level, "1")});
+    Arrange("Level 1", {E(level, "1")});
     go->SetActive(true);
     EXPECT_EQ(text->DefaultText(), "Level 1");
     EXPECT_EQ(label->text(), "Level 12");
@@ -122,7 +122,7 @@ TEST_F(TextApplicatorTest, ValueKindsShowAsText) {
         const char* expected;
     };
     ratio->set_Value(0.25f);
-    Setup("[n] [f] [r]", {E(name, "[n]"), E(flag, "[f]"), E(ratio, "[r]", false, 2)});
+    Arrange("[n] [f] [r]", {E(name, "[n]"), E(flag, "[f]"), E(ratio, "[r]", false, 2)});
     go->SetActive(true);
     const Case cases[] = {
         {[&] { name->set_Value(std::string("Ann")); }, "Ann False 0.25"},
@@ -140,13 +140,13 @@ TEST_F(TextApplicatorTest, ValueKindsShowAsText) {
 
 TEST_F(TextApplicatorTest, AnEmptyWildcardReplacesTheWholeText) {
     ratio->set_Value(1.5f);
-    Setup("Some designed text", {E(ratio, "", false, 1)});
+    Arrange("Some designed text", {E(ratio, "", false, 1)});
     go->SetActive(true);
     EXPECT_EQ(label->text(), "1.5");
 }
 
 TEST_F(TextApplicatorTest, SmoothNumbersCountUpInWholeStepsAndLandOnTheValue) {
-    Setup("Coins: c", {E(level, "c", true)});
+    Arrange("Coins: c", {E(level, "c", true)});
     go->SetActive(true);
     EXPECT_EQ(label->text(), "Coins: 0");
     level->set_Value(100);
@@ -159,7 +159,7 @@ TEST_F(TextApplicatorTest, SmoothNumbersCountUpInWholeStepsAndLandOnTheValue) {
 }
 
 TEST_F(TextApplicatorTest, GameTimeCountingStopsWithTheClock) {
-    Setup("c", {E(level, "c", true)});
+    Arrange("c", {E(level, "c", true)});
     text->GetLerpSettings().ignoreTimescale = false;
     go->SetActive(true);
     Engine::Time::set_timeScale(0.0f);
@@ -174,7 +174,7 @@ TEST_F(TextApplicatorTest, GameTimeCountingStopsWithTheClock) {
 TEST_F(TextApplicatorTest, StartFromZeroRecountsNumbersOnEveryEnable) {
     level->set_Value(40);
     name->set_Value(std::string("Bo"));
-    Setup("n: c", {E(name, "n"), E(level, "c", true)});
+    Arrange("n: c", {E(name, "n"), E(level, "c", true)});
     text->OnEnableManipulator() = TextApplicator::ManipulatorPicker(std::make_shared<TextStartFromZero>());
     go->SetActive(true);
     EXPECT_EQ(label->text(), "Bo: 0");
@@ -189,7 +189,7 @@ TEST_F(TextApplicatorTest, StartFromZeroRecountsNumbersOnEveryEnable) {
 
 TEST_F(TextApplicatorTest, ImmediateSetShowsSmoothNumbersAtOnce) {
     level->set_Value(40);
-    Setup("c", {E(level, "c", true)});
+    Arrange("c", {E(level, "c", true)});
     text->OnEnableManipulator() = TextApplicator::ManipulatorPicker(std::make_shared<TextImmediateSet>());
     go->SetActive(true);
     EXPECT_EQ(label->text(), "40");
@@ -215,7 +215,7 @@ TEST_F(TextApplicatorTest, FormattersAndTheDuplicateLabel) {
     auto copy = go->AddComponent<Engine::Text>();
     text->set_LabelDuplicate(copy);
     text->set_UseBigNumbersFormatter(true);
-    Setup("Gold: g", {E(gold, "g")});
+    Arrange("Gold: g", {E(gold, "g")});
     go->SetActive(true);
     EXPECT_EQ(label->text(), "Gold: 1,235K");
     EXPECT_EQ(copy->text(), "Gold: 1,235K");
@@ -227,7 +227,7 @@ TEST_F(TextApplicatorTest, FormattersAndTheDuplicateLabel) {
 }
 
 TEST_F(TextApplicatorTest, DirectValuesAndTheirErrors) {
-    Setup("a-b", {E(Ref<DataModelMember>(), "a"), E(level, "b", true)});
+    Arrange("a-b", {E(Ref<DataModelMember>(), "a"), E(level, "b", true)});
     go->SetActive(true);
     EXPECT_EQ(label->text(), "-0");  // the empty entry keeps its block as it was
     text->SetValue(Boxed::From(std::string("x")));
@@ -241,7 +241,7 @@ TEST_F(TextApplicatorTest, DirectValuesAndTheirErrors) {
 }
 
 TEST_F(TextApplicatorTest, ATemplateErrorLeavesNoDynamicText) {
-    Setup("Level 1", {E(level, "#")});
+    Arrange("Level 1", {E(level, "#")});
     go->SetActive(true);
     // Creation fails, and so does the enable that follows it.
     EXPECT_EQ(Exceptions(), (std::vector<std::string>{
@@ -253,7 +253,7 @@ TEST_F(TextApplicatorTest, ATemplateErrorLeavesNoDynamicText) {
 }
 
 TEST_F(TextApplicatorTest, ListensOnlyWhileEnabled) {
-    Setup("c", {E(level, "c")});
+    Arrange("c", {E(level, "c")});
     go->SetActive(true);
     text->set_enabled(false);
     level->set_Value(5);
@@ -266,7 +266,7 @@ TEST_F(TextApplicatorTest, ListensOnlyWhileEnabled) {
 
 TEST_F(TextApplicatorTest, ABoundTextFollowsItsBindersClone) {
     level->set_Value(3);
-    Setup("Level 1 of N", {E(level, "1"), E(Ref<DataModelMember>(), "N")});
+    Arrange("Level 1 of N", {E(level, "1"), E(Ref<DataModelMember>(), "N")});
     auto root = GameObject::Create("root");
     root->SetActive(false);
     auto binder = root->AddComponent<DataModelBinder>();
@@ -301,7 +301,7 @@ TEST_F(TextApplicatorTest, OnlyFloatIntDoubleAndLongEntriesArePrintedAsNumbers) 
     name->set_Value(std::string("2.46"));
     point->set_Value(Engine::Vector3(1, 2, 3));
     // One decimal: numbers are rounded, text is shown as it is.
-    Setup("a|b|c|d|e|f|g", {E(real, "a", false, 1), E(ratio, "b", false, 1), E(level, "c", false, 1),
+    Arrange("a|b|c|d|e|f|g", {E(real, "a", false, 1), E(ratio, "b", false, 1), E(level, "c", false, 1),
                             E(gold, "d", false, 1), E(name, "e", false, 1), E(flag, "f", false, 1),
                             E(point, "g", false, 1)});
     go->SetActive(true);

@@ -256,6 +256,9 @@ TEST(DateTime, ExactParseRoundTripsItsPatterns) {
     EXPECT_FALSE(DateTime::TryParseExact("2024-3-05", "yyyy-MM-dd", r));
     EXPECT_FALSE(DateTime::TryParseExact("2024-03-05 ", "yyyy-MM-dd", r));
     EXPECT_FALSE(DateTime::TryParseExact("31.02.2024", "dd.MM.yyyy", r));
+    // NUL literals in the format match no character past the end of the text (no read beyond it).
+    EXPECT_FALSE(DateTime::TryParseExact("", std::string_view("\0\0dddd", 6), r));
+    EXPECT_FALSE(DateTime::TryParseExact("1", std::string_view("d\0", 2), r));
     EXPECT_THROW(DateTime::ParseExact("x", "HH"), FormatException);
 }
 

@@ -169,7 +169,7 @@ struct Cursor {
     bool AtEnd() const { return pos >= s.size(); }
     char Peek() const { return pos < s.size() ? s[pos] : '\0'; }
     bool Take(char c) {
-        if (Peek() != c) return false;
+        if (pos >= s.size() || s[pos] != c) return false;  // Peek's '\0' at the end is no character
         ++pos;
         return true;
     }
