@@ -103,7 +103,9 @@ constexpr StartupEntry ExpectedStartup[] = {
     // Before the first scene loads: debug panel binder, tween engine, default audio source, the
     // unresponsive-frame watchdog and its dispatcher, the sub-systems, pools, and the SDK's
     // ad-network consent, privacy facade and debug configurations.
+#if TW_DEBUG_TOOLS
     {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "DebugPanelStaticBinder.Init_Build"},
+#endif
     {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "InitRuntimeEngines"},
     {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "DefaultAudioSource"},
     {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "QuenloSDK.AnrCheckerInitializer.BeforeSceneLoaded"},
@@ -113,33 +115,28 @@ constexpr StartupEntry ExpectedStartup[] = {
     {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "QuenloSDK.AdNetworkConfiguration.Configure"},
     {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "QuenloSDK.QuenloPrivacyPolicy.Setup"},
     {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "QuenloSDK.DebugConfiguration.Configure"},
-    {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "QuenloSDK.AnalyticsConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "QuenloSDK.AnalyticsModuleConfiguration.Configure"},
     // After the first scene loads: the sub-systems' updater, the scene-manager start-up, and the SDK
     // modules' configurations (each adds its installers).
     {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "SpawnInstance"},
     {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "SceneManager.Init"},
-    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.AdvertisingConfiguration.Configure"},
-    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.MediationAdapterConfiguration.Configure"},
+#if TW_DEBUG_TOOLS
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "DebugPanel.Create"},
+#endif
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.AdvertisingModuleConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.MediationAdvertisingConfiguration.Configure"},
     {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.SocialAdsAdapterConfiguration.Configure"},
-    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.CrossPromoConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.CrossPromoModuleConfiguration.Configure"},
     {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.WebPresenterConfiguration.Configure"},
     {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.RemoteConfigConfiguration.Configure"},
     {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.CloudRemoteConfigConfigurator.Configure"},
     {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.PrivacyPolicyModuleConfiguration.Configure"},
-    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.AnalyticsAdaptersConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.LocalAnalyticsConfiguration.Configure"},
 };
 
-// Modules still being built (privacy installer, advertising, analytics): not registered yet. Remove an
-// entry here when its module lands; the test then holds the game to registering it.
-const std::set<std::string> NotYetRegistered = {
-    "QuenloSDK.AnalyticsConfiguration.Configure",
-    "QuenloSDK.AdvertisingConfiguration.Configure",
-    "QuenloSDK.MediationAdapterConfiguration.Configure",
-    "QuenloSDK.SocialAdsAdapterConfiguration.Configure",
-    "QuenloSDK.CrossPromoConfiguration.Configure",
-    "QuenloSDK.PrivacyPolicyModuleConfiguration.Configure",
-    "QuenloSDK.AnalyticsAdaptersConfiguration.Configure",
-};
+// Entries listed here are left out of the check (none at the moment): a module that is not built yet
+// goes here with a note, and comes out when it lands.
+const std::set<std::string> NotYetRegistered = {};
 
 TEST(GameLibrariesTest, EveryStartUpEntryOfTheGameIsRegisteredInItsPhase) {
     Engine::Statics::ResetAll();
