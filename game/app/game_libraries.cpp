@@ -32,6 +32,7 @@
 #include "publisher-sdk/remote-config/cloud_remote_config_configurator.h"
 #include "publisher-sdk/remote-config/remote_config_module_initializer.h"
 #include "publisher-sdk/remote-config/remote_config_types.h"
+#include "publisher-sdk/remote-control/ab_test_control.h"
 #include "publisher-sdk/web-presenter/web_presenter_installer.h"
 #include "publisher-sdk/web-presenter/web_presenter_types.h"
 #include "studio/audio/audio_runtime_types.h"
@@ -81,6 +82,7 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::RemoteConfig::RegisterTypes();
     QuenloSDK::Module::AnrChecker::RegisterTypes();
     QuenloSDK::Module::Analytics::RegisterTypes();
+    QuenloSDK::Module::RemoteConfig::RemoteControlConfiguration::RegisterTypes();
     Tarnwick::MVVM::Runtime::RegisterModelTypes();
     Game::Scripts::Runtime::RegisterSceneFlowTypes();
     Game::Scripts::Runtime::Level::RegisterLevelThemesTypes();
@@ -111,6 +113,7 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::Advertising::MediationAdvertisingConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::Advertising::SocialAdsAdapterConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::Advertising::CrossPromoModuleConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::RemoteConfig::RemoteControlConfiguration::Configure();
 }
 
 }  // namespace Game::Scripts::Runtime

@@ -16,6 +16,7 @@
 #include "engine/core/scene.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/storage/test_temp_dir.h"
+#include "publisher-sdk/analytics/analytics_service.h"
 #include "publisher-sdk/analytics/local_analytics.h"
 #include "publisher-sdk/core/quenlo.h"
 #include "publisher-sdk/privacy/privacy_policy_constants.h"
@@ -72,6 +73,12 @@ TEST(GameLibrariesTest, BundledContentBootsAndKeepsItsSavesAcrossRuns) {
     EXPECT_TRUE(first.sdkInitialized) << "the first scene's bootstrap starts the publisher SDK";
     EXPECT_TRUE(std::filesystem::exists(data / "saves/save/models.save"));
     EXPECT_TRUE(std::filesystem::exists(data / "saves/save/STATIC_CONTAINER.save"));
+    // The bundled remote defaults hold the event filters: the Vessik service does not get screen shows.
+    using Filter = QuenloSDK::Module::Analytics::AnalyticsFilter;
+    ASSERT_TRUE(Filter::Get(Filter::Slot::VessikAnalytics));
+    EXPECT_FALSE(Filter::Get(Filter::Slot::VessikAnalytics)->CanSendEvent("screen_show"));
+    ASSERT_TRUE(Filter::Get(Filter::Slot::Cloud));
+    EXPECT_TRUE(Filter::Get(Filter::Slot::Cloud)->CanSendEvent("screen_show"));
 
     Boot second = RunGame(data.path(), 1);
     EXPECT_EQ(second.summary.errors, 0) << second.log;
