@@ -33,6 +33,7 @@
 #include "publisher-sdk/remote-config/remote_config_module_initializer.h"
 #include "publisher-sdk/remote-config/remote_config_types.h"
 #include "publisher-sdk/remote-control/ab_test_control.h"
+#include "publisher-sdk/vessik-analytics/vessik_analytics_service.h"
 #include "publisher-sdk/web-presenter/web_presenter_installer.h"
 #include "publisher-sdk/web-presenter/web_presenter_types.h"
 #include "studio/audio/audio_runtime_types.h"
@@ -83,6 +84,7 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::AnrChecker::RegisterTypes();
     QuenloSDK::Module::Analytics::RegisterTypes();
     QuenloSDK::Module::RemoteConfig::RemoteControlConfiguration::RegisterTypes();
+    QuenloSDK::Module::Analytics::VessikAnalytics::VessikAnalyticsConfiguration::RegisterTypes();
     Tarnwick::MVVM::Runtime::RegisterModelTypes();
     Game::Scripts::Runtime::RegisterSceneFlowTypes();
     Game::Scripts::Runtime::Level::RegisterLevelThemesTypes();
@@ -114,6 +116,7 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::Advertising::SocialAdsAdapterConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::Advertising::CrossPromoModuleConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::RemoteConfig::RemoteControlConfiguration::Configure();
+    QuenloSDK::Module::Analytics::VessikAnalytics::VessikAnalyticsConfiguration::RegisterRunOnLoad();
 }
 
 }  // namespace Game::Scripts::Runtime

@@ -20,6 +20,7 @@
 #include "publisher-sdk/analytics/local_analytics.h"
 #include "publisher-sdk/core/quenlo.h"
 #include "publisher-sdk/privacy/privacy_policy_constants.h"
+#include "publisher-sdk/vessik-analytics/vessik_analytics_client.h"
 #include "publisher-sdk/privacy/privacy_policy_controller.h"
 
 namespace Game::Scripts::Runtime {
@@ -79,6 +80,12 @@ TEST(GameLibrariesTest, BundledContentBootsAndKeepsItsSavesAcrossRuns) {
     EXPECT_FALSE(Filter::Get(Filter::Slot::VessikAnalytics)->CanSendEvent("screen_show"));
     ASSERT_TRUE(Filter::Get(Filter::Slot::Cloud));
     EXPECT_TRUE(Filter::Get(Filter::Slot::Cloud)->CanSendEvent("screen_show"));
+    // The publisher analytics adapter runs in the game and writes events through its client.
+    std::vector<std::string> vessikEvents;
+    for (const auto& call : VessikAnalyticsSDK::VessikAnalyticsRecorder::Calls())
+        if (call.Method == "logEvent" && !call.Arguments.empty()) vessikEvents.push_back(call.Arguments[0]);
+    EXPECT_THAT(vessikEvents, ::testing::Contains("application_start"));
+    EXPECT_THAT(vessikEvents, Not(::testing::Contains("screen_show")));
 
     Boot second = RunGame(data.path(), 1);
     EXPECT_EQ(second.summary.errors, 0) << second.log;
