@@ -7,6 +7,7 @@
 #include "engine/core/base/statics.h"
 #include "engine/core/run_on_load.h"
 #include "engine/storage/stored_settings.h"
+#include "publisher-sdk/analytics/analytics_user.h"
 #include "publisher-sdk/core/json_utility.h"
 #include "publisher-sdk/core/main_thread_dispatcher.h"
 #include "publisher-sdk/core/quenlo.h"
@@ -19,14 +20,15 @@ void AttributionAnalyticsService::Describe(::Engine::TypeBuilder<AttributionAnal
 void AttributionInstaller::Describe(::Engine::TypeBuilder<AttributionInstaller>&) {}
 
 namespace {
+// One object per run: the engine's statics reset makes a fresh one.
 template <class T>
 T& RunStatic() {
-    static auto* value = [] {
-        auto* created = new T();
-        ::Engine::Statics::Register([created] { *created = T(); });
+    static auto* holder = [] {
+        auto* created = new std::unique_ptr<T>(std::make_unique<T>());
+        ::Engine::Statics::Register([created] { *created = std::make_unique<T>(); });
         return created;
     }();
-    return *value;
+    return **holder;
 }
 
 std::string Lower(std::string text) {
@@ -130,7 +132,7 @@ void AttributionEvents::HandleDeepLink(const DeepLinkResult& result) {
 }
 
 void AttributionEvents::HandleConversion(const std::string& text) {
-    if (ConversionDataSuccess.Empty() || text.find_first_not_of(" \t\r\n") == std::string::npos) return;
+    if (ConversionDataSuccess.IsEmpty() || text.find_first_not_of(" \t\r\n") == std::string::npos) return;
     auto map = ParseConversion(text);
     if (!map) {
         Core::Quenlo::Logger()->LogError("AttributionEvents: Error while parsing ConversionData! ConversionData: <" +
@@ -209,8 +211,10 @@ void AttributionAnalyticsService::PreInitialize() {
         if (!IsDeepLinkAcceptable(result)) return;  // an unchecked deep link is not passed on
         auto manager = Core::Quenlo::ServiceLocator()->Resolve<IAnalyticsManager>();
         auto deepLinks = manager ? manager->DeepLinkAnalyticsService() : nullptr;
-        if (deepLinks) deepLinks->SendDeepLinkReceived("Attribution", "deep link with " +
-                                                                           std::to_string(result.Values.Count()) + " entries");
+        if (!deepLinks) return;
+        ::Engine::OrderedMap<std::string, ::Engine::Boxed> boxed;
+        for (const auto& [key, value] : result.Values) boxed.Set(key, ::Engine::Boxed::From(value));
+        deepLinks->SendDeepLinkReceived("Attribution", Core::JsonUtility::Serialize(boxed));
     };
 }
 
@@ -235,7 +239,15 @@ void AttributionInstaller::Install() {
     if (Service()) Service()->PreInitialize();
 }
 
+namespace {
+class AttributionConversion final : public AbstractAnalyticsConversion {
+public:
+    using AbstractAnalyticsConversion::AbstractAnalyticsConversion;
+};
+}  // namespace
+
 void AttributionInstaller::InstallAnalyticsUser(IAnalyticsUserService& service) {
+    service.AddAnalyticsConversion(std::make_shared<AttributionConversion>(Service()));
     service.RegisterConversionSource(std::make_shared<AttributionConversionSource>());
 }
 
