@@ -22,6 +22,7 @@
 #include "publisher-sdk/analytics/analytics_types.h"
 #include "publisher-sdk/analytics/local_analytics.h"
 #include "publisher-sdk/anr-checker/android_callback_dispatcher.h"
+#include "publisher-sdk/attribution/attribution.h"
 #include "publisher-sdk/anr-checker/anr_checker_initializer.h"
 #include "publisher-sdk/anr-checker/anr_checker_types.h"
 #include "publisher-sdk/core/debug_configuration.h"
@@ -85,6 +86,7 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::Analytics::RegisterTypes();
     QuenloSDK::Module::RemoteConfig::RemoteControlConfiguration::RegisterTypes();
     QuenloSDK::Module::Analytics::VessikAnalytics::VessikAnalyticsConfiguration::RegisterTypes();
+    QuenloSDK::Module::Analytics::Attribution::AttributionAnalyticsConfiguration::RegisterTypes();
     Tarnwick::MVVM::Runtime::RegisterModelTypes();
     Game::Scripts::Runtime::RegisterSceneFlowTypes();
     Game::Scripts::Runtime::Level::RegisterLevelThemesTypes();
@@ -117,6 +119,7 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::Advertising::CrossPromoModuleConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::RemoteConfig::RemoteControlConfiguration::Configure();
     QuenloSDK::Module::Analytics::VessikAnalytics::VessikAnalyticsConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::Analytics::Attribution::AttributionAnalyticsConfiguration::RegisterRunOnLoad();
 }
 
 }  // namespace Game::Scripts::Runtime
