@@ -34,6 +34,7 @@
 #include "publisher-sdk/remote-config/remote_config_module_initializer.h"
 #include "publisher-sdk/remote-config/remote_config_types.h"
 #include "publisher-sdk/remote-control/ab_test_control.h"
+#include "publisher-sdk/telemetry/telemetry.h"
 #include "publisher-sdk/vessik-analytics/vessik_analytics_service.h"
 #include "publisher-sdk/web-presenter/web_presenter_installer.h"
 #include "publisher-sdk/web-presenter/web_presenter_types.h"
@@ -87,6 +88,7 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::RemoteConfig::RemoteControlConfiguration::RegisterTypes();
     QuenloSDK::Module::Analytics::VessikAnalytics::VessikAnalyticsConfiguration::RegisterTypes();
     QuenloSDK::Module::Analytics::Attribution::AttributionAnalyticsConfiguration::RegisterTypes();
+    QuenloSDK::Module::Analytics::Telemetry::TelemetryAnalyticsConfiguration::RegisterTypes();
     Tarnwick::MVVM::Runtime::RegisterModelTypes();
     Game::Scripts::Runtime::RegisterSceneFlowTypes();
     Game::Scripts::Runtime::Level::RegisterLevelThemesTypes();
@@ -120,6 +122,7 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::RemoteConfig::RemoteControlConfiguration::Configure();
     QuenloSDK::Module::Analytics::VessikAnalytics::VessikAnalyticsConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::Analytics::Attribution::AttributionAnalyticsConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::Analytics::Telemetry::TelemetryAnalyticsConfiguration::RegisterRunOnLoad();
 }
 
 }  // namespace Game::Scripts::Runtime
