@@ -34,6 +34,7 @@
 #include "publisher-sdk/remote-config/remote_config_module_initializer.h"
 #include "publisher-sdk/remote-config/remote_config_types.h"
 #include "publisher-sdk/remote-control/ab_test_control.h"
+#include "publisher-sdk/social-analytics/social_analytics.h"
 #include "publisher-sdk/telemetry/telemetry.h"
 #include "publisher-sdk/vessik-analytics/vessik_analytics_service.h"
 #include "publisher-sdk/web-presenter/web_presenter_installer.h"
@@ -89,6 +90,7 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::Analytics::VessikAnalytics::VessikAnalyticsConfiguration::RegisterTypes();
     QuenloSDK::Module::Analytics::Attribution::AttributionAnalyticsConfiguration::RegisterTypes();
     QuenloSDK::Module::Analytics::Telemetry::TelemetryAnalyticsConfiguration::RegisterTypes();
+    QuenloSDK::Module::Analytics::Social::SocialAnalyticsConfiguration::RegisterTypes();
     Tarnwick::MVVM::Runtime::RegisterModelTypes();
     Game::Scripts::Runtime::RegisterSceneFlowTypes();
     Game::Scripts::Runtime::Level::RegisterLevelThemesTypes();
@@ -123,6 +125,7 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::Analytics::VessikAnalytics::VessikAnalyticsConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::Analytics::Attribution::AttributionAnalyticsConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::Analytics::Telemetry::TelemetryAnalyticsConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::Analytics::Social::SocialAnalyticsConfiguration::RegisterRunOnLoad();
 }
 
 }  // namespace Game::Scripts::Runtime
