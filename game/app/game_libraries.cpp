@@ -34,6 +34,7 @@
 #include "publisher-sdk/remote-config/remote_config_module_initializer.h"
 #include "publisher-sdk/remote-config/remote_config_types.h"
 #include "publisher-sdk/remote-control/ab_test_control.h"
+#include "publisher-sdk/play-stats/play_stats.h"
 #include "publisher-sdk/social-analytics/social_analytics.h"
 #include "publisher-sdk/telemetry/telemetry.h"
 #include "publisher-sdk/vessik-analytics/vessik_analytics_service.h"
@@ -91,6 +92,7 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::Analytics::Attribution::AttributionAnalyticsConfiguration::RegisterTypes();
     QuenloSDK::Module::Analytics::Telemetry::TelemetryAnalyticsConfiguration::RegisterTypes();
     QuenloSDK::Module::Analytics::Social::SocialAnalyticsConfiguration::RegisterTypes();
+    QuenloSDK::Module::Analytics::PlayStats::PlayStatsConfiguration::RegisterTypes();
     Tarnwick::MVVM::Runtime::RegisterModelTypes();
     Game::Scripts::Runtime::RegisterSceneFlowTypes();
     Game::Scripts::Runtime::Level::RegisterLevelThemesTypes();
@@ -126,6 +128,7 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::Analytics::Attribution::AttributionAnalyticsConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::Analytics::Telemetry::TelemetryAnalyticsConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::Analytics::Social::SocialAnalyticsConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::Analytics::PlayStats::PlayStatsConfiguration::RegisterRunOnLoad();
 }
 
 }  // namespace Game::Scripts::Runtime
