@@ -23,6 +23,7 @@
 #include "publisher-sdk/analytics/local_analytics.h"
 #include "publisher-sdk/anr-checker/android_callback_dispatcher.h"
 #include "publisher-sdk/attribution/attribution.h"
+#include "publisher-sdk/cloud-analytics/cloud_analytics.h"
 #include "publisher-sdk/anr-checker/anr_checker_initializer.h"
 #include "publisher-sdk/anr-checker/anr_checker_types.h"
 #include "publisher-sdk/core/debug_configuration.h"
@@ -93,6 +94,7 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::Analytics::Telemetry::TelemetryAnalyticsConfiguration::RegisterTypes();
     QuenloSDK::Module::Analytics::Social::SocialAnalyticsConfiguration::RegisterTypes();
     QuenloSDK::Module::Analytics::PlayStats::PlayStatsConfiguration::RegisterTypes();
+    QuenloSDK::Module::Analytics::Cloud::CloudAnalyticsConfiguration::RegisterTypes();
     Tarnwick::MVVM::Runtime::RegisterModelTypes();
     Game::Scripts::Runtime::RegisterSceneFlowTypes();
     Game::Scripts::Runtime::Level::RegisterLevelThemesTypes();
@@ -129,6 +131,7 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::Analytics::Telemetry::TelemetryAnalyticsConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::Analytics::Social::SocialAnalyticsConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::Analytics::PlayStats::PlayStatsConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::Analytics::Cloud::CloudAnalyticsConfiguration::RegisterRunOnLoad();
 }
 
 }  // namespace Game::Scripts::Runtime
