@@ -31,6 +31,8 @@
 #include "publisher-sdk/analytics/analytics_types.h"
 #include "publisher-sdk/analytics/local_analytics.h"
 #include "publisher-sdk/anr-checker/android_callback_dispatcher.h"
+#include "publisher-sdk/attribution/attribution.h"
+#include "publisher-sdk/cloud-analytics/cloud_analytics.h"
 #include "publisher-sdk/anr-checker/anr_checker_initializer.h"
 #include "publisher-sdk/anr-checker/anr_checker_types.h"
 #include "publisher-sdk/core/debug_configuration.h"
@@ -41,6 +43,11 @@
 #include "publisher-sdk/remote-config/cloud_remote_config_configurator.h"
 #include "publisher-sdk/remote-config/remote_config_module_initializer.h"
 #include "publisher-sdk/remote-config/remote_config_types.h"
+#include "publisher-sdk/remote-control/ab_test_control.h"
+#include "publisher-sdk/play-stats/play_stats.h"
+#include "publisher-sdk/social-analytics/social_analytics.h"
+#include "publisher-sdk/telemetry/telemetry.h"
+#include "publisher-sdk/vessik-analytics/vessik_analytics_service.h"
 #include "publisher-sdk/web-presenter/web_presenter_installer.h"
 #include "publisher-sdk/web-presenter/web_presenter_types.h"
 #include "studio/audio/audio_runtime_types.h"
@@ -94,6 +101,13 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::RemoteConfig::RegisterTypes();
     QuenloSDK::Module::AnrChecker::RegisterTypes();
     QuenloSDK::Module::Analytics::RegisterTypes();
+    QuenloSDK::Module::RemoteConfig::RemoteControlConfiguration::RegisterTypes();
+    QuenloSDK::Module::Analytics::VessikAnalytics::VessikAnalyticsConfiguration::RegisterTypes();
+    QuenloSDK::Module::Analytics::Attribution::AttributionAnalyticsConfiguration::RegisterTypes();
+    QuenloSDK::Module::Analytics::Telemetry::TelemetryAnalyticsConfiguration::RegisterTypes();
+    QuenloSDK::Module::Analytics::Social::SocialAnalyticsConfiguration::RegisterTypes();
+    QuenloSDK::Module::Analytics::PlayStats::PlayStatsConfiguration::RegisterTypes();
+    QuenloSDK::Module::Analytics::Cloud::CloudAnalyticsConfiguration::RegisterTypes();
     Tarnwick::MVVM::Runtime::RegisterModelTypes();
     Game::Scripts::Runtime::RegisterSceneFlowTypes();
     Game::Scripts::Runtime::Level::RegisterLevelThemesTypes();
@@ -133,6 +147,13 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::Advertising::MediationAdvertisingConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::Advertising::SocialAdsAdapterConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::Advertising::CrossPromoModuleConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::RemoteConfig::RemoteControlConfiguration::Configure();
+    QuenloSDK::Module::Analytics::VessikAnalytics::VessikAnalyticsConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::Analytics::Attribution::AttributionAnalyticsConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::Analytics::Telemetry::TelemetryAnalyticsConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::Analytics::Social::SocialAnalyticsConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::Analytics::PlayStats::PlayStatsConfiguration::RegisterRunOnLoad();
+    QuenloSDK::Module::Analytics::Cloud::CloudAnalyticsConfiguration::RegisterRunOnLoad();
 }
 
 }  // namespace Game::Scripts::Runtime

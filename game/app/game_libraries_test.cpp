@@ -22,9 +22,11 @@
 #include "engine/core/scene.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/storage/test_temp_dir.h"
+#include "publisher-sdk/analytics/analytics_service.h"
 #include "publisher-sdk/analytics/local_analytics.h"
 #include "publisher-sdk/core/quenlo.h"
 #include "publisher-sdk/privacy/privacy_policy_constants.h"
+#include "publisher-sdk/vessik-analytics/vessik_analytics_client.h"
 #include "publisher-sdk/privacy/privacy_policy_controller.h"
 #include "studio/core/sub_systems_project_settings.h"
 #if TW_DEBUG_TOOLS
@@ -84,6 +86,18 @@ TEST(GameLibrariesTest, BundledContentBootsAndKeepsItsSavesAcrossRuns) {
     EXPECT_TRUE(first.sdkInitialized) << "the first scene's bootstrap starts the publisher SDK";
     EXPECT_TRUE(std::filesystem::exists(data / "saves/save/models.save"));
     EXPECT_TRUE(std::filesystem::exists(data / "saves/save/STATIC_CONTAINER.save"));
+    // The bundled remote defaults hold the event filters: the Vessik service does not get screen shows.
+    using Filter = QuenloSDK::Module::Analytics::AnalyticsFilter;
+    ASSERT_TRUE(Filter::Get(Filter::Slot::VessikAnalytics));
+    EXPECT_FALSE(Filter::Get(Filter::Slot::VessikAnalytics)->CanSendEvent("screen_show"));
+    ASSERT_TRUE(Filter::Get(Filter::Slot::Cloud));
+    EXPECT_TRUE(Filter::Get(Filter::Slot::Cloud)->CanSendEvent("screen_show"));
+    // The publisher analytics adapter runs in the game and writes events through its client.
+    std::vector<std::string> vessikEvents;
+    for (const auto& call : VessikAnalyticsSDK::VessikAnalyticsRecorder::Calls())
+        if (call.Method == "logEvent" && !call.Arguments.empty()) vessikEvents.push_back(call.Arguments[0]);
+    EXPECT_THAT(vessikEvents, ::testing::Contains("application_start"));
+    EXPECT_THAT(vessikEvents, Not(::testing::Contains("screen_show")));
 
     Boot second = RunGame(data.path(), 1);
     EXPECT_EQ(second.summary.errors, 0) << second.log;

@@ -1,6 +1,8 @@
 #include "publisher-sdk/remote-config/cloud_remote_config_configurator.h"
 
 #include "engine/core/run_on_load.h"
+#include "engine/storage/data_directory.h"
+#include "publisher-sdk/remote-config/cloud_ab_test_installer.h"
 #include "publisher-sdk/core/quenlo.h"
 #include "publisher-sdk/remote-config/cloud_remote_config_service.h"
 #include "publisher-sdk/remote-config/cloud_remote_config_settings.h"
@@ -22,6 +24,13 @@ void CloudRemoteConfigConfigurator::Configure(std::shared_ptr<ICloudRemoteConfig
         auto local = std::make_shared<LocalCloudRemoteConfig>();
         if (auto cloud = CloudRemoteConfigSettings::Instance(); cloud && !cloud->LocalValuesPath().empty())
             local->SetServerFile(cloud->LocalValuesPath());
+        // Like the outside backend: completions on a later frame, values kept for the installation.
+        local->SetPostCompletions(true);
+        try {
+            local->SetStorePath(::Engine::DataDirectory::Get() + "/" + LocalCloudRemoteConfig::StoreFileName);
+        } catch (const std::exception& e) {
+            Quenlo::Logger()->LogWarning(std::string("[RemoteConfig] [Cloud] No data folder, values are not kept: ") + e.what());
+        }
         backend = local;
     }
     auto locator = Quenlo::ServiceLocator();
@@ -32,6 +41,7 @@ void CloudRemoteConfigConfigurator::Configure(std::shared_ptr<ICloudRemoteConfig
             return *listener;
         });
     locator->Bind<Abstraction::IRemoteConfigService>()->FromInstance(std::make_shared<CloudRemoteConfigService>(backend));
+    locator->AddInstaller(std::make_shared<CloudAbTestInstaller>(backend));
 }
 
 void CloudRemoteConfigConfigurator::RegisterRunOnLoad() {

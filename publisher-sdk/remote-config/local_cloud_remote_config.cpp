@@ -1,6 +1,9 @@
 #include "publisher-sdk/remote-config/local_cloud_remote_config.h"
 
 #include <chrono>
+
+#include "engine/core/debug.h"
+#include "engine/core/main_thread_queue.h"
 #include "engine/storage/file_system.h"
 #include "publisher-sdk/core/json_utility.h"
 
@@ -46,6 +49,7 @@ std::optional<LocalCloudRemoteConfig::ServerValues> LocalCloudRemoteConfig::Read
 void LocalCloudRemoteConfig::Complete(std::function<void(const TaskResult&)> callback, TaskResult result) {
     if (!callback) return;
     if (_defer) _pending.push_back([callback = std::move(callback), result = std::move(result)] { callback(result); });
+    else if (_post) ::Engine::MainThread::Post([callback = std::move(callback), result = std::move(result)] { callback(result); });
     else callback(result);
 }
 
@@ -83,6 +87,7 @@ void LocalCloudRemoteConfig::Activate(std::function<void(const TaskResult&)> onC
             _active = std::move(*_fetched);
             _fetched.reset();
         }
+        SaveStore();
         if (onCompleted) onCompleted(result);
     }, {});
 }
@@ -113,6 +118,58 @@ ICloudRemoteConfig::Values LocalCloudRemoteConfig::AllValues() const {
     Values all;
     for (const auto& key : Keys()) all.Set(key, GetValue(key));
     return all;
+}
+
+}  // namespace QuenloSDK::Module::Cloud::RemoteConfig
+
+namespace QuenloSDK::Module::Cloud::RemoteConfig {
+
+using ::QuenloSDK::Module::Core::JsonUtility;
+using ::QuenloSDK::Module::Core::JsonValue;
+
+void LocalCloudRemoteConfig::SetStorePath(std::string path) {
+    _storePath = std::move(path);
+    if (_storePath.empty() || !::Engine::FileSystem::FileExists(_storePath)) return;
+    std::string text;
+    try {
+        text = ::Engine::FileSystem::ReadAllText(_storePath, MaxFileBytes);
+    } catch (const std::exception& e) {
+        ::Engine::Debug::LogWarning(std::string("Remote config store unreadable: ") + e.what());
+        return;
+    }
+    auto json = JsonUtility::Deserialize(text);
+    const auto* object = json ? json->AsObject() : nullptr;
+    const JsonValue* time = object ? object->Find("FetchTime") : nullptr;
+    const JsonValue* values = object ? object->Find("Values") : nullptr;
+    const auto* valueObject = values ? values->AsObject() : nullptr;
+    if (!time || !time->Is<std::string>() || !valueObject) return;
+    std::int64_t fetchTime = 0;
+    try {
+        fetchTime = std::stoll(time->As<std::string>());
+    } catch (const std::exception&) {
+        return;
+    }
+    ServerValues active;
+    for (const auto& [key, value] : *valueObject) {
+        if (!value.Is<std::string>()) return;  // a damaged store is ignored as a whole
+        active.Set(key, value.As<std::string>());
+    }
+    _active = std::move(active);
+    _info.FetchTime = fetchTime;
+}
+
+void LocalCloudRemoteConfig::SaveStore() const {
+    if (_storePath.empty()) return;
+    auto values = std::make_shared<JsonValue::Object>();
+    for (const auto& [key, value] : _active) values->Set(key, JsonValue{value});
+    auto root = std::make_shared<JsonValue::Object>();
+    root->Set("FetchTime", JsonValue{std::to_string(_info.FetchTime)});
+    root->Set("Values", JsonValue{values});
+    try {
+        ::Engine::FileSystem::WriteAllTextAtomic(_storePath, JsonUtility::Serialize(JsonValue{root}));
+    } catch (const std::exception& e) {
+        ::Engine::Debug::LogWarning(std::string("Remote config store not written: ") + e.what());
+    }
 }
 
 }  // namespace QuenloSDK::Module::Cloud::RemoteConfig

@@ -1,8 +1,10 @@
 #pragma once
 // LocalCloudRemoteConfig: a cloud remote-configuration backend without a network. The "server" is a
 // JSON file of string values ({"key": "text", ...}) read at each fetch, or values set by the caller;
-// a missing or malformed source fails the fetch. Fetched values are kept in memory and served while
-// younger than the cache expiration. Completions run at once unless deferred (then CompletePending).
+// a missing or malformed source fails the fetch. Activated values and their fetch time are kept in an
+// installation store (a file of the data folder) when one is set, so a later run serves them while
+// younger than the cache expiration. Completions run at once, or deferred (then CompletePending), or
+// posted to the main thread (they run at the next frame begin).
 #include <optional>
 
 #include "publisher-sdk/remote-config/icloud_remote_config.h"
@@ -24,6 +26,11 @@ public:
     // or not an object of strings.
     static std::optional<ServerValues> ReadValuesFile(const std::string& path);
     void SetDeferCompletions(bool defer) { _defer = defer; }
+    void SetPostCompletions(bool post) { _post = post; }
+    // Loads the installation store (a missing or unreadable file is a fresh installation) and keeps
+    // writing it after each activation.
+    void SetStorePath(std::string path);
+    static constexpr const char* StoreFileName = "remote_config_store.json";
     // Runs the completions held while deferred, in order.
     void CompletePending();
     // Raises a real-time update after taking the server's values as fetched.
@@ -42,6 +49,7 @@ public:
 private:
     void Complete(std::function<void(const TaskResult&)> callback, TaskResult result);
     std::optional<ServerValues> ReadServer() const;
+    void SaveStore() const;
 
     Clock _clock;
     std::optional<ServerValues> _server;
@@ -51,6 +59,8 @@ private:
     ServerValues _active;
     CloudConfigInfo _info;
     bool _defer = false;
+    bool _post = false;
+    std::string _storePath;
     std::vector<std::function<void()>> _pending;
     ::Engine::Event<int, std::vector<std::string>> _configUpdated;
 };

@@ -85,6 +85,7 @@ void QuenloRemoteConfig::RegisterRemoteData() {
     for (auto& data : locator->ResolveMany<IRemoteConfigData>()) {
         _remoteDataTypes.push_back(data);
         if (!data->IsPermanent()) _updatableRemoteDataTypes.push_back(data);
+        data->ApplyValues(*this);
         data->UpdateNotify();
     }
 }
@@ -114,7 +115,10 @@ IRemoteConfig& QuenloRemoteConfig::UpdateCache() {
     if (_remoteConfigService) _cache.SaveCache(_remoteConfigService->Status(), _remoteConfigService->GetAllKeyValues());
     // A copy: a handler may resolve or register more while we iterate.
     const auto targets = _isFirstUpdate ? _remoteDataTypes : _updatableRemoteDataTypes;
-    for (const auto& data : targets) data->UpdateNotify();
+    for (const auto& data : targets) {
+        data->ApplyValues(*this);
+        data->UpdateNotify();
+    }
     _isFirstUpdate = false;
     return *this;
 }

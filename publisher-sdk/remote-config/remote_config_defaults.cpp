@@ -1,6 +1,9 @@
 #include "publisher-sdk/remote-config/remote_config_defaults.h"
 
+#include <set>
+
 #include "publisher-sdk/core/quenlo.h"
+#include "publisher-sdk/remote-config/remote_data.h"
 
 namespace QuenloSDK::Module::RemoteConfig {
 
@@ -16,11 +19,29 @@ void RemoteConfigDefaults::Describe(::Engine::TypeBuilder<RemoteConfigDefaults>&
 
 KeyValues RemoteConfigDefaults::GetDefaults() {
     auto map = std::make_shared<KeyValueMap>();
-    bool duplicate = false;
     for (const auto& pair : _pairs)
-        if (!map->TryAdd(pair.Key, ConfigValue(pair.Value))) duplicate = true;
-    if (duplicate) ::QuenloSDK::Module::Core::Quenlo::Logger()->LogError(DuplicateKeysMessage);
+        if (!map->TryAdd(pair.Key, ConfigValue(pair.Value)))
+            ::QuenloSDK::Module::Core::Quenlo::Logger()->LogError(std::string(DuplicateKeysMessage) + " Key: " + pair.Key);
     return map;
+}
+
+void RemoteConfigDefaults::AddRemotesData() {
+    for (const auto& entry : RemoteDataTypes::GetTypes()) {
+        auto instance = entry.Create();
+        for (auto& field : instance->Fields()) {
+            bool present = false;
+            for (const auto& pair : _pairs) present = present || pair.Key == field.Key;
+            if (!present) _pairs.push_back(KeyValue{field.Key, field.Text ? field.Text() : std::string()});
+        }
+    }
+}
+
+void RemoteConfigDefaults::Validate() {
+    AddRemotesData();
+    std::set<std::string> keys;
+    for (const auto& pair : _pairs) keys.insert(pair.Key);
+    if (keys.size() < _pairs.size()) ::QuenloSDK::Module::Core::Quenlo::Logger()->LogError(DuplicateKeysMessage);
+    ::QuenloSDK::Module::Core::Quenlo::Logger()->LogError(SavingRefusedMessage);
 }
 
 namespace {

@@ -25,8 +25,16 @@ public:
         std::string Value;
     };
 
-    // A new map in list order. A repeated key keeps its first value and logs the duplicate error.
+    static constexpr const char* SavingRefusedMessage = "Saving assets at build runtime is not allowed.";
+
+    // A new map in list order. A repeated key keeps its first value and logs the duplicate error
+    // naming the key.
     KeyValues GetDefaults() override;
+
+    // Designer tooling: appends the default pair of every listed remote data field whose key is not
+    // there yet, reports repeated keys, then saves (refused in the running game).
+    void Validate();
+    void AddRemotesData();
 
     std::vector<KeyValue>& Pairs() { return _pairs; }
 

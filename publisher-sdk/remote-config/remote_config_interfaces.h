@@ -76,6 +76,7 @@ public:
 };
 
 // A typed object filled from remote configuration.
+class IValuesGetter;
 class IRemoteConfigData {
     ENGINE_INTERFACE(IRemoteConfigData, "QuenloSDK.Module.RemoteConfig.IRemoteConfigData", "QuenloSDK.Module.RemoteConfig")
 
@@ -84,6 +85,8 @@ public:
     virtual void UpdateNotify() = 0;
     // Whether it keeps the values of the first provider status of the run.
     virtual bool IsPermanent() const { return true; }
+    // Reads every field's key through the given getter (the facade's live filling).
+    virtual void ApplyValues(IValuesGetter&) {}
 };
 
 }  // namespace QuenloSDK::Module::RemoteConfig

@@ -2,7 +2,9 @@
 // The remote configuration module: its configuration hook adds the installer; installing binds the
 // defaults and the facade (created on first resolution); starting the module starts the facade, which
 // does not wait for the first fetch (FullyInitialized tells when values are ready).
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "publisher-sdk/core/abstract_module_installer.h"
 #include "publisher-sdk/remote-config/iremote_config.h"
@@ -18,6 +20,12 @@ class RemoteConfigModuleInitializer final : public ::QuenloSDK::Module::Core::Ab
     }
     ::Engine::Routine Initialize() override;
     void PostInitialize() override;
+
+    // Steps other modules add by name (a name added again replaces its step): after the bindings of
+    // installation, and after post-initialisation.
+    using Hook = std::function<void(::QuenloSDK::Module::Core::DependencyInjection::IServiceLocator&)>;
+    static void SetInstallHook(const std::string& name, Hook hook);
+    static void SetPostInitializeHook(const std::string& name, Hook hook);
 
 protected:
     void InstallModule() override;

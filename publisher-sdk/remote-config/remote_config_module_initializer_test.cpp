@@ -78,7 +78,7 @@ TEST_F(RemoteConfigModuleTest, RepeatedDefaultKeysKeepTheFirstAndAreReported) {
     auto defaults = RemoteConfigDefaults::Instance()->GetDefaults();
     EXPECT_EQ(defaults->Keys(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(defaults->At("a").StringValue(), "1");
-    EXPECT_THAT(Messages(::Engine::LogType::Error), ElementsAre("Quenlo:E: There are keys duplicate in default remotes!"));
+    EXPECT_THAT(Messages(::Engine::LogType::Error), ElementsAre("Quenlo:E: There are keys duplicate in default remotes! Key: a"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "publisher-sdk/remote-config/remote_config_types.h"
 
 #include "publisher-sdk/remote-config/abstract_remote_config_service.h"
+#include "publisher-sdk/remote-config/cloud_ab_test_installer.h"
+#include "publisher-sdk/remote-config/remote_data_classes.h"
 #include "publisher-sdk/remote-config/cloud_remote_config_service.h"
 #include "publisher-sdk/remote-config/cloud_remote_config_settings.h"
 #include "publisher-sdk/remote-config/cloud_remote_config_update_listener.h"
@@ -21,6 +23,8 @@ void RegisterTypes() {
     namespace Cloud = ::QuenloSDK::Module::Cloud::RemoteConfig;
     ::Engine::RegisterTypesOf<Cloud::LastFetchStatus, Cloud::FetchFailureReason, Cloud::CloudRemoteConfigSettings,
                               Cloud::CloudRemoteConfigUpdateListener, Cloud::CloudRemoteConfigService>();
+    ::Engine::RegisterTypesOf<FilterData, AbTestData, AbTestInstallerBase, Cloud::CloudAbTestInstaller>();
+    RegisterRemoteDataClasses();
 }
 
 }  // namespace QuenloSDK::Module::RemoteConfig
