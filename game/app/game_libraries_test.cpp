@@ -146,6 +146,12 @@ constexpr StartupEntry ExpectedStartup[] = {
     {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.CloudRemoteConfigConfigurator.Configure"},
     {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.PrivacyPolicyModuleConfiguration.Configure"},
     {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.LocalAnalyticsConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.VessikAnalyticsConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.AttributionAnalyticsConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.TelemetryAnalyticsConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.SocialAnalyticsConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.PlayStatsConfiguration.Configure"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.CloudAnalyticsConfiguration.Configure"},
 };
 
 // Entries listed here are left out of the check (none at the moment): a module that is not built yet
