@@ -54,13 +54,15 @@ void Tags::Describe(Engine::TypeBuilder<Tags>& t) {
 
 Engine::ContentJson Node(int id, int linked) {
     using J = Engine::ContentJson;
-    return J{{"name", "Object " + std::to_string(id)},
-             {"id", id},
-             {"transform", {{"localPosition", {id % 10, 0, id / 10}}}},
-             {"components",
-              J::array({J{{"$type", "Bench.Health"}, {"hitPoints", id % 300}, {"armour", 0.5}, {"label", "unit"}},
-                        J{{"$type", "Bench.Follow"}, {"target", {{"ref", linked}}}, {"offset", {0, 1, 0}}},
-                        J{{"$type", "Bench.Tags"}, {"ids", {1, 2, 3}}, {"links", J::array({J{{"ref", linked}}})}}})}};
+    return J{
+        {"name", "Object " + std::to_string(id)},
+        {"id", id},
+        {"transform", {{"localPosition", {id % 10, 0, id / 10}}}},
+        {"components",
+         J::array(
+             {J{{"$type", "Bench.Health"}, {"hitPoints", id % 300}, {"armour", 0.5}, {"label", "unit"}},
+              J{{"$type", "Bench.Follow"}, {"target", {{"ref", linked}}}, {"offset", {0, 1, 0}}},
+              J{{"$type", "Bench.Tags"}, {"ids", {1, 2, 3}}, {"links", J::array({J{{"ref", linked}}})}}})}};
 }
 
 std::string ContentDir() {
@@ -92,7 +94,8 @@ void BM_LoadScene5000Objects(benchmark::State& state) {
         Engine::SceneRegistry::Remove(s);
         state.ResumeTiming();
     }
-    state.counters["objects/s"] = benchmark::Counter(static_cast<double>(kObjects), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["objects/s"] =
+        benchmark::Counter(static_cast<double>(kObjects), benchmark::Counter::kIsIterationInvariantRate);
     Engine::Statics::ResetAll();
 }
 BENCHMARK(BM_LoadScene5000Objects)->Unit(benchmark::kMillisecond);
@@ -116,8 +119,8 @@ void BM_Instantiate200ObjectPrefab100Times(benchmark::State& state) {
         Engine::SceneRegistry::Remove(s);
         state.ResumeTiming();
     }
-    state.counters["objects/s"] =
-        benchmark::Counter(static_cast<double>(kObjects * kClones), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["objects/s"] = benchmark::Counter(static_cast<double>(kObjects * kClones),
+                                                     benchmark::Counter::kIsIterationInvariantRate);
     Engine::Statics::ResetAll();
 }
 BENCHMARK(BM_Instantiate200ObjectPrefab100Times)->Unit(benchmark::kMillisecond);

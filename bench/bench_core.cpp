@@ -63,7 +63,8 @@ void BM_RoutineResume(benchmark::State& state) {
     Engine::Statics::ResetAll();
     long resumes = 0;
     std::vector<Engine::RoutineHandle> handles;
-    for (int i = 0; i < kCount; ++i) handles.push_back(Engine::RoutineScheduler::StartDetached(WaitForever(&resumes)));
+    for (int i = 0; i < kCount; ++i)
+        handles.push_back(Engine::RoutineScheduler::StartDetached(WaitForever(&resumes)));
     for (auto _ : state) Engine::Step(1.0 / 60.0);
     state.SetItemsProcessed(resumes);
     Engine::Statics::ResetAll();

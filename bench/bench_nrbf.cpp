@@ -8,8 +8,8 @@
 #include "engine/serialization/binary_formatter.h"
 #include "engine/serialization/boxed_array.h"
 #include "engine/serialization/nrbf_reader.h"
-#include "engine/serialization/save_test_types.h"
 #include "engine/serialization/nrbf_writer.h"
+#include "engine/serialization/save_test_types.h"
 
 namespace {
 
@@ -26,15 +26,20 @@ double PeakKiB() {
 }
 
 NrbfGraph EntryGraph(int count) {
-    const std::string saving = "Tarnwick.Saving.Runtime, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    const std::string saving =
+        "Tarnwick.Saving.Runtime, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     const std::string game = "Game.Scripts.Runtime, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-    auto entry = std::make_shared<NrbfClassInfo>(NrbfClassInfo{
-        "Tarnwick.Saving.Runtime.AdaptableSave+Entry", saving, {"key", "value"},
-        {NrbfMemberType::String(), NrbfMemberType::Object()}});
-    auto item = std::make_shared<NrbfClassInfo>(NrbfClassInfo{
-        "Game.Scripts.Runtime.Items.TaggedOpenableItem", game, {"Progress", "IsOpened", "Name"},
-        {NrbfMemberType::Primitive(NrbfPrimitiveType::Single), NrbfMemberType::Primitive(NrbfPrimitiveType::Boolean),
-         NrbfMemberType::String()}});
+    auto entry =
+        std::make_shared<NrbfClassInfo>(NrbfClassInfo{"Tarnwick.Saving.Runtime.AdaptableSave+Entry",
+                                                      saving,
+                                                      {"key", "value"},
+                                                      {NrbfMemberType::String(), NrbfMemberType::Object()}});
+    auto item = std::make_shared<NrbfClassInfo>(
+        NrbfClassInfo{"Game.Scripts.Runtime.Items.TaggedOpenableItem",
+                      game,
+                      {"Progress", "IsOpened", "Name"},
+                      {NrbfMemberType::Primitive(NrbfPrimitiveType::Single),
+                       NrbfMemberType::Primitive(NrbfPrimitiveType::Boolean), NrbfMemberType::String()}});
     NrbfGraph g;
     g.rootId = 1;
     NrbfArray root{NrbfMemberType::Class(entry->name, saving), {}};
@@ -47,11 +52,21 @@ NrbfGraph EntryGraph(int count) {
         g.objects[key] = NrbfObject{NrbfString{"key-" + std::to_string(i)}, false};
         NrbfValue value;
         switch (i % 8) {
-            case 0: value = NrbfValue::Of(NrbfPrimitive::Int32(i)); break;
-            case 1: value = NrbfValue::Of(NrbfPrimitive::Single(i * 0.5f)); break;
-            case 2: value = NrbfValue::Of(NrbfPrimitive::Boolean(i % 3 == 0)); break;
-            case 3: value = NrbfValue::Of(NrbfPrimitive::DateTime(639342288000000000 + i, 2)); break;
-            case 4: value = NrbfValue::Ref(shared); break;
+            case 0:
+                value = NrbfValue::Of(NrbfPrimitive::Int32(i));
+                break;
+            case 1:
+                value = NrbfValue::Of(NrbfPrimitive::Single(i * 0.5f));
+                break;
+            case 2:
+                value = NrbfValue::Of(NrbfPrimitive::Boolean(i % 3 == 0));
+                break;
+            case 3:
+                value = NrbfValue::Of(NrbfPrimitive::DateTime(639342288000000000 + i, 2));
+                break;
+            case 4:
+                value = NrbfValue::Ref(shared);
+                break;
             case 5: {
                 int32_t s = next++;
                 g.objects[s] = NrbfObject{NrbfString{"value text " + std::to_string(i)}, false};
@@ -60,13 +75,16 @@ NrbfGraph EntryGraph(int count) {
             }
             case 6: {
                 int32_t c = next++;
-                g.objects[c] = NrbfObject{NrbfClass{item, {NrbfValue::Of(NrbfPrimitive::Single(0.25f)),
-                                                           NrbfValue::Of(NrbfPrimitive::Boolean(true)), NrbfValue::Ref(shared)}},
-                                          false};
+                g.objects[c] = NrbfObject{
+                    NrbfClass{item,
+                              {NrbfValue::Of(NrbfPrimitive::Single(0.25f)),
+                               NrbfValue::Of(NrbfPrimitive::Boolean(true)), NrbfValue::Ref(shared)}},
+                    false};
                 value = NrbfValue::Ref(c);
                 break;
             }
-            default: break;  // null
+            default:
+                break;  // null
         }
         g.objects[e] = NrbfObject{NrbfClass{entry, {NrbfValue::Ref(key), value}}, true};
         root.elements.push_back(NrbfValue::Ref(e));
@@ -109,14 +127,30 @@ Boxed TypedEntries(int count) {
     for (int i = 0; i < count; ++i) {
         Boxed value;
         switch (i % 8) {
-            case 0: value = Boxed::From(i); break;
-            case 1: value = Boxed::From(i * 0.5f); break;
-            case 2: value = Boxed::From(i % 3 == 0); break;
-            case 3: value = Boxed::From(DateTime(639342288000000000 + i, DateTimeKind::Local)); break;
-            case 4: value = Boxed::From("shared-text"); break;
-            case 5: value = Boxed::From("value text " + std::to_string(i)); break;
-            case 6: value = Boxed::From(std::make_shared<SaveTest::TaggedOpenableItem>(SaveTest::TaggedOpenableItem{0.25f, true, shared})); break;
-            default: break;  // null
+            case 0:
+                value = Boxed::From(i);
+                break;
+            case 1:
+                value = Boxed::From(i * 0.5f);
+                break;
+            case 2:
+                value = Boxed::From(i % 3 == 0);
+                break;
+            case 3:
+                value = Boxed::From(DateTime(639342288000000000 + i, DateTimeKind::Local));
+                break;
+            case 4:
+                value = Boxed::From("shared-text");
+                break;
+            case 5:
+                value = Boxed::From("value text " + std::to_string(i));
+                break;
+            case 6:
+                value = Boxed::From(std::make_shared<SaveTest::TaggedOpenableItem>(
+                    SaveTest::TaggedOpenableItem{0.25f, true, shared}));
+                break;
+            default:
+                break;  // null
         }
         entries.push_back(SaveTest::Entry{"key-" + std::to_string(i), value});
     }

@@ -51,7 +51,8 @@ void BM_PlainBulletRagdolls(benchmark::State& state) {
     auto dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     auto broadphase = std::make_unique<btDbvtBroadphase>();
     auto solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    auto world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+    auto world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                           config.get());
     world->setGravity(btVector3(0, btScalar(-9.81), 0));
     world->getSolverInfo().m_numIterations = scene.world.SolverIterations();
     world->getSolverInfo().m_solverMode = scene.world.World().getSolverInfo().m_solverMode;

@@ -27,8 +27,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -37,7 +41,9 @@ using namespace Tarnwick::Tweening::Runtime;
 constexpr int kTweens = 10000;
 constexpr float kDelta = 0.016f;
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 void BM_StudioTweens(benchmark::State& state) {
     Engine::MainThreadId::MarkMainThread();
@@ -61,9 +67,11 @@ void BM_StudioTweens(benchmark::State& state) {
         ++frames;
         benchmark::ClobberMemory();
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
     state.counters["ns_per_tween"] =
-        benchmark::Counter(static_cast<double>(kTweens), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(kTweens),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     benchmark::DoNotOptimize(values.data());
     Engine::Statics::ResetAll();
 }
@@ -83,9 +91,11 @@ void BM_TweenyTweens(benchmark::State& state) {
         ++frames;
         benchmark::ClobberMemory();
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
     state.counters["ns_per_tween"] =
-        benchmark::Counter(static_cast<double>(kTweens), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(kTweens),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     benchmark::DoNotOptimize(values.data());
 }
 BENCHMARK(BM_TweenyTweens)->Unit(benchmark::kMicrosecond);

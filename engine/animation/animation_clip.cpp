@@ -42,10 +42,14 @@ bool ParseProperty(const std::string& property, Channel& channel, int& axis) {
     const char c = property[dot + 1];
     if (c < 'x' || c > 'z') return false;
     axis = c - 'x';
-    if (name == "localPosition") channel = Channel::Position;
-    else if (name == "localEulerAngles") channel = Channel::Euler;
-    else if (name == "localScale") channel = Channel::Scale;
-    else return false;
+    if (name == "localPosition")
+        channel = Channel::Position;
+    else if (name == "localEulerAngles")
+        channel = Channel::Euler;
+    else if (name == "localScale")
+        channel = Channel::Scale;
+    else
+        return false;
     return true;
 }
 }  // namespace

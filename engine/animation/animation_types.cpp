@@ -2,13 +2,13 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
-#include "engine/core/type_of.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/animator_culling_mode.h"
 #include "engine/animation/multi_parent_constraint.h"
 #include "engine/animation/state_machine_behaviour.h"
 #include "engine/animation/two_bone_ik_constraint.h"
 #include "engine/animation/weighted_transform.h"
+#include "engine/core/type_of.h"
 
 namespace Engine {
 
@@ -26,7 +26,8 @@ void RegisterAnimationTypes() {
     (void)TypeOf<TwoBoneIKConstraintData>();
     (void)TypeOf<TwoBoneIKConstraint>();
     RegisterTypesOf<AnimationClip, AnimationEvent, AnimationCurveBinding, IAnimationEventReceiver,
-                    AnimatorOverrideController, AnimatorCondition, AnimatorConditionMode, AnimatorStateTransition>();
+                    AnimatorOverrideController, AnimatorCondition, AnimatorConditionMode,
+                    AnimatorStateTransition>();
 }
 
 }  // namespace Engine

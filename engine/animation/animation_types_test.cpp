@@ -9,13 +9,14 @@ namespace Engine {
 namespace {
 
 TEST(AnimationTypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
-    Testing::ExpectRegistersAll(&RegisterAnimationTypes,
-                                {
-                                    {"Engine.Animator", &TypeOf<Animator>},
-                                    {"Engine.RuntimeAnimatorController, Engine", &TypeOf<RuntimeAnimatorController>},
-                                    {"Engine.StateMachineBehaviour", &TypeOf<StateMachineBehaviour>},
-                                },
-                                Testing::DescribedTypeNames("engine/animation"));
+    Testing::ExpectRegistersAll(
+        &RegisterAnimationTypes,
+        {
+            {"Engine.Animator", &TypeOf<Animator>},
+            {"Engine.RuntimeAnimatorController, Engine", &TypeOf<RuntimeAnimatorController>},
+            {"Engine.StateMachineBehaviour", &TypeOf<StateMachineBehaviour>},
+        },
+        Testing::DescribedTypeNames("engine/animation"));
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ void Animator::SetBoneTransform(HumanoidBone bone, Ref<Transform> node) {
     _humanBones[static_cast<std::size_t>(i)] = std::move(node);
 }
 
-int Animator::StringToHash(std::string_view name) { return HashIntern::Id(name); }
+int Animator::StringToHash(std::string_view name) {
+    return HashIntern::Id(name);
+}
 
 void Animator::Awake() {
     ResetParameters();
@@ -100,7 +102,8 @@ void Animator::ResetTrigger(int id) {
 }
 
 const AnimatorState* Animator::State() const {
-    if (!_controller || _stateIndex < 0 || _stateIndex >= static_cast<int>(_controller->states.size())) return nullptr;
+    if (!_controller || _stateIndex < 0 || _stateIndex >= static_cast<int>(_controller->states.size()))
+        return nullptr;
     return &_controller->states[static_cast<std::size_t>(_stateIndex)];
 }
 
@@ -185,7 +188,8 @@ void Animator::PlayClip(const AnimatorState& state, float from, float to) {
     const Ref<AnimationClip> clip = state.motion ? _controller->Resolve(state.motion) : Ref<AnimationClip>();
     if (clip) {
         const float at = clip->loop && clip->length > 0.0f ? std::fmod(to, clip->length) : to;
-        if (_isVisible || _cullingMode == AnimatorCullingMode::AlwaysAnimate) clip->SampleAnimation(*gameObject(), at);
+        if (_isVisible || _cullingMode == AnimatorCullingMode::AlwaysAnimate)
+            clip->SampleAnimation(*gameObject(), at);
         const int index = _stateIndex;
         for (const AnimationEvent* e : clip->EventsBetween(from, to)) {
             const AnimationEvent copy = *e;  // a receiver may change the controller
@@ -203,12 +207,18 @@ bool Animator::ConditionHolds(const AnimatorCondition& c) const {
         if (v.id != id) continue;
         const float number = v.type == AnimatorControllerParameterType::Int ? static_cast<float>(v.i) : v.f;
         switch (c.mode) {
-            case AnimatorConditionMode::If: return v.b;
-            case AnimatorConditionMode::IfNot: return !v.b;
-            case AnimatorConditionMode::Greater: return number > c.threshold;
-            case AnimatorConditionMode::Less: return number < c.threshold;
-            case AnimatorConditionMode::Equals: return number == c.threshold;
-            case AnimatorConditionMode::NotEqual: return number != c.threshold;
+            case AnimatorConditionMode::If:
+                return v.b;
+            case AnimatorConditionMode::IfNot:
+                return !v.b;
+            case AnimatorConditionMode::Greater:
+                return number > c.threshold;
+            case AnimatorConditionMode::Less:
+                return number < c.threshold;
+            case AnimatorConditionMode::Equals:
+                return number == c.threshold;
+            case AnimatorConditionMode::NotEqual:
+                return number != c.threshold;
         }
     }
     return false;
@@ -226,7 +236,8 @@ void Animator::TryTransitions() {
         if (!holds) continue;
         for (const AnimatorCondition& c : t.conditions)
             for (Value& v : _values)
-                if (v.id == StringToHash(c.parameter) && v.type == AnimatorControllerParameterType::Trigger) v.b = false;
+                if (v.id == StringToHash(c.parameter) && v.type == AnimatorControllerParameterType::Trigger)
+                    v.b = false;
         const AnimatorState* target = _controller->FindState(t.destinationState);
         if (!target) {
             Debug::LogWarning(Format(AnimatorText::NoState, t.destinationState), this);
@@ -237,6 +248,8 @@ void Animator::TryTransitions() {
     }
 }
 
-void Animator::Update() { Pass(Time::deltaTime()); }
+void Animator::Update() {
+    Pass(Time::deltaTime());
+}
 
 }  // namespace Engine

@@ -10,16 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/config_asset.h"
-#include "engine/core/enum_type.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/state_machine_behaviour.h"
+#include "engine/core/config_asset.h"
+#include "engine/core/enum_type.h"
 #include "engine/core/ref.h"
 
 namespace Engine {
 
 enum class AnimatorControllerParameterType { Float = 0, Int = 1, Bool = 2, Trigger = 3 };
-ENGINE_ENUM(AnimatorControllerParameterType, "Engine.AnimatorControllerParameterType", "Engine", Float, Int, Bool, Trigger)
+ENGINE_ENUM(AnimatorControllerParameterType, "Engine.AnimatorControllerParameterType", "Engine", Float, Int,
+            Bool, Trigger)
 
 struct AnimatorControllerParameter {
     ENGINE_RECORD(AnimatorControllerParameter, void, "Engine.AnimatorControllerParameter", "Engine")
@@ -31,7 +32,8 @@ struct AnimatorControllerParameter {
 };
 
 enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
-ENGINE_ENUM(AnimatorConditionMode, "Engine.AnimatorConditionMode", "Engine", If, IfNot, Greater, Less, Equals, NotEqual)
+ENGINE_ENUM(AnimatorConditionMode, "Engine.AnimatorConditionMode", "Engine", If, IfNot, Greater, Less, Equals,
+            NotEqual)
 
 struct AnimatorCondition {
     ENGINE_RECORD(AnimatorCondition, void, "Engine.AnimatorCondition", "Engine")
@@ -76,7 +78,8 @@ public:
 };
 
 class AnimatorOverrideController : public RuntimeAnimatorController {
-    ENGINE_TYPE(AnimatorOverrideController, RuntimeAnimatorController, "Engine.AnimatorOverrideController", "Engine")
+    ENGINE_TYPE(AnimatorOverrideController, RuntimeAnimatorController, "Engine.AnimatorOverrideController",
+                "Engine")
 
 public:
     using Override = std::pair<Ref<AnimationClip>, Ref<AnimationClip>>;

@@ -19,9 +19,13 @@ namespace {
 class Recorder final : public StateMachineBehaviour {
 public:
     Recorder(std::string state, std::vector<std::string>& log) : _state(std::move(state)), _log(log) {}
-    void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { _log.push_back("enter " + _state); }
+    void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override {
+        _log.push_back("enter " + _state);
+    }
     void OnStateExit(Animator&, const AnimatorStateInfo&, int) override { _log.push_back("exit " + _state); }
-    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override { _log.push_back("update " + _state); }
+    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override {
+        _log.push_back("update " + _state);
+    }
     void OnStateMove(Animator&, const AnimatorStateInfo&, int) override { _log.push_back("move " + _state); }
 
 private:
@@ -92,7 +96,8 @@ TEST_F(AnimatorTest, StatesCallTheirBehavioursInTheAnimatorPass) {
     animator->Play("Run");
     animator->set_applyRootMotion(false);
     Step(0.2);
-    EXPECT_EQ(log, (std::vector<std::string>{"enter Idle", "update Idle", "move Idle", "exit Idle", "enter Run", "update Run"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"enter Idle", "update Idle", "move Idle", "exit Idle",
+                                             "enter Run", "update Run"}));
     const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
     EXPECT_EQ(info.shortNameHash, Animator::StringToHash("Run"));
     EXPECT_FLOAT_EQ(info.normalizedTime, 0.1f);

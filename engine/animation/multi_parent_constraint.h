@@ -12,7 +12,8 @@
 namespace Engine {
 
 struct MultiParentConstraintData {
-    ENGINE_RECORD(MultiParentConstraintData, void, "Engine.Animations.Rigging.MultiParentConstraintData", "Engine")
+    ENGINE_RECORD(MultiParentConstraintData, void, "Engine.Animations.Rigging.MultiParentConstraintData",
+                  "Engine")
 
     Ref<Transform> constrainedObject;
     std::vector<WeightedTransform> sourceObjects;

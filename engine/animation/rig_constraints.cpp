@@ -20,7 +20,9 @@ void MultiParentConstraint::Describe(TypeBuilder<MultiParentConstraint>& t) {
     t.Field("m_Data", &MultiParentConstraint::_data).SerializeField();
 }
 
-void MultiParentConstraint::set_weight(float value) { _weight = Rigging::ClampWeight(value); }
+void MultiParentConstraint::set_weight(float value) {
+    _weight = Rigging::ClampWeight(value);
+}
 
 void TwoBoneIKConstraintData::Describe(TypeBuilder<TwoBoneIKConstraintData>& t) {
     t.Field("root", &TwoBoneIKConstraintData::root).Public();
@@ -33,15 +35,23 @@ void TwoBoneIKConstraintData::Describe(TypeBuilder<TwoBoneIKConstraintData>& t) 
     t.Field("m_HintWeight", &TwoBoneIKConstraintData::_hintWeight).SerializeField();
 }
 
-void TwoBoneIKConstraintData::set_targetPositionWeight(float value) { _targetPositionWeight = Rigging::ClampWeight(value); }
-void TwoBoneIKConstraintData::set_targetRotationWeight(float value) { _targetRotationWeight = Rigging::ClampWeight(value); }
-void TwoBoneIKConstraintData::set_hintWeight(float value) { _hintWeight = Rigging::ClampWeight(value); }
+void TwoBoneIKConstraintData::set_targetPositionWeight(float value) {
+    _targetPositionWeight = Rigging::ClampWeight(value);
+}
+void TwoBoneIKConstraintData::set_targetRotationWeight(float value) {
+    _targetRotationWeight = Rigging::ClampWeight(value);
+}
+void TwoBoneIKConstraintData::set_hintWeight(float value) {
+    _hintWeight = Rigging::ClampWeight(value);
+}
 
 void TwoBoneIKConstraint::Describe(TypeBuilder<TwoBoneIKConstraint>& t) {
     t.Field("m_Weight", &TwoBoneIKConstraint::_weight).SerializeField();
     t.Field("m_Data", &TwoBoneIKConstraint::_data).SerializeField();
 }
 
-void TwoBoneIKConstraint::set_weight(float value) { _weight = Rigging::ClampWeight(value); }
+void TwoBoneIKConstraint::set_weight(float value) {
+    _weight = Rigging::ClampWeight(value);
+}
 
 }  // namespace Engine

@@ -23,8 +23,9 @@ TEST(RigConstraints, StartFullyWeightedAndKeepEveryWeightWithinZeroToOne) {
     const struct {
         float in;
         float kept;
-    } cases[] = {{0.25f, 0.25f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {-0.5f, 0.0f}, {3.0f, 1.0f},
-                 {kInf, 0.0f},   {-kInf, 0.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    } cases[] = {
+        {0.25f, 0.25f}, {0.0f, 0.0f}, {1.0f, 1.0f},  {-0.5f, 0.0f},
+        {3.0f, 1.0f},   {kInf, 0.0f}, {-kInf, 0.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
         ik->set_weight(c.in);

@@ -5,6 +5,8 @@
 
 namespace Engine::Rigging {
 
-inline float ClampWeight(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f; }
+inline float ClampWeight(float value) {
+    return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
+}
 
 }  // namespace Engine::Rigging

@@ -10,7 +10,8 @@
 namespace Engine {
 
 struct TwoBoneIKConstraintData {
-    ENGINE_RECORD(TwoBoneIKConstraintData, void, "Engine.Animations.Rigging.TwoBoneIKConstraintData", "Engine")
+    ENGINE_RECORD(TwoBoneIKConstraintData, void, "Engine.Animations.Rigging.TwoBoneIKConstraintData",
+                  "Engine")
 
     Ref<Transform> root;
     Ref<Transform> mid;

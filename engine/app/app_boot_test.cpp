@@ -38,7 +38,8 @@ private:
     void Update() override {
         if (Input::GetMouseButtonDown(0)) g_boot->push_back("down at " + std::to_string(Time::frameCount()));
         if (Input::GetMouseButtonUp(0)) g_boot->push_back("up at " + std::to_string(Time::frameCount()));
-        if (Input::GetKeyDown(KeyCode::Escape)) g_boot->push_back("back at " + std::to_string(Time::frameCount()));
+        if (Input::GetKeyDown(KeyCode::Escape))
+            g_boot->push_back("back at " + std::to_string(Time::frameCount()));
     }
 };
 
@@ -85,8 +86,10 @@ TEST_F(AppBootTest, PhasesRunInOrderAroundTheFirstSceneAndAFailingInitialiserIsC
     Testing::WriteFile(tmp / "content/project-settings.json", R"(["settings/Boot"])");
     Testing::WriteFile(tmp / "content/settings/Boot.asset.json", R"({"$type": "AppBootTest.BootSettings"})");
     RunOnLoad::Register(RunOnLoadPhase::AfterCodeLoad, "code", [this] {
-        trace.push_back("code: screen " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()));
-        SceneManager::sceneLoaded() += [this](Scene s, LoadSceneMode) { trace.push_back("loaded " + s.path()); };
+        trace.push_back("code: screen " + std::to_string(Screen::width()) + "x" +
+                        std::to_string(Screen::height()));
+        SceneManager::sceneLoaded() +=
+            [this](Scene s, LoadSceneMode) { trace.push_back("loaded " + s.path()); };
     });
     Record(RunOnLoadPhase::BeforeFirstSceneLoad, "before 1");
     RunOnLoad::Register(RunOnLoadPhase::BeforeFirstSceneLoad, "broken",
@@ -99,12 +102,14 @@ TEST_F(AppBootTest, PhasesRunInOrderAroundTheFirstSceneAndAFailingInitialiserIsC
     o.screenHeight = 1080;
     AppRunner runner(o);
     ASSERT_EQ(runner.Run(out, err), 0) << err.str();
-    EXPECT_THAT(trace, ElementsAre("settings enabled", "code: screen 2400x1080", "before 1", "before 2", "hero.Awake",
-                                   "hero.OnEnable",
-                                   "loaded scenes/First", "after first scene", "hero.Start"));
+    EXPECT_THAT(
+        trace, ElementsAre("settings enabled", "code: screen 2400x1080", "before 1", "before 2", "hero.Awake",
+                           "hero.OnEnable", "loaded scenes/First", "after first scene", "hero.Start"));
     EXPECT_EQ(runner.Summary().errors, 1) << "the broken initialiser is logged";
     EXPECT_THAT(out.str(), HasSubstr("[boot] screen 2400x1080 at 420 dpi, LandscapeLeft\n"));
-    EXPECT_THAT(out.str(), HasSubstr("[boot] project settings: 1 asset loaded\n[boot] after code load: 1 initialiser\n"));
+    EXPECT_THAT(
+        out.str(),
+        HasSubstr("[boot] project settings: 1 asset loaded\n[boot] after code load: 1 initialiser\n"));
     EXPECT_THAT(out.str(), HasSubstr("[boot] first scene scenes/First loaded: 1 root object\n"));
 }
 
@@ -119,8 +124,8 @@ TEST_F(AppBootTest, TheInputScriptPlaysAtItsFramesAndABadOneFailsTheBoot) {
     o.inputFile = tmp / "taps.txt";
     AppRunner runner(o);
     ASSERT_EQ(runner.Run(out, err), 0) << err.str();
-    EXPECT_THAT(trace, ElementsAre("listener.Awake", "listener.OnEnable", "listener.Start", "down at 2", "up at 3",
-                                   "back at 5"));
+    EXPECT_THAT(trace, ElementsAre("listener.Awake", "listener.OnEnable", "listener.Start", "down at 2",
+                                   "up at 3", "back at 5"));
     EXPECT_THAT(out.str(), HasSubstr("first scene: none (the build list is empty)"));
 
     Statics::ResetAll();

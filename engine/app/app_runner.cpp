@@ -15,6 +15,7 @@
 #include "engine/assets/project_settings_loader.h"
 #include "engine/core/application.h"
 #include "engine/core/base/exceptions.h"
+#include "engine/core/debug.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/core/run_on_load.h"
@@ -22,7 +23,6 @@
 #include "engine/core/transform.h"
 #include "engine/haptics/haptics.h"
 #include "engine/scenes/scene_manager.h"
-#include "engine/core/debug.h"
 #include "engine/storage/data_directory.h"
 #include "engine/storage/save_status.h"
 #include "engine/storage/shared_preferences.h"
@@ -59,16 +59,24 @@ public:
 private:
     void Count(LogType type) {
         switch (type) {
-            case LogType::Warning: ++_warnings; break;
-            case LogType::Log: ++_messages; break;
-            default: ++_errors; break;
+            case LogType::Warning:
+                ++_warnings;
+                break;
+            case LogType::Log:
+                ++_messages;
+                break;
+            default:
+                ++_errors;
+                break;
         }
     }
     std::atomic<int> _errors{0}, _warnings{0}, _messages{0};
     Subscription _subscription;
 };
 
-void Phase(std::ostream& out, const std::string& line) { out << "[boot] " << line << std::endl; }
+void Phase(std::ostream& out, const std::string& line) {
+    out << "[boot] " << line << std::endl;
+}
 
 std::string Count(std::size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -90,8 +98,8 @@ std::string LoadFirstSceneFromBuildList() {
     const std::string path = BuildList::PathAt(0);
     Scene scene = SceneManager::LoadScene(0);
     if (!scene.IsValid()) throw Exception("the first scene '" + path + "' could not be loaded (see the log)");
-    return "first scene " + path + " loaded: " + Count(static_cast<std::size_t>(scene.rootCount()), "root object",
-                                                         "root objects");
+    return "first scene " + path +
+           " loaded: " + Count(static_cast<std::size_t>(scene.rootCount()), "root object", "root objects");
 }
 
 }  // namespace
@@ -175,8 +183,9 @@ void AppRunner::Boot(std::ostream& out) {
     _input.reset();
     if (!_options.inputFile.empty()) {
         _input = InputScript::Load(_options.inputFile);
-        Phase(out, "input script " + _options.inputFile + ": " + Count(_input->events().size(), "event", "events") +
-                       " up to frame " + std::to_string(_input->lastFrame()));
+        Phase(out, "input script " + _options.inputFile + ": " +
+                       Count(_input->events().size(), "event", "events") + " up to frame " +
+                       std::to_string(_input->lastFrame()));
     }
 
     // Project settings are in place before the first start-up phase runs.
@@ -215,9 +224,9 @@ void AppRunner::Loop(std::ostream& out) {
         ++_summary.frames;
         _summary.simulatedSeconds += _options.dt;
         if (_options.realtime)
-            std::this_thread::sleep_until(
-                start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                            _summary.frames * _options.dt)));
+            std::this_thread::sleep_until(start +
+                                          std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(_summary.frames * _options.dt)));
     }
 }
 
@@ -231,7 +240,8 @@ void AppRunner::Quit(std::ostream& out) {
         Debug::LogError("not saved: " + failure);
         saved = false;
     }
-    out << "[quit] quit sequence done, " << (saved ? "settings saved" : "settings NOT saved (see the log)") << std::endl;
+    out << "[quit] quit sequence done, " << (saved ? "settings saved" : "settings NOT saved (see the log)")
+        << std::endl;
     if (!saved) throw IOException("stored settings or saves could not be saved");
 }
 

@@ -8,11 +8,11 @@
 
 #include "engine/core/application.h"
 #include "engine/core/base/statics.h"
+#include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/run_on_load.h"
 #include "engine/core/script_behaviour.h"
 #include "engine/core/transform.h"
-#include "engine/core/debug.h"
 #include "engine/haptics/haptics.h"
 #include "engine/storage/data_directory.h"
 #include "engine/storage/save_status.h"
@@ -36,7 +36,9 @@ class FrameCounter : public ScriptBehaviour {
 public:
     int updates = 0;
     void Start() override { g_trace->push_back("Start"); }
-    void OnApplicationQuit() override { g_trace->push_back("OnApplicationQuit after " + std::to_string(updates)); }
+    void OnApplicationQuit() override {
+        g_trace->push_back("OnApplicationQuit after " + std::to_string(updates));
+    }
 
 private:
     void Update() override {
@@ -77,11 +79,12 @@ protected:
 };
 
 TEST_F(AppRunnerTest, BootsThroughThePhasesRunsTheFramesAndQuits) {
-    RunOnLoad::Register(RunOnLoadPhase::AfterFirstSceneLoad, "c", [this] { trace.push_back("after first scene"); });
-    RunOnLoad::Register(RunOnLoadPhase::BeforeFirstSceneLoad, "b", [this] { trace.push_back("before first scene"); });
-    RunOnLoad::Register(RunOnLoadPhase::AfterCodeLoad, "a", [this] {
-        trace.push_back("after code load: " + Application::persistentDataPath());
-    });
+    RunOnLoad::Register(RunOnLoadPhase::AfterFirstSceneLoad, "c",
+                        [this] { trace.push_back("after first scene"); });
+    RunOnLoad::Register(RunOnLoadPhase::BeforeFirstSceneLoad, "b",
+                        [this] { trace.push_back("before first scene"); });
+    RunOnLoad::Register(RunOnLoadPhase::AfterCodeLoad, "a",
+                        [this] { trace.push_back("after code load: " + Application::persistentDataPath()); });
     Application::quitting() += [this] { trace.push_back("quitting"); };
     AppRunner runner(Options(5));
     runner.loadSettingsAssets = [this] {
@@ -95,9 +98,9 @@ TEST_F(AppRunnerTest, BootsThroughThePhasesRunsTheFramesAndQuits) {
 
     ASSERT_EQ(runner.Run(out, err), 0) << err.str();
     EXPECT_EQ(err.str(), "");
-    EXPECT_THAT(trace, ElementsAre("settings assets", "after code load: " + (tmp / "data"), "before first scene",
-                                   "first scene", "after first scene", "Start", "OnApplicationQuit after 5",
-                                   "quitting"));
+    EXPECT_THAT(trace, ElementsAre("settings assets", "after code load: " + (tmp / "data"),
+                                   "before first scene", "first scene", "after first scene", "Start",
+                                   "OnApplicationQuit after 5", "quitting"));
     const RunSummary& s = runner.Summary();
     EXPECT_EQ(s.frames, 5);
     EXPECT_DOUBLE_EQ(s.simulatedSeconds, 5.0 / 60.0);
@@ -107,7 +110,8 @@ TEST_F(AppRunnerTest, BootsThroughThePhasesRunsTheFramesAndQuits) {
     EXPECT_EQ(s.haptics, 1);
     EXPECT_TRUE(counter == nullptr) << "the quit sequence destroys every object";
     EXPECT_THAT(out.str(), HasSubstr("[boot] after code load: 1 initialiser\n"));
-    EXPECT_THAT(out.str(), HasSubstr("summary: frames 5, simulated 0.083 s, objects alive 2, log errors 1, warnings 1"));
+    EXPECT_THAT(out.str(),
+                HasSubstr("summary: frames 5, simulated 0.083 s, objects alive 2, log errors 1, warnings 1"));
 
     // The settings were flushed at quit: a second run over the same folder sees them.
     Statics::ResetAll();
@@ -145,7 +149,8 @@ TEST_F(AppRunnerTest, RunEndsEarlyWhenTheGameQuitsOrAStopIsRequested) {
         ASSERT_EQ(runner.Run(out, err), 0) << err.str();
         EXPECT_EQ(runner.Summary().frames, c.expectedFrames) << c.quitAtFrame << "/" << c.stopAfterPolls;
         EXPECT_TRUE(Application::hasQuit());
-        EXPECT_EQ(std::count(trace.begin(), trace.end(), "OnApplicationQuit after " + std::to_string(c.expectedFrames)),
+        EXPECT_EQ(std::count(trace.begin(), trace.end(),
+                             "OnApplicationQuit after " + std::to_string(c.expectedFrames)),
                   1);
     }
 }
@@ -194,7 +199,8 @@ TEST_F(AppRunnerTest, FailuresExitNonZero) {
     out.str("");
     err.str("");
     Testing::WriteFile(tmp / "content/project-settings.json", R"({"assets": ["settings/Broken"]})");
-    Testing::WriteFile(tmp / "content/settings/Broken.asset.json", R"({"$type": "AppTest.Nothing", "x": 1e999})");
+    Testing::WriteFile(tmp / "content/settings/Broken.asset.json",
+                       R"({"$type": "AppTest.Nothing", "x": 1e999})");
     AppRunner badContent(Options(3));
     badContent.loadFirstScene = [this] { trace.push_back("first scene after a content error"); };
     EXPECT_EQ(badContent.Run(out, err), 1);

@@ -1,8 +1,8 @@
 #include "engine/app/command_line.h"
 
 #include <charconv>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -31,82 +31,109 @@ struct Option {
 
 const std::map<std::string, Option>& Options() {
     static const std::map<std::string, Option> options = {
-        {"--content", {true, [](AppOptions& o, const std::string& v) {
-             o.contentDir = v;
-             return v.empty() ? std::string("--content needs a folder") : std::string();
-         }}},
-        {"--data-dir", {true, [](AppOptions& o, const std::string& v) {
-             o.dataDir = v;
-             return v.empty() ? std::string("--data-dir needs a folder") : std::string();
-         }}},
-        {"--frames", {true, [](AppOptions& o, const std::string& v) {
-             int n = 0;
-             if (!ParseNumber(v, n) || n < 0) return "--frames needs a whole number >= 0, not '" + v + "'";
-             o.frames = n;
-             return std::string();
-         }}},
-        {"--seconds", {true, [](AppOptions& o, const std::string& v) {
-             double s = 0;
-             if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0)
-                 return "--seconds needs a number >= 0, not '" + v + "'";
-             o.seconds = s;
-             return std::string();
-         }}},
-        {"--dt", {true, [](AppOptions& o, const std::string& v) {
-             double dt = 0;
-             if (!ParseNumber(v, dt) || !std::isfinite(dt) || dt <= 0)
-                 return "--dt needs a number > 0, not '" + v + "'";
-             o.dt = dt;
-             return std::string();
-         }}},
-        {"--realtime", {false, [](AppOptions& o, const std::string&) {
-             o.realtime = true;
-             return std::string();
-         }}},
-        {"--seed", {true, [](AppOptions& o, const std::string& v) {
-             int seed = 0;
-             if (!ParseNumber(v, seed)) return "--seed needs a 32-bit whole number, not '" + v + "'";
-             o.seed = seed;
-             return std::string();
-         }}},
-        {"--shuffle-run-on-load", {true,
-             [](AppOptions& o, const std::string& v) {
-                 std::uint32_t seed = 0;
-                 if (!ParseNumber(v, seed))
-                     return "--shuffle-run-on-load needs an unsigned 32-bit seed, not '" + v + "'";
-                 o.shuffleRunOnLoad = true;
-                 o.shuffleRunOnLoadSeed = seed;
-                 return std::string();
-             },
-             [](AppOptions& o) {
-                 o.shuffleRunOnLoad = true;
-                 return std::string();
-             }}},
-        {"--screen", {true, [](AppOptions& o, const std::string& v) {
-             auto x = v.find_first_of("xX");
-             int w = 0, h = 0;
-             if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
-                 w <= 0 || h <= 0)
-                 return "--screen needs WIDTHxHEIGHT in pixels, not '" + v + "'";
-             o.screenWidth = w;
-             o.screenHeight = h;
-             return std::string();
-         }}},
-        {"--input", {true, [](AppOptions& o, const std::string& v) {
-             o.inputFile = v;
-             return v.empty() ? std::string("--input needs a file") : std::string();
-         }}},
-        {"--log-level", {true, [](AppOptions& o, const std::string& v) {
-             if (v == "error") o.logLevel = LogType::Error;
-             else if (v == "warning") o.logLevel = LogType::Warning;
-             else if (v == "log") o.logLevel = LogType::Log;
-             else return "--log-level is one of error, warning, log, not '" + v + "'";
-             return std::string();
-         }}},
-        {"--help", {false, [](AppOptions& o, const std::string&) {
-             o.help = true;
-             return std::string();
-         }}},
+        {"--content",
+         {true,
+          [](AppOptions& o, const std::string& v) {
+              o.contentDir = v;
+              return v.empty() ? std::string("--content needs a folder") : std::string();
+          }}},
+        {"--data-dir",
+         {true,
+          [](AppOptions& o, const std::string& v) {
+              o.dataDir = v;
+              return v.empty() ? std::string("--data-dir needs a folder") : std::string();
+          }}},
+        {"--frames",
+         {true,
+          [](AppOptions& o, const std::string& v) {
+              int n = 0;
+              if (!ParseNumber(v, n) || n < 0) return "--frames needs a whole number >= 0, not '" + v + "'";
+              o.frames = n;
+              return std::string();
+          }}},
+        {"--seconds",
+         {true,
+          [](AppOptions& o, const std::string& v) {
+              double s = 0;
+              if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0)
+                  return "--seconds needs a number >= 0, not '" + v + "'";
+              o.seconds = s;
+              return std::string();
+          }}},
+        {"--dt",
+         {true,
+          [](AppOptions& o, const std::string& v) {
+              double dt = 0;
+              if (!ParseNumber(v, dt) || !std::isfinite(dt) || dt <= 0)
+                  return "--dt needs a number > 0, not '" + v + "'";
+              o.dt = dt;
+              return std::string();
+          }}},
+        {"--realtime",
+         {false,
+          [](AppOptions& o, const std::string&) {
+              o.realtime = true;
+              return std::string();
+          }}},
+        {"--seed",
+         {true,
+          [](AppOptions& o, const std::string& v) {
+              int seed = 0;
+              if (!ParseNumber(v, seed)) return "--seed needs a 32-bit whole number, not '" + v + "'";
+              o.seed = seed;
+              return std::string();
+          }}},
+        {"--shuffle-run-on-load",
+         {true,
+          [](AppOptions& o, const std::string& v) {
+              std::uint32_t seed = 0;
+              if (!ParseNumber(v, seed))
+                  return "--shuffle-run-on-load needs an unsigned 32-bit seed, not '" + v + "'";
+              o.shuffleRunOnLoad = true;
+              o.shuffleRunOnLoadSeed = seed;
+              return std::string();
+          },
+          [](AppOptions& o) {
+              o.shuffleRunOnLoad = true;
+              return std::string();
+          }}},
+        {"--screen",
+         {true,
+          [](AppOptions& o, const std::string& v) {
+              auto x = v.find_first_of("xX");
+              int w = 0, h = 0;
+              if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+                  !ParseNumber(v.substr(x + 1), h) || w <= 0 || h <= 0)
+                  return "--screen needs WIDTHxHEIGHT in pixels, not '" + v + "'";
+              o.screenWidth = w;
+              o.screenHeight = h;
+              return std::string();
+          }}},
+        {"--input",
+         {true,
+          [](AppOptions& o, const std::string& v) {
+              o.inputFile = v;
+              return v.empty() ? std::string("--input needs a file") : std::string();
+          }}},
+        {"--log-level",
+         {true,
+          [](AppOptions& o, const std::string& v) {
+              if (v == "error")
+                  o.logLevel = LogType::Error;
+              else if (v == "warning")
+                  o.logLevel = LogType::Warning;
+              else if (v == "log")
+                  o.logLevel = LogType::Log;
+              else
+                  return "--log-level is one of error, warning, log, not '" + v + "'";
+              return std::string();
+          }}},
+        {"--help",
+         {false,
+          [](AppOptions& o, const std::string&) {
+              o.help = true;
+              return std::string();
+          }}},
     };
     return options;
 }
@@ -165,7 +192,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return result;
         }
     }
-    if (result.options.frames && result.options.seconds) result.error = "--frames and --seconds exclude each other";
+    if (result.options.frames && result.options.seconds)
+        result.error = "--frames and --seconds exclude each other";
     return result;
 }
 

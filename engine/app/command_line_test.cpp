@@ -19,7 +19,8 @@ TEST(CommandLine, GoodLines) {
         std::function<void(const AppOptions&)> check;
     };
     const Case cases[] = {
-        {{}, [](const AppOptions& o) {
+        {{},
+         [](const AppOptions& o) {
              EXPECT_EQ(o.contentDir, "content");
              EXPECT_EQ(o.dataDir, "");
              EXPECT_EQ(o.dt, 1.0 / 60.0);
@@ -27,44 +28,50 @@ TEST(CommandLine, GoodLines) {
              EXPECT_FALSE(o.realtime || o.help || o.seed || o.shuffleRunOnLoad || o.shuffleRunOnLoadSeed);
              EXPECT_EQ(o.logLevel, LogType::Log);
          }},
-        {{"--content", "content", "--data-dir", "/tmp/d", "--frames", "300"}, [](const AppOptions& o) {
+        {{"--content", "content", "--data-dir", "/tmp/d", "--frames", "300"},
+         [](const AppOptions& o) {
              EXPECT_EQ(o.contentDir, "content");
              EXPECT_EQ(o.dataDir, "/tmp/d");
              EXPECT_EQ(o.FramesToRun(), 300);
          }},
-        {{"--frames=0", "--dt=0.02"}, [](const AppOptions& o) {
+        {{"--frames=0", "--dt=0.02"},
+         [](const AppOptions& o) {
              EXPECT_EQ(o.FramesToRun(), 0);
              EXPECT_EQ(o.dt, 0.02);
          }},
         {{"--seconds", "1"}, [](const AppOptions& o) { EXPECT_EQ(o.FramesToRun(), 60); }},
         {{"--seconds", "1", "--dt", "0.3"}, [](const AppOptions& o) { EXPECT_EQ(o.FramesToRun(), 4); }},
         {{"--seconds", "0.5", "--dt", "0.25"}, [](const AppOptions& o) { EXPECT_EQ(o.FramesToRun(), 2); }},
-        {{"--seed", "-7", "--realtime"}, [](const AppOptions& o) {
+        {{"--seed", "-7", "--realtime"},
+         [](const AppOptions& o) {
              EXPECT_EQ(o.seed, -7);
              EXPECT_TRUE(o.realtime);
          }},
-        {{"--screen", "1080x1920"}, [](const AppOptions& o) {
+        {{"--screen", "1080x1920"},
+         [](const AppOptions& o) {
              EXPECT_EQ(o.screenWidth, 1080);
              EXPECT_EQ(o.screenHeight, 1920);
          }},
-        {{"--input", "taps.txt", "--log-level", "warning"}, [](const AppOptions& o) {
+        {{"--input", "taps.txt", "--log-level", "warning"},
+         [](const AppOptions& o) {
              EXPECT_EQ(o.inputFile, "taps.txt");
              EXPECT_EQ(o.logLevel, LogType::Warning);
          }},
         {{"--log-level=error"}, [](const AppOptions& o) { EXPECT_EQ(o.logLevel, LogType::Error); }},
         {{"--help"}, [](const AppOptions& o) { EXPECT_TRUE(o.help); }},
-        {{"--shuffle-run-on-load", "--frames", "2"}, [](const AppOptions& o) {
+        {{"--shuffle-run-on-load", "--frames", "2"},
+         [](const AppOptions& o) {
              EXPECT_TRUE(o.shuffleRunOnLoad);
              EXPECT_EQ(o.shuffleRunOnLoadSeed, std::nullopt);
              EXPECT_EQ(o.FramesToRun(), 2);
          }},
-        {{"--shuffle-run-on-load=0"}, [](const AppOptions& o) {
+        {{"--shuffle-run-on-load=0"},
+         [](const AppOptions& o) {
              EXPECT_TRUE(o.shuffleRunOnLoad);
              EXPECT_EQ(o.shuffleRunOnLoadSeed, 0u);
          }},
-        {{"--shuffle-run-on-load=4294967295"}, [](const AppOptions& o) {
-             EXPECT_EQ(o.shuffleRunOnLoadSeed, 4294967295u);
-         }},
+        {{"--shuffle-run-on-load=4294967295"},
+         [](const AppOptions& o) { EXPECT_EQ(o.shuffleRunOnLoadSeed, 4294967295u); }},
     };
     for (const auto& c : cases) {
         auto parsed = ParseCommandLine(c.args);
@@ -152,7 +159,8 @@ TEST(GameMain, ShuffleOptionOrdersStartUpEntriesBySeed) {
         int code = RunGameMain(static_cast<int>(line.size()), argv.data(), [&] {
             if (registeredOnce) return;
             registeredOnce = true;
-            for (const auto& name : registered) RunOnLoad::Register(RunOnLoadPhase::BeforeFirstSceneLoad, name, [] {});
+            for (const auto& name : registered)
+                RunOnLoad::Register(RunOnLoadPhase::BeforeFirstSceneLoad, name, [] {});
         });
         std::string out = ::testing::internal::GetCapturedStdout();
         EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("content folder"));

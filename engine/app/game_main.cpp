@@ -14,7 +14,9 @@
 namespace Engine {
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+void OnSignal(int) {
+    g_stop = 1;
+}
 }  // namespace
 
 int RunGameMain(int argc, char** argv, const std::function<void()>& registerLibraries) {

@@ -30,9 +30,9 @@ constexpr std::string_view kSceneSuffix = ".scene.json";
 constexpr std::string_view kTextSuffixes[] = {".json", ".txt", ".bytes", ".csv", ".xml"};
 
 struct Entry {
-    std::string file;               // content-relative; "" for run-time assets
-    std::unique_ptr<Object> owned;  // the asset, or a prefab's holder object
-    Object* asset = nullptr;        // what loads return (a prefab's root)
+    std::string file;                              // content-relative; "" for run-time assets
+    std::unique_ptr<Object> owned;                 // the asset, or a prefab's holder object
+    Object* asset = nullptr;                       // what loads return (a prefab's root)
     std::unordered_map<std::string, Object*> ids;  // a prefab's local ids
 };
 
@@ -72,13 +72,18 @@ std::string Normalise(std::string_view path) {
 }
 
 // The prefab root inside an entry, or the asset itself.
-GameObject* PrefabRoot(const Entry& e) { return e.owned && e.asset != e.owned.get() ? dynamic_cast<GameObject*>(e.asset) : nullptr; }
+GameObject* PrefabRoot(const Entry& e) {
+    return e.owned && e.asset != e.owned.get() ? dynamic_cast<GameObject*>(e.asset) : nullptr;
+}
 
 void FreeEntry(Entry& e) {
     if (!e.owned) return;
-    if (auto* cfg = dynamic_cast<ConfigAsset*>(e.owned.get())) Object::DestroyImmediate(cfg);
-    else if (auto* holder = dynamic_cast<GameObject*>(e.owned.get())) Object::DestroyImmediate(holder);
-    else Object::DestroyImmediate(e.owned.get());
+    if (auto* cfg = dynamic_cast<ConfigAsset*>(e.owned.get()))
+        Object::DestroyImmediate(cfg);
+    else if (auto* holder = dynamic_cast<GameObject*>(e.owned.get()))
+        Object::DestroyImmediate(holder);
+    else
+        Object::DestroyImmediate(e.owned.get());
     Lifecycle::detail::Bury(std::move(e.owned));
 }
 
@@ -161,8 +166,10 @@ Ref<Object> LoadFile(const std::string& file) {
     if (auto it = r.byFile.find(file); it != r.byFile.end()) {
         Object* a = it->second->asset;
         if (a && !a->IsDestroyed()) return Ref<Object>(a);
-        if (a) Forget(a);  // destroyed since: read the file again
-        else return {};    // still loading (a cycle): no object yet
+        if (a)
+            Forget(a);  // destroyed since: read the file again
+        else
+            return {};  // still loading (a cycle): no object yet
     }
     ContentKind kind = AssetDatabase::KindOf(file);
     if (kind == ContentKind::Scene) throw ContentException(file, "", "a scene file is not an asset");
@@ -172,8 +179,10 @@ Ref<Object> LoadFile(const std::string& file) {
             LoadText(*it);
         } else {
             ContentJson doc = ContentFile::Parse(file);
-            if (kind == ContentKind::Prefab) LoadPrefab(*it, doc);
-            else LoadConfigAsset(*it, doc);
+            if (kind == ContentKind::Prefab)
+                LoadPrefab(*it, doc);
+            else
+                LoadConfigAsset(*it, doc);
         }
     } catch (...) {
         Abort(it);
@@ -189,7 +198,9 @@ void AssetDatabase::SetContentRoot(std::string dir) {
     R().root = std::move(dir);
 }
 
-const std::string& AssetDatabase::ContentRoot() { return R().root; }
+const std::string& AssetDatabase::ContentRoot() {
+    return R().root;
+}
 
 ContentKind AssetDatabase::KindOf(std::string_view file) {
     if (EndsWith(file, kAssetSuffix)) return ContentKind::Asset;
@@ -201,10 +212,12 @@ ContentKind AssetDatabase::KindOf(std::string_view file) {
 }
 
 std::string AssetDatabase::NameOf(std::string_view file) {
-    std::string_view name = file.substr(file.find_last_of('/') == std::string_view::npos ? 0 : file.find_last_of('/') + 1);
+    std::string_view name =
+        file.substr(file.find_last_of('/') == std::string_view::npos ? 0 : file.find_last_of('/') + 1);
     for (auto s : {kAssetSuffix, kPrefabSuffix, kSceneSuffix})
         if (EndsWith(name, s)) return std::string(name.substr(0, name.size() - s.size()));
-    if (auto dot = name.find_last_of('.'); dot != std::string_view::npos && dot > 0) return std::string(name.substr(0, dot));
+    if (auto dot = name.find_last_of('.'); dot != std::string_view::npos && dot > 0)
+        return std::string(name.substr(0, dot));
     return std::string(name);
 }
 

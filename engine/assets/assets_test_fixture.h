@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/assets/asset_database.h"
-#include "engine/assets/content_exception.h"
 #include "engine/assets/assets_test_types.h"
+#include "engine/assets/content_exception.h"
 #include "engine/core/debug.h"
 #include "engine/storage/test_temp_dir.h"
 
@@ -19,7 +19,9 @@ protected:
         Engine::AssetDatabase::SetContentRoot(_dir.path());
         Engine::Debug::ClearCaptured();
     }
-    void Write(const std::string& file, const std::string& text) { Engine::Testing::WriteFile(_dir / file, text); }
+    void Write(const std::string& file, const std::string& text) {
+        Engine::Testing::WriteFile(_dir / file, text);
+    }
     std::string Read(const std::string& file) { return Engine::Testing::ReadFile(_dir / file); }
     const std::string& Root() const { return _dir.path(); }
 

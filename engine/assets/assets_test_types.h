@@ -53,7 +53,9 @@ struct Circle : Shape {
     ENGINE_RECORD_POLY(Circle, Shape, "AssetsTest.Circle", "Game.Scripts")
     float radius = 2.0f;
 };
-inline void Circle::Describe(Engine::TypeBuilder<Circle>& t) { t.Field("radius", &Circle::radius).Public(); }
+inline void Circle::Describe(Engine::TypeBuilder<Circle>& t) {
+    t.Field("radius", &Circle::radius).Public();
+}
 
 struct Square : Shape {
     ENGINE_RECORD_POLY(Square, Shape, "AssetsTest.Square", "Game.Scripts")

@@ -39,7 +39,8 @@ std::vector<std::string> ReadFile() {
     if (!scenes->is_array()) throw ContentException(kFile, "scenes", "expected an array of scene paths");
     for (std::size_t i = 0; i < scenes->size(); ++i) {
         const auto& p = (*scenes)[i];
-        if (!p.is_string()) throw ContentException(kFile, "scenes[" + std::to_string(i) + "]", "a scene path must be a text");
+        if (!p.is_string())
+            throw ContentException(kFile, "scenes[" + std::to_string(i) + "]", "a scene path must be a text");
         out.push_back(Canonical(p.get<std::string>()));
     }
     return out;
@@ -53,7 +54,9 @@ const std::vector<std::string>& Current() {
 
 }  // namespace
 
-int BuildList::Count() { return static_cast<int>(Current().size()); }
+int BuildList::Count() {
+    return static_cast<int>(Current().size());
+}
 
 int BuildList::IndexOf(const std::string& scenePath) {
     const auto& paths = Current();
@@ -69,9 +72,13 @@ std::string BuildList::PathAt(int index) {
     return paths[static_cast<std::size_t>(index)];
 }
 
-const std::vector<std::string>& BuildList::Paths() { return Current(); }
+const std::vector<std::string>& BuildList::Paths() {
+    return Current();
+}
 
-void BuildList::Reload() { State() = ReadFile(); }
+void BuildList::Reload() {
+    State() = ReadFile();
+}
 
 void BuildList::Set(std::vector<std::string> paths) {
     for (auto& p : paths) p = Canonical(p);

@@ -1,7 +1,7 @@
 #pragma once
-// The build list (content/build-list.json): {"scenes": ["scenes/Boot", ...]} (or the bare array), content-relative scene
-// paths without extension; a scene's build index is its position. Read on first use from the content
-// root; Reload reads it again (after the root changed).
+// The build list (content/build-list.json): {"scenes": ["scenes/Boot", ...]} (or the bare array),
+// content-relative scene paths without extension; a scene's build index is its position. Read on first use
+// from the content root; Reload reads it again (after the root changed).
 #include <string>
 #include <vector>
 

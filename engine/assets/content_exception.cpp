@@ -12,6 +12,9 @@ std::string Compose(const std::string& file, const std::string& field, const std
 }  // namespace
 
 ContentException::ContentException(std::string file, std::string field, std::string reason)
-    : Exception(Compose(file, field, reason)), _file(std::move(file)), _field(std::move(field)), _reason(std::move(reason)) {}
+    : Exception(Compose(file, field, reason)),
+      _file(std::move(file)),
+      _field(std::move(field)),
+      _reason(std::move(reason)) {}
 
 }  // namespace Engine

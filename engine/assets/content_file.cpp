@@ -57,8 +57,8 @@ private:
     struct Frame {
         ContentJson* value;
         std::unordered_map<std::string, std::size_t> index;  // objects: member positions
-        std::string key;                                      // objects: the member being read
-        std::size_t count = 0;                                // arrays: elements so far
+        std::string key;                                     // objects: the member being read
+        std::size_t count = 0;                               // arrays: elements so far
     };
 
     // Places v in the open container (or as the root) and returns where it now lives.

@@ -23,7 +23,8 @@ std::string ErrorOf(const std::string& text) {
     return "";
 }
 
-std::string Nested(std::size_t depth, const std::string& open, const std::string& close, const std::string& inner) {
+std::string Nested(std::size_t depth, const std::string& open, const std::string& close,
+                   const std::string& inner) {
     std::string text;
     for (std::size_t i = 0; i < depth; ++i) text += open;
     text += inner;
@@ -78,14 +79,16 @@ TEST(ContentFileParse, EveryErrorNamesTheFileAndTheField) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {R"({"a": {"b": [1, 1e999]}})", "settings/X.asset.json: a.b[1]: malformed JSON: number overflow parsing '1e999'"},
+        {R"({"a": {"b": [1, 1e999]}})",
+         "settings/X.asset.json: a.b[1]: malformed JSON: number overflow parsing '1e999'"},
         {R"({"speed": -1e400})", "settings/X.asset.json: speed: malformed JSON: number overflow"},
         {"{\"a\": tru}", "settings/X.asset.json: a: malformed JSON: parse error at line 1, column 10"},
         {"", "settings/X.asset.json: malformed JSON: "},
     };
     for (const Case& c : cases) EXPECT_THAT(ErrorOf(c.text), HasSubstr(c.message)) << c.text;
-    EXPECT_EQ(ContentFile::ParseText("f.json", R"({"a": [1, {"b": null}], "c": 1.5, "d": 18446744073709551615})"),
-              ContentJson::parse(R"({"a": [1, {"b": null}], "c": 1.5, "d": 18446744073709551615})"));
+    EXPECT_EQ(
+        ContentFile::ParseText("f.json", R"({"a": [1, {"b": null}], "c": 1.5, "d": 18446744073709551615})"),
+        ContentJson::parse(R"({"a": [1, {"b": null}], "c": 1.5, "d": 18446744073709551615})"));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ void AssignIds(const GameObject& g, ValueWriter& w, int& next) {
     ++next;
     for (std::size_t i = 0; i < g.ComponentCount(); ++i)
         if (g.ComponentAt(i) != g.TransformPtr()) w.AddLocal(g.ComponentAt(i), next++);
-    for (std::size_t i = 0; i < g.TransformPtr()->ChildCount(); ++i) AssignIds(*g.TransformPtr()->ChildObject(i), w, next);
+    for (std::size_t i = 0; i < g.TransformPtr()->ChildCount(); ++i)
+        AssignIds(*g.TransformPtr()->ChildObject(i), w, next);
 }
 
 ContentJson Node(const GameObject& g, ValueWriter& w, int& next) {

@@ -57,16 +57,19 @@ TEST_F(CurveContent, WrittenCurvesAndGradientReadBackEqual) {
     const float inf = std::numeric_limits<float>::infinity();
     a->curve = AnimationCurve{Keyframe(0.0f, 1.0f, 0.0f, 2.5f), Keyframe(0.3f, -0.1f, inf, inf),
                               Keyframe(1.0f, 0.75f, -3.0f, 0.0f)};
-    a->ramp.SetKeys({{Color(1, 0, 0, 1), 0.0f}, {Color(0, 0.5f, 1, 1), 0.4f}, {Color(0.2f, 0.2f, 0.2f, 1), 1.0f}},
-                    {{0.0f, 0.1f}, {1.0f, 0.9f}});
+    a->ramp.SetKeys(
+        {{Color(1, 0, 0, 1), 0.0f}, {Color(0, 0.5f, 1, 1), 0.4f}, {Color(0.2f, 0.2f, 0.2f, 1), 1.0f}},
+        {{0.0f, 0.1f}, {1.0f, 0.9f}});
     a->ramp.set_mode(GradientMode::Fixed);
     a->curves = {AnimationCurve(), AnimationCurve::EaseInOut(0, 2, 3, 4)};
     Engine::ContentJson written = Engine::ContentWriter::WriteAsset(*a);
     Engine::ContentFile::Write("Curves.asset.json", written);
 
     // Keys are plain values: numbers in field order, colour keys by name.
-    EXPECT_EQ(written["curve"]["keys"][1], Engine::ContentJson::parse(R"([0.3, -0.1, "Infinity", "Infinity"])"));
-    EXPECT_EQ(written["ramp"]["colorKeys"][1], Engine::ContentJson::parse(R"({"color": [0, 0.5, 1, 1], "time": 0.4})"));
+    EXPECT_EQ(written["curve"]["keys"][1],
+              Engine::ContentJson::parse(R"([0.3, -0.1, "Infinity", "Infinity"])"));
+    EXPECT_EQ(written["ramp"]["colorKeys"][1],
+              Engine::ContentJson::parse(R"({"color": [0, 0.5, 1, 1], "time": 0.4})"));
     EXPECT_EQ(written["ramp"]["mode"], 1);
 
     Ref<CurveHolder> b = Load("Curves");
@@ -110,11 +113,15 @@ TEST_F(CurveContent, BadKeysNameTheFieldPath) {
         const char* member;
         const char* expected;
     } cases[] = {
-        {R"("curve": {"keys": [[0, 1]]})", "Bad.asset.json: curve.keys[0]: expected 4 numbers for Keyframe, got 2"},
-        {R"("curve": {"keys": [{"when": 1}]})", "Bad.asset.json: curve.keys[0].when: no member 'when' in Keyframe"},
+        {R"("curve": {"keys": [[0, 1]]})",
+         "Bad.asset.json: curve.keys[0]: expected 4 numbers for Keyframe, got 2"},
+        {R"("curve": {"keys": [{"when": 1}]})",
+         "Bad.asset.json: curve.keys[0].when: no member 'when' in Keyframe"},
         {R"("curve": {"keys": 3})", "Bad.asset.json: curve.keys: expected an array, got number"},
-        {R"("ramp": {"alphaKeys": [[1, "late"]]})", "Bad.asset.json: ramp.alphaKeys[0][1]: expected a number"},
-        {R"("ramp": {"mode": "Smooth"})", "Bad.asset.json: ramp.mode: 'Smooth' is not a value of Engine.GradientMode"},
+        {R"("ramp": {"alphaKeys": [[1, "late"]]})",
+         "Bad.asset.json: ramp.alphaKeys[0][1]: expected a number"},
+        {R"("ramp": {"mode": "Smooth"})",
+         "Bad.asset.json: ramp.mode: 'Smooth' is not a value of Engine.GradientMode"},
     };
     for (const Case& c : cases) {
         Write("Bad.asset.json", std::string(R"({"$type": "AssetsTest.CurveHolder", )") + c.member + "}");

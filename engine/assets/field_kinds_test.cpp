@@ -182,12 +182,16 @@ TEST_F(FieldKinds, BadValuesNameFileFieldAndReason) {
         {R"("position": [1, 2])", "Bad.asset.json: position: expected 3 numbers for Vector3, got 2"},
         {R"("position": {"x": 1, "w": 2})", "Bad.asset.json: position.w: no member 'w' in Vector3"},
         {R"("numbers": [1, "two"])", "Bad.asset.json: numbers[1]: expected a whole number, got string"},
-        {R"("inners": [{"count": 1}, {"count": true}])", "Bad.asset.json: inners[1].count: expected a whole number"},
-        {R"("inner": null)", "Bad.asset.json: inner: null is not allowed for a field of type AssetsTest.Inner"},
+        {R"("inners": [{"count": 1}, {"count": true}])",
+         "Bad.asset.json: inners[1].count: expected a whole number"},
+        {R"("inner": null)",
+         "Bad.asset.json: inner: null is not allowed for a field of type AssetsTest.Inner"},
         {R"("prefab": {"ref": 3})", "Bad.asset.json: prefab.ref: no object with id 3 in this file"},
         {R"("prefab": 3)", "Bad.asset.json: prefab: expected {\"ref\": id}, {\"asset\": path} or null"},
-        {R"("prefab": {"asset": "prefabs/None"})", "Bad.asset.json: prefab.asset: referenced asset 'prefabs/None' not found"},
-        {R"("shape": {"$type": "AssetsTest.Inner"})", "Bad.asset.json: shape.$type: AssetsTest.Inner is not a AssetsTest.Shape"},
+        {R"("prefab": {"asset": "prefabs/None"})",
+         "Bad.asset.json: prefab.asset: referenced asset 'prefabs/None' not found"},
+        {R"("shape": {"$type": "AssetsTest.Inner"})",
+         "Bad.asset.json: shape.$type: AssetsTest.Inner is not a AssetsTest.Shape"},
     };
     for (const Case& c : cases) {
         Write("Bad.asset.json", std::string(R"({"$type": "AssetsTest.AllKinds", )") + c.member + "}");
@@ -200,24 +204,29 @@ TEST_F(FieldKinds, BadFilesNameTheFile) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {"{\"$type\": \"AssetsTest.AllKinds\",\n \"count\": }", "Bad.asset.json: count: malformed JSON: parse error at line 2, column 11"},
+        {"{\"$type\": \"AssetsTest.AllKinds\",\n \"count\": }",
+         "Bad.asset.json: count: malformed JSON: parse error at line 2, column 11"},
         // A number too large for a double is malformed content, not an escaping library error.
-        {R"({"$type": "AssetsTest.AllKinds", "count": 2e62662})", "Bad.asset.json: count: malformed JSON: number overflow"},
+        {R"({"$type": "AssetsTest.AllKinds", "count": 2e62662})",
+         "Bad.asset.json: count: malformed JSON: number overflow"},
         {R"({"count": 1})", "Bad.asset.json: an asset needs a \"$type\""},
         {R"({"$type": "AssetsTest.Missing"})", "Bad.asset.json: $type: unknown type 'AssetsTest.Missing'"},
-        {R"({"$type": "AssetsTest.Mover"})", "Bad.asset.json: $type: AssetsTest.Mover is not an asset type that can be created"},
+        {R"({"$type": "AssetsTest.Mover"})",
+         "Bad.asset.json: $type: AssetsTest.Mover is not an asset type that can be created"},
         {R"([1, 2])", "Bad.asset.json: an asset file must hold an object"},
     };
     for (const Case& c : cases) {
         Write("Bad.asset.json", c.text);
         EXPECT_THAT(ErrorOf([] { AssetDatabase::Load("Bad"); }), HasSubstr(c.expected)) << c.text;
     }
-    EXPECT_THAT(ErrorOf([] { AssetDatabase::Load("Nowhere"); }), HasSubstr("Nowhere: no content file for this path"));
+    EXPECT_THAT(ErrorOf([] { AssetDatabase::Load("Nowhere"); }),
+                HasSubstr("Nowhere: no content file for this path"));
 }
 
 TEST_F(FieldKinds, AssetsReferenceEachOtherAcrossFiles) {
     Write("a/A.asset.json", R"({"$type": "AssetsTest.AllKinds", "other": {"asset": "b/B"}, "count": 1})");
-    Write("b/B.asset.json", R"({"$type": "AssetsTest.AllKinds", "other": {"asset": "a/A.asset.json"}, "count": 2})");
+    Write("b/B.asset.json",
+          R"({"$type": "AssetsTest.AllKinds", "other": {"asset": "a/A.asset.json"}, "count": 2})");
     Ref<AllKinds> a = LoadKinds("a/A");
     ASSERT_TRUE(a->other);
     Ref<AllKinds> b = a->other;

@@ -21,7 +21,8 @@ void HeldReferences::Collect(const Object& object, const Visit& visit) {
     Instance target(const_cast<Object&>(object));
     for (const FieldInfo* f : object.GetType()->Fields()) {
         if (!MayHoldReferences(f->FieldType())) continue;
-        Walk(f->Get(target), [&] { return f->Get(target); }, visit);
+        Walk(
+            f->Get(target), [&] { return f->Get(target); }, visit);
     }
 }
 
@@ -43,14 +44,17 @@ void HeldReferences::Walk(const Boxed& v, const std::function<Boxed()>& again, c
         if (!MayHoldReferences(ops->elementType)) return;
         const void* list = v.Pointer();
         std::size_t n = ops->count(list);
-        for (std::size_t i = 0; i < n; ++i) Walk(ops->get(list, i), [&] { return ops->get(list, i); }, visit);
+        for (std::size_t i = 0; i < n; ++i)
+            Walk(
+                ops->get(list, i), [&] { return ops->get(list, i); }, visit);
         return;
     }
     if (!t->IsRecord()) return;
     Instance record(v);
     for (const FieldInfo* f : t->Fields()) {
         if (!MayHoldReferences(f->FieldType())) continue;
-        Walk(f->Get(record), [&] { return f->Get(record); }, visit);
+        Walk(
+            f->Get(record), [&] { return f->Get(record); }, visit);
     }
 }
 

@@ -21,7 +21,7 @@ namespace {
 struct CloneState {
     std::unordered_map<const Object*, Object*> objects;  // original -> copy, inside the copied tree
     std::unordered_map<const void*, Boxed> records;      // original record -> copy (keeps sharing)
-    std::vector<Boxed> keepAlive;                         // originals whose addresses key `records`
+    std::vector<Boxed> keepAlive;                        // originals whose addresses key `records`
 };
 
 bool MayHoldReferences(const Type* t) {
@@ -46,7 +46,8 @@ Boxed CloneValue(const Boxed& v, CloneState& st) {
         Boxed copy = t->CreateInstance();
         if (!copy) return v;
         std::size_t n = ops->count(v.Pointer());
-        for (std::size_t i = 0; i < n; ++i) ops->add(copy.Pointer(), CloneValue(ops->get(v.Pointer(), i), st));
+        for (std::size_t i = 0; i < n; ++i)
+            ops->add(copy.Pointer(), CloneValue(ops->get(v.Pointer(), i), st));
         return copy;
     }
     if (!t->IsRecord() || !v.Pointer()) return v;
@@ -73,7 +74,8 @@ using ComponentPairs = std::vector<std::pair<Component*, Component*>>;
 GameObject* CloneTree(GameObject& src, Transform* parent, Scene scene, bool isRoot, CloneState& st,
                       ComponentPairs& pairs) {
     std::string name = isRoot ? src.name() + "(Clone)" : src.name();
-    Ref<GameObject> ref = parent ? GameObject::Create(std::move(name), parent) : GameObject::Create(std::move(name), scene);
+    Ref<GameObject> ref =
+        parent ? GameObject::Create(std::move(name), parent) : GameObject::Create(std::move(name), scene);
     GameObject& g = *ref;
     st.objects[&src] = &g;
     st.objects[src.TransformPtr()] = g.TransformPtr();
@@ -91,7 +93,8 @@ GameObject* CloneTree(GameObject& src, Transform* parent, Scene scene, bool isRo
         Ref<Component> copy = g.AddComponent(c->GetType());
         if (!copy) continue;  // logged by AddComponent
         st.objects[c] = copy.Get();
-        if (auto* b = dynamic_cast<Behaviour*>(c)) static_cast<Behaviour*>(copy.Get())->set_enabled(b->enabled());
+        if (auto* b = dynamic_cast<Behaviour*>(c))
+            static_cast<Behaviour*>(copy.Get())->set_enabled(b->enabled());
         pairs.emplace_back(c, copy.Get());
     }
     for (std::size_t i = 0; i < from.ChildCount(); ++i) {
@@ -133,8 +136,11 @@ Ref<Object> CloneSceneObject(GameObject& srcRoot, Component* asked, Placement pl
 Ref<Object> CloneAsset(const Object& original) {
     const Type* type = original.GetType();
     std::unique_ptr<Object> made(type->CreateObject());
-    if (!made) throw ArgumentException("Instantiate: objects of type " + type->FullName() + " cannot be created.", "original");
-    if (auto* text = dynamic_cast<const TextAsset*>(&original)) made = std::make_unique<TextAsset>(text->bytes());
+    if (!made)
+        throw ArgumentException("Instantiate: objects of type " + type->FullName() + " cannot be created.",
+                                "original");
+    if (auto* text = dynamic_cast<const TextAsset*>(&original))
+        made = std::make_unique<TextAsset>(text->bytes());
     CloneState st;
     CopyFields(original, *made, st);
     made->set_name(original.name() + "(Clone)");
@@ -145,13 +151,16 @@ Ref<Object> CloneAsset(const Object& original) {
     return Ref<Object>(copy);
 }
 
-Ref<Object> Clone(const Object* original, Placement place, Vector3 position, Quaternion rotation, Transform* parent) {
+Ref<Object> Clone(const Object* original, Placement place, Vector3 position, Quaternion rotation,
+                  Transform* parent) {
     if (!original || original->IsDestroyed())
         throw ArgumentException("Instantiate: the original is null or destroyed.", "original");
     auto* self = const_cast<Object*>(original);
-    if (auto* go = dynamic_cast<GameObject*>(self)) return CloneSceneObject(*go, nullptr, place, position, rotation, parent);
+    if (auto* go = dynamic_cast<GameObject*>(self))
+        return CloneSceneObject(*go, nullptr, place, position, rotation, parent);
     if (auto* c = dynamic_cast<Component*>(self)) {
-        if (!c->OwnerPtr()) throw ArgumentException("Instantiate: the component is not on an object.", "original");
+        if (!c->OwnerPtr())
+            throw ArgumentException("Instantiate: the component is not on an object.", "original");
         return CloneSceneObject(*c->OwnerPtr(), c, place, position, rotation, parent);
     }
     return CloneAsset(*original);

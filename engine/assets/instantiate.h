@@ -39,7 +39,8 @@ Ref<T> Instantiate(const Ref<T>& original, Vector3 position, Quaternion rotation
 }
 template <class T, class P>
 Ref<T> Instantiate(const Ref<T>& original, Vector3 position, Quaternion rotation, const Ref<P>& parent) {
-    return RefCast<T>(Instantiate(original.GetObject(), position, rotation, static_cast<Transform*>(parent.Get())));
+    return RefCast<T>(
+        Instantiate(original.GetObject(), position, rotation, static_cast<Transform*>(parent.Get())));
 }
 
 }  // namespace Engine

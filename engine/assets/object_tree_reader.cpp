@@ -1,9 +1,9 @@
 #include "engine/assets/object_tree_reader.h"
 
 #include "engine/assets/serialization_hooks.h"
-#include "engine/core/lifecycle.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/debug.h"
+#include "engine/core/lifecycle.h"
 #include "engine/core/transform.h"
 
 namespace Engine {
@@ -66,12 +66,16 @@ void ObjectTreeReader::ReadTransform(Transform& t, const ContentJson& v) {
     for (auto it = v.begin(); it != v.end(); ++it) {
         const std::string& key = it.key();
         Scope s(_reader, key);
-        if (key == "id") _reader.AddLocal(it.value(), &t);
-        else if (key == "localPosition") t.set_localPosition(_reader.Read(it.value(), TypeOf<Vector3>()).Get<Vector3>());
+        if (key == "id")
+            _reader.AddLocal(it.value(), &t);
+        else if (key == "localPosition")
+            t.set_localPosition(_reader.Read(it.value(), TypeOf<Vector3>()).Get<Vector3>());
         else if (key == "localRotation")
             t.set_localRotation(_reader.Read(it.value(), TypeOf<Quaternion>()).Get<Quaternion>());
-        else if (key == "localScale") t.set_localScale(_reader.Read(it.value(), TypeOf<Vector3>()).Get<Vector3>());
-        else _reader.Warn("unknown transform member '" + key + "'; ignored");
+        else if (key == "localScale")
+            t.set_localScale(_reader.Read(it.value(), TypeOf<Vector3>()).Get<Vector3>());
+        else
+            _reader.Warn("unknown transform member '" + key + "'; ignored");
     }
 }
 

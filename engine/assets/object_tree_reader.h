@@ -23,7 +23,8 @@ public:
     explicit ObjectTreeReader(ValueReader& reader) : _reader(reader) {}
 
     // The node's object: the last child of parent, or else a root of scene.
-    GameObject* Build(const ContentJson& node, Transform* parent, Scene scene, const std::string& defaultName);
+    GameObject* Build(const ContentJson& node, Transform* parent, Scene scene,
+                      const std::string& defaultName);
     void Fill();
     // Destroys the roots built so far (silently: nothing has woken).
     void RollBack();

@@ -49,16 +49,18 @@ TEST_F(Polymorphic, TypeNamesPickTheClassAndIdsShareOneValue) {
 }
 
 TEST_F(Polymorphic, UnknownTypeLoadsAsNoneWithAnError) {
-    Ref<AllKinds> a = Load(R"("shape": {"$type": "AssetsTest.Hexagon", "$id": 4, "size": 2}, "sameShape": {"$id": 4},
+    Ref<AllKinds> a =
+        Load(R"("shape": {"$type": "AssetsTest.Hexagon", "$id": 4, "size": 2}, "sameShape": {"$id": 4},
                               "shapes": [{"$type": "AssetsTest.Circle"}, {"$type": "Nope"}])");
     EXPECT_EQ(a->shape, nullptr);
     EXPECT_EQ(a->sameShape, nullptr);
     ASSERT_EQ(a->shapes.size(), 2u);
     EXPECT_NE(a->shapes[0], nullptr);
     EXPECT_EQ(a->shapes[1], nullptr);
-    EXPECT_THAT(Engine::Debug::CapturedMessages(Engine::LogType::Error),
-                ::testing::ElementsAre(HasSubstr("Poly0.asset.json: shape.$type: unknown type 'AssetsTest.Hexagon'"),
-                                       HasSubstr("Poly0.asset.json: shapes[1].$type: unknown type 'Nope'")));
+    EXPECT_THAT(
+        Engine::Debug::CapturedMessages(Engine::LogType::Error),
+        ::testing::ElementsAre(HasSubstr("Poly0.asset.json: shape.$type: unknown type 'AssetsTest.Hexagon'"),
+                               HasSubstr("Poly0.asset.json: shapes[1].$type: unknown type 'Nope'")));
 }
 
 TEST_F(Polymorphic, MisusedTypesAndIdsAreErrors) {
@@ -66,10 +68,12 @@ TEST_F(Polymorphic, MisusedTypesAndIdsAreErrors) {
         const char* body;
         const char* expected;
     } cases[] = {
-        {R"("shape": {"$type": "AssetsTest.Mode"})", "shape.$type: AssetsTest.Mode is not a AssetsTest.Shape"},
+        {R"("shape": {"$type": "AssetsTest.Mode"})",
+         "shape.$type: AssetsTest.Mode is not a AssetsTest.Shape"},
         {R"("shape": {"$type": "AssetsTest.Circle", "$id": 1}, "sameShape": {"$id": 1, "size": 2})",
          "sameShape: the value with \"$id\" 1 is defined twice"},
-        {R"("shape": {"$type": "AssetsTest.Circle", "$id": [1]})", "shape: \"$id\" must be a number or a text"},
+        {R"("shape": {"$type": "AssetsTest.Circle", "$id": [1]})",
+         "shape: \"$id\" must be a number or a text"},
     };
     for (const Case& c : cases) EXPECT_THAT(ErrorOf([&] { Load(c.body); }), HasSubstr(c.expected)) << c.body;
 }

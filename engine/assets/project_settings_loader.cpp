@@ -27,7 +27,8 @@ std::vector<std::string> ProjectSettingsLoader::ListedPaths() {
     if (!list->is_array()) throw ContentException(kFile, "assets", "expected an array of asset paths");
     for (std::size_t i = 0; i < list->size(); ++i) {
         if (!(*list)[i].is_string())
-            throw ContentException(kFile, "assets[" + std::to_string(i) + "]", "an asset path must be a text");
+            throw ContentException(kFile, "assets[" + std::to_string(i) + "]",
+                                   "an asset path must be a text");
         out.push_back((*list)[i].get<std::string>());
     }
     return out;
@@ -42,8 +43,10 @@ std::vector<Ref<Object>> ProjectSettingsLoader::LoadAll(const std::string& conte
             loaded.push_back(AssetDatabase::Load(path));
         } catch (const ContentException& e) {
             // The first error is thrown once the others are loaded; the later ones are logged.
-            if (!first) first = e;
-            else Debug::LogError(e.Message());
+            if (!first)
+                first = e;
+            else
+                Debug::LogError(e.Message());
         }
     }
     if (first) throw *first;

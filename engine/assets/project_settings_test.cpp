@@ -23,7 +23,9 @@ public:
     int value = 0;
     void OnEnable() override { Journal().push_back("enable " + name() + " " + std::to_string(value)); }
 };
-void OrderedSettings::Describe(Engine::TypeBuilder<OrderedSettings>& t) { t.Field("value", &OrderedSettings::value).Public(); }
+void OrderedSettings::Describe(Engine::TypeBuilder<OrderedSettings>& t) {
+    t.Field("value", &OrderedSettings::value).Public();
+}
 
 class ProjectSettings : public ContentTest {
 protected:
@@ -50,7 +52,8 @@ TEST_F(ProjectSettings, LoadsAndEnablesInListOrder) {
 TEST_F(ProjectSettings, MissingListLoadsNothingAndBadEntriesDoNotStopTheOthers) {
     EXPECT_TRUE(ProjectSettingsLoader::LoadAll(Root()).empty());
     Write("project-settings.json", R"({"assets": ["settings/None", "settings/A"]})");
-    EXPECT_THAT(ErrorOf([&] { ProjectSettingsLoader::LoadAll(Root()); }), HasSubstr("settings/None: no content file"));
+    EXPECT_THAT(ErrorOf([&] { ProjectSettingsLoader::LoadAll(Root()); }),
+                HasSubstr("settings/None: no content file"));
     EXPECT_THAT(Journal(), ElementsAre("enable A 1"));
     Write("project-settings.json", R"({"assets": "settings/A"})");
     EXPECT_THAT(ErrorOf([&] { ProjectSettingsLoader::LoadAll(Root()); }),
@@ -58,7 +61,8 @@ TEST_F(ProjectSettings, MissingListLoadsNothingAndBadEntriesDoNotStopTheOthers) 
 }
 
 TEST_F(ProjectSettings, BuildListIndexesScenesByPosition) {
-    Write("build-list.json", R"({"scenes": ["scenes/Boot", "scenes/Level_01.scene.json", "/scenes/Level_02/"]})");
+    Write("build-list.json",
+          R"({"scenes": ["scenes/Boot", "scenes/Level_01.scene.json", "/scenes/Level_02/"]})");
     EXPECT_EQ(BuildList::Count(), 3);
     EXPECT_EQ(BuildList::IndexOf("scenes/Boot"), 0);
     EXPECT_EQ(BuildList::IndexOf("scenes/Level_01"), 1);
@@ -69,7 +73,8 @@ TEST_F(ProjectSettings, BuildListIndexesScenesByPosition) {
     EXPECT_EQ(BuildList::PathAt(-1), "");
 
     Write("build-list.json", R"({"scenes": ["a", 3]})");
-    EXPECT_THAT(ErrorOf([] { BuildList::Reload(); }), HasSubstr("build-list.json: scenes[1]: a scene path must be a text"));
+    EXPECT_THAT(ErrorOf([] { BuildList::Reload(); }),
+                HasSubstr("build-list.json: scenes[1]: a scene path must be a text"));
 }
 
 TEST_F(ProjectSettings, RepositoryContentIsValid) {

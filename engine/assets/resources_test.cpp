@@ -89,7 +89,8 @@ TEST_F(ResourcesTest, UnloadAssetForgetsItAndTheNextLoadReadsTheFileAgain) {
     Ref<GameObject> ship = Resources::Load<GameObject>("levels/Ship");
     Resources::UnloadAsset(ship);
     EXPECT_TRUE(ship);
-    EXPECT_THAT(Engine::Debug::CapturedMessages(Engine::LogType::Error), ElementsAre(::testing::HasSubstr("UnloadAsset")));
+    EXPECT_THAT(Engine::Debug::CapturedMessages(Engine::LogType::Error),
+                ElementsAre(::testing::HasSubstr("UnloadAsset")));
 }
 
 TEST_F(ResourcesTest, UnloadUnusedAssetsFreesWhatNothingHoldsAfterOneFrame) {
@@ -102,7 +103,7 @@ TEST_F(ResourcesTest, UnloadUnusedAssetsFreesWhatNothingHoldsAfterOneFrame) {
     Engine::Future<void> done = Resources::UnloadUnusedAssets();
     EXPECT_FALSE(done.IsDone());
     EXPECT_EQ(Resources::Load("levels/b")->GetInstanceID(), droppedId);  // not before the frame
-    Engine::MainThread::RunPending();  // the next frame begin
+    Engine::MainThread::RunPending();                                    // the next frame begin
     EXPECT_TRUE(done.IsDone());
     EXPECT_TRUE(kept);
     EXPECT_TRUE(kept->other);

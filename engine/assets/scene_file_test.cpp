@@ -51,9 +51,10 @@ TEST_F(SceneFiles, BuildsTheTreeWithPoseAndReferencesInAnyOrder) {
     Ref<Mover> gunMover = gun->GetComponent<Mover>();
     EXPECT_EQ(m->speed, 4.0f);
     EXPECT_EQ(m->target, roots[1]);
-    EXPECT_EQ(m->partner, enemyMover);      // forward reference to a component
+    EXPECT_EQ(m->partner, enemyMover);        // forward reference to a component
     EXPECT_EQ(m->anchor, enemy.transform());  // an object's id fits a Transform slot
-    EXPECT_THAT(m->list, ElementsAre(roots[0], Ref<GameObject>(), roots[1]));  // a component id fits a GameObject slot
+    EXPECT_THAT(m->list,
+                ElementsAre(roots[0], Ref<GameObject>(), roots[1]));  // a component id fits a GameObject slot
     EXPECT_EQ(m->inner.target, roots[0]);
     EXPECT_TRUE(std::dynamic_pointer_cast<Circle>(m->shape));
     EXPECT_EQ(enemyMover->target, gun);
@@ -65,8 +66,8 @@ TEST_F(SceneFiles, OneBatchAfterReferencesAreInPlace) {
     Write("scenes/Level.scene.json", kLevel);
     Engine::LoadSceneObjects("scenes/Level", target);
     // Every OnAfterDeserialize, then Awake for the active ones, then OnEnable; the inactive gun gets none.
-    EXPECT_THAT(Journal(), ElementsAre("After Player", "After Gun", "After Enemy", "Awake Player", "Awake Enemy",
-                                       "OnEnable Player", "OnEnable Enemy"));
+    EXPECT_THAT(Journal(), ElementsAre("After Player", "After Gun", "After Enemy", "Awake Player",
+                                       "Awake Enemy", "OnEnable Player", "OnEnable Enemy"));
 }
 
 TEST_F(SceneFiles, AnErrorLeavesNoObjectBehind) {
@@ -80,15 +81,19 @@ TEST_F(SceneFiles, AnErrorLeavesNoObjectBehind) {
          "scenes/Bad.scene.json: objects[0].children[1].id: the id 1 is used twice in this file"},
         {R"({"objects": [{"components": [{"$type": "AssetsTest.Mover", "target": {"ref": 9}}]}]})",
          "scenes/Bad.scene.json: objects[0].components[0].target.ref: no object with id 9 in this file"},
-        {R"({"objects": [{"layer": 40}]})", "scenes/Bad.scene.json: objects[0].layer: a layer must be a number from 0 to 31"},
-        {R"({"objects": [{"components": [{"$type": "Engine.Transform"}]}]})", "the Transform is given by the object's"},
+        {R"({"objects": [{"layer": 40}]})",
+         "scenes/Bad.scene.json: objects[0].layer: a layer must be a number from 0 to 31"},
+        {R"({"objects": [{"components": [{"$type": "Engine.Transform"}]}]})",
+         "the Transform is given by the object's"},
         {R"({"objects": [{"components": [{"$type": "AssetsTest.AllKinds"}]}]})",
          "AssetsTest.AllKinds is not a component type that can be added"},
-        {"{\"objects\": [\n{\"name\": \"A\",}]}", "scenes/Bad.scene.json: objects[0].name: malformed JSON: parse error at line 2"},
+        {"{\"objects\": [\n{\"name\": \"A\",}]}",
+         "scenes/Bad.scene.json: objects[0].name: malformed JSON: parse error at line 2"},
     };
     for (const Case& c : cases) {
         Write("scenes/Bad.scene.json", c.text);
-        EXPECT_THAT(ErrorOf([&] { Engine::LoadSceneObjects("scenes/Bad", target); }), HasSubstr(c.expected)) << c.text;
+        EXPECT_THAT(ErrorOf([&] { Engine::LoadSceneObjects("scenes/Bad", target); }), HasSubstr(c.expected))
+            << c.text;
         EXPECT_EQ(target.rootCount(), 0) << c.text;
         EXPECT_THAT(Journal(), ElementsAre()) << c.text;  // nothing woke
     }
@@ -97,18 +102,23 @@ TEST_F(SceneFiles, AnErrorLeavesNoObjectBehind) {
 }
 
 TEST_F(SceneFiles, UnknownComponentTypeIsLeftOutWithAnError) {
-    Write("scenes/Level.scene.json", R"({"objects": [{"name": "A", "components": [{"$type": "Old.Script"}, {"$type": "AssetsTest.Mover"}]}]})");
+    Write(
+        "scenes/Level.scene.json",
+        R"({"objects": [{"name": "A", "components": [{"$type": "Old.Script"}, {"$type": "AssetsTest.Mover"}]}]})");
     auto roots = Engine::SceneFile::Instantiate("scenes/Level.scene.json", target);
     ASSERT_EQ(roots.size(), 1u);
     EXPECT_TRUE(roots[0]->GetComponent<Mover>());
-    EXPECT_THAT(Engine::Debug::CapturedMessages(Engine::LogType::Error),
-                ElementsAre(HasSubstr("scenes/Level.scene.json: objects[0].components[0].$type: unknown component type 'Old.Script'")));
+    EXPECT_THAT(
+        Engine::Debug::CapturedMessages(Engine::LogType::Error),
+        ElementsAre(HasSubstr(
+            "scenes/Level.scene.json: objects[0].components[0].$type: unknown component type 'Old.Script'")));
 }
 
 TEST_F(SceneFiles, LoadingTwiceMakesTwoCopiesAndPrefabReferencesResolve) {
     Write("prefabs/Bullet.prefab.json", R"({"components": [{"$type": "AssetsTest.Mover", "id": 1}],
         "children": [{"name": "Tip", "id": 2}]})");
-    Write("scenes/Level.scene.json", R"({"objects": [{"name": "Gun", "components": [{"$type": "AssetsTest.Mover",
+    Write("scenes/Level.scene.json",
+          R"({"objects": [{"name": "Gun", "components": [{"$type": "AssetsTest.Mover",
         "target": {"asset": "prefabs/Bullet"}, "partner": {"asset": "prefabs/Bullet"},
         "anchor": {"asset": "prefabs/Bullet", "sub": "Tip"}}]}]})");
     auto first = Engine::LoadSceneObjects("scenes/Level", target);
@@ -123,8 +133,8 @@ TEST_F(SceneFiles, LoadingTwiceMakesTwoCopiesAndPrefabReferencesResolve) {
     EXPECT_EQ(a->partner, a->target->GetComponent<Mover>());
     EXPECT_EQ(a->anchor->name(), "Tip");
     // The prefab's own component never woke.
-    EXPECT_THAT(Journal(), ElementsAre("After Bullet", "After Gun", "Awake Gun", "OnEnable Gun", "After Gun", "Awake Gun",
-                                       "OnEnable Gun"));
+    EXPECT_THAT(Journal(), ElementsAre("After Bullet", "After Gun", "Awake Gun", "OnEnable Gun", "After Gun",
+                                       "Awake Gun", "OnEnable Gun"));
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ protected:
         (void)Engine::TypeOf<Schedule>();
         Engine::WallClock::SetLocalOffset(TimeSpan(2, 0, 0));
     }
-    Ref<Schedule> LoadSchedule(const std::string& path) { return RefCast<Schedule>(AssetDatabase::Load(path)); }
+    Ref<Schedule> LoadSchedule(const std::string& path) {
+        return RefCast<Schedule>(AssetDatabase::Load(path));
+    }
 };
 
 TEST_F(TimeAndSetFields, WrittenAsTextAndArraysAndReadBackEqual) {
@@ -61,15 +63,30 @@ TEST_F(TimeAndSetFields, WrittenAsTextAndArraysAndReadBackEqual) {
         std::vector<std::int32_t> ids;  // in insertion order
     };
     const Case cases[] = {
-        {DateTime(2026, 12, 30, 12, 0, 0, DateTimeKind::Utc), "2026-12-30T12:00:00.0000000Z",
-         TimeSpan(1, 2, 3, 4, 500), "1.02:03:04.5000000", {3, 1, 2}},
-        {DateTime(2026, 12, 30, 12, 0, 0, DateTimeKind::Local), "2026-12-30T12:00:00.0000000+02:00",
-         TimeSpan(-1), "-00:00:00.0000001", {}},
-        {DateTime(1, DateTimeKind::Unspecified), "0001-01-01T00:00:00.0000001", TimeSpan::Zero(), "00:00:00",
+        {DateTime(2026, 12, 30, 12, 0, 0, DateTimeKind::Utc),
+         "2026-12-30T12:00:00.0000000Z",
+         TimeSpan(1, 2, 3, 4, 500),
+         "1.02:03:04.5000000",
+         {3, 1, 2}},
+        {DateTime(2026, 12, 30, 12, 0, 0, DateTimeKind::Local),
+         "2026-12-30T12:00:00.0000000+02:00",
+         TimeSpan(-1),
+         "-00:00:00.0000001",
+         {}},
+        {DateTime(1, DateTimeKind::Unspecified),
+         "0001-01-01T00:00:00.0000001",
+         TimeSpan::Zero(),
+         "00:00:00",
          {INT32_MAX, INT32_MIN, 0}},
-        {DateTime::MaxValue(), "9999-12-31T23:59:59.9999999", TimeSpan::MinValue(), "-10675199.02:48:05.4775808",
+        {DateTime::MaxValue(),
+         "9999-12-31T23:59:59.9999999",
+         TimeSpan::MinValue(),
+         "-10675199.02:48:05.4775808",
          {-1}},
-        {DateTime::UnixEpoch(), "1970-01-01T00:00:00.0000000Z", TimeSpan::MaxValue(), "10675199.02:48:05.4775807",
+        {DateTime::UnixEpoch(),
+         "1970-01-01T00:00:00.0000000Z",
+         TimeSpan::MaxValue(),
+         "10675199.02:48:05.4775807",
          {5, 4}},
     };
     int row = 0;

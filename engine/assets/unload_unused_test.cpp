@@ -15,7 +15,9 @@ struct Pin : Shape {
     ENGINE_RECORD_POLY(Pin, Shape, "AssetsTest.Pin", "Game.Scripts")
     Engine::Ref<Engine::GameObject> at;
 };
-inline void Pin::Describe(Engine::TypeBuilder<Pin>& t) { t.Field("at", &Pin::at).Public(); }
+inline void Pin::Describe(Engine::TypeBuilder<Pin>& t) {
+    t.Field("at", &Pin::at).Public();
+}
 
 namespace {
 
@@ -64,7 +66,9 @@ protected:
 
     // Watches without holding: a weak life adds no handle.
     static std::map<std::string, std::weak_ptr<ObjectLife>> Watch(const Loaded& l) {
-        return {{"Pair", l.pair->LifeState()}, {"A", l.a->LifeState()}, {"B", l.b->LifeState()},
+        return {{"Pair", l.pair->LifeState()},
+                {"A", l.a->LifeState()},
+                {"B", l.b->LifeState()},
                 {"Holder", l.holder->LifeState()}};
     }
     static std::set<std::string> Alive(const std::map<std::string, std::weak_ptr<ObjectLife>>& watched) {
@@ -86,7 +90,8 @@ TEST_F(UnloadUnused, KeepsOnlyWhatIsReachedFromOutsideTheAssets) {
         {"nothing holds them", [](const Loaded&) { return std::vector<Ref<Object>>{}; }, {}},
         {"code holds a component deep in the prefab",
          [](const Loaded& l) {
-             return std::vector<Ref<Object>>{l.pair->transform()->GetChild(0)->gameObject()->GetComponent<Mover>()};
+             return std::vector<Ref<Object>>{
+                 l.pair->transform()->GetChild(0)->gameObject()->GetComponent<Mover>()};
          },
          {"Pair"}},
         {"a scene object's field points at the prefab",
@@ -97,8 +102,10 @@ TEST_F(UnloadUnused, KeepsOnlyWhatIsReachedFromOutsideTheAssets) {
          },
          {"Pair"}},
         {"code holds one asset of a pair holding each other",
-         [](const Loaded& l) { return std::vector<Ref<Object>>{l.b}; }, {"A", "B"}},
-        {"a kept asset keeps what its fields reach", [](const Loaded& l) { return std::vector<Ref<Object>>{l.holder}; },
+         [](const Loaded& l) { return std::vector<Ref<Object>>{l.b}; },
+         {"A", "B"}},
+        {"a kept asset keeps what its fields reach",
+         [](const Loaded& l) { return std::vector<Ref<Object>>{l.holder}; },
          {"Holder", "Pair", "A", "B"}},
         {"a held run-time asset reaches the prefab through a record by value",
          [](const Loaded& l) {
@@ -125,7 +132,8 @@ TEST_F(UnloadUnused, KeepsOnlyWhatIsReachedFromOutsideTheAssets) {
             AssetDatabase::UnloadUnused();
             EXPECT_EQ(Alive(watched), c.kept);
             for (auto& h : held)
-                if (auto go = RefCast<GameObject>(h); go && !AssetDatabase::IsAsset(go.Get())) Object::DestroyImmediate(go);
+                if (auto go = RefCast<GameObject>(h); go && !AssetDatabase::IsAsset(go.Get()))
+                    Object::DestroyImmediate(go);
         }
         // Once nothing holds them, all go.
         AssetDatabase::UnloadUnused();

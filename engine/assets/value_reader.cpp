@@ -28,21 +28,19 @@ struct IntRange {
 
 const IntRange* IntegerRange(const Type* t) {
     static const IntRange ranges[] = {
-        {Builtin::SByte(), true, INT8_MIN, INT8_MAX},
-        {Builtin::Byte(), false, 0, UINT8_MAX},
-        {Builtin::Int16(), true, INT16_MIN, INT16_MAX},
-        {Builtin::UInt16(), false, 0, UINT16_MAX},
-        {Builtin::Int32(), true, INT32_MIN, INT32_MAX},
-        {Builtin::UInt32(), false, 0, UINT32_MAX},
-        {Builtin::Int64(), true, INT64_MIN, INT64_MAX},
-        {Builtin::UInt64(), false, 0, UINT64_MAX},
+        {Builtin::SByte(), true, INT8_MIN, INT8_MAX},   {Builtin::Byte(), false, 0, UINT8_MAX},
+        {Builtin::Int16(), true, INT16_MIN, INT16_MAX}, {Builtin::UInt16(), false, 0, UINT16_MAX},
+        {Builtin::Int32(), true, INT32_MIN, INT32_MAX}, {Builtin::UInt32(), false, 0, UINT32_MAX},
+        {Builtin::Int64(), true, INT64_MIN, INT64_MAX}, {Builtin::UInt64(), false, 0, UINT64_MAX},
     };
     for (const auto& r : ranges)
         if (r.type == t) return &r;
     return nullptr;
 }
 
-std::string Kind(const ContentJson& v) { return v.type_name(); }
+std::string Kind(const ContentJson& v) {
+    return v.type_name();
+}
 
 std::string Shown(const ContentJson& v) {
     std::string s = v.dump();
@@ -83,7 +81,9 @@ bool IsReferenceJson(const ContentJson& v) {
     return v.is_object() && (v.contains("ref") || v.contains("asset")) && !v.contains("$type");
 }
 
-std::string LocalIdKey(const ContentJson& id) { return id.is_string() ? id.get<std::string>() : id.dump(); }
+std::string LocalIdKey(const ContentJson& id) {
+    return id.is_string() ? id.get<std::string>() : id.dump();
+}
 
 Object* FitReference(Object* object, const Type* want) {
     if (!object) return nullptr;
@@ -112,7 +112,9 @@ std::string ValueReader::PathText() const {
     return out;
 }
 
-void ValueReader::Fail(const std::string& reason) const { throw ContentException(_file, PathText(), reason); }
+void ValueReader::Fail(const std::string& reason) const {
+    throw ContentException(_file, PathText(), reason);
+}
 
 void ValueReader::Warn(const std::string& message) const {
     std::string field = PathText();
@@ -126,7 +128,8 @@ void ValueReader::LogError(const std::string& message) const {
 
 void ValueReader::AddLocal(const ContentJson& id, Object* object) {
     if (!id.is_number_integer() && !id.is_string()) Fail("an id must be a number or a text, got " + Kind(id));
-    if (!_locals.emplace(LocalIdKey(id), object).second) Fail("the id " + Shown(id) + " is used twice in this file");
+    if (!_locals.emplace(LocalIdKey(id), object).second)
+        Fail("the id " + Shown(id) + " is used twice in this file");
 }
 
 Object* ValueReader::FindLocal(const ContentJson& id) const {
@@ -188,7 +191,8 @@ Boxed ValueReader::ReadNumber(const ContentJson& v, const Type* t) {
             if (d != std::floor(d)) Fail("expected a whole number, got " + Shown(v));
             if (d < static_cast<double>(r->min) || d > static_cast<double>(r->max))
                 Fail(Shown(v) + " is out of range for " + t->Name());
-            return r->isSigned ? Boxed::Make(t, static_cast<std::int64_t>(d)) : Boxed::Make(t, static_cast<std::uint64_t>(d));
+            return r->isSigned ? Boxed::Make(t, static_cast<std::int64_t>(d))
+                               : Boxed::Make(t, static_cast<std::uint64_t>(d));
         }
         Fail("expected a whole number, got " + Kind(v));
     }
@@ -197,10 +201,14 @@ Boxed ValueReader::ReadNumber(const ContentJson& v, const Type* t) {
         d = v.get<double>();
     } else if (v.is_string()) {
         const auto& s = v.get_ref<const std::string&>();
-        if (s == "NaN") d = std::numeric_limits<double>::quiet_NaN();
-        else if (s == "Infinity") d = std::numeric_limits<double>::infinity();
-        else if (s == "-Infinity") d = -std::numeric_limits<double>::infinity();
-        else Fail("expected a number, got " + Shown(v));
+        if (s == "NaN")
+            d = std::numeric_limits<double>::quiet_NaN();
+        else if (s == "Infinity")
+            d = std::numeric_limits<double>::infinity();
+        else if (s == "-Infinity")
+            d = -std::numeric_limits<double>::infinity();
+        else
+            Fail("expected a number, got " + Shown(v));
     } else {
         Fail("expected a number, got " + Kind(v));
     }
@@ -239,7 +247,8 @@ Boxed ValueReader::ReadDateTime(const ContentJson& v) {
         ok = false;  // an offset that moves the time off the calendar
     }
     if (!ok)
-        Fail("'" + text + "' is not a date of the form yyyy-MM-ddTHH:mm:ss.fffffff followed by Z, an offset "
+        Fail("'" + text +
+             "' is not a date of the form yyyy-MM-ddTHH:mm:ss.fffffff followed by Z, an offset "
              "such as +02:00, or nothing");
     return Boxed::From(d);
 }
@@ -361,7 +370,8 @@ Boxed ValueReader::ReadRecord(const ContentJson& v, const Type* declared) {
 
 Boxed ValueReader::ReadReference(const ContentJson& v, const Type* declared) {
     if (v.is_null()) return Boxed();
-    if (!IsReferenceJson(v)) Fail("expected {\"ref\": id}, {\"asset\": path} or null for " + declared->FullName());
+    if (!IsReferenceJson(v))
+        Fail("expected {\"ref\": id}, {\"asset\": path} or null for " + declared->FullName());
     Object* target = nullptr;
     std::string what;
     if (auto r = v.find("ref"); r != v.end()) {
@@ -388,15 +398,20 @@ Boxed ValueReader::ReadReference(const ContentJson& v, const Type* declared) {
         what = "asset '" + path.get<std::string>() + "'";
     }
     Object* fitted = FitReference(target, declared);
-    if (!fitted) Fail(what + " (" + target->GetType()->FullName() + ") does not fit a field of type " + declared->FullName());
+    if (!fitted)
+        Fail(what + " (" + target->GetType()->FullName() + ") does not fit a field of type " +
+             declared->FullName());
     return Boxed::From(Ref<Object>(fitted));
 }
 
 Boxed ValueReader::ReadAny(const ContentJson& v) {
     switch (v.type()) {
-        case ContentJson::value_t::null: return Boxed();
-        case ContentJson::value_t::boolean: return Boxed::From(v.get<bool>());
-        case ContentJson::value_t::string: return Boxed::From(v.get<std::string>());
+        case ContentJson::value_t::null:
+            return Boxed();
+        case ContentJson::value_t::boolean:
+            return Boxed::From(v.get<bool>());
+        case ContentJson::value_t::string:
+            return Boxed::From(v.get<std::string>());
         case ContentJson::value_t::number_integer:
         case ContentJson::value_t::number_unsigned: {
             if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
@@ -405,12 +420,15 @@ Boxed ValueReader::ReadAny(const ContentJson& v) {
             if (s >= INT32_MIN && s <= INT32_MAX) return Boxed::From(static_cast<std::int32_t>(s));
             return Boxed::From(s);
         }
-        case ContentJson::value_t::number_float: return Boxed::From(v.get<double>());
+        case ContentJson::value_t::number_float:
+            return Boxed::From(v.get<double>());
         case ContentJson::value_t::object:
             if (IsReferenceJson(v)) return ReadReference(v, Object::StaticType());
-            if (!v.contains("$type") && !v.contains("$id")) Fail("a value of type System.Object needs a \"$type\"");
+            if (!v.contains("$type") && !v.contains("$id"))
+                Fail("a value of type System.Object needs a \"$type\"");
             return ReadRecord(v, Builtin::Object());
-        default: Fail("an array cannot be read into a value of type System.Object");
+        default:
+            Fail("an array cannot be read into a value of type System.Object");
     }
 }
 

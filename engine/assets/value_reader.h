@@ -44,9 +44,10 @@ public:
     // Every member of a JSON object into the target's fields; keys in skip are left alone,
     // unknownKey (when set) sees the keys that match no serialized field before the warning
     // (returning true when it handled the key).
-    void ReadFields(const Instance& target, const Type* type, const ContentJson& object,
-                    std::initializer_list<std::string_view> skip = {},
-                    const std::function<bool(std::string_view key, const ContentJson& value)>& unknownKey = {});
+    void ReadFields(
+        const Instance& target, const Type* type, const ContentJson& object,
+        std::initializer_list<std::string_view> skip = {},
+        const std::function<bool(std::string_view key, const ContentJson& value)>& unknownKey = {});
 
     // OnAfterDeserialize on a record box whose type implements SerializationHooks (records get it
     // as soon as they are read: the file's objects exist by then).
@@ -75,7 +76,9 @@ public:
     const Path& CurrentPath() const { return _path; }
     class PathRestore {
     public:
-        PathRestore(ValueReader& r, Path path) : _r(r), _saved(std::move(r._path)) { _r._path = std::move(path); }
+        PathRestore(ValueReader& r, Path path) : _r(r), _saved(std::move(r._path)) {
+            _r._path = std::move(path);
+        }
         ~PathRestore() { _r._path = std::move(_saved); }
         PathRestore(const PathRestore&) = delete;
         PathRestore& operator=(const PathRestore&) = delete;

@@ -22,7 +22,9 @@ bool IsIntegerType(const Type* t) {
 bool IsUnsignedType(const Type* t) {
     return t == Builtin::Byte() || t == Builtin::UInt16() || t == Builtin::UInt32() || t == Builtin::UInt64();
 }
-bool IsNumberType(const Type* t) { return IsIntegerType(t) || t == Builtin::Single() || t == Builtin::Double(); }
+bool IsNumberType(const Type* t) {
+    return IsIntegerType(t) || t == Builtin::Single() || t == Builtin::Double();
+}
 
 ContentJson Real(double d, bool single) {
     if (std::isnan(d)) return "NaN";
@@ -108,7 +110,8 @@ ContentJson ValueWriter::WriteRecord(const Boxed& v, const Type* declared, bool 
         _keepAlive.push_back(v);
         out["$id"] = id;
     }
-    if (void* p = t->Upcast(v.Pointer(), TypeOf<SerializationHooks>())) static_cast<SerializationHooks*>(p)->OnBeforeSerialize();
+    if (void* p = t->Upcast(v.Pointer(), TypeOf<SerializationHooks>()))
+        static_cast<SerializationHooks*>(p)->OnBeforeSerialize();
     ContentJson fields = WriteFields(Instance(v), t);
     for (auto it = fields.begin(); it != fields.end(); ++it) out[it.key()] = std::move(it.value());
     return out;
@@ -137,9 +140,11 @@ ContentJson ValueWriter::WriteReference(const Object* o) {
         const GameObject* root = go;
         while (root->ParentObject() && !AssetDatabase::PathOf(root).size()) root = root->ParentObject();
         if (std::string path = AssetDatabase::PathOf(root); !path.empty())
-            return root == go ? ContentJson{{"asset", path}} : ContentJson{{"asset", path}, {"sub", go->name()}};
+            return root == go ? ContentJson{{"asset", path}}
+                              : ContentJson{{"asset", path}, {"sub", go->name()}};
     }
-    Debug::LogWarning("Content writer: '" + o->name() + "' is neither in the written file nor an asset; written as null.");
+    Debug::LogWarning("Content writer: '" + o->name() +
+                      "' is neither in the written file nor an asset; written as null.");
     return nullptr;
 }
 

@@ -9,10 +9,13 @@
 
 namespace Engine {
 
-void AudioClip::Describe(TypeBuilder<AudioClip>& t) { t.Field("m_Length", &AudioClip::_length).SerializeField(); }
+void AudioClip::Describe(TypeBuilder<AudioClip>& t) {
+    t.Field("m_Length", &AudioClip::_length).SerializeField();
+}
 
 AudioClip::AudioClip(std::string name, float length) : _length(length) {
-    if (!std::isfinite(length) || length < 0.0f) throw ArgumentOutOfRangeException(AudioText::InvalidClipLength, "length");
+    if (!std::isfinite(length) || length < 0.0f)
+        throw ArgumentOutOfRangeException(AudioText::InvalidClipLength, "length");
     set_name(std::move(name));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // AudioMixerGroup: one output group of a mixer. An asset with identity, so usable as a map key
 // (by its Ref); its text form is its name.
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "engine/core/config_asset.h"
 #include "engine/core/ref.h"

@@ -13,9 +13,13 @@ std::deque<AudioPlayRecord>& Log() {
 
 }  // namespace
 
-const std::deque<AudioPlayRecord>& AudioPlayLog::Records() { return Log(); }
+const std::deque<AudioPlayRecord>& AudioPlayLog::Records() {
+    return Log();
+}
 
-void AudioPlayLog::Clear() { Log().clear(); }
+void AudioPlayLog::Clear() {
+    Log().clear();
+}
 
 void AudioPlayLog::Append(AudioPlayRecord record) {
     auto& log = Log();

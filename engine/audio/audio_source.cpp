@@ -28,7 +28,8 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
     t.Property("loop", &AudioSource::loop, &AudioSource::set_loop);
     t.Property("mute", &AudioSource::mute, &AudioSource::set_mute);
     t.Property("playOnAwake", &AudioSource::playOnAwake, &AudioSource::set_playOnAwake);
-    t.Property("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup, &AudioSource::set_outputAudioMixerGroup);
+    t.Property("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup,
+               &AudioSource::set_outputAudioMixerGroup);
     t.Property("spatialBlend", &AudioSource::spatialBlend, &AudioSource::set_spatialBlend);
     t.Property("priority", &AudioSource::priority, &AudioSource::set_priority);
     t.Property("time", &AudioSource::time, &AudioSource::set_time);
@@ -40,7 +41,9 @@ namespace {
 constexpr double EndTolerance = 1e-6;
 }  // namespace
 
-double AudioSource::Rate() const { return std::isfinite(_pitch) ? std::abs(static_cast<double>(_pitch)) : 0.0; }
+double AudioSource::Rate() const {
+    return std::isfinite(_pitch) ? std::abs(static_cast<double>(_pitch)) : 0.0;
+}
 
 double AudioSource::Clock() const {
     if (_paused) return _clockBase;
@@ -80,7 +83,9 @@ void AudioSource::Settle() {
     if (!_mainActive && _oneShots.empty()) _paused = false;
 }
 
-bool AudioSource::isPlaying() const { return !_paused && (MainPlaying() || OneShotPlaying()); }
+bool AudioSource::isPlaying() const {
+    return !_paused && (MainPlaying() || OneShotPlaying());
+}
 
 float AudioSource::time() const {
     if (!_mainActive) return static_cast<float>(_startTime);
@@ -92,8 +97,10 @@ float AudioSource::time() const {
 void AudioSource::set_time(float value) {
     Settle();
     double t = std::isfinite(value) ? std::clamp(static_cast<double>(value), 0.0, ClipLength()) : 0.0;
-    if (_mainActive) _mainStart = Clock() - t;
-    else _startTime = t;
+    if (_mainActive)
+        _mainStart = Clock() - t;
+    else
+        _startTime = t;
 }
 
 void AudioSource::set_clip(Ref<AudioClip> value) {
@@ -124,7 +131,8 @@ bool AudioSource::CanPlay() const {
 }
 
 void AudioSource::Record(const Ref<AudioClip>& clip, float volume, bool oneShot) {
-    AudioPlayLog::Append({Ref<AudioSource>(this), clip, volume, _pitch, _outputAudioMixerGroup, Time::frameCount(), oneShot});
+    AudioPlayLog::Append(
+        {Ref<AudioSource>(this), clip, volume, _pitch, _outputAudioMixerGroup, Time::frameCount(), oneShot});
 }
 
 void AudioSource::Play() {
@@ -145,7 +153,8 @@ void AudioSource::PlayOneShot(Ref<AudioClip> clip, float volumeScale) {
     Settle();
     if (!CanPlay() || !clip) return;
     if (_paused) UnPause();
-    const double length = std::isfinite(clip->length()) ? std::max(0.0, static_cast<double>(clip->length())) : 0.0;
+    const double length =
+        std::isfinite(clip->length()) ? std::max(0.0, static_cast<double>(clip->length())) : 0.0;
     _oneShots.push_back({Clock(), length});
     Record(clip, _volume * volumeScale, true);
 }
@@ -175,6 +184,8 @@ void AudioSource::LifecycleEnable() {
     if (_playOnAwake) Play();
 }
 
-void AudioSource::LifecycleDisable() { Stop(); }
+void AudioSource::LifecycleDisable() {
+    Stop();
+}
 
 }  // namespace Engine

@@ -41,11 +41,9 @@ TEST_F(AudioSourceTest, SoundEndsAfterClipLengthOnUnscaledTimeTimesAbsolutePitch
         int framesStillPlaying;  // frames of 0.1 s after which it still plays; one more ends it
     };
     const Case cases[] = {
-        {1.0f, 1.0f, 9},
-        {1.0f, 0.0f, 9},   // a paused game does not hold sounds
-        {1.0f, 3.0f, 9},   // nor does a fast one speed them up
-        {2.0f, 1.0f, 4},
-        {-2.0f, 1.0f, 4},  // reversed plays at the same speed
+        {1.0f, 1.0f, 9},  {1.0f, 0.0f, 9},   // a paused game does not hold sounds
+        {1.0f, 3.0f, 9},                     // nor does a fast one speed them up
+        {2.0f, 1.0f, 4},  {-2.0f, 1.0f, 4},  // reversed plays at the same speed
         {0.5f, 1.0f, 19},
     };
     for (const Case& c : cases) {
@@ -208,8 +206,8 @@ TEST_F(AudioSourceTest, OneShotsPlayBesideTheClipAndAreLogged) {
 
 TEST_F(AudioSourceTest, EverySettingIsAWritableProperty) {
     const Type* type = TypeOf<AudioSource>();
-    for (const char* name : {"clip", "volume", "pitch", "loop", "mute", "playOnAwake", "outputAudioMixerGroup",
-                             "spatialBlend", "priority", "time"}) {
+    for (const char* name : {"clip", "volume", "pitch", "loop", "mute", "playOnAwake",
+                             "outputAudioMixerGroup", "spatialBlend", "priority", "time"}) {
         const PropertyInfo* found = nullptr;
         for (const PropertyInfo* p : type->Properties())
             if (p->Name() == name) found = p;
@@ -224,7 +222,8 @@ TEST(AudioClipTest, LengthMustBeFiniteAndNotNegative) {
     EXPECT_NO_THROW(AudioClip::Create("silence", 0.0f));
     EXPECT_THROW(AudioClip::Create("c", -1.0f), ArgumentOutOfRangeException);
     EXPECT_THROW(AudioClip::Create("c", std::numeric_limits<float>::infinity()), ArgumentOutOfRangeException);
-    EXPECT_THROW(AudioClip::Create("c", std::numeric_limits<float>::quiet_NaN()), ArgumentOutOfRangeException);
+    EXPECT_THROW(AudioClip::Create("c", std::numeric_limits<float>::quiet_NaN()),
+                 ArgumentOutOfRangeException);
 }
 
 }  // namespace

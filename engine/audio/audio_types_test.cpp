@@ -12,15 +12,16 @@ namespace Engine {
 namespace {
 
 TEST(AudioTypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
-    Testing::ExpectRegistersAll(&RegisterAudioTypes,
-                                {
-                                    {"Engine.AudioClip", &TypeOf<AudioClip>},
-                                    {"Engine.AudioSource, Engine", &TypeOf<AudioSource>},
-                                    {"Engine.AudioMixer", &TypeOf<AudioMixer>},
-                                    {"Engine.AudioMixer+ExposedParameter", &TypeOf<AudioMixer::ExposedParameter>},
-                                    {"Engine.AudioMixerGroup", &TypeOf<AudioMixerGroup>},
-                                },
-                                Testing::DescribedTypeNames("engine/audio"));
+    Testing::ExpectRegistersAll(
+        &RegisterAudioTypes,
+        {
+            {"Engine.AudioClip", &TypeOf<AudioClip>},
+            {"Engine.AudioSource, Engine", &TypeOf<AudioSource>},
+            {"Engine.AudioMixer", &TypeOf<AudioMixer>},
+            {"Engine.AudioMixer+ExposedParameter", &TypeOf<AudioMixer::ExposedParameter>},
+            {"Engine.AudioMixerGroup", &TypeOf<AudioMixerGroup>},
+        },
+        Testing::DescribedTypeNames("engine/audio"));
 }
 
 }  // namespace

@@ -48,24 +48,54 @@ AppEvents& E() {
 
 }  // namespace
 
-bool Application::isPlaying() { return !A().quitDone; }
-bool Application::isFocused() { return A().focused; }
-bool Application::isPaused() { return A().paused; }
-int Application::targetFrameRate() { return A().targetFrameRate; }
-void Application::set_targetFrameRate(int value) { A().targetFrameRate = value; }
-const std::string& Application::persistentDataPath() { return A().persistentDataPath; }
-void Application::set_persistentDataPath(std::string path) { A().persistentDataPath = std::move(path); }
+bool Application::isPlaying() {
+    return !A().quitDone;
+}
+bool Application::isFocused() {
+    return A().focused;
+}
+bool Application::isPaused() {
+    return A().paused;
+}
+int Application::targetFrameRate() {
+    return A().targetFrameRate;
+}
+void Application::set_targetFrameRate(int value) {
+    A().targetFrameRate = value;
+}
+const std::string& Application::persistentDataPath() {
+    return A().persistentDataPath;
+}
+void Application::set_persistentDataPath(std::string path) {
+    A().persistentDataPath = std::move(path);
+}
 
-void Application::Quit() { A().quitRequested = true; }
-bool Application::isQuitRequested() { return A().quitRequested; }
-bool Application::hasQuit() { return A().quitDone; }
+void Application::Quit() {
+    A().quitRequested = true;
+}
+bool Application::isQuitRequested() {
+    return A().quitRequested;
+}
+bool Application::hasQuit() {
+    return A().quitDone;
+}
 
-Event<bool>& Application::focusChanged() { return E().focusChanged; }
-Event<>& Application::lowMemory() { return E().lowMemory; }
-Event<>& Application::quitting() { return E().quitting; }
+Event<bool>& Application::focusChanged() {
+    return E().focusChanged;
+}
+Event<>& Application::lowMemory() {
+    return E().lowMemory;
+}
+Event<>& Application::quitting() {
+    return E().quitting;
+}
 
-void Application::SetFocus(bool focused) { A().queued.push_back({Notice::Focus, focused}); }
-void Application::SetPause(bool paused) { A().queued.push_back({Notice::Pause, paused}); }
+void Application::SetFocus(bool focused) {
+    A().queued.push_back({Notice::Focus, focused});
+}
+void Application::SetPause(bool paused) {
+    A().queued.push_back({Notice::Pause, paused});
+}
 void Application::GoToBackground() {
     SetFocus(false);
     SetPause(true);
@@ -74,8 +104,12 @@ void Application::ReturnFromBackground() {
     SetPause(false);
     SetFocus(true);
 }
-void Application::SimulateLowMemory() { A().queued.push_back({Notice::LowMemory, true}); }
-void Application::SpendInBackground(double seconds) { TimeDriver::AdvanceRealTime(seconds); }
+void Application::SimulateLowMemory() {
+    A().queued.push_back({Notice::LowMemory, true});
+}
+void Application::SpendInBackground(double seconds) {
+    TimeDriver::AdvanceRealTime(seconds);
+}
 
 void Application::DeliverQueuedEvents() {
     auto& a = A();

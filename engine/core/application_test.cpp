@@ -30,7 +30,8 @@ TEST(ApplicationTest, FixedFacts) {
 TEST(ApplicationTest, FocusAndPauseAreDeliveredAtFrameBeginInCallOrder) {
     std::vector<std::string> seen;
     Application::focusChanged() += [&seen](bool f) {
-        seen.push_back(std::string("focus ") + (f ? "true" : "false") + (Application::isPaused() ? " paused" : ""));
+        seen.push_back(std::string("focus ") + (f ? "true" : "false") +
+                       (Application::isPaused() ? " paused" : ""));
     };
     Application::GoToBackground();
     EXPECT_TRUE(Application::isFocused());  // nothing before the frame
@@ -71,7 +72,8 @@ TEST(ApplicationTest, QuitRunsTheSequenceAfterTheFrameOnce) {
     EXPECT_TRUE(Application::hasQuit());
     EXPECT_FALSE(Application::isPlaying());
     EXPECT_EQ(seen, std::vector<std::string>{"quitting"});
-    EXPECT_EQ(Debug::CapturedMessages(LogType::Exception), std::vector<std::string>{"Exception: handler failed"});
+    EXPECT_EQ(Debug::CapturedMessages(LogType::Exception),
+              std::vector<std::string>{"Exception: handler failed"});
     // No frame runs after the quit, and the sequence runs once.
     EXPECT_EQ(StepFrames(5, 0.02), 0);
     Application::RunQuitSequence();

@@ -16,7 +16,8 @@ public:
 
     template <class A>
     void Add(A attribute) {
-        _entries.push_back(Entry{std::type_index(typeid(A)), std::make_shared<const A>(std::move(attribute))});
+        _entries.push_back(
+            Entry{std::type_index(typeid(A)), std::make_shared<const A>(std::move(attribute))});
     }
     // The first attribute of type A, or nullptr.
     template <class A>

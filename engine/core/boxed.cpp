@@ -49,14 +49,18 @@ const std::shared_ptr<void>& Boxed::Shared() const {
 }
 
 void Boxed::ThrowCast(const Type* target) const {
-    throw InvalidCastException(
-        Format(BoxText::InvalidCast, _type ? _type->FullName() : std::string("null"), target ? target->FullName() : std::string("?")));
+    throw InvalidCastException(Format(BoxText::InvalidCast, _type ? _type->FullName() : std::string("null"),
+                                      target ? target->FullName() : std::string("?")));
 }
 
-void Boxed::ThrowNull() { throw NullReferenceException(BoxText::NullReference); }
+void Boxed::ThrowNull() {
+    throw NullReferenceException(BoxText::NullReference);
+}
 
 namespace {
-const Ref<Object>& RefOf(const Boxed& b) { return *static_cast<const Ref<Object>*>(b.Pointer()); }
+const Ref<Object>& RefOf(const Boxed& b) {
+    return *static_cast<const Ref<Object>*>(b.Pointer());
+}
 }  // namespace
 
 bool Boxed::Equals(const Boxed& other) const {
@@ -89,8 +93,10 @@ std::string Boxed::ToString() const {
     if (auto* u = std::get_if<std::uint64_t>(&_payload)) return std::to_string(*u);
     if (auto* d = std::get_if<double>(&_payload)) {
         std::string out;
-        if (_type == Builtin::Single()) NumberFormat::AppendFloat(out, static_cast<float>(*d), "");
-        else NumberFormat::AppendDouble(out, *d, "");
+        if (_type == Builtin::Single())
+            NumberFormat::AppendFloat(out, static_cast<float>(*d), "");
+        else
+            NumberFormat::AppendDouble(out, *d, "");
         return out;
     }
     if (auto* s = std::get_if<std::string>(&_payload)) return *s;

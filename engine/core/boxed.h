@@ -33,7 +33,8 @@ struct BoxTraits;
 
 class Boxed {
 public:
-    using Payload = std::variant<std::monostate, std::int64_t, std::uint64_t, double, std::string, std::shared_ptr<void>>;
+    using Payload =
+        std::variant<std::monostate, std::int64_t, std::uint64_t, double, std::string, std::shared_ptr<void>>;
 
     Boxed() = default;
 
@@ -112,18 +113,23 @@ bool ValueTypeMatches(const Type* boxType, const Type* target);
 template <class T>
 struct BoxTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
     static Boxed Box(T v) {
-        if constexpr (std::is_floating_point_v<T>) return Boxed::Make(TypeOf<T>(), static_cast<double>(v));
+        if constexpr (std::is_floating_point_v<T>)
+            return Boxed::Make(TypeOf<T>(), static_cast<double>(v));
         else if constexpr (std::is_same_v<T, bool> || std::is_signed_v<T>)
             return Boxed::Make(TypeOf<T>(), static_cast<std::int64_t>(v));
-        else return Boxed::Make(TypeOf<T>(), static_cast<std::uint64_t>(v));
+        else
+            return Boxed::Make(TypeOf<T>(), static_cast<std::uint64_t>(v));
     }
     static bool Can(const Boxed& b) { return detail::ValueTypeMatches(b.GetType(), TypeOf<T>()); }
     static T Unbox(const Boxed& b) {
         if (b.IsNull()) Boxed::ThrowNull();
         if (!Can(b)) b.ThrowCast(TypeOf<T>());
-        if constexpr (std::is_floating_point_v<T>) return static_cast<T>(b.Real());
-        else if constexpr (std::is_same_v<T, bool>) return b.Bits() != 0;
-        else return static_cast<T>(b.Bits());
+        if constexpr (std::is_floating_point_v<T>)
+            return static_cast<T>(b.Real());
+        else if constexpr (std::is_same_v<T, bool>)
+            return b.Bits() != 0;
+        else
+            return static_cast<T>(b.Bits());
     }
 };
 
@@ -132,8 +138,10 @@ template <class E>
 struct BoxTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     using U = std::underlying_type_t<E>;
     static Boxed Box(E v) {
-        if constexpr (std::is_signed_v<U>) return Boxed::Make(TypeOf<E>(), static_cast<std::int64_t>(v));
-        else return Boxed::Make(TypeOf<E>(), static_cast<std::uint64_t>(v));
+        if constexpr (std::is_signed_v<U>)
+            return Boxed::Make(TypeOf<E>(), static_cast<std::int64_t>(v));
+        else
+            return Boxed::Make(TypeOf<E>(), static_cast<std::uint64_t>(v));
     }
     static bool Can(const Boxed& b) { return detail::ValueTypeMatches(b.GetType(), TypeOf<E>()); }
     static E Unbox(const Boxed& b) {
@@ -176,7 +184,8 @@ struct BoxTraits<std::optional<T>> {
 template <class T>
 struct BoxTraits<std::vector<T>> {
     static Boxed Box(const std::vector<T>& v) {
-        return Boxed::Make(TypeOf<std::vector<T>>(), std::shared_ptr<void>(std::make_shared<std::vector<T>>(v)));
+        return Boxed::Make(TypeOf<std::vector<T>>(),
+                           std::shared_ptr<void>(std::make_shared<std::vector<T>>(v)));
     }
     static bool Can(const Boxed& b) { return b.GetType() == TypeOf<std::vector<T>>(); }
     static std::vector<T> Unbox(const Boxed& b) {
@@ -191,7 +200,9 @@ struct BoxTraits<std::vector<T>> {
 template <>
 struct BoxTraits<std::vector<std::string>> {
     using Held = std::vector<std::optional<std::string>>;
-    static Boxed Box(const std::vector<std::string>& v) { return BoxTraits<Held>::Box(Held(v.begin(), v.end())); }
+    static Boxed Box(const std::vector<std::string>& v) {
+        return BoxTraits<Held>::Box(Held(v.begin(), v.end()));
+    }
     static bool Can(const Boxed& b) { return BoxTraits<Held>::Can(b); }
     static std::vector<std::string> Unbox(const Boxed& b) {
         if (b.IsNull()) return {};
@@ -225,8 +236,9 @@ struct BoxTraits<std::shared_ptr<T>> {
     }
     static std::shared_ptr<T> Unbox(const Boxed& b) {
         if (b.IsNull()) return nullptr;
-        void* p = b.Pointer() && !b.GetType()->IsEngineObject() ? b.GetType()->Upcast(b.Pointer(), TypeOf<V>())
-                                                                : nullptr;
+        void* p = b.Pointer() && !b.GetType()->IsEngineObject()
+                      ? b.GetType()->Upcast(b.Pointer(), TypeOf<V>())
+                      : nullptr;
         if (!p) b.ThrowCast(TypeOf<V>());
         return std::shared_ptr<T>(b.Shared(), static_cast<T*>(static_cast<V*>(p)));
     }
@@ -277,7 +289,9 @@ struct BoxTraits {
         if (b.IsNull()) Boxed::ThrowNull();
         const Type* t = TypeOf<T>();
         void* p = nullptr;
-        if (b.Pointer()) p = t->IsValueType() ? (b.GetType() == t ? b.Pointer() : nullptr) : b.GetType()->Upcast(b.Pointer(), t);
+        if (b.Pointer())
+            p = t->IsValueType() ? (b.GetType() == t ? b.Pointer() : nullptr)
+                                 : b.GetType()->Upcast(b.Pointer(), t);
         if (!p) b.ThrowCast(t);
         return *static_cast<const T*>(p);
     }

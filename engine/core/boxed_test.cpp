@@ -41,8 +41,12 @@ struct Leaf : Node {
     ENGINE_RECORD_POLY(Leaf, Node, "BoxTest.Leaf", "Game.Scripts")
     int weight = 0;
 };
-void Node::Describe(Engine::TypeBuilder<Node>& t) { t.Field("id", &Node::id).Public(); }
-void Leaf::Describe(Engine::TypeBuilder<Leaf>& t) { t.Field("weight", &Leaf::weight).Public(); }
+void Node::Describe(Engine::TypeBuilder<Node>& t) {
+    t.Field("id", &Node::id).Public();
+}
+void Leaf::Describe(Engine::TypeBuilder<Leaf>& t) {
+    t.Field("weight", &Leaf::weight).Public();
+}
 }  // namespace BoxTest
 
 namespace Engine {
@@ -79,7 +83,8 @@ TEST(BoxedTest, UnboxingRules) {
         {"bool as bool", Boxed::From(true), Expect(true), Outcome::Ok},
         {"bool as int", Boxed::From(true), Expect(1), Outcome::Cast},
         {"byte as byte", Boxed::From(std::uint8_t{200}), Expect(std::uint8_t{200}), Outcome::Ok},
-        {"null as int", Boxed(), Expect(0), Outcome::Null, "Object reference not set to an instance of an object."},
+        {"null as int", Boxed(), Expect(0), Outcome::Null,
+         "Object reference not set to an instance of an object."},
         {"null as enum", Boxed(), Expect(Hue::Red), Outcome::Null},
         {"null as record value", Boxed(), [](const Boxed& b) { (void)b.Get<Point>(); }, Outcome::Null},
         {"null as text", Boxed(), Expect(std::string()), Outcome::Ok},
@@ -100,28 +105,38 @@ TEST(BoxedTest, UnboxingRules) {
         {"byte enum as byte", Boxed::From(Small::One), Expect(std::uint8_t{1}), Outcome::Ok},
         {"long as enum", Boxed::From(std::int64_t{1}), Expect(Hue::Green), Outcome::Cast},
         {"list as list", Boxed::From(std::vector<int>{1, 2}), Expect(std::vector<int>{1, 2}), Outcome::Ok},
-        {"list as list of long", Boxed::From(std::vector<int>{1}), Expect(std::vector<std::int64_t>{1}), Outcome::Cast,
-         "Unable to cast object of type 'System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, "
-         "Culture=neutral, PublicKeyToken=b77a5c561934e089]]' to type 'System.Collections.Generic.List`1[[System.Int64, "
+        {"list as list of long", Boxed::From(std::vector<int>{1}), Expect(std::vector<std::int64_t>{1}),
+         Outcome::Cast,
+         "Unable to cast object of type 'System.Collections.Generic.List`1[[System.Int32, mscorlib, "
+         "Version=4.0.0.0, "
+         "Culture=neutral, PublicKeyToken=b77a5c561934e089]]' to type "
+         "'System.Collections.Generic.List`1[[System.Int64, "
          "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]]'."},
         {"list of enum as list of int", Boxed::From(std::vector<Hue>{Hue::Red}), Expect(std::vector<int>{0}),
          Outcome::Cast},
         {"null as list", Boxed(), Expect(std::vector<int>()), Outcome::Ok},
         {"int as list", Boxed::From(1), Expect(std::vector<int>()), Outcome::Cast},
-        {"bytes", Boxed::From(std::vector<std::uint8_t>{1, 2}), Expect(std::vector<std::uint8_t>{1, 2}), Outcome::Ok},
-        {"texts with a null as nullable texts", Boxed::From(std::vector<std::optional<std::string>>{"a", std::nullopt}),
+        {"bytes", Boxed::From(std::vector<std::uint8_t>{1, 2}), Expect(std::vector<std::uint8_t>{1, 2}),
+         Outcome::Ok},
+        {"texts with a null as nullable texts",
+         Boxed::From(std::vector<std::optional<std::string>>{"a", std::nullopt}),
          Expect(std::vector<std::optional<std::string>>{"a", std::nullopt}), Outcome::Ok},
-        {"texts with a null as texts", Boxed::From(std::vector<std::optional<std::string>>{std::nullopt, "b"}),
+        {"texts with a null as texts",
+         Boxed::From(std::vector<std::optional<std::string>>{std::nullopt, "b"}),
          Expect(std::vector<std::string>{"", "b"}), Outcome::Ok},
         {"texts as nullable texts", Boxed::From(std::vector<std::string>{"a", ""}),
          Expect(std::vector<std::optional<std::string>>{"a", ""}), Outcome::Ok},
-        {"texts as list of int", Boxed::From(std::vector<std::string>{"1"}), Expect(std::vector<int>()), Outcome::Cast},
-        {"list of int as texts", Boxed::From(std::vector<int>{1}), Expect(std::vector<std::string>()), Outcome::Cast},
+        {"texts as list of int", Boxed::From(std::vector<std::string>{"1"}), Expect(std::vector<int>()),
+         Outcome::Cast},
+        {"list of int as texts", Boxed::From(std::vector<int>{1}), Expect(std::vector<std::string>()),
+         Outcome::Cast},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         switch (c.outcome) {
-            case Outcome::Ok: c.unbox(c.box); break;
+            case Outcome::Ok:
+                c.unbox(c.box);
+                break;
             case Outcome::Cast:
                 try {
                     c.unbox(c.box);
@@ -156,7 +171,8 @@ TEST(BoxedTest, TextListsHaveOneRepresentation) {
     ASSERT_NE(ops, nullptr);
     EXPECT_EQ(ops->elementType, Builtin::String());
 
-    const Boxed made[] = {Boxed::From(std::vector<std::string>{"a"}), Boxed::From(Texts{"a"}), list->CreateInstance()};
+    const Boxed made[] = {Boxed::From(std::vector<std::string>{"a"}), Boxed::From(Texts{"a"}),
+                          list->CreateInstance()};
     for (const Boxed& box : made) {
         SCOPED_TRACE(box.ToString());
         ASSERT_EQ(box.GetType(), list);
@@ -238,7 +254,8 @@ TEST(BoxedTest, EqualsIsValueForValuesAndIdentityForReferences) {
         {"value records", Boxed::From(Point{1, 2}), Boxed::From(Point{1, 2}), true},
         {"different value records", Boxed::From(Point{1, 2}), Boxed::From(Point{1, 3}), false},
         {"same reference", Boxed::From(std::shared_ptr<Node>(leaf)), Boxed::From(leaf), true},
-        {"equal-looking references", Boxed::From(std::make_shared<Leaf>()), Boxed::From(std::make_shared<Leaf>()), false},
+        {"equal-looking references", Boxed::From(std::make_shared<Leaf>()),
+         Boxed::From(std::make_shared<Leaf>()), false},
         {"lists are references", Boxed::From(std::vector<int>{1}), Boxed::From(std::vector<int>{1}), false},
     };
     for (const auto& c : cases) {
@@ -326,9 +343,10 @@ TEST(BoxedTest, MathAndDateValues) {
     EXPECT_EQ(TypeOf<DateTime>()->FullName(), "System.DateTime");
     EXPECT_EQ(TypeOf<TimeSpan>()->Module(), "mscorlib");
     EXPECT_TRUE(Boxed::From(TimeSpan()).Equals(TypeOf<TimeSpan>()->CreateZeroed()));
-    EXPECT_EQ(TypeOf<std::vector<HumanoidBone>>()->FullName(),
-              "System.Collections.Generic.List`1[[Engine.HumanoidBone, Engine, Version=0.0.0.0, Culture=neutral, "
-              "PublicKeyToken=null]]");
+    EXPECT_EQ(
+        TypeOf<std::vector<HumanoidBone>>()->FullName(),
+        "System.Collections.Generic.List`1[[Engine.HumanoidBone, Engine, Version=0.0.0.0, Culture=neutral, "
+        "PublicKeyToken=null]]");
     EXPECT_EQ(ToString(HumanoidBone::UpperChest), "UpperChest");
 }
 

@@ -28,10 +28,10 @@ void ZeroBox(Boxed& out) {
 }  // namespace
 
 namespace Builtin {
-#define ENGINE_DEFINE_BUILTIN(Fn, FullName, Cpp)                                          \
-    const Type* Fn() {                                                                   \
-        static const Type* t = MakeBuiltin(FullName, true, &ZeroBox<Cpp>);               \
-        return t;                                                                        \
+#define ENGINE_DEFINE_BUILTIN(Fn, FullName, Cpp)                           \
+    const Type* Fn() {                                                     \
+        static const Type* t = MakeBuiltin(FullName, true, &ZeroBox<Cpp>); \
+        return t;                                                          \
     }
 ENGINE_DEFINE_BUILTIN(Boolean, "System.Boolean", bool)
 ENGINE_DEFINE_BUILTIN(SByte, "System.SByte", std::int8_t)
@@ -72,25 +72,27 @@ const Type* NullableDefinition() {
     return t;
 }
 const Type* HashSetOfInt32() {
-    static const Type* t =
-        detail::CloseGeneric(HashSetDefinition(), {Int32()}, detail::ClosedGenericOptions{false, true, true, nullptr});
+    static const Type* t = detail::CloseGeneric(HashSetDefinition(), {Int32()},
+                                                detail::ClosedGenericOptions{false, true, true, nullptr});
     return t;
 }
 }  // namespace Builtin
 
 namespace detail {
 
-const Type* DynamicTypeOf(const Engine::Object* object) { return object->GetType(); }
+const Type* DynamicTypeOf(const Engine::Object* object) {
+    return object->GetType();
+}
 
 // Every built-in is registered before the first lookup by name.
 void EnsureBuiltins() {
     static std::once_flag once;
     std::call_once(once, [] {
         for (auto fn : {&Builtin::Boolean, &Builtin::SByte, &Builtin::Byte, &Builtin::Int16, &Builtin::UInt16,
-                        &Builtin::Int32, &Builtin::UInt32, &Builtin::Int64, &Builtin::UInt64, &Builtin::Single,
-                        &Builtin::Double, &Builtin::String, &Builtin::Object, &Builtin::ByteArray,
-                        &Builtin::ListDefinition, &Builtin::HashSetDefinition, &Builtin::NullableDefinition,
-                        &Builtin::HashSetOfInt32})
+                        &Builtin::Int32, &Builtin::UInt32, &Builtin::Int64, &Builtin::UInt64,
+                        &Builtin::Single, &Builtin::Double, &Builtin::String, &Builtin::Object,
+                        &Builtin::ByteArray, &Builtin::ListDefinition, &Builtin::HashSetDefinition,
+                        &Builtin::NullableDefinition, &Builtin::HashSetOfInt32})
             (void)fn();
         (void)TypeOf<std::vector<std::int32_t>>();
         (void)TypeOf<std::vector<bool>>();

@@ -39,27 +39,40 @@ std::vector<PersistentCall> CallbackListBase::PersistentCalls() const {
     return out;
 }
 
-int CallbackListBase::GetPersistentEventCount() const { return static_cast<int>(_calls->size()); }
+int CallbackListBase::GetPersistentEventCount() const {
+    return static_cast<int>(_calls->size());
+}
 
 namespace {
 const Type* ParameterFor(CallbackMode mode) {
     switch (mode) {
-        case CallbackMode::Bool: return TypeOf<bool>();
-        case CallbackMode::Int: return TypeOf<int>();
-        case CallbackMode::Float: return TypeOf<float>();
-        case CallbackMode::String: return TypeOf<std::string>();
-        default: return nullptr;
+        case CallbackMode::Bool:
+            return TypeOf<bool>();
+        case CallbackMode::Int:
+            return TypeOf<int>();
+        case CallbackMode::Float:
+            return TypeOf<float>();
+        case CallbackMode::String:
+            return TypeOf<std::string>();
+        default:
+            return nullptr;
     }
 }
 
 Boxed ConstantFor(const PersistentCall& c) {
     switch (c.mode) {
-        case CallbackMode::Bool: return Boxed::From(c.boolArgument);
-        case CallbackMode::Int: return Boxed::From(c.intArgument);
-        case CallbackMode::Float: return Boxed::From(c.floatArgument);
-        case CallbackMode::String: return Boxed::From(c.stringArgument);
-        case CallbackMode::Object: return Boxed::From(c.objectArgument);
-        default: return {};
+        case CallbackMode::Bool:
+            return Boxed::From(c.boolArgument);
+        case CallbackMode::Int:
+            return Boxed::From(c.intArgument);
+        case CallbackMode::Float:
+            return Boxed::From(c.floatArgument);
+        case CallbackMode::String:
+            return Boxed::From(c.stringArgument);
+        case CallbackMode::Object:
+            return Boxed::From(c.objectArgument);
+        default:
+            return {};
     }
 }
 

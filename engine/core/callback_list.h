@@ -17,7 +17,8 @@
 namespace Engine {
 
 enum class CallbackMode { Void = 0, Bool = 1, Int = 2, Float = 3, String = 4, Object = 5, Dynamic = 6 };
-ENGINE_ENUM(CallbackMode, "Engine.Events.CallbackMode", "Engine", Void, Bool, Int, Float, String, Object, Dynamic)
+ENGINE_ENUM(CallbackMode, "Engine.Events.CallbackMode", "Engine", Void, Bool, Int, Float, String, Object,
+            Dynamic)
 
 struct PersistentCall {
     ENGINE_RECORD(PersistentCall, void, "Engine.Events.PersistentCall", "Engine")
@@ -32,10 +33,12 @@ struct PersistentCall {
 };
 
 namespace CallbackText {
-inline constexpr const char* DeadTarget = "Callback target for '{0}' is missing or destroyed; the call is skipped.";
+inline constexpr const char* DeadTarget =
+    "Callback target for '{0}' is missing or destroyed; the call is skipped.";
 inline constexpr const char* UnknownMethod = "Callback method '{0}' not found on {1}; the call is skipped.";
 inline constexpr const char* NoDynamicArgument =
-    "Callback method '{0}' takes the invoked argument, but this list has none it can pass; the call is skipped.";
+    "Callback method '{0}' takes the invoked argument, but this list has none it can pass; the call is "
+    "skipped.";
 }  // namespace CallbackText
 
 // Persistent calls and their invocation, shared by every argument list.
@@ -121,15 +124,19 @@ public:
 private:
     template <class A>
     static Boxed BoxArgument(const A& a) {
-        if constexpr (std::is_base_of_v<Object, A>) return Boxed::From(Ref<A>(const_cast<A*>(&a)));
-        else return Boxed::From(a);
+        if constexpr (std::is_base_of_v<Object, A>)
+            return Boxed::From(Ref<A>(const_cast<A*>(&a)));
+        else
+            return Boxed::From(a);
     }
     static const Type* MakeType() {
         if constexpr (sizeof...(Args) == 0) {
-            return TypeBuilder<CallbackList>::template Build<CallbackListBase>("Engine.Events.CallbackList", "Engine", false);
+            return TypeBuilder<CallbackList>::template Build<CallbackListBase>("Engine.Events.CallbackList",
+                                                                               "Engine", false);
         } else {
             static const std::string name = "Engine.Events.CallbackList`" + std::to_string(sizeof...(Args));
-            return TypeBuilder<CallbackList>::template BuildGeneric<CallbackListBase, Args...>(name, "Engine", false);
+            return TypeBuilder<CallbackList>::template BuildGeneric<CallbackListBase, Args...>(name, "Engine",
+                                                                                               false);
         }
     }
 

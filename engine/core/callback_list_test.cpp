@@ -14,7 +14,9 @@ public:
     void Count(int n) { log->push_back(name() + ".Count " + std::to_string(n)); }
     void Scale(float f) { log->push_back(name() + ".Scale " + std::to_string(f)); }
     void Say(const std::string& s) { log->push_back(name() + ".Say " + s); }
-    void Link(Engine::Ref<Receiver> other) { log->push_back(name() + ".Link " + (other ? other->name() : "none")); }
+    void Link(Engine::Ref<Receiver> other) {
+        log->push_back(name() + ".Link " + (other ? other->name() : "none"));
+    }
 };
 void Receiver::Describe(Engine::TypeBuilder<Receiver>& t) {
     t.Method("Ping", &Receiver::Ping);
@@ -67,8 +69,9 @@ TEST_F(CallbackListTest, PersistentCallsWithEveryModeThenListenersInOrder) {
     list.AddListener([this](int n) { log.push_back("listener1 " + std::to_string(n)); });
     list.AddListener([this](int n) { log.push_back("listener2 " + std::to_string(n)); });
     list.Invoke(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"a.Ping", "a.Flag true", "b.Count 7", "a.Scale 0.500000", "b.Say hi",
-                                             "a.Link b", "b.Count 3", "listener1 3", "listener2 3"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a.Ping", "a.Flag true", "b.Count 7", "a.Scale 0.500000", "b.Say hi",
+                                        "a.Link b", "b.Count 3", "listener1 3", "listener2 3"}));
     EXPECT_TRUE(Debug::CapturedMessages(LogType::Warning).empty());
 }
 
@@ -78,7 +81,7 @@ TEST_F(CallbackListTest, DeadTargetsAndUnknownMethodsAreSkippedWithOneWarningEac
     doomed->log = &log;
     list.AddPersistentCall(Call(doomed.get(), "Ping", CallbackMode::Void));
     list.AddPersistentCall(Call(&a, "Missing", CallbackMode::Void));
-    list.AddPersistentCall(Call(&a, "Count", CallbackMode::Bool));  // no Count(bool)
+    list.AddPersistentCall(Call(&a, "Count", CallbackMode::Bool));     // no Count(bool)
     list.AddPersistentCall(Call(&a, "Count", CallbackMode::Dynamic));  // nothing to pass
     list.AddPersistentCall(Call(&b, "Ping", CallbackMode::Void));
     Object::DestroyImmediate(doomed.get());
@@ -90,7 +93,8 @@ TEST_F(CallbackListTest, DeadTargetsAndUnknownMethodsAreSkippedWithOneWarningEac
                   "Callback target for 'Ping' is missing or destroyed; the call is skipped.",
                   "Callback method 'Missing' not found on CallbackTest.Receiver; the call is skipped.",
                   "Callback method 'Count' not found on CallbackTest.Receiver; the call is skipped.",
-                  "Callback method 'Count' takes the invoked argument, but this list has none it can pass; the call "
+                  "Callback method 'Count' takes the invoked argument, but this list has none it can pass; "
+                  "the call "
                   "is skipped.",
               }));
 }
@@ -126,7 +130,8 @@ TEST_F(CallbackListTest, MemberListenersRemoveByIdentityAndCopiesCarryOnlyPersis
     copy.Invoke();
     EXPECT_EQ(log, (std::vector<std::string>{"b.Ping"}));
     EXPECT_EQ(TypeOf<CallbackList<>>()->FullName(), "Engine.Events.CallbackList");
-    EXPECT_EQ(TypeOf<CallbackList<bool>>()->FullName().rfind("Engine.Events.CallbackList`1[[System.Boolean, mscorlib", 0),
+    EXPECT_EQ(TypeOf<CallbackList<bool>>()->FullName().rfind(
+                  "Engine.Events.CallbackList`1[[System.Boolean, mscorlib", 0),
               0u);
     // The persistent calls are reachable through reflection, as loaders see them.
     Boxed calls = TypeOf<CallbackList<>>()->FindProperty("persistentCalls")->GetValue(list);

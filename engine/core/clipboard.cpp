@@ -11,7 +11,11 @@ std::string& Buffer() {
 }
 }  // namespace
 
-const std::string& Clipboard::Text() { return Buffer(); }
-void Clipboard::SetText(std::string text) { Buffer() = std::move(text); }
+const std::string& Clipboard::Text() {
+    return Buffer();
+}
+void Clipboard::SetText(std::string text) {
+    Buffer() = std::move(text);
+}
 
 }  // namespace Engine

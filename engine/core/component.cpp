@@ -15,17 +15,27 @@ std::atomic<std::uint64_t> gNextCreation{1};
 Component::Component() : _creationSeq(gNextCreation.fetch_add(1)) {}
 Component::~Component() = default;
 
-Ref<GameObject> Component::gameObject() const { return Ref<GameObject>(_gameObject); }
+Ref<GameObject> Component::gameObject() const {
+    return Ref<GameObject>(_gameObject);
+}
 
-Ref<Transform> Component::transform() const { return Ref<Transform>(TransformPtr()); }
+Ref<Transform> Component::transform() const {
+    return Ref<Transform>(TransformPtr());
+}
 
-Transform* Component::TransformPtr() const { return _gameObject ? _gameObject->TransformPtr() : nullptr; }
+Transform* Component::TransformPtr() const {
+    return _gameObject ? _gameObject->TransformPtr() : nullptr;
+}
 
-const std::string& Component::name() const { return _gameObject ? _gameObject->name() : Object::name(); }
+const std::string& Component::name() const {
+    return _gameObject ? _gameObject->name() : Object::name();
+}
 
 void Component::set_name(std::string name) {
-    if (_gameObject) _gameObject->set_name(std::move(name));
-    else Object::set_name(std::move(name));
+    if (_gameObject)
+        _gameObject->set_name(std::move(name));
+    else
+        Object::set_name(std::move(name));
 }
 
 const std::string& Component::tag() const {
@@ -37,7 +47,9 @@ void Component::set_tag(std::string tag) {
     if (_gameObject) _gameObject->set_tag(std::move(tag));
 }
 
-bool Component::CompareTag(std::string_view tag) const { return this->tag() == tag; }
+bool Component::CompareTag(std::string_view tag) const {
+    return this->tag() == tag;
+}
 
 Ref<Component> Component::GetComponent(const Type* type) const {
     return _gameObject ? _gameObject->GetComponent(type) : Ref<Component>();
@@ -61,6 +73,8 @@ void Component::NotifyEnabledChanged() {
     Lifecycle::detail::Refresh({this}, false);
 }
 
-void Component::DestroyNow() { Lifecycle::detail::DestroyComponentNow(this); }
+void Component::DestroyNow() {
+    Lifecycle::detail::DestroyComponentNow(this);
+}
 
 }  // namespace Engine

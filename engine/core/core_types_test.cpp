@@ -41,11 +41,13 @@ TEST(CoreTypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
             {"Engine.Events.PersistentCall", &TypeOf<PersistentCall>},
             {"System.Int64", &TypeOf<std::int64_t>},
             {"System.Byte[]", &TypeOf<std::vector<std::uint8_t>>},
-            {"System.Collections.Generic.List`1[[System.Int32, mscorlib]]", &TypeOf<std::vector<std::int32_t>>},
+            {"System.Collections.Generic.List`1[[System.Int32, mscorlib]]",
+             &TypeOf<std::vector<std::int32_t>>},
             {"System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
              "PublicKeyToken=b77a5c561934e089]]",
              &TypeOf<std::vector<std::string>>},
-            {"System.Collections.Generic.List`1[[Engine.HumanoidBone, Engine]]", &TypeOf<std::vector<HumanoidBone>>},
+            {"System.Collections.Generic.List`1[[Engine.HumanoidBone, Engine]]",
+             &TypeOf<std::vector<HumanoidBone>>},
             {"System.Collections.Generic.HashSet`1[[System.Int32, mscorlib]]", &Builtin::HashSetOfInt32},
         },
         Testing::DescribedTypeNames("engine/core"));

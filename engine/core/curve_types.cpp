@@ -27,7 +27,8 @@ bool KeyframeEquals(const void* a, const void* b) {
     return static_cast<const Keyframe*>(a)->Equals(*static_cast<const Keyframe*>(b));
 }
 bool CurveEquals(const void* a, const void* b) {
-    return SameList(static_cast<const AnimationCurve*>(a)->keys(), static_cast<const AnimationCurve*>(b)->keys(),
+    return SameList(static_cast<const AnimationCurve*>(a)->keys(),
+                    static_cast<const AnimationCurve*>(b)->keys(),
                     [](const Keyframe& p, const Keyframe& q) { return p.Equals(q); });
 }
 bool ColorKeyEquals(const void* a, const void* b) {
@@ -89,20 +90,20 @@ const Type* AnimationCurveType() {
 }
 
 const Type* GradientColorKeyType() {
-    static const Type* t =
-        Make<GradientColorKey>("Engine.GradientColorKey", &ColorKeyEquals, [](TypeBuilder<GradientColorKey>& b) {
-            b.Field("color", &GradientColorKey::color).Public();
-            b.Field("time", &GradientColorKey::time).Public();
-        });
+    static const Type* t = Make<GradientColorKey>("Engine.GradientColorKey", &ColorKeyEquals,
+                                                  [](TypeBuilder<GradientColorKey>& b) {
+                                                      b.Field("color", &GradientColorKey::color).Public();
+                                                      b.Field("time", &GradientColorKey::time).Public();
+                                                  });
     return t;
 }
 
 const Type* GradientAlphaKeyType() {
-    static const Type* t =
-        Make<GradientAlphaKey>("Engine.GradientAlphaKey", &AlphaKeyEquals, [](TypeBuilder<GradientAlphaKey>& b) {
-            b.Field("alpha", &GradientAlphaKey::alpha).Public();
-            b.Field("time", &GradientAlphaKey::time).Public();
-        });
+    static const Type* t = Make<GradientAlphaKey>("Engine.GradientAlphaKey", &AlphaKeyEquals,
+                                                  [](TypeBuilder<GradientAlphaKey>& b) {
+                                                      b.Field("alpha", &GradientAlphaKey::alpha).Public();
+                                                      b.Field("time", &GradientAlphaKey::time).Public();
+                                                  });
     return t;
 }
 
@@ -117,7 +118,8 @@ const Type* GradientType() {
              [](Gradient& g, std::vector<GradientAlphaKey> keys) { g.set_alphaKeys(std::move(keys)); })
             .Public();
         b.AccessorField<GradientMode>(
-             "mode", [](const Gradient& g) { return g.mode(); }, [](Gradient& g, GradientMode m) { g.set_mode(m); })
+             "mode", [](const Gradient& g) { return g.mode(); },
+             [](Gradient& g, GradientMode m) { g.set_mode(m); })
             .Public();
     });
     return t;

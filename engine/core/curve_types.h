@@ -22,10 +22,10 @@ const Type* GradientAlphaKeyType();
 const Type* GradientType();
 }  // namespace CurveTypes
 
-#define ENGINE_CURVE_TYPE(Cpp, Fn)                              \
-    template <>                                                 \
-    struct TypeTraits<Cpp> {                                    \
-        static const Type* Get() { return CurveTypes::Fn(); }   \
+#define ENGINE_CURVE_TYPE(Cpp, Fn)                            \
+    template <>                                               \
+    struct TypeTraits<Cpp> {                                  \
+        static const Type* Get() { return CurveTypes::Fn(); } \
     }
 ENGINE_CURVE_TYPE(Keyframe, KeyframeType);
 ENGINE_CURVE_TYPE(AnimationCurve, AnimationCurveType);

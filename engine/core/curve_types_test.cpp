@@ -68,7 +68,8 @@ TEST(CurveTypes, KeyFieldsSetThroughTheSetters) {
 
     // A gradient without keys is white.
     Gradient g;
-    for (const char* name : {"colorKeys", "alphaKeys"}) TypeOf<Gradient>()->FindField(name)->SetZero(Instance(g));
+    for (const char* name : {"colorKeys", "alphaKeys"})
+        TypeOf<Gradient>()->FindField(name)->SetZero(Instance(g));
     EXPECT_EQ(g.Evaluate(0.5f), Color::white());
     TypeOf<Gradient>()->FindField("mode")->Set(Instance(g), Boxed::From(GradientMode::Fixed));
     EXPECT_EQ(g.mode(), GradientMode::Fixed);

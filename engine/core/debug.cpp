@@ -7,8 +7,8 @@
 #include <mutex>
 
 #include "engine/core/base/exceptions.h"
-#include "engine/core/object.h"
 #include "engine/core/base/statics.h"
+#include "engine/core/object.h"
 
 namespace Engine {
 namespace {
@@ -43,9 +43,12 @@ int Severity(LogType t) {
     switch (t) {
         case LogType::Error:
         case LogType::Exception:
-        case LogType::Assert: return 0;
-        case LogType::Warning: return 1;
-        case LogType::Log: return 2;
+        case LogType::Assert:
+            return 0;
+        case LogType::Warning:
+            return 1;
+        case LogType::Log:
+            return 2;
     }
     return 2;
 }
@@ -54,11 +57,16 @@ int Severity(LogType t) {
 
 const char* LogTypeName(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }
@@ -87,10 +95,18 @@ void Debug::LogMessage(LogType type, LogOption, std::string_view message, const 
     if (main) LogEvents::MessageReceived().Raise(entry.message, entry.stackTrace, type);
 }
 
-void Debug::Log(std::string_view m, const Object* c) { LogMessage(LogType::Log, LogOption::None, m, c); }
-void Debug::LogWarning(std::string_view m, const Object* c) { LogMessage(LogType::Warning, LogOption::None, m, c); }
-void Debug::LogError(std::string_view m, const Object* c) { LogMessage(LogType::Error, LogOption::None, m, c); }
-void Debug::LogAssertion(std::string_view m, const Object* c) { LogMessage(LogType::Assert, LogOption::None, m, c); }
+void Debug::Log(std::string_view m, const Object* c) {
+    LogMessage(LogType::Log, LogOption::None, m, c);
+}
+void Debug::LogWarning(std::string_view m, const Object* c) {
+    LogMessage(LogType::Warning, LogOption::None, m, c);
+}
+void Debug::LogError(std::string_view m, const Object* c) {
+    LogMessage(LogType::Error, LogOption::None, m, c);
+}
+void Debug::LogAssertion(std::string_view m, const Object* c) {
+    LogMessage(LogType::Assert, LogOption::None, m, c);
+}
 void Debug::LogException(const std::exception& e, const Object* c) {
     std::string text = std::string(ExceptionTypeName(e)) + ": " + e.what();
     LogMessage(LogType::Exception, LogOption::None, text, c);

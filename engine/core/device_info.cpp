@@ -41,7 +41,11 @@ std::vector<std::pair<std::string, DeviceFact>> DeviceInfo::DefaultGraphicsFeatu
     };
 }
 
-const DeviceInfo& DeviceInfo::Current() { return Slot(); }
-void DeviceInfo::Set(DeviceInfo info) { Slot() = std::move(info); }
+const DeviceInfo& DeviceInfo::Current() {
+    return Slot();
+}
+void DeviceInfo::Set(DeviceInfo info) {
+    Slot() = std::move(info);
+}
 
 }  // namespace Engine

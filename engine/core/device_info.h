@@ -1,6 +1,7 @@
 #pragma once
-// DeviceInfo: what the device, build and graphics back end report about themselves. The headless engine has no hardware queries, so these are fixed defaults that a test or
-// a platform layer replaces with Set; screen, time and scene values are read from the engine.
+// DeviceInfo: what the device, build and graphics back end report about themselves. The headless engine has
+// no hardware queries, so these are fixed defaults that a test or a platform layer replaces with Set; screen,
+// time and scene values are read from the engine.
 #include <string>
 #include <utility>
 #include <variant>

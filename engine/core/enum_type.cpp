@@ -6,8 +6,9 @@
 namespace Engine {
 
 namespace detail {
-const Type* BuildEnumType(std::string_view fullName, std::string_view module, const Type* underlying, bool isFlags,
-                          std::vector<std::pair<std::string, std::int64_t>> entries, void (*zero)(Boxed&)) {
+const Type* BuildEnumType(std::string_view fullName, std::string_view module, const Type* underlying,
+                          bool isFlags, std::vector<std::pair<std::string, std::int64_t>> entries,
+                          void (*zero)(Boxed&)) {
     Type* t = TypeAccess::New(fullName, module);
     TypeAccess::SetEnum(*t, underlying, isFlags, std::move(entries));
     TypeAccess::SetBoxFactory(*t, zero);
@@ -18,13 +19,17 @@ const Type* BuildEnumType(std::string_view fullName, std::string_view module, co
 }  // namespace detail
 
 namespace {
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 std::string_view TrimSpace(std::string_view s) {
     while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
     while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
     return s;
 }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 bool SameName(std::string_view a, std::string_view b, bool ignoreCase) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -86,7 +91,8 @@ bool TryParse(const Type* enumType, std::string_view text, bool ignoreCase, std:
     std::string_view s = TrimSpace(text);
     if (s.empty()) return false;
     char c = s.front();
-    if ((c >= '0' && c <= '9') || c == '-' || c == '+') return ParseNumber(enumType->EnumUnderlying(), s, out);
+    if ((c >= '0' && c <= '9') || c == '-' || c == '+')
+        return ParseNumber(enumType->EnumUnderlying(), s, out);
     std::uint64_t bits = 0;
     const auto names = enumType->EnumNames();
     const auto values = enumType->EnumValues();
@@ -108,7 +114,9 @@ bool TryParse(const Type* enumType, std::string_view text, bool ignoreCase, std:
     return true;
 }
 
-bool IsDefined(const Type* enumType, std::int64_t value) { return enumType && enumType->EnumName(value) != nullptr; }
+bool IsDefined(const Type* enumType, std::int64_t value) {
+    return enumType && enumType->EnumName(value) != nullptr;
+}
 
 bool IsDefined(const Type* enumType, std::string_view name) {
     if (!enumType) return false;

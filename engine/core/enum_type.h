@@ -20,8 +20,9 @@
 namespace Engine {
 
 namespace detail {
-const Type* BuildEnumType(std::string_view fullName, std::string_view module, const Type* underlying, bool isFlags,
-                          std::vector<std::pair<std::string, std::int64_t>> entries, void (*zero)(Boxed&));
+const Type* BuildEnumType(std::string_view fullName, std::string_view module, const Type* underlying,
+                          bool isFlags, std::vector<std::pair<std::string, std::int64_t>> entries,
+                          void (*zero)(Boxed&));
 
 template <class E>
 void ZeroEnumBox(Boxed& out) {
@@ -82,7 +83,8 @@ std::string ToString(E value) {
 template <class E>
 std::vector<E> GetValues() {
     std::vector<E> out;
-    for (std::int64_t v : TypeOf<E>()->EnumValues()) out.push_back(static_cast<E>(static_cast<std::underlying_type_t<E>>(v)));
+    for (std::int64_t v : TypeOf<E>()->EnumValues())
+        out.push_back(static_cast<E>(static_cast<std::underlying_type_t<E>>(v)));
     return out;
 }
 template <class E>
@@ -100,10 +102,14 @@ constexpr bool HasFlag(E value, E flag) {
 
 // ---- macro plumbing: a for-each over up to 1024 names ----
 #define ENGINE_DETAIL_PARENS ()
-#define ENGINE_DETAIL_EXPAND(...) ENGINE_DETAIL_EXPAND4(ENGINE_DETAIL_EXPAND4(ENGINE_DETAIL_EXPAND4(ENGINE_DETAIL_EXPAND4(__VA_ARGS__))))
-#define ENGINE_DETAIL_EXPAND4(...) ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(__VA_ARGS__))))
-#define ENGINE_DETAIL_EXPAND3(...) ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(__VA_ARGS__))))
-#define ENGINE_DETAIL_EXPAND2(...) ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(__VA_ARGS__))))
+#define ENGINE_DETAIL_EXPAND(...) \
+    ENGINE_DETAIL_EXPAND4(ENGINE_DETAIL_EXPAND4(ENGINE_DETAIL_EXPAND4(ENGINE_DETAIL_EXPAND4(__VA_ARGS__))))
+#define ENGINE_DETAIL_EXPAND4(...) \
+    ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(__VA_ARGS__))))
+#define ENGINE_DETAIL_EXPAND3(...) \
+    ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(__VA_ARGS__))))
+#define ENGINE_DETAIL_EXPAND2(...) \
+    ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(__VA_ARGS__))))
 #define ENGINE_DETAIL_EXPAND1(...) __VA_ARGS__
 #define ENGINE_DETAIL_FOR_EACH(macro, E, ...) \
     __VA_OPT__(ENGINE_DETAIL_EXPAND(ENGINE_DETAIL_FOR_EACH_HELPER(macro, E, __VA_ARGS__)))
@@ -112,38 +118,46 @@ constexpr bool HasFlag(E value, E flag) {
 #define ENGINE_DETAIL_FOR_EACH_AGAIN() ENGINE_DETAIL_FOR_EACH_HELPER
 #define ENGINE_DETAIL_ENUM_ENTRY(E, name) {#name, ::Engine::detail::EnumBits(E::name)},
 
-#define ENGINE_DETAIL_ENUM(E, FullName, Module, IsFlags, ...)                                             \
-    [[maybe_unused]] inline const ::Engine::Type* EngineEnumType(E) {                                     \
-        static const ::Engine::Type* t = ::Engine::detail::BuildEnum<E>(                                  \
+#define ENGINE_DETAIL_ENUM(E, FullName, Module, IsFlags, ...)                                               \
+    [[maybe_unused]] inline const ::Engine::Type* EngineEnumType(E) {                                       \
+        static const ::Engine::Type* t = ::Engine::detail::BuildEnum<E>(                                    \
             FullName, Module, IsFlags, {ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_ENUM_ENTRY, E, __VA_ARGS__)}); \
-        return t;                                                                                         \
-    }                                                                                                     \
-    [[maybe_unused]] inline std::string ToString(E value) { return ::Engine::Enum::ToString(value); }
+        return t;                                                                                           \
+    }                                                                                                       \
+    [[maybe_unused]] inline std::string ToString(E value) {                                                 \
+        return ::Engine::Enum::ToString(value);                                                             \
+    }
 
 #define ENGINE_ENUM(E, FullName, Module, ...) ENGINE_DETAIL_ENUM(E, FullName, Module, false, __VA_ARGS__)
 
-#define ENGINE_FLAGS_ENUM(E, FullName, Module, ...)               \
-    ENGINE_DETAIL_ENUM(E, FullName, Module, true, __VA_ARGS__)    \
+#define ENGINE_FLAGS_ENUM(E, FullName, Module, ...)            \
+    ENGINE_DETAIL_ENUM(E, FullName, Module, true, __VA_ARGS__) \
     ENGINE_ENUM_FLAG_OPERATORS(E)
 
 // Bit operators for a flags enumeration.
-#define ENGINE_ENUM_FLAG_OPERATORS(E)                                                                   \
-    [[maybe_unused]] constexpr E operator|(E a, E b) {                                                  \
-        using U = std::underlying_type_t<E>;                                                            \
-        return static_cast<E>(static_cast<U>(a) | static_cast<U>(b));                                   \
-    }                                                                                                   \
-    [[maybe_unused]] constexpr E operator&(E a, E b) {                                                  \
-        using U = std::underlying_type_t<E>;                                                            \
-        return static_cast<E>(static_cast<U>(a) & static_cast<U>(b));                                  \
-    }                                                                                                   \
-    [[maybe_unused]] constexpr E operator^(E a, E b) {                                                  \
-        using U = std::underlying_type_t<E>;                                                            \
-        return static_cast<E>(static_cast<U>(a) ^ static_cast<U>(b));                                   \
-    }                                                                                                   \
-    [[maybe_unused]] constexpr E operator~(E a) {                                                       \
-        using U = std::underlying_type_t<E>;                                                            \
-        return static_cast<E>(~static_cast<U>(a));                                                      \
-    }                                                                                                   \
-    [[maybe_unused]] constexpr E& operator|=(E& a, E b) { return a = a | b; }                           \
-    [[maybe_unused]] constexpr E& operator&=(E& a, E b) { return a = a & b; }                           \
-    [[maybe_unused]] constexpr E& operator^=(E& a, E b) { return a = a ^ b; }
+#define ENGINE_ENUM_FLAG_OPERATORS(E)                                 \
+    [[maybe_unused]] constexpr E operator|(E a, E b) {                \
+        using U = std::underlying_type_t<E>;                          \
+        return static_cast<E>(static_cast<U>(a) | static_cast<U>(b)); \
+    }                                                                 \
+    [[maybe_unused]] constexpr E operator&(E a, E b) {                \
+        using U = std::underlying_type_t<E>;                          \
+        return static_cast<E>(static_cast<U>(a) & static_cast<U>(b)); \
+    }                                                                 \
+    [[maybe_unused]] constexpr E operator^(E a, E b) {                \
+        using U = std::underlying_type_t<E>;                          \
+        return static_cast<E>(static_cast<U>(a) ^ static_cast<U>(b)); \
+    }                                                                 \
+    [[maybe_unused]] constexpr E operator~(E a) {                     \
+        using U = std::underlying_type_t<E>;                          \
+        return static_cast<E>(~static_cast<U>(a));                    \
+    }                                                                 \
+    [[maybe_unused]] constexpr E& operator|=(E& a, E b) {             \
+        return a = a | b;                                             \
+    }                                                                 \
+    [[maybe_unused]] constexpr E& operator&=(E& a, E b) {             \
+        return a = a & b;                                             \
+    }                                                                 \
+    [[maybe_unused]] constexpr E& operator^=(E& a, E b) {             \
+        return a = a ^ b;                                             \
+    }

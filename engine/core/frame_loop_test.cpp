@@ -68,8 +68,9 @@ TEST_F(FrameLoopTest, OneFrameRunsEveryStepInOrder) {
     };
     r->StartCoroutine(routine());
     Step(0.02);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.routine", "r.LateUpdate",
-                                                "r.OnGUI", "r.end of frame", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.routine", "r.LateUpdate",
+                                        "r.OnGUI", "r.end of frame", "r.OnDisable", "r.OnDestroy"}));
     EXPECT_FALSE(r);
 }
 
@@ -118,8 +119,8 @@ TEST_F(FrameLoopTest, QuitCallsOnApplicationQuitThenQuittingThenDestroysEverythi
     Step(0.02);
     auto seen = Take();
     std::vector<std::string> tail(seen.end() - 7, seen.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"a.OnApplicationQuit", "b.OnApplicationQuit", "quitting", "a.OnDisable",
-                                              "a.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_EQ(tail, (std::vector<std::string>{"a.OnApplicationQuit", "b.OnApplicationQuit", "quitting",
+                                              "a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
     EXPECT_EQ(std::find(seen.begin(), seen.end(), "a.OnApplicationQuit") - seen.begin(),
               std::find(seen.begin(), seen.end(), "b.OnGUI") - seen.begin() + 1)
         << "the sequence follows the whole frame";

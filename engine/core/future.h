@@ -40,10 +40,14 @@ public:
     decltype(auto) Result() const {
         std::lock_guard lock(Checked().mutex);
         switch (_s->status) {
-            case Status::Pending: throw InvalidOperationException("The operation has not completed yet.");
-            case Status::Faulted: std::rethrow_exception(_s->error);
-            case Status::Canceled: throw OperationCanceledException("The operation was canceled.");
-            case Status::Succeeded: break;
+            case Status::Pending:
+                throw InvalidOperationException("The operation has not completed yet.");
+            case Status::Faulted:
+                std::rethrow_exception(_s->error);
+            case Status::Canceled:
+                throw OperationCanceledException("The operation was canceled.");
+            case Status::Succeeded:
+                break;
         }
         if constexpr (std::is_void_v<T>)
             return;
@@ -60,7 +64,9 @@ public:
     void ContinueOnMainThread(std::function<void(Future<T>)> fn) const {
         auto& s = Checked();
         Future self = *this;
-        std::function<void()> post = [self, fn = std::move(fn)] { MainThread::Post([self, fn] { fn(self); }); };
+        std::function<void()> post = [self, fn = std::move(fn)] {
+            MainThread::Post([self, fn] { fn(self); });
+        };
         {
             std::lock_guard lock(s.mutex);
             if (s.status == Status::Pending) {
@@ -121,7 +127,8 @@ public:
 
     template <class... V>
     bool TrySetResult(V&&... value) {
-        return Finish(F::Status::Succeeded, [&](typename F::Shared& s) { s.value.emplace(std::forward<V>(value)...); });
+        return Finish(F::Status::Succeeded,
+                      [&](typename F::Shared& s) { s.value.emplace(std::forward<V>(value)...); });
     }
     bool TrySetException(std::exception_ptr error) {
         return Finish(F::Status::Faulted, [&](typename F::Shared& s) { s.error = std::move(error); });
@@ -141,7 +148,8 @@ public:
     }
 
 private:
-    static constexpr const char* AlreadyDone = "An attempt was made to transition a task to a final state when it had already completed.";
+    static constexpr const char* AlreadyDone =
+        "An attempt was made to transition a task to a final state when it had already completed.";
 
     template <class Fill>
     bool Finish(typename F::Status status, Fill&& fill) {

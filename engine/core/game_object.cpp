@@ -23,9 +23,13 @@ GameObject::~GameObject() {
     }
 }
 
-GameObject* GameObject::Make(std::string name) { return new GameObject(std::move(name)); }
+GameObject* GameObject::Make(std::string name) {
+    return new GameObject(std::move(name));
+}
 
-Ref<GameObject> GameObject::Create(std::string name) { return Create(std::move(name), SceneRegistry::GetActiveScene()); }
+Ref<GameObject> GameObject::Create(std::string name) {
+    return Create(std::move(name), SceneRegistry::GetActiveScene());
+}
 
 Ref<GameObject> GameObject::Create(std::string name, Scene scene) {
     std::unique_ptr<GameObject> owned(Make(std::move(name)));
@@ -46,7 +50,8 @@ Ref<GameObject> GameObject::Create(std::string name, Transform* parent) {
 
 void GameObject::set_layer(int layer) {
     if (layer < 0 || layer > 31)
-        throw ArgumentException("A layer must be in the range 0 to 31, got " + std::to_string(layer) + ".", "layer");
+        throw ArgumentException("A layer must be in the range 0 to 31, got " + std::to_string(layer) + ".",
+                                "layer");
     _layer = layer;
 }
 
@@ -75,7 +80,9 @@ void GameObject::RefreshActivation() {
     if (!changed.empty()) Lifecycle::detail::Refresh(changed, true);
 }
 
-Ref<Transform> GameObject::transform() const { return Ref<Transform>(_transform); }
+Ref<Transform> GameObject::transform() const {
+    return Ref<Transform>(_transform);
+}
 
 GameObject* GameObject::ParentObject() const {
     Transform* p = _transform ? _transform->ParentPtr() : nullptr;
@@ -175,7 +182,8 @@ void GameObject::VisitHierarchy(bool includeInactive, const std::function<void(G
     if (!includeInactive && !_activeInHierarchy) return;
     visit(*this);
     Transform* t = _transform;
-    for (std::size_t i = 0; i < t->ChildCount(); ++i) t->ChildObject(i)->VisitHierarchy(includeInactive, visit);
+    for (std::size_t i = 0; i < t->ChildCount(); ++i)
+        t->ChildObject(i)->VisitHierarchy(includeInactive, visit);
 }
 
 bool GameObject::VisitHierarchyUntil(bool includeInactive,
@@ -190,9 +198,12 @@ bool GameObject::VisitHierarchyUntil(bool includeInactive,
 
 void GameObject::AssignSceneRecursive(int sceneHandle) {
     _sceneHandle = sceneHandle;
-    for (std::size_t i = 0; i < _transform->ChildCount(); ++i) _transform->ChildObject(i)->AssignSceneRecursive(sceneHandle);
+    for (std::size_t i = 0; i < _transform->ChildCount(); ++i)
+        _transform->ChildObject(i)->AssignSceneRecursive(sceneHandle);
 }
 
-void GameObject::DestroyNow() { Lifecycle::detail::DestroyGameObjectNow(this); }
+void GameObject::DestroyNow() {
+    Lifecycle::detail::DestroyGameObjectNow(this);
+}
 
 }  // namespace Engine

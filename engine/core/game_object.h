@@ -114,7 +114,8 @@ public:
         GetComponentsInChildren(includeInactive, list);
         return list;
     }
-    void GetComponentsInChildren(const Type* type, bool includeInactive, std::vector<Ref<Component>>& list) const;
+    void GetComponentsInChildren(const Type* type, bool includeInactive,
+                                 std::vector<Ref<Component>>& list) const;
 
     template <class T>
     Ref<T> GetComponentInParent(bool includeInactive = false) const {

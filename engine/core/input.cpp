@@ -48,7 +48,8 @@ void Enqueue(Queued q) {
 
 Touch* FindActive(int fingerId) {
     for (auto& t : S().touches)
-        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+            return &t;
     return nullptr;
 }
 
@@ -63,7 +64,8 @@ void ApplyTouch(const Queued& q) {
     const Vector3 pos3(q.position.x, q.position.y, 0.0f);
     if (q.phase == TouchPhase::Began) {
         if (FindActive(q.fingerId)) {
-            Debug::LogWarning("Input: finger " + std::to_string(q.fingerId) + " began while already down; ignored");
+            Debug::LogWarning("Input: finger " + std::to_string(q.fingerId) +
+                              " began while already down; ignored");
             return;
         }
         const bool screenWasFree = !AnyActiveTouch();
@@ -85,10 +87,11 @@ void ApplyTouch(const Queued& q) {
     Touch* t = FindActive(q.fingerId);
     if (!t) {
         bool ignored = s.ignoredFingers.count(q.fingerId) > 0;
-        if (q.phase == TouchPhase::Ended || q.phase == TouchPhase::Canceled) s.ignoredFingers.erase(q.fingerId);
+        if (q.phase == TouchPhase::Ended || q.phase == TouchPhase::Canceled)
+            s.ignoredFingers.erase(q.fingerId);
         if (!ignored)
-            Debug::LogWarning("Input: finger " + std::to_string(q.fingerId) + " is not down; " + ToString(q.phase) +
-                              " ignored");
+            Debug::LogWarning("Input: finger " + std::to_string(q.fingerId) + " is not down; " +
+                              ToString(q.phase) + " ignored");
         return;
     }
     t->deltaPosition = t->deltaPosition + (q.position - t->position);
@@ -100,7 +103,8 @@ void ApplyTouch(const Queued& q) {
             if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
             break;
         case TouchPhase::Stationary:
-            if (t->phase != TouchPhase::Began && t->phase != TouchPhase::Moved) t->phase = TouchPhase::Stationary;
+            if (t->phase != TouchPhase::Began && t->phase != TouchPhase::Moved)
+                t->phase = TouchPhase::Stationary;
             break;
         default:  // Ended, Canceled
             t->phase = q.phase;
@@ -147,13 +151,25 @@ bool MouseKey(KeyCode key, int& button) {
 
 }  // namespace
 
-bool Input::GetMouseButton(int button) { return button == 0 && S().mouseHeld; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && S().mouseDown; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && S().mouseUp; }
-Vector3 Input::mousePosition() { return S().mousePosition; }
-Vector2 Input::mouseScrollDelta() { return S().scrollDelta; }
+bool Input::GetMouseButton(int button) {
+    return button == 0 && S().mouseHeld;
+}
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && S().mouseDown;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && S().mouseUp;
+}
+Vector3 Input::mousePosition() {
+    return S().mousePosition;
+}
+Vector2 Input::mouseScrollDelta() {
+    return S().scrollDelta;
+}
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(S().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     auto& t = S().touches;
@@ -162,10 +178,16 @@ Touch Input::GetTouch(int index) {
     return t[static_cast<std::size_t>(index)];
 }
 
-std::vector<Touch> Input::touches() { return S().touches; }
+std::vector<Touch> Input::touches() {
+    return S().touches;
+}
 
-bool Input::multiTouchEnabled() { return S().multiTouch; }
-void Input::set_multiTouchEnabled(bool value) { S().multiTouch = value; }
+bool Input::multiTouchEnabled() {
+    return S().multiTouch;
+}
+void Input::set_multiTouchEnabled(bool value) {
+    S().multiTouch = value;
+}
 
 bool Input::GetKey(KeyCode key) {
     int b = 0;
@@ -182,12 +204,22 @@ bool Input::GetKeyUp(KeyCode key) {
     if (MouseKey(key, b)) return GetMouseButtonUp(b);
     return S().up.count(key) > 0;
 }
-bool Input::anyKey() { return !S().held.empty() || S().mouseHeld; }
-bool Input::anyKeyDown() { return !S().down.empty() || S().mouseDown; }
+bool Input::anyKey() {
+    return !S().held.empty() || S().mouseHeld;
+}
+bool Input::anyKeyDown() {
+    return !S().down.empty() || S().mouseDown;
+}
 
-void Input::PointerDown(Vector2 position) { Touch(0, TouchPhase::Began, position); }
-void Input::PointerMove(Vector2 position) { Touch(0, TouchPhase::Moved, position); }
-void Input::PointerUp(Vector2 position) { Touch(0, TouchPhase::Ended, position); }
+void Input::PointerDown(Vector2 position) {
+    Touch(0, TouchPhase::Began, position);
+}
+void Input::PointerMove(Vector2 position) {
+    Touch(0, TouchPhase::Moved, position);
+}
+void Input::PointerUp(Vector2 position) {
+    Touch(0, TouchPhase::Ended, position);
+}
 
 void Input::Touch(int fingerId, TouchPhase phase, Vector2 position) {
     Queued q(Queued::TouchEvent);
@@ -209,11 +241,17 @@ void Input::KeyUp(KeyCode key) {
     Enqueue(q);
 }
 
-void Input::KeyPress(KeyCode key) { QueuePress(key, false); }
+void Input::KeyPress(KeyCode key) {
+    QueuePress(key, false);
+}
 
-void Input::Back() { QueuePress(KeyCode::Escape, true); }
+void Input::Back() {
+    QueuePress(KeyCode::Escape, true);
+}
 
-bool Input::backButtonDown() { return S().backDown; }
+bool Input::backButtonDown() {
+    return S().backDown;
+}
 
 void Input::Scroll(Vector2 delta) {
     Queued q(Queued::ScrollEvent);

@@ -68,7 +68,8 @@ InputScript InputScript::Parse(std::string_view text, const std::string& source)
     std::size_t pos = 0;
     while (pos <= text.size()) {
         std::size_t nl = text.find('\n', pos);
-        std::string_view raw = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        std::string_view raw =
+            text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         ++line;
         if (auto hash = raw.find('#'); hash != std::string_view::npos) raw = raw.substr(0, hash);
@@ -113,7 +114,8 @@ InputScript InputScript::Parse(std::string_view text, const std::string& source)
                        "' (Began, Moved, Stationary, Ended or Canceled)");
             e.position = p.Position(4);
         } else {
-            p.Fail("unknown command '" + std::string(cmd) + "' (down, move, up, key, keydown, keyup, back, touch, scroll)");
+            p.Fail("unknown command '" + std::string(cmd) +
+                   "' (down, move, up, key, keydown, keyup, back, touch, scroll)");
         }
         script._events.push_back(e);
     }
@@ -133,15 +135,33 @@ void InputScript::QueueFrame(int frame) const {
                                [](const InputScriptEvent& e, int f) { return e.frame < f; });
     for (; it != _events.end() && it->frame == frame; ++it) {
         switch (it->kind) {
-            case Kind::Down: Input::PointerDown(it->position); break;
-            case Kind::Move: Input::PointerMove(it->position); break;
-            case Kind::Up: Input::PointerUp(it->position); break;
-            case Kind::Key: Input::KeyPress(it->key); break;
-            case Kind::KeyDown: Input::KeyDown(it->key); break;
-            case Kind::KeyUp: Input::KeyUp(it->key); break;
-            case Kind::Back: Input::Back(); break;
-            case Kind::Touch: Input::Touch(it->fingerId, it->phase, it->position); break;
-            case Kind::Scroll: Input::Scroll(it->position); break;
+            case Kind::Down:
+                Input::PointerDown(it->position);
+                break;
+            case Kind::Move:
+                Input::PointerMove(it->position);
+                break;
+            case Kind::Up:
+                Input::PointerUp(it->position);
+                break;
+            case Kind::Key:
+                Input::KeyPress(it->key);
+                break;
+            case Kind::KeyDown:
+                Input::KeyDown(it->key);
+                break;
+            case Kind::KeyUp:
+                Input::KeyUp(it->key);
+                break;
+            case Kind::Back:
+                Input::Back();
+                break;
+            case Kind::Touch:
+                Input::Touch(it->fingerId, it->phase, it->position);
+                break;
+            case Kind::Scroll:
+                Input::Scroll(it->position);
+                break;
         }
     }
 }

@@ -40,22 +40,22 @@ TEST(InputScriptTest, PlaysItsEventsAtTheirFrames) {
                         Input::GetKeyDown(KeyCode::Escape), Input::GetKey(KeyCode::A), Input::touchCount()});
     }
     const Seen want[] = {
-        {true, true, false, false, false, false, false, 1},   // 1 down
-        {false, true, false, false, false, false, false, 1},  // 2 move
-        {false, false, true, true, true, false, false, 1},    // 3 up, Space pressed
-        {false, false, false, false, false, false, false, 0}, // 4 Space released
-        {true, true, false, false, false, true, false, 1},    // 5 back; finger 2 is the primary touch
-        {false, true, false, false, false, false, true, 1},   // 6
-        {false, true, false, false, false, false, false, 1},  // 7
-        {false, true, false, false, false, false, false, 1},  // 8
+        {true, true, false, false, false, false, false, 1},    // 1 down
+        {false, true, false, false, false, false, false, 1},   // 2 move
+        {false, false, true, true, true, false, false, 1},     // 3 up, Space pressed
+        {false, false, false, false, false, false, false, 0},  // 4 Space released
+        {true, true, false, false, false, true, false, 1},     // 5 back; finger 2 is the primary touch
+        {false, true, false, false, false, false, true, 1},    // 6
+        {false, true, false, false, false, false, false, 1},   // 7
+        {false, true, false, false, false, false, false, 1},   // 8
     };
     for (std::size_t i = 0; i < seen.size(); ++i) {
         const Seen& g = seen[i];
         const Seen& w = want[i];
-        EXPECT_EQ((std::vector<int>{g.mouseDown, g.mouseHeld, g.mouseUp, g.spaceDown, g.spaceHeld, g.escapeDown, g.a,
-                                    g.touches}),
-                  (std::vector<int>{w.mouseDown, w.mouseHeld, w.mouseUp, w.spaceDown, w.spaceHeld, w.escapeDown, w.a,
-                                    w.touches}))
+        EXPECT_EQ((std::vector<int>{g.mouseDown, g.mouseHeld, g.mouseUp, g.spaceDown, g.spaceHeld,
+                                    g.escapeDown, g.a, g.touches}),
+                  (std::vector<int>{w.mouseDown, w.mouseHeld, w.mouseUp, w.spaceDown, w.spaceHeld,
+                                    w.escapeDown, w.a, w.touches}))
             << "frame " << i + 1;
     }
     EXPECT_FLOAT_EQ(Input::mousePosition().x, 7);
@@ -71,7 +71,8 @@ TEST(InputScriptTest, BadLinesFailWithSourceLineAndReason) {
         {"0 back", "level.txt:1: a line starts with a frame number >= 1, not '0'"},
         {"3 back\n2 back", "level.txt:2: frame 2 comes after frame 3"},
         {"1", "level.txt:1: a command follows the frame number"},
-        {"1 jump", "level.txt:1: unknown command 'jump' (down, move, up, key, keydown, keyup, back, touch, scroll)"},
+        {"1 jump",
+         "level.txt:1: unknown command 'jump' (down, move, up, key, keydown, keyup, back, touch, scroll)"},
         {"1 down 1", "level.txt:1: expected '<frame> down X Y'"},
         {"1 down 1 2 3", "level.txt:1: expected '<frame> down X Y'"},
         {"1 down 1 nan", "level.txt:1: 'nan' is not a number"},
@@ -106,7 +107,9 @@ TEST(InputScriptTest, LoadNamesTheFileItReads) {
         InputScript::Load(path);
         ADD_FAILURE() << "accepted";
     } catch (const FormatException& e) {
-        EXPECT_EQ(std::string(e.what()), path + ":2: unknown command 'dance' (down, move, up, key, keydown, keyup, back, touch, scroll)");
+        EXPECT_EQ(
+            std::string(e.what()),
+            path + ":2: unknown command 'dance' (down, move, up, key, keydown, keyup, back, touch, scroll)");
     }
     EXPECT_THROW(InputScript::Load((dir / "missing.txt").string()), IOException);
     std::filesystem::remove_all(dir);

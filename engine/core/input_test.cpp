@@ -12,7 +12,9 @@
 namespace Engine {
 namespace {
 
-void Frame() { Step(1.0 / 60.0); }
+void Frame() {
+    Step(1.0 / 60.0);
+}
 
 // What a reader sees of the pointer and the first touch in one frame.
 struct PointerView {
@@ -23,9 +25,14 @@ struct PointerView {
     Vector2 delta;
 
     static PointerView Now() {
-        PointerView v{Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0),
-                      Input::mousePosition().x, Input::mousePosition().y, Input::touchCount(),
-                      TouchPhase::Began, Vector2::zero()};
+        PointerView v{Input::GetMouseButtonDown(0),
+                      Input::GetMouseButton(0),
+                      Input::GetMouseButtonUp(0),
+                      Input::mousePosition().x,
+                      Input::mousePosition().y,
+                      Input::touchCount(),
+                      TouchPhase::Began,
+                      Vector2::zero()};
         if (v.touches > 0) {
             v.phase = Input::GetTouch(0).phase;
             v.delta = Input::GetTouch(0).deltaPosition;
@@ -61,7 +68,8 @@ TEST(InputTest, PointerChangesApplyAtTheNextFrameAndDownUpLastOneFrame) {
     ExpectView(PointerView::Now(), {false, true, false, 18, 26, 1, P::Moved, {8, 6}}, "two moves add up");
     Input::PointerUp({19, 26});
     Frame();
-    ExpectView(PointerView::Now(), {false, false, true, 19, 26, 1, P::Ended, {1, 0}}, "ended touch still listed");
+    ExpectView(PointerView::Now(), {false, false, true, 19, 26, 1, P::Ended, {1, 0}},
+               "ended touch still listed");
     Frame();
     ExpectView(PointerView::Now(), {false, false, false, 19, 26, 0, P::Began, {}}, "after: mouse stays put");
 

@@ -37,8 +37,10 @@ struct LifecycleAccess {
     static void SyncRunnable(Component* c) {
         auto* b = dynamic_cast<ScriptBehaviour*>(c);
         if (!b) return;
-        if (b->_lcActive && b->_started && !b->IsDestroyDue()) b->_dispatchBits |= kRunnable;
-        else b->_dispatchBits &= static_cast<std::uint8_t>(~kRunnable);
+        if (b->_lcActive && b->_started && !b->IsDestroyDue())
+            b->_dispatchBits |= kRunnable;
+        else
+            b->_dispatchBits &= static_cast<std::uint8_t>(~kRunnable);
     }
     static bool& Started(ScriptBehaviour* b) { return b->_started; }
     static bool& StartQueued(ScriptBehaviour* b) { return b->_startQueued; }
@@ -46,10 +48,14 @@ struct LifecycleAccess {
     static void Start(ScriptBehaviour* b) { b->Start(); }
     template <int Phase>
     static void Call(ScriptBehaviour* b) {
-        if constexpr (Phase == 0) b->FixedUpdate();
-        else if constexpr (Phase == 1) b->Update();
-        else if constexpr (Phase == 2) b->LateUpdate();
-        else b->OnGUI();
+        if constexpr (Phase == 0)
+            b->FixedUpdate();
+        else if constexpr (Phase == 1)
+            b->Update();
+        else if constexpr (Phase == 2)
+            b->LateUpdate();
+        else
+            b->OnGUI();
     }
 };
 
@@ -68,7 +74,9 @@ struct Entry {
     ScriptBehaviour* b;  // null once removed
 };
 
-bool KeyLess(const Entry& a, const Entry& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; }
+bool KeyLess(const Entry& a, const Entry& b) {
+    return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+}
 
 // Sorted by (execution order, creation); insertions during a dispatch or an open batch wait in
 // `adds` and join in one merge. Removed entries stay as holes (skipped, still keyed) until they
@@ -112,7 +120,9 @@ World& W() {
     return *w;
 }
 
-Entry KeyOf(ScriptBehaviour* b) { return Entry{A::Order(b), b->CreationSequence(), b}; }
+Entry KeyOf(ScriptBehaviour* b) {
+    return Entry{A::Order(b), b->CreationSequence(), b};
+}
 
 void Insert(PhaseList& list, ScriptBehaviour* b) {
     Entry e = KeyOf(b);
@@ -213,7 +223,8 @@ public:
     HierarchyOrder() {
         std::vector<Scene> scenes = SceneRegistry::LoadedScenes();
         _unloadedIndex = static_cast<int>(scenes.size());  // the persistent scene sorts last
-        for (std::size_t i = 0; i < scenes.size(); ++i) _sceneIndex.emplace(scenes[i].handle, static_cast<int>(i));
+        for (std::size_t i = 0; i < scenes.size(); ++i)
+            _sceneIndex.emplace(scenes[i].handle, static_cast<int>(i));
     }
 
     // Appends g's position to out.
@@ -323,7 +334,9 @@ void DestroySubtreeObjects(std::vector<GameObject*>& objs) {
 
 namespace detail {
 
-CallbackScope::CallbackScope() { ++W().callbackDepth; }
+CallbackScope::CallbackScope() {
+    ++W().callbackDepth;
+}
 CallbackScope::~CallbackScope() {
     auto& w = W();
     if (--w.callbackDepth == 0) Flush();
@@ -370,15 +383,18 @@ void Refresh(const std::vector<Component*>& components, bool batch) {
     std::vector<Ref<Component>> refs;
     refs.reserve(components.size());
     for (Component* c : components) {
-        if (w.batchDepth > 0 && !A::Awoken(c)) w.batch.emplace_back(c);  // runs when the batch closes
-        else refs.emplace_back(c);
+        if (w.batchDepth > 0 && !A::Awoken(c))
+            w.batch.emplace_back(c);  // runs when the batch closes
+        else
+            refs.emplace_back(c);
     }
     if (refs.empty()) return;
     if (batch) {
         // Execution order (looked up once per component), keeping the given order within one.
         std::vector<std::pair<int, std::size_t>> byOrder;
         byOrder.reserve(refs.size());
-        for (std::size_t i = 0; i < refs.size(); ++i) byOrder.emplace_back(ExecutionOrderOf(refs[i].RawPointer()), i);
+        for (std::size_t i = 0; i < refs.size(); ++i)
+            byOrder.emplace_back(ExecutionOrderOf(refs[i].RawPointer()), i);
         std::sort(byOrder.begin(), byOrder.end());
         std::vector<Ref<Component>> sorted;
         sorted.reserve(refs.size());
@@ -386,8 +402,8 @@ void Refresh(const std::vector<Component*>& components, bool batch) {
         refs = std::move(sorted);
         for (auto& r : refs) {
             Component* c = r.Get();
-            if (!c || A::Awoken(c) || A::Destroying(c) || !c->OwnerPtr() || !c->OwnerPtr()->activeInHierarchy() ||
-                c->OwnerPtr()->IsBeingDestroyed())
+            if (!c || A::Awoken(c) || A::Destroying(c) || !c->OwnerPtr() ||
+                !c->OwnerPtr()->activeInHierarchy() || c->OwnerPtr()->IsBeingDestroyed())
                 continue;
             A::Awoken(c) = true;
             Guarded(c, [c] { A::Awake(c); });
@@ -412,11 +428,13 @@ void ScheduleDestroy(Object* obj, float delay) {
             affected.emplace_back(g.ComponentAt(i));
         }
     };
-    if (auto* g = dynamic_cast<GameObject*>(obj)) g->VisitHierarchy(true, mark);
+    if (auto* g = dynamic_cast<GameObject*>(obj))
+        g->VisitHierarchy(true, mark);
     else if (auto* c = dynamic_cast<Component*>(obj)) {
         ObjectAccess::SetDestroyDue(c, true);
         affected.emplace_back(c);
-    } else ObjectAccess::SetDestroyDue(obj, true);
+    } else
+        ObjectAccess::SetDestroyDue(obj, true);
     for (auto& r : affected)
         if (Component* c = r.Get()) Guarded(c, [c] { A::DestroyScheduled(c); });
 }
@@ -439,7 +457,8 @@ void DestroyGameObjectNow(GameObject* go) {
         GameObject* pg = parent->OwnerPtr();
         std::vector<Ref<ScriptBehaviour>> list;
         for (std::size_t i = 0; i < pg->ComponentCount(); ++i)
-            if (auto* b = dynamic_cast<ScriptBehaviour*>(pg->ComponentAt(i)); b && b->IsAwoken()) list.emplace_back(b);
+            if (auto* b = dynamic_cast<ScriptBehaviour*>(pg->ComponentAt(i)); b && b->IsAwoken())
+                list.emplace_back(b);
         for (auto& r : list)
             if (ScriptBehaviour* b = r.Get()) Guarded(b, [b] { b->OnTransformChildrenChanged(); });
     }
@@ -466,7 +485,9 @@ void DestroyComponentNow(Component* c) {
 
 // --- batches ---
 
-ActivationBatch::ActivationBatch() { ++W().batchDepth; }
+ActivationBatch::ActivationBatch() {
+    ++W().batchDepth;
+}
 
 ActivationBatch::~ActivationBatch() {
     auto& w = W();
@@ -530,9 +551,8 @@ void RunPendingStarts() {
                 A::StartQueued(b) = false;
                 live.push_back(b);
             }
-        std::stable_sort(live.begin(), live.end(), [](ScriptBehaviour* a, ScriptBehaviour* b) {
-            return KeyLess(KeyOf(a), KeyOf(b));
-        });
+        std::stable_sort(live.begin(), live.end(),
+                         [](ScriptBehaviour* a, ScriptBehaviour* b) { return KeyLess(KeyOf(a), KeyOf(b)); });
         std::vector<Ref<ScriptBehaviour>> refs(live.begin(), live.end());
         for (auto& r : refs) {
             ScriptBehaviour* b = r.Get();
@@ -544,16 +564,22 @@ void RunPendingStarts() {
     }
 }
 
-void FixedUpdate() { RunPhase<0>(); }
+void FixedUpdate() {
+    RunPhase<0>();
+}
 
 void Update() {
     RunPendingStarts();
     RunPhase<1>();
 }
 
-void LateUpdate() { RunPhase<2>(); }
+void LateUpdate() {
+    RunPhase<2>();
+}
 
-void OnGUI() { RunPhase<3>(); }
+void OnGUI() {
+    RunPhase<3>();
+}
 
 void ProcessDestroys() {
     auto& w = W();
@@ -577,7 +603,8 @@ void ProcessDestroys() {
         }
         for (auto& d : w.deferred) keep.push_back(std::move(d));
         w.deferred = std::move(keep);
-        bool dueLeft = std::any_of(w.deferred.begin(), w.deferred.end(), [](const Deferred& d) { return d.atFrameEnd; });
+        bool dueLeft =
+            std::any_of(w.deferred.begin(), w.deferred.end(), [](const Deferred& d) { return d.atFrameEnd; });
         if (!any || !dueLeft) break;
     }
 }

@@ -11,8 +11,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/script_behaviour.h"
-#include "engine/core/transform.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/core/waits.h"
 
 namespace Engine {
@@ -50,12 +50,16 @@ private:
 class EarlyProbe : public Probe {
     ENGINE_TYPE(EarlyProbe, Probe, "Tests.Lifecycle.EarlyProbe", "Tests")
 };
-void EarlyProbe::Describe(TypeBuilder<EarlyProbe>& t) { t.ExecutionOrder(-10); }
+void EarlyProbe::Describe(TypeBuilder<EarlyProbe>& t) {
+    t.ExecutionOrder(-10);
+}
 
 class LateProbe : public Probe {
     ENGINE_TYPE(LateProbe, Probe, "Tests.Lifecycle.LateProbe", "Tests")
 };
-void LateProbe::Describe(TypeBuilder<LateProbe>& t) { t.ExecutionOrder(50); }
+void LateProbe::Describe(TypeBuilder<LateProbe>& t) {
+    t.ExecutionOrder(50);
+}
 
 // Overrides only LateUpdate; inherits an Update override from nothing.
 class LateOnly : public ScriptBehaviour {
@@ -125,9 +129,10 @@ TEST_F(LifecycleTest, BatchRunsAwakeForAllThenOnEnableByExecutionOrderThenHierar
     EXPECT_EQ(Take(), (Log{"early.Awake", "a.Awake", "b.Awake", "off.Awake", "late.Awake", "early.OnEnable",
                            "a.OnEnable", "b.OnEnable", "late.OnEnable"}));
     Frame();
-    EXPECT_EQ(Take(), (Log{"early.Start", "a.Start", "b.Start", "late.Start", "early.FixedUpdate", "a.FixedUpdate",
-                           "b.FixedUpdate", "late.FixedUpdate", "early.Update", "a.Update", "b.Update", "late.Update",
-                           "early.LateUpdate", "a.LateUpdate", "b.LateUpdate", "late.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Log{"early.Start", "a.Start", "b.Start", "late.Start", "early.FixedUpdate", "a.FixedUpdate",
+                   "b.FixedUpdate", "late.FixedUpdate", "early.Update", "a.Update", "b.Update", "late.Update",
+                   "early.LateUpdate", "a.LateUpdate", "b.LateUpdate", "late.LateUpdate"}));
 }
 
 // Probes in hierarchy order: loaded scenes in load order, then the persistent scene; roots in order,
@@ -155,7 +160,8 @@ TEST_F(LifecycleTest, ALargeBatchRunsInExecutionOrderThenHierarchyOrderWhateverT
             // New roots land in either scene or the persistent one; others go under an earlier object,
             // at the front of their siblings now and then, so creation order is not hierarchy order.
             SceneRegistry::SetActiveScene(next(2) ? first : second);
-            Transform* parent = objects.empty() || next(4) == 0 ? nullptr : objects[next(objects.size())]->transform().Get();
+            Transform* parent =
+                objects.empty() || next(4) == 0 ? nullptr : objects[next(objects.size())]->transform().Get();
             Ref<GameObject> go = GameObject::Create("o" + std::to_string(i), parent);
             if (!parent && next(8) == 0) Object::DontDestroyOnLoad(go);
             if (next(5) == 0) go->transform()->SetAsFirstSibling();
@@ -163,9 +169,15 @@ TEST_F(LifecycleTest, ALargeBatchRunsInExecutionOrderThenHierarchyOrderWhateverT
             for (std::uint32_t k = 0, n = 1 + next(3); k < n; ++k) {
                 Ref<Probe> p;
                 switch (next(3)) {
-                    case 0: p = go->AddComponent<EarlyProbe>(); break;
-                    case 1: p = go->AddComponent<Probe>(); break;
-                    default: p = go->AddComponent<LateProbe>(); break;
+                    case 0:
+                        p = go->AddComponent<EarlyProbe>();
+                        break;
+                    case 1:
+                        p = go->AddComponent<Probe>();
+                        break;
+                    default:
+                        p = go->AddComponent<LateProbe>();
+                        break;
                 }
                 p->id = "p" + std::to_string(created.size());
                 created.push_back(p.Get());
@@ -246,8 +258,9 @@ TEST_F(LifecycleTest, ComponentsMadeDuringFixedUpdateStartBeforeUpdateButDuringU
         Add(GameObject::Create("u"), "upd");
     };
     Frame();
-    EXPECT_EQ(Take(), (Log{"maker.FixedUpdate", "fixed.Awake", "fixed.OnEnable", "fixed.Start", "maker.Update",
-                           "upd.Awake", "upd.OnEnable", "fixed.Update", "maker.LateUpdate", "fixed.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Log{"maker.FixedUpdate", "fixed.Awake", "fixed.OnEnable", "fixed.Start", "maker.Update",
+                   "upd.Awake", "upd.OnEnable", "fixed.Update", "maker.LateUpdate", "fixed.LateUpdate"}));
     Frame();
     auto second = Take();
     ASSERT_FALSE(second.empty());
@@ -265,7 +278,8 @@ TEST_F(LifecycleTest, DeactivationMidFrameStopsLaterCallbacks) {
     EXPECT_EQ(Take(), (Log{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.OnDisable", "a.LateUpdate"}));
     a->onUpdate = [&](Probe&) { bObject->SetActive(true); };
     Frame();
-    EXPECT_EQ(Take(), (Log{"a.FixedUpdate", "a.Update", "b.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Log{"a.FixedUpdate", "a.Update", "b.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestructionDuringCallbacks) {
@@ -274,8 +288,7 @@ TEST_F(LifecycleTest, DestructionDuringCallbacks) {
         bool immediate;
         Log expected;
     } cases[] = {
-        {"deferred", false,
-         {"a.Update", "a.LateUpdate", "b.OnDisable", "b.OnDestroy"}},
+        {"deferred", false, {"a.Update", "a.LateUpdate", "b.OnDisable", "b.OnDestroy"}},
         {"immediate", true, {"a.Update", "b.OnDisable", "b.OnDestroy", "a.LateUpdate"}},
     };
     for (const Case& c : cases) {
@@ -288,8 +301,10 @@ TEST_F(LifecycleTest, DestructionDuringCallbacks) {
         Take();
         bool alive = true;
         a->onUpdate = [&](Probe&) {
-            if (c.immediate) Object::DestroyImmediate(bObject);
-            else Object::Destroy(bObject);
+            if (c.immediate)
+                Object::DestroyImmediate(bObject);
+            else
+                Object::Destroy(bObject);
             alive = static_cast<bool>(b);
         };
         Lifecycle::Update();
@@ -310,7 +325,8 @@ TEST_F(LifecycleTest, DestroyingASubtreeDisablesAllThenDestroysAllInPreOrder) {
     Add(grandchild, "g");
     Take();
     Object::DestroyImmediate(root);
-    EXPECT_EQ(Take(), (Log{"r.OnDisable", "c.OnDisable", "g.OnDisable", "r.OnDestroy", "c.OnDestroy", "g.OnDestroy"}));
+    EXPECT_EQ(Take(), (Log{"r.OnDisable", "c.OnDisable", "g.OnDisable", "r.OnDestroy", "c.OnDestroy",
+                           "g.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DestroyFromAwakeSkipsStartAndUpdate) {
@@ -334,8 +350,9 @@ TEST_F(LifecycleTest, ExceptionsAreLoggedWithContextAndTheFrameGoesOn) {
     Ref<Probe> b = Add(GameObject::Create("b"), "b");
     a->onUpdate = [](Probe&) { throw std::runtime_error("boom"); };
     Frame();
-    EXPECT_EQ(Take(), (Log{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start", "a.FixedUpdate",
-                           "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Log{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start", "a.FixedUpdate",
+                   "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
     auto entries = Debug::Captured();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].type, LogType::Exception);
@@ -380,8 +397,8 @@ TEST_F(LifecycleTest, ApplicationEventsAndQuitOrder) {
 
     Lifecycle::ApplicationQuit();
     Lifecycle::DestroyAllForQuit();
-    EXPECT_EQ(Take(), (Log{"persistent.Quit", "scene.Quit", "scene.OnDisable", "scene.OnDestroy", "off.OnDestroy",
-                           "persistent.OnDisable", "persistent.OnDestroy"}));
+    EXPECT_EQ(Take(), (Log{"persistent.Quit", "scene.Quit", "scene.OnDisable", "scene.OnDestroy",
+                           "off.OnDestroy", "persistent.OnDisable", "persistent.OnDestroy"}));
     EXPECT_EQ(SceneRegistry::PersistentScene().rootCount(), 0);
 }
 

@@ -26,7 +26,8 @@ void RegisterListOps(const Type* listType, const ListOps* ops) {
     std::lock_guard lock(t.mutex);
     auto [it, added] = t.byType.emplace(listType, ops);
     // Two C++ element forms behind one list type would read each other's storage.
-    if (!added && it->second != ops) throw std::logic_error("list type has two C++ forms: " + listType->FullName());
+    if (!added && it->second != ops)
+        throw std::logic_error("list type has two C++ forms: " + listType->FullName());
 }
 }  // namespace detail
 

@@ -25,7 +25,9 @@ const ListOps* ListOpsOf() {
     static const ListOps ops{
         TypeOf<T>(),
         [](const void* l) { return static_cast<const std::vector<T>*>(l)->size(); },
-        [](const void* l, std::size_t i) { return Boxed::From(static_cast<T>((*static_cast<const std::vector<T>*>(l))[i])); },
+        [](const void* l, std::size_t i) {
+            return Boxed::From(static_cast<T>((*static_cast<const std::vector<T>*>(l))[i]));
+        },
         [](void* l, const Boxed& e) { static_cast<std::vector<T>*>(l)->push_back(e.Get<T>()); },
         [](void* l) { static_cast<std::vector<T>*>(l)->clear(); },
     };

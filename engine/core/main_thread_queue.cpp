@@ -40,7 +40,9 @@ void MainThread::Post(std::function<void()> action) {
     q.pending.push_back(std::move(action));
 }
 
-bool MainThread::IsMainThread() { return MainThreadId::IsMainThread(); }
+bool MainThread::IsMainThread() {
+    return MainThreadId::IsMainThread();
+}
 
 bool MainThread::HasPending() {
     auto& q = Q();

@@ -17,10 +17,11 @@ TEST(MainThreadQueueTest, ActionsPostedFromAnotherThreadRunAtFrameBeginInOrder) 
     bool postedOnMain = true;
     std::thread worker([&] {
         postedOnMain = MainThread::IsMainThread();
-        for (int i = 0; i < 50; ++i) MainThread::Post([&ran, i] {
-            EXPECT_TRUE(MainThread::IsMainThread());
-            ran.push_back(i);
-        });
+        for (int i = 0; i < 50; ++i)
+            MainThread::Post([&ran, i] {
+                EXPECT_TRUE(MainThread::IsMainThread());
+                ran.push_back(i);
+            });
     });
     worker.join();
     EXPECT_FALSE(postedOnMain);
@@ -42,7 +43,8 @@ TEST(MainThreadQueueTest, ThrowingActionIsLoggedAndLaterPostsWaitForTheNextFrame
     });
     Step(0.02);
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "third"}));
-    EXPECT_EQ(Debug::CapturedMessages(LogType::Exception), std::vector<std::string>{"Exception: posted failure"});
+    EXPECT_EQ(Debug::CapturedMessages(LogType::Exception),
+              std::vector<std::string>{"Exception: posted failure"});
     Step(0.02);
     EXPECT_EQ(ran.back(), "posted while draining");
 }

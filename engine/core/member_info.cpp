@@ -16,8 +16,10 @@ Instance::Instance(const Boxed& box) {
 
 void* Instance::For(const Type* declaring) const {
     void* p = nullptr;
-    if (_object) p = declaring->FromObject(_object);
-    else if (_ptr && _type) p = _type->Upcast(_ptr, declaring);
+    if (_object)
+        p = declaring->FromObject(_object);
+    else if (_ptr && _type)
+        p = _type->Upcast(_ptr, declaring);
     if (!p) throw ArgumentException(ReflectionText::TargetMismatch, "obj");
     return p;
 }

@@ -87,9 +87,13 @@ public:
     using Setter = std::function<void(void*, const Boxed&)>;
     using Zeroer = std::function<void(void*)>;
 
-    FieldInfo(std::string name, const Type* declaring, const Type* (*type)(), Getter get, Setter set, Zeroer zero)
+    FieldInfo(std::string name, const Type* declaring, const Type* (*type)(), Getter get, Setter set,
+              Zeroer zero)
         : MemberInfo(MemberKind::Field, std::move(name), declaring),
-          _type(type), _get(std::move(get)), _set(std::move(set)), _zero(std::move(zero)) {}
+          _type(type),
+          _get(std::move(get)),
+          _set(std::move(set)),
+          _zero(std::move(zero)) {}
 
     const Type* FieldType() const { return _type(); }
     const std::vector<std::string>& FormerNames() const { return _formerNames; }
@@ -123,7 +127,9 @@ public:
 
     PropertyInfo(std::string name, const Type* declaring, const Type* (*type)(), Getter get, Setter set)
         : MemberInfo(MemberKind::Property, std::move(name), declaring),
-          _type(type), _get(std::move(get)), _set(std::move(set)) {}
+          _type(type),
+          _get(std::move(get)),
+          _set(std::move(set)) {}
 
     const Type* PropertyType() const { return _type(); }
     bool CanRead() const { return static_cast<bool>(_get); }
@@ -148,7 +154,10 @@ public:
     MethodInfo(std::string name, const Type* declaring, bool isStatic, const Type* (*parameter)(),
                const Type* (*result)(), Call call)
         : MemberInfo(MemberKind::Method, std::move(name), declaring),
-          _isStatic(isStatic), _parameter(parameter), _result(result), _call(std::move(call)) {}
+          _isStatic(isStatic),
+          _parameter(parameter),
+          _result(result),
+          _call(std::move(call)) {}
 
     bool IsStatic() const { return _isStatic; }
     int ParameterCount() const { return _parameter ? 1 : 0; }

@@ -15,7 +15,11 @@ NetworkReachability& Current() {
 }
 }  // namespace
 
-NetworkReachability Network::internetReachability() { return Current(); }
-void Network::set_internetReachability(NetworkReachability value) { Current() = value; }
+NetworkReachability Network::internetReachability() {
+    return Current();
+}
+void Network::set_internetReachability(NetworkReachability value) {
+    Current() = value;
+}
 
 }  // namespace Engine

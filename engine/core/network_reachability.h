@@ -12,8 +12,8 @@ enum class NetworkReachability : std::int32_t {
     ReachableViaCarrierDataNetwork = 1,
     ReachableViaLocalAreaNetwork = 2,
 };
-ENGINE_ENUM(NetworkReachability, "Engine.NetworkReachability", "Engine", NotReachable, ReachableViaCarrierDataNetwork,
-            ReachableViaLocalAreaNetwork)
+ENGINE_ENUM(NetworkReachability, "Engine.NetworkReachability", "Engine", NotReachable,
+            ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork)
 
 struct Network {
     static NetworkReachability internetReachability();

@@ -27,10 +27,12 @@ std::string ClassName(const Object& o) {
     if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
     return name;
 }
-}
+}  // namespace
 
 namespace detail {
-std::shared_ptr<ObjectLife> LifeOf(const Object* o) { return o->LifeState(); }
+std::shared_ptr<ObjectLife> LifeOf(const Object* o) {
+    return o->LifeState();
+}
 
 void ThrowDeadRef(const ObjectLife* life) {
     if (!life) throw NullReferenceException("Object reference not set to an instance of an object.");
@@ -58,7 +60,9 @@ const Type* Object::StaticType() {
     return t;
 }
 
-std::string Object::ToString() const { return name() + " (" + GetType()->FullName() + ")"; }
+std::string Object::ToString() const {
+    return name() + " (" + GetType()->FullName() + ")";
+}
 
 void Object::MarkDestroyed() {
     if (_life->destroyed) return;
@@ -66,7 +70,9 @@ void Object::MarkDestroyed() {
     _life->destroyed = true;
 }
 
-void Object::DestroyNow() { MarkDestroyed(); }
+void Object::DestroyNow() {
+    MarkDestroyed();
+}
 
 void Object::Destroy(Object* obj, float delay) {
     if (!obj || obj->IsDestroyed() || obj->_destroyScheduled) return;

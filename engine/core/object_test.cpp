@@ -29,7 +29,9 @@ public:
 
 class Other : public ScriptBehaviour {};
 
-void EndFrame() { Lifecycle::ProcessDestroys(); }
+void EndFrame() {
+    Lifecycle::ProcessDestroys();
+}
 
 TEST(RefTest, NullAndDestroyedStatesAreNull) {
     Ref<GameObject> empty;

@@ -45,28 +45,50 @@ enum Builtin : int {
 
 const Type* BuiltinType(int id) {
     switch (id) {
-        case kAdvanceTime: return TypeOf<PL::FrameBegin::AdvanceTime>();
-        case kInput: return TypeOf<PL::FrameBegin::Input>();
-        case kApplicationEvents: return TypeOf<PL::FrameBegin::ApplicationEvents>();
-        case kMainThreadQueue: return TypeOf<PL::FrameBegin::MainThreadQueue>();
-        case kLogDelivery: return TypeOf<PL::FrameBegin::LogDelivery>();
-        case kSceneOperations: return TypeOf<PL::FrameBegin::SceneOperations>();
-        case kFrameBeginStarts: return TypeOf<PL::FrameBegin::ScriptRunPendingStarts>();
-        case kFixedUpdate: return TypeOf<PL::FixedStep::ScriptRunBehaviourFixedUpdate>();
-        case kPhysicsSimulation: return TypeOf<PL::FixedStep::PhysicsSimulation>();
-        case kPhysicsCallbacks: return TypeOf<PL::FixedStep::PhysicsCallbacks>();
-        case kFixedRoutines: return TypeOf<PL::FixedStep::WaitForFixedUpdateRoutines>();
-        case kUpdateStarts: return TypeOf<PL::Update::ScriptRunPendingStarts>();
-        case kUIDispatch: return TypeOf<PL::Update::UIDispatch>();
-        case kBehaviourUpdate: return TypeOf<PL::Update::ScriptRunBehaviourUpdate>();
-        case kFrameRoutines: return TypeOf<PL::Update::Routines>();
-        case kAnimators: return TypeOf<PL::Update::Animators>();
-        case kBehaviourLateUpdate: return TypeOf<PL::LateUpdate::ScriptRunBehaviourLateUpdate>();
-        case kCanvasUpdate: return TypeOf<PL::LateUpdate::CanvasUpdate>();
-        case kOnGUI: return TypeOf<PL::GUI::ScriptRunOnGUI>();
-        case kEndOfFrameRoutines: return TypeOf<PL::EndOfFrame::WaitForEndOfFrameRoutines>();
-        case kProcessDestroys: return TypeOf<PL::Cleanup::ProcessDestroys>();
-        default: return nullptr;
+        case kAdvanceTime:
+            return TypeOf<PL::FrameBegin::AdvanceTime>();
+        case kInput:
+            return TypeOf<PL::FrameBegin::Input>();
+        case kApplicationEvents:
+            return TypeOf<PL::FrameBegin::ApplicationEvents>();
+        case kMainThreadQueue:
+            return TypeOf<PL::FrameBegin::MainThreadQueue>();
+        case kLogDelivery:
+            return TypeOf<PL::FrameBegin::LogDelivery>();
+        case kSceneOperations:
+            return TypeOf<PL::FrameBegin::SceneOperations>();
+        case kFrameBeginStarts:
+            return TypeOf<PL::FrameBegin::ScriptRunPendingStarts>();
+        case kFixedUpdate:
+            return TypeOf<PL::FixedStep::ScriptRunBehaviourFixedUpdate>();
+        case kPhysicsSimulation:
+            return TypeOf<PL::FixedStep::PhysicsSimulation>();
+        case kPhysicsCallbacks:
+            return TypeOf<PL::FixedStep::PhysicsCallbacks>();
+        case kFixedRoutines:
+            return TypeOf<PL::FixedStep::WaitForFixedUpdateRoutines>();
+        case kUpdateStarts:
+            return TypeOf<PL::Update::ScriptRunPendingStarts>();
+        case kUIDispatch:
+            return TypeOf<PL::Update::UIDispatch>();
+        case kBehaviourUpdate:
+            return TypeOf<PL::Update::ScriptRunBehaviourUpdate>();
+        case kFrameRoutines:
+            return TypeOf<PL::Update::Routines>();
+        case kAnimators:
+            return TypeOf<PL::Update::Animators>();
+        case kBehaviourLateUpdate:
+            return TypeOf<PL::LateUpdate::ScriptRunBehaviourLateUpdate>();
+        case kCanvasUpdate:
+            return TypeOf<PL::LateUpdate::CanvasUpdate>();
+        case kOnGUI:
+            return TypeOf<PL::GUI::ScriptRunOnGUI>();
+        case kEndOfFrameRoutines:
+            return TypeOf<PL::EndOfFrame::WaitForEndOfFrameRoutines>();
+        case kProcessDestroys:
+            return TypeOf<PL::Cleanup::ProcessDestroys>();
+        default:
+            return nullptr;
     }
 }
 
@@ -109,21 +131,48 @@ LoopState& S() {
 
 void RunDefault(int id) {
     switch (id) {
-        case kAdvanceTime: TimeDriver::BeginFrame(S().frameDelta); break;
-        case kApplicationEvents: Application::DeliverQueuedEvents(); break;
-        case kMainThreadQueue: MainThread::RunPending(); break;
-        case kLogDelivery: Debug::DeliverQueued(); break;
+        case kAdvanceTime:
+            TimeDriver::BeginFrame(S().frameDelta);
+            break;
+        case kApplicationEvents:
+            Application::DeliverQueuedEvents();
+            break;
+        case kMainThreadQueue:
+            MainThread::RunPending();
+            break;
+        case kLogDelivery:
+            Debug::DeliverQueued();
+            break;
         case kFrameBeginStarts:
-        case kUpdateStarts: Lifecycle::RunPendingStarts(); break;
-        case kFixedUpdate: Lifecycle::FixedUpdate(); break;
-        case kFixedRoutines: RoutineScheduler::RunPass(RoutinePass::FixedUpdate); break;
-        case kBehaviourUpdate: Lifecycle::Update(); break;
-        case kFrameRoutines: RoutineScheduler::RunPass(RoutinePass::Frame); break;
-        case kBehaviourLateUpdate: Lifecycle::LateUpdate(); break;
-        case kOnGUI: Lifecycle::OnGUI(); break;
-        case kEndOfFrameRoutines: RoutineScheduler::RunPass(RoutinePass::EndOfFrame); break;
-        case kProcessDestroys: Lifecycle::ProcessDestroys(); break;
-        default: break;  // hooks other libraries fill
+        case kUpdateStarts:
+            Lifecycle::RunPendingStarts();
+            break;
+        case kFixedUpdate:
+            Lifecycle::FixedUpdate();
+            break;
+        case kFixedRoutines:
+            RoutineScheduler::RunPass(RoutinePass::FixedUpdate);
+            break;
+        case kBehaviourUpdate:
+            Lifecycle::Update();
+            break;
+        case kFrameRoutines:
+            RoutineScheduler::RunPass(RoutinePass::Frame);
+            break;
+        case kBehaviourLateUpdate:
+            Lifecycle::LateUpdate();
+            break;
+        case kOnGUI:
+            Lifecycle::OnGUI();
+            break;
+        case kEndOfFrameRoutines:
+            RoutineScheduler::RunPass(RoutinePass::EndOfFrame);
+            break;
+        case kProcessDestroys:
+            Lifecycle::ProcessDestroys();
+            break;
+        default:
+            break;  // hooks other libraries fill
     }
 }
 
@@ -187,7 +236,9 @@ PlayerLoopSystem PlayerLoop::GetDefaultPlayerLoop() {
     return root;
 }
 
-PlayerLoopSystem PlayerLoop::GetCurrentPlayerLoop() { return S().current; }
+PlayerLoopSystem PlayerLoop::GetCurrentPlayerLoop() {
+    return S().current;
+}
 
 void PlayerLoop::SetPlayerLoop(const PlayerLoopSystem& loop) {
     auto& s = S();

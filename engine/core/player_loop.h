@@ -23,41 +23,85 @@ public:
     struct FrameBegin {
         ENGINE_PLAYER_LOOP_MARKER(FrameBegin, "Engine.PlayerLoop.FrameBegin")
     public:
-        struct AdvanceTime { ENGINE_PLAYER_LOOP_MARKER(AdvanceTime, "Engine.PlayerLoop.FrameBegin.AdvanceTime") };
-        struct Input { ENGINE_PLAYER_LOOP_MARKER(Input, "Engine.PlayerLoop.FrameBegin.Input") };
-        struct ApplicationEvents { ENGINE_PLAYER_LOOP_MARKER(ApplicationEvents, "Engine.PlayerLoop.FrameBegin.ApplicationEvents") };
-        struct MainThreadQueue { ENGINE_PLAYER_LOOP_MARKER(MainThreadQueue, "Engine.PlayerLoop.FrameBegin.MainThreadQueue") };
-        struct LogDelivery { ENGINE_PLAYER_LOOP_MARKER(LogDelivery, "Engine.PlayerLoop.FrameBegin.LogDelivery") };
-        struct SceneOperations { ENGINE_PLAYER_LOOP_MARKER(SceneOperations, "Engine.PlayerLoop.FrameBegin.SceneOperations") };
-        struct ScriptRunPendingStarts { ENGINE_PLAYER_LOOP_MARKER(ScriptRunPendingStarts, "Engine.PlayerLoop.FrameBegin.ScriptRunPendingStarts") };
+        struct AdvanceTime {
+            ENGINE_PLAYER_LOOP_MARKER(AdvanceTime, "Engine.PlayerLoop.FrameBegin.AdvanceTime")
+        };
+        struct Input {
+            ENGINE_PLAYER_LOOP_MARKER(Input, "Engine.PlayerLoop.FrameBegin.Input")
+        };
+        struct ApplicationEvents {
+            ENGINE_PLAYER_LOOP_MARKER(ApplicationEvents, "Engine.PlayerLoop.FrameBegin.ApplicationEvents")
+        };
+        struct MainThreadQueue {
+            ENGINE_PLAYER_LOOP_MARKER(MainThreadQueue, "Engine.PlayerLoop.FrameBegin.MainThreadQueue")
+        };
+        struct LogDelivery {
+            ENGINE_PLAYER_LOOP_MARKER(LogDelivery, "Engine.PlayerLoop.FrameBegin.LogDelivery")
+        };
+        struct SceneOperations {
+            ENGINE_PLAYER_LOOP_MARKER(SceneOperations, "Engine.PlayerLoop.FrameBegin.SceneOperations")
+        };
+        struct ScriptRunPendingStarts {
+            ENGINE_PLAYER_LOOP_MARKER(ScriptRunPendingStarts,
+                                      "Engine.PlayerLoop.FrameBegin.ScriptRunPendingStarts")
+        };
     };
     struct FixedStep {
         ENGINE_PLAYER_LOOP_MARKER(FixedStep, "Engine.PlayerLoop.FixedStep")
     public:
-        struct ScriptRunBehaviourFixedUpdate { ENGINE_PLAYER_LOOP_MARKER(ScriptRunBehaviourFixedUpdate, "Engine.PlayerLoop.FixedStep.ScriptRunBehaviourFixedUpdate") };
-        struct PhysicsSimulation { ENGINE_PLAYER_LOOP_MARKER(PhysicsSimulation, "Engine.PlayerLoop.FixedStep.PhysicsSimulation") };
-        struct PhysicsCallbacks { ENGINE_PLAYER_LOOP_MARKER(PhysicsCallbacks, "Engine.PlayerLoop.FixedStep.PhysicsCallbacks") };
-        struct WaitForFixedUpdateRoutines { ENGINE_PLAYER_LOOP_MARKER(WaitForFixedUpdateRoutines, "Engine.PlayerLoop.FixedStep.WaitForFixedUpdateRoutines") };
+        struct ScriptRunBehaviourFixedUpdate {
+            ENGINE_PLAYER_LOOP_MARKER(ScriptRunBehaviourFixedUpdate,
+                                      "Engine.PlayerLoop.FixedStep.ScriptRunBehaviourFixedUpdate")
+        };
+        struct PhysicsSimulation {
+            ENGINE_PLAYER_LOOP_MARKER(PhysicsSimulation, "Engine.PlayerLoop.FixedStep.PhysicsSimulation")
+        };
+        struct PhysicsCallbacks {
+            ENGINE_PLAYER_LOOP_MARKER(PhysicsCallbacks, "Engine.PlayerLoop.FixedStep.PhysicsCallbacks")
+        };
+        struct WaitForFixedUpdateRoutines {
+            ENGINE_PLAYER_LOOP_MARKER(WaitForFixedUpdateRoutines,
+                                      "Engine.PlayerLoop.FixedStep.WaitForFixedUpdateRoutines")
+        };
     };
     struct Update {
         ENGINE_PLAYER_LOOP_MARKER(Update, "Engine.PlayerLoop.Update")
     public:
-        struct ScriptRunPendingStarts { ENGINE_PLAYER_LOOP_MARKER(ScriptRunPendingStarts, "Engine.PlayerLoop.Update.ScriptRunPendingStarts") };
-        struct UIDispatch { ENGINE_PLAYER_LOOP_MARKER(UIDispatch, "Engine.PlayerLoop.Update.UIDispatch") };
-        struct ScriptRunBehaviourUpdate { ENGINE_PLAYER_LOOP_MARKER(ScriptRunBehaviourUpdate, "Engine.PlayerLoop.Update.ScriptRunBehaviourUpdate") };
-        struct Routines { ENGINE_PLAYER_LOOP_MARKER(Routines, "Engine.PlayerLoop.Update.Routines") };
-        struct Animators { ENGINE_PLAYER_LOOP_MARKER(Animators, "Engine.PlayerLoop.Update.Animators") };
+        struct ScriptRunPendingStarts {
+            ENGINE_PLAYER_LOOP_MARKER(ScriptRunPendingStarts,
+                                      "Engine.PlayerLoop.Update.ScriptRunPendingStarts")
+        };
+        struct UIDispatch {
+            ENGINE_PLAYER_LOOP_MARKER(UIDispatch, "Engine.PlayerLoop.Update.UIDispatch")
+        };
+        struct ScriptRunBehaviourUpdate {
+            ENGINE_PLAYER_LOOP_MARKER(ScriptRunBehaviourUpdate,
+                                      "Engine.PlayerLoop.Update.ScriptRunBehaviourUpdate")
+        };
+        struct Routines {
+            ENGINE_PLAYER_LOOP_MARKER(Routines, "Engine.PlayerLoop.Update.Routines")
+        };
+        struct Animators {
+            ENGINE_PLAYER_LOOP_MARKER(Animators, "Engine.PlayerLoop.Update.Animators")
+        };
     };
     struct LateUpdate {
         ENGINE_PLAYER_LOOP_MARKER(LateUpdate, "Engine.PlayerLoop.LateUpdate")
     public:
-        struct ScriptRunBehaviourLateUpdate { ENGINE_PLAYER_LOOP_MARKER(ScriptRunBehaviourLateUpdate, "Engine.PlayerLoop.LateUpdate.ScriptRunBehaviourLateUpdate") };
-        struct CanvasUpdate { ENGINE_PLAYER_LOOP_MARKER(CanvasUpdate, "Engine.PlayerLoop.LateUpdate.CanvasUpdate") };
+        struct ScriptRunBehaviourLateUpdate {
+            ENGINE_PLAYER_LOOP_MARKER(ScriptRunBehaviourLateUpdate,
+                                      "Engine.PlayerLoop.LateUpdate.ScriptRunBehaviourLateUpdate")
+        };
+        struct CanvasUpdate {
+            ENGINE_PLAYER_LOOP_MARKER(CanvasUpdate, "Engine.PlayerLoop.LateUpdate.CanvasUpdate")
+        };
     };
     struct GUI {
         ENGINE_PLAYER_LOOP_MARKER(GUI, "Engine.PlayerLoop.GUI")
     public:
-        struct ScriptRunOnGUI { ENGINE_PLAYER_LOOP_MARKER(ScriptRunOnGUI, "Engine.PlayerLoop.GUI.ScriptRunOnGUI") };
+        struct ScriptRunOnGUI {
+            ENGINE_PLAYER_LOOP_MARKER(ScriptRunOnGUI, "Engine.PlayerLoop.GUI.ScriptRunOnGUI")
+        };
     };
     struct Render {
         ENGINE_PLAYER_LOOP_MARKER(Render, "Engine.PlayerLoop.Render")
@@ -65,12 +109,17 @@ public:
     struct EndOfFrame {
         ENGINE_PLAYER_LOOP_MARKER(EndOfFrame, "Engine.PlayerLoop.EndOfFrame")
     public:
-        struct WaitForEndOfFrameRoutines { ENGINE_PLAYER_LOOP_MARKER(WaitForEndOfFrameRoutines, "Engine.PlayerLoop.EndOfFrame.WaitForEndOfFrameRoutines") };
+        struct WaitForEndOfFrameRoutines {
+            ENGINE_PLAYER_LOOP_MARKER(WaitForEndOfFrameRoutines,
+                                      "Engine.PlayerLoop.EndOfFrame.WaitForEndOfFrameRoutines")
+        };
     };
     struct Cleanup {
         ENGINE_PLAYER_LOOP_MARKER(Cleanup, "Engine.PlayerLoop.Cleanup")
     public:
-        struct ProcessDestroys { ENGINE_PLAYER_LOOP_MARKER(ProcessDestroys, "Engine.PlayerLoop.Cleanup.ProcessDestroys") };
+        struct ProcessDestroys {
+            ENGINE_PLAYER_LOOP_MARKER(ProcessDestroys, "Engine.PlayerLoop.Cleanup.ProcessDestroys")
+        };
     };
 
     // A copy of the loop the frame loop runs; edit it and hand it back with SetPlayerLoop.

@@ -48,22 +48,24 @@ protected:
 
 TEST_F(PlayerLoopTest, DefaultLoopDescribesTheFrame) {
     PlayerLoopSystem root = PlayerLoop::GetDefaultPlayerLoop();
-    EXPECT_EQ(Names(root), (std::vector<std::string>{
-                               "Engine.PlayerLoop.FrameBegin", "Engine.PlayerLoop.FixedStep", "Engine.PlayerLoop.Update",
-                               "Engine.PlayerLoop.LateUpdate", "Engine.PlayerLoop.GUI", "Engine.PlayerLoop.Render",
-                               "Engine.PlayerLoop.EndOfFrame", "Engine.PlayerLoop.Cleanup"}));
+    EXPECT_EQ(Names(root),
+              (std::vector<std::string>{"Engine.PlayerLoop.FrameBegin", "Engine.PlayerLoop.FixedStep",
+                                        "Engine.PlayerLoop.Update", "Engine.PlayerLoop.LateUpdate",
+                                        "Engine.PlayerLoop.GUI", "Engine.PlayerLoop.Render",
+                                        "Engine.PlayerLoop.EndOfFrame", "Engine.PlayerLoop.Cleanup"}));
     EXPECT_EQ(Names(*Find(root, TypeOf<PlayerLoop::FixedStep>())),
               (std::vector<std::string>{"Engine.PlayerLoop.FixedStep.ScriptRunBehaviourFixedUpdate",
                                         "Engine.PlayerLoop.FixedStep.PhysicsSimulation",
                                         "Engine.PlayerLoop.FixedStep.PhysicsCallbacks",
                                         "Engine.PlayerLoop.FixedStep.WaitForFixedUpdateRoutines"}));
     EXPECT_EQ(Names(*Find(root, TypeOf<PlayerLoop::Update>())),
-              (std::vector<std::string>{"Engine.PlayerLoop.Update.ScriptRunPendingStarts",
-                                        "Engine.PlayerLoop.Update.UIDispatch",
-                                        "Engine.PlayerLoop.Update.ScriptRunBehaviourUpdate",
-                                        "Engine.PlayerLoop.Update.Routines", "Engine.PlayerLoop.Update.Animators"}));
+              (std::vector<std::string>{
+                  "Engine.PlayerLoop.Update.ScriptRunPendingStarts", "Engine.PlayerLoop.Update.UIDispatch",
+                  "Engine.PlayerLoop.Update.ScriptRunBehaviourUpdate", "Engine.PlayerLoop.Update.Routines",
+                  "Engine.PlayerLoop.Update.Animators"}));
     EXPECT_EQ(TypeOf<PlayerLoop::Update>()->Name(), "Update");
-    EXPECT_EQ(Type::Find("Engine.PlayerLoop.FixedStep.PhysicsSimulation"), TypeOf<PlayerLoop::FixedStep::PhysicsSimulation>());
+    EXPECT_EQ(Type::Find("Engine.PlayerLoop.FixedStep.PhysicsSimulation"),
+              TypeOf<PlayerLoop::FixedStep::PhysicsSimulation>());
 }
 
 TEST_F(PlayerLoopTest, InsertedFirstAndLastChildrenRunAroundTheBuiltIns) {
@@ -76,8 +78,10 @@ TEST_F(PlayerLoopTest, InsertedFirstAndLastChildrenRunAroundTheBuiltIns) {
     for (const Type* t : {TypeOf<PlayerLoop::Update>(), TypeOf<PlayerLoop::FixedStep>()}) {
         auto* s = Find(root, t);
         std::string name = t->Name();
-        s->subSystemList.insert(s->subSystemList.begin(), Step(t == TypeOf<PlayerLoop::Update>() ? "before update" : "before physics"));
-        s->subSystemList.push_back(Step(t == TypeOf<PlayerLoop::Update>() ? "after update" : "after physics"));
+        s->subSystemList.insert(s->subSystemList.begin(),
+                                Step(t == TypeOf<PlayerLoop::Update>() ? "before update" : "before physics"));
+        s->subSystemList.push_back(
+            Step(t == TypeOf<PlayerLoop::Update>() ? "after update" : "after physics"));
     }
     PlayerLoop::SetPlayerLoop(root);
     auto waiter = [this](bool fixed) -> Routine {
@@ -90,9 +94,9 @@ TEST_F(PlayerLoopTest, InsertedFirstAndLastChildrenRunAroundTheBuiltIns) {
     RoutineScheduler::StartDetached(waiter(false));
     RoutineScheduler::StartDetached(waiter(true));
     Engine::Step(0.02);
-    EXPECT_EQ(order, (std::vector<std::string>{"before physics", "physics", "contacts", "fixed routine", "after physics",
-                                               "before update", "pointer", "frame routine", "animators", "after update",
-                                               "canvas"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"before physics", "physics", "contacts", "fixed routine",
+                                               "after physics", "before update", "pointer", "frame routine",
+                                               "animators", "after update", "canvas"}));
 }
 
 TEST_F(PlayerLoopTest, FixedStepChildrenRunOncePerDueStep) {
@@ -106,12 +110,14 @@ TEST_F(PlayerLoopTest, FixedStepChildrenRunOncePerDueStep) {
 TEST_F(PlayerLoopTest, ALoopSetDuringAFrameAppliesAfterIt) {
     PlayerLoopSystem root = PlayerLoop::GetCurrentPlayerLoop();
     auto* update = Find(root, TypeOf<PlayerLoop::Update>());
-    update->subSystemList.push_back(PlayerLoopSystem{nullptr, [this] {
-        order.push_back("update");
-        PlayerLoopSystem empty;
-        empty.subSystemList.push_back(Step("replacement"));
-        PlayerLoop::SetPlayerLoop(empty);
-    }, {}});
+    update->subSystemList.push_back(PlayerLoopSystem{nullptr,
+                                                     [this] {
+                                                         order.push_back("update");
+                                                         PlayerLoopSystem empty;
+                                                         empty.subSystemList.push_back(Step("replacement"));
+                                                         PlayerLoop::SetPlayerLoop(empty);
+                                                     },
+                                                     {}});
     Find(root, TypeOf<PlayerLoop::LateUpdate>())->subSystemList.push_back(Step("late"));
     PlayerLoop::SetPlayerLoop(root);
     Engine::Step(0.02);
@@ -124,13 +130,15 @@ TEST_F(PlayerLoopTest, ALoopSetDuringAFrameAppliesAfterIt) {
 TEST_F(PlayerLoopTest, AThrowingStepIsLoggedAndTheFrameGoesOn) {
     PlayerLoopSystem root = PlayerLoop::GetCurrentPlayerLoop();
     auto* update = Find(root, TypeOf<PlayerLoop::Update>());
-    update->subSystemList.insert(update->subSystemList.begin(),
-                                 PlayerLoopSystem{nullptr, [] { throw std::runtime_error("hook failed"); }, {}});
+    update->subSystemList.insert(
+        update->subSystemList.begin(),
+        PlayerLoopSystem{nullptr, [] { throw std::runtime_error("hook failed"); }, {}});
     Find(root, TypeOf<PlayerLoop::EndOfFrame>())->subSystemList.push_back(Step("end of frame"));
     PlayerLoop::SetPlayerLoop(root);
     Engine::Step(0.02);
     EXPECT_EQ(order, std::vector<std::string>{"end of frame"});
-    EXPECT_EQ(Debug::CapturedMessages(LogType::Exception), std::vector<std::string>{"Exception: hook failed"});
+    EXPECT_EQ(Debug::CapturedMessages(LogType::Exception),
+              std::vector<std::string>{"Exception: hook failed"});
 }
 
 TEST_F(PlayerLoopTest, EngineCallbacksReachLoopsCopiedEarlierAndOnlyBuiltInsTakeThem) {

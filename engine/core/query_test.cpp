@@ -52,7 +52,9 @@ protected:
     template <class T>
     static std::vector<std::string> Owners(const std::vector<Ref<T>>& list) {
         std::vector<std::string> out;
-        for (auto& r : list) out.push_back(RefCast<Component>(r)->gameObject()->name() + ":" + RefCast<Component>(r)->GetType()->Name());
+        for (auto& r : list)
+            out.push_back(RefCast<Component>(r)->gameObject()->name() + ":" +
+                          RefCast<Component>(r)->GetType()->Name());
         return out;
     }
     using Names = std::vector<std::string>;
@@ -82,7 +84,8 @@ TEST_F(QueryTest, ChildrenArePreOrderInSiblingOrderAndSkipInactiveSubtrees) {
 }
 
 TEST_F(QueryTest, ParentsAreNearestFirstAndSkipInactiveWithoutTheFlag) {
-    EXPECT_EQ(Owners(a1x->GetComponentsInParent<Tagged>(true)), (Names{"a1x:Tagged", "a1:Tagged", "a:Tagged", "a:TaggedChild"}));
+    EXPECT_EQ(Owners(a1x->GetComponentsInParent<Tagged>(true)),
+              (Names{"a1x:Tagged", "a1:Tagged", "a:Tagged", "a:TaggedChild"}));
     EXPECT_EQ(Owners(b1->GetComponentsInParent<IMarker>()), (Names{"b1:Tagged"}));
     EXPECT_EQ(b1->GetComponentInParent<Plain>()->gameObject()->name(), "b");
     EXPECT_EQ(a1x->GetComponentInParent<Tagged>(true)->gameObject()->name(), "a1x");

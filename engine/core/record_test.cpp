@@ -60,7 +60,9 @@ struct Plain {
     ENGINE_RECORD(Plain, void, "RecordTest.Plain", "Game.Scripts")
     int a = 1;
 };
-void Plain::Describe(Engine::TypeBuilder<Plain>& t) { t.Field("a", &Plain::a).Public(); }
+void Plain::Describe(Engine::TypeBuilder<Plain>& t) {
+    t.Field("a", &Plain::a).Public();
+}
 
 // Generic record over its own subclass (the argument resolves after both are built).
 template <class T>
@@ -122,8 +124,8 @@ TEST(RecordTest, FieldsOfBoxedRecords) {
     const Type* t = b.GetType();
     std::vector<std::string> names;
     for (const FieldInfo* f : t->Fields()) names.push_back(f->Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"Progress", "Level", "IsOpened", "Name", "Nick", "Mood", "Ids", "Best",
-                                               "Child", "Inner"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Progress", "Level", "IsOpened", "Name", "Nick", "Mood", "Ids",
+                                               "Best", "Child", "Inner"}));
     struct Write {
         const char* field;
         Boxed value;
@@ -152,7 +154,8 @@ TEST(RecordTest, FieldsOfBoxedRecords) {
     EXPECT_EQ(t->FindField("Best")->FieldType(), TypeOf<std::optional<int>>());
     EXPECT_EQ(t->FindField("Child")->FieldType(), TypeOf<Base>());
     // Wrong kinds fail and leave the member as it was.
-    EXPECT_THROW(t->FindField("Ids")->Set(b, Boxed::From(std::vector<std::int64_t>{1})), InvalidCastException);
+    EXPECT_THROW(t->FindField("Ids")->Set(b, Boxed::From(std::vector<std::int64_t>{1})),
+                 InvalidCastException);
     EXPECT_THROW(t->FindField("Level")->Set(b, Boxed()), NullReferenceException);
     EXPECT_THROW(t->FindField("Child")->Set(b, Boxed::From(Plain{})), InvalidCastException);
     EXPECT_EQ(s->ids, std::vector<int>{4});

@@ -26,8 +26,10 @@ namespace detail {
 template <class T>
 const Object* ObjectOf(const T* p) {
     if (!p) return nullptr;
-    if constexpr (std::is_base_of_v<Object, T>) return static_cast<const Object*>(p);
-    else return dynamic_cast<const Object*>(p);
+    if constexpr (std::is_base_of_v<Object, T>)
+        return static_cast<const Object*>(p);
+    else
+        return dynamic_cast<const Object*>(p);
 }
 std::shared_ptr<ObjectLife> LifeOf(const Object* o);
 [[noreturn]] void ThrowDeadRef(const ObjectLife* life);

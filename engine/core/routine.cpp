@@ -110,7 +110,9 @@ void LogFault(const std::exception_ptr& error, const Object* context) {
     }
 }
 
-const Object* HostObject(const RoutineCore* c) { return c->hasHost ? c->host.GetObject() : nullptr; }
+const Object* HostObject(const RoutineCore* c) {
+    return c->hasHost ? c->host.GetObject() : nullptr;
+}
 
 RoutineFrame SetCore(RoutineFrame top, RoutineCore* core) {
     RoutineFrame leaf = top;
@@ -164,8 +166,12 @@ void Enqueue(RoutineCore* c, RoutineFrame leaf) {
     c->wait = leaf.promise().wait;
     std::uint64_t serial = ++c->waitSerial;
     switch (c->wait.kind) {
-        case Kind::FixedUpdate: s.fixedWaits.push_back({c, serial}); break;
-        case Kind::EndOfFrame: s.endWaits.push_back({c, serial}); break;
+        case Kind::FixedUpdate:
+            s.fixedWaits.push_back({c, serial});
+            break;
+        case Kind::EndOfFrame:
+            s.endWaits.push_back({c, serial});
+            break;
         case Kind::Handle: {
             auto* target = static_cast<const RoutineRecord*>(c->wait.subject);
             if (target && target->state == RoutineState::Running && target->core) {
@@ -177,11 +183,15 @@ void Enqueue(RoutineCore* c, RoutineFrame leaf) {
             }
             break;
         }
-        default: s.frameWaits.push_back({c, serial}); break;
+        default:
+            s.frameWaits.push_back({c, serial});
+            break;
     }
 }
 
-bool IsValid(const Entry& e) { return e.core->live && e.core->waitSerial == e.serial; }
+bool IsValid(const Entry& e) {
+    return e.core->live && e.core->waitSerial == e.serial;
+}
 
 void Finalize(RoutineCore* c, RoutineState state) {
     if (!c->live) return;
@@ -273,13 +283,18 @@ bool Reached(double elapsed, double seconds) {
 bool IsDue(const RoutineCore& c, int now) {
     const RoutineWait& w = c.wait;
     switch (w.kind) {
-        case Kind::NextFrame: return now > w.frame;
-        case Kind::Frames: return now >= w.frame + w.count;
-        case Kind::Seconds: return now > w.frame && Reached(Time::timeAsDouble() - w.start, w.seconds);
+        case Kind::NextFrame:
+            return now > w.frame;
+        case Kind::Frames:
+            return now >= w.frame + w.count;
+        case Kind::Seconds:
+            return now > w.frame && Reached(Time::timeAsDouble() - w.start, w.seconds);
         case Kind::SecondsRealtime:
             return now > w.frame && Reached(Time::realtimeSinceStartupAsDouble() - w.start, w.seconds);
-        case Kind::Condition: return now > w.frame && w.test(w.subject);
-        default: return true;
+        case Kind::Condition:
+            return now > w.frame && w.test(w.subject);
+        default:
+            return true;
     }
 }
 
@@ -418,7 +433,9 @@ bool AwaitChild(RoutineFrame parent, RoutineFrame child) {
     return true;
 }
 
-bool IsFaulted(RoutineFrame frame) { return frame && frame.promise().error != nullptr; }
+bool IsFaulted(RoutineFrame frame) {
+    return frame && frame.promise().error != nullptr;
+}
 
 std::coroutine_handle<> FinalAwaiter::await_suspend(RoutineFrame frame) noexcept {
     auto& p = frame.promise();
@@ -467,7 +484,8 @@ std::exception_ptr Routine::Materialize() {
         _frame = made.Release();
         if (_frame) {
             auto& keep = _frame.promise().keepAlive;
-            keep = keep ? std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<void>>>(keep, factory)
+            keep = keep ? std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<void>>>(keep,
+                                                                                                    factory)
                         : std::shared_ptr<void>(factory);
         }
     } catch (...) {
@@ -489,9 +507,13 @@ bool Routine::ChildAwaiter::await_suspend(detail::RoutineFrame parent) {
     return detail::AwaitChild(parent, f);
 }
 
-RoutineHandle RoutineScheduler::Start(Ref<Behaviour> host, Routine r) { return StartImpl(true, std::move(host), std::move(r)); }
+RoutineHandle RoutineScheduler::Start(Ref<Behaviour> host, Routine r) {
+    return StartImpl(true, std::move(host), std::move(r));
+}
 
-RoutineHandle RoutineScheduler::StartDetached(Routine r) { return StartImpl(false, Ref<Behaviour>(), std::move(r)); }
+RoutineHandle RoutineScheduler::StartDetached(Routine r) {
+    return StartImpl(false, Ref<Behaviour>(), std::move(r));
+}
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
     auto& record = handle.Record();
@@ -518,12 +540,20 @@ void RoutineScheduler::RunPass(RoutinePass pass) {
         ~Clear() { flag = false; }
     } clear{s.passActive[idx]};
     switch (pass) {
-        case RoutinePass::Frame: RunFramePass(s); break;
-        case RoutinePass::FixedUpdate: RunAllPass(s.fixedWaits); break;
-        case RoutinePass::EndOfFrame: RunAllPass(s.endWaits); break;
+        case RoutinePass::Frame:
+            RunFramePass(s);
+            break;
+        case RoutinePass::FixedUpdate:
+            RunAllPass(s.fixedWaits);
+            break;
+        case RoutinePass::EndOfFrame:
+            RunAllPass(s.endWaits);
+            break;
     }
 }
 
-int RoutineScheduler::RunningCount() { return S().running; }
+int RoutineScheduler::RunningCount() {
+    return S().running;
+}
 
 }  // namespace Engine

@@ -45,8 +45,8 @@ struct RoutineWait {
         Handle,
     };
     Kind kind = Kind::NextFrame;
-    int count = 0;         // frames to wait (Frames)
-    double seconds = 0;    // Seconds, SecondsRealtime
+    int count = 0;       // frames to wait (Frames)
+    double seconds = 0;  // Seconds, SecondsRealtime
     // Condition: resumes when test(subject) is true. Handle: subject is the target's RoutineRecord.
     bool (*test)(const void*) = nullptr;
     const void* subject = nullptr;
@@ -140,7 +140,8 @@ public:
 
     Routine() = default;
     explicit Routine(detail::RoutineFrame frame) : _frame(frame) {}
-    Routine(Routine&& o) noexcept : _frame(std::exchange(o._frame, {})), _factory(std::exchange(o._factory, {})) {}
+    Routine(Routine&& o) noexcept
+        : _frame(std::exchange(o._frame, {})), _factory(std::exchange(o._factory, {})) {}
     Routine& operator=(Routine&& o) noexcept;
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
@@ -238,7 +239,7 @@ struct RoutinePromise {
     RoutineWait wait;             // last wait, kept for the start of the routine
     bool hasWait = false;
     std::shared_ptr<void> keepAlive;  // the factory of a deferred routine
-    std::exception_ptr error;     // this frame threw, or the stack failed (kept on the top frame)
+    std::exception_ptr error;         // this frame threw, or the stack failed (kept on the top frame)
 
     Routine get_return_object() { return Routine(RoutineFrame::from_promise(*this)); }
     std::suspend_never initial_suspend() noexcept { return {}; }
@@ -251,7 +252,8 @@ struct RoutinePromise {
     template <class A>
     decltype(auto) await_transform(A&& a) {
         using D = std::remove_cvref_t<A>;
-        if constexpr (DoneSubject<D>::value && !std::is_pointer_v<D> && !requires { typename D::element_type; }) {
+        if constexpr (DoneSubject<D>::value && !std::is_pointer_v<D> &&
+                      !requires { typename D::element_type; }) {
             const D* p = &a;
             return ConditionAwaiter{[p] { return QueryDone(*p); }, true};
         } else if constexpr (DoneSubject<D>::value && std::is_pointer_v<D>) {
@@ -281,7 +283,11 @@ struct Routine::ChildAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this), nullptr}; }
-inline Routine::ChildAwaiter Routine::operator co_await() & { return ChildAwaiter{std::move(*this), nullptr}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && {
+    return ChildAwaiter{std::move(*this), nullptr};
+}
+inline Routine::ChildAwaiter Routine::operator co_await() & {
+    return ChildAwaiter{std::move(*this), nullptr};
+}
 
 }  // namespace Engine

@@ -60,7 +60,9 @@ struct WaitCase {
     std::string resumedAt;  // "" = not within 6 frames
 };
 
-Routine Await(auto w) { co_await w; }
+Routine Await(auto w) {
+    co_await w;
+}
 
 TEST_F(RoutineTest, EveryWaitResumesAtItsStep) {
     const WaitCase cases[] = {
@@ -72,9 +74,12 @@ TEST_F(RoutineTest, EveryWaitResumesAtItsStep) {
         {"zero seconds wait one frame", [] { return Await(WaitForSeconds{0}); }, 1, 0.02, "1:Update"},
         {"negative seconds wait one frame", [] { return Await(WaitForSeconds{-1}); }, 0, 0.02, "1:Update"},
         {"realtime runs at scale 0", [] { return Await(WaitForSecondsRealtime{0.1f}); }, 0, 0.05, "2:Update"},
-        {"until, first tested next frame", [] { return Await(WaitUntil{[] { return true; }}); }, 1, 0.02, "1:Update"},
-        {"until a frame", [] { return Await(WaitUntil{[] { return Time::frameCount() >= 3; }}); }, 1, 0.02, "3:Update"},
-        {"while a frame", [] { return Await(WaitWhile{[] { return Time::frameCount() < 3; }}); }, 1, 0.02, "3:Update"},
+        {"until, first tested next frame", [] { return Await(WaitUntil{[] { return true; }}); }, 1, 0.02,
+         "1:Update"},
+        {"until a frame", [] { return Await(WaitUntil{[] { return Time::frameCount() >= 3; }}); }, 1, 0.02,
+         "3:Update"},
+        {"while a frame", [] { return Await(WaitWhile{[] { return Time::frameCount() < 3; }}); }, 1, 0.02,
+         "3:Update"},
         {"end of frame", [] { return Await(WaitForEndOfFrame{}); }, 1, 0.02, "1:EndOfFrame"},
         {"fixed update after a step", [] { return Await(WaitForFixedUpdate{}); }, 1, 0.01, "2:FixedStep"},
         {"fixed update never at scale 0", [] { return Await(WaitForFixedUpdate{}); }, 0, 0.02, ""},
@@ -119,17 +124,21 @@ TEST_F(RoutineTest, WaitStartedDuringAFrameResumesNextFrame) {
     auto loop = PlayerLoop::GetCurrentPlayerLoop();
     for (auto& top : loop.subSystemList)
         if (top.type == TypeOf<PlayerLoop::Update>())
-            top.subSystemList.insert(top.subSystemList.begin() + 1, PlayerLoopSystem{nullptr, [this] {
-                if (Time::frameCount() != 1) return;
-                RoutineScheduler::StartDetached([](RoutineTest* t) -> Routine {
-                    co_await NextFrame{};
-                    t->log.push_back(t->Where());
-                    co_await WaitForEndOfFrame{};
-                    t->log.push_back(t->Where());
-                    co_await WaitForEndOfFrame{};
-                    t->log.push_back(t->Where());
-                }(this));
-            }, {}});
+            top.subSystemList.insert(
+                top.subSystemList.begin() + 1,
+                PlayerLoopSystem{nullptr,
+                                 [this] {
+                                     if (Time::frameCount() != 1) return;
+                                     RoutineScheduler::StartDetached([](RoutineTest* t) -> Routine {
+                                         co_await NextFrame{};
+                                         t->log.push_back(t->Where());
+                                         co_await WaitForEndOfFrame{};
+                                         t->log.push_back(t->Where());
+                                         co_await WaitForEndOfFrame{};
+                                         t->log.push_back(t->Where());
+                                     }(this));
+                                 },
+                                 {}});
     PlayerLoop::SetPlayerLoop(loop);
     Frames(4);
     EXPECT_EQ(log, (std::vector<std::string>{"2:Update", "2:EndOfFrame", "3:EndOfFrame"}));
@@ -170,8 +179,9 @@ TEST_F(RoutineTest, NestedRoutineRunsInlineAndParentGoesOnInTheSamePass) {
     EXPECT_EQ(log, (std::vector<std::string>{"child start 0:none"}));
     Frames(4);
     EXPECT_EQ(log, (std::vector<std::string>{"child start 0:none", "child end 2:Update", "parent 2:Update",
-                                             "child start 2:Update", "child end 2:Update", "parent again 2:Update",
-                                             "child start 2:Update", "child end 3:Update", "parent last 3:Update"}));
+                                             "child start 2:Update", "child end 2:Update",
+                                             "parent again 2:Update", "child start 2:Update",
+                                             "child end 3:Update", "parent last 3:Update"}));
 }
 
 TEST_F(RoutineTest, DeferredRoutinesRunNothingUntilStarted) {
@@ -331,9 +341,8 @@ TEST_F(RoutineTest, FailuresInFirstStepsAndConditionsAreLogged) {
         log.push_back("never");
     }));
     EXPECT_TRUE(b.IsFaulted());
-    RoutineHandle c = RoutineScheduler::StartDetached(Routine::Deferred([]() -> Routine {
-        throw ArgumentException("factory");
-    }));
+    RoutineHandle c = RoutineScheduler::StartDetached(
+        Routine::Deferred([]() -> Routine { throw ArgumentException("factory"); }));
     EXPECT_TRUE(c.IsFaulted());
     RoutineHandle d = RoutineScheduler::StartDetached(Routine::Deferred([&]() -> Routine {
         co_await WaitUntil{[]() -> bool { throw std::runtime_error("predicate"); }};
@@ -342,9 +351,10 @@ TEST_F(RoutineTest, FailuresInFirstStepsAndConditionsAreLogged) {
     Frames(2);
     EXPECT_TRUE(d.IsFaulted());
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(Debug::CapturedMessages(LogType::Exception),
-              (std::vector<std::string>{"InvalidOperationException: at once", "InvalidOperationException: at once",
-                                        "ArgumentException: factory", "Exception: predicate"}));
+    EXPECT_EQ(
+        Debug::CapturedMessages(LogType::Exception),
+        (std::vector<std::string>{"InvalidOperationException: at once", "InvalidOperationException: at once",
+                                  "ArgumentException: factory", "Exception: predicate"}));
 }
 
 TEST_F(RoutineTest, TryCatchInsideARoutineWorks) {

@@ -69,6 +69,8 @@ std::vector<std::string> RunOnLoad::Names(RunOnLoadPhase phase) {
     return out;
 }
 
-void RunOnLoad::SetShuffleSeed(std::optional<std::uint32_t> seed) { T().seed = seed; }
+void RunOnLoad::SetShuffleSeed(std::optional<std::uint32_t> seed) {
+    T().seed = seed;
+}
 
 }  // namespace Engine

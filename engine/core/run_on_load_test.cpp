@@ -17,7 +17,8 @@ TEST(RunOnLoadTest, PhasesRunTheirOwnEntriesInRegistrationOrderPastAFailure) {
     auto entry = [&ran](std::string name) { return [&ran, name] { ran.push_back(name); }; };
     RunOnLoad::Register(RunOnLoadPhase::BeforeFirstSceneLoad, "InitializeSubsystems", entry("subsystems"));
     RunOnLoad::Register(RunOnLoadPhase::AfterCodeLoad, "StaticPlayerLoop.Init", entry("loop"));
-    RunOnLoad::Register(RunOnLoadPhase::BeforeFirstSceneLoad, "Broken", [] { throw std::runtime_error("bad entry"); });
+    RunOnLoad::Register(RunOnLoadPhase::BeforeFirstSceneLoad, "Broken",
+                        [] { throw std::runtime_error("bad entry"); });
     RunOnLoad::Register(RunOnLoadPhase::BeforeFirstSceneLoad, "InitRuntimeEngines", entry("engines"));
     RunOnLoad::Register(RunOnLoadPhase::AfterFirstSceneLoad, "SpawnInstance", entry("spawn"));
 
@@ -34,7 +35,8 @@ TEST(RunOnLoadTest, ShuffleIsASeededPermutation) {
     std::vector<std::string> names, ran;
     for (int i = 0; i < 8; ++i) {
         names.push_back("entry" + std::to_string(i));
-        RunOnLoad::Register(RunOnLoadPhase::BeforeFirstSceneLoad, names.back(), [&ran, n = names.back()] { ran.push_back(n); });
+        RunOnLoad::Register(RunOnLoadPhase::BeforeFirstSceneLoad, names.back(),
+                            [&ran, n = names.back()] { ran.push_back(n); });
     }
     EXPECT_EQ(RunOnLoad::Names(RunOnLoadPhase::BeforeFirstSceneLoad), names);
     RunOnLoad::SetShuffleSeed(7);

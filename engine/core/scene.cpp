@@ -68,7 +68,9 @@ const std::string& Empty() {
 
 // --- Scene ---
 
-bool Scene::IsValid() const { return Find(handle) != nullptr; }
+bool Scene::IsValid() const {
+    return Find(handle) != nullptr;
+}
 const std::string& Scene::name() const {
     auto* d = Find(handle);
     return d ? d->name : Empty();
@@ -81,7 +83,9 @@ int Scene::buildIndex() const {
     auto* d = Find(handle);
     return d ? d->buildIndex : -1;
 }
-bool Scene::isLoaded() const { return Find(handle) != nullptr; }
+bool Scene::isLoaded() const {
+    return Find(handle) != nullptr;
+}
 int Scene::rootCount() const {
     auto* d = Find(handle);
     return d ? static_cast<int>(d->roots.size()) : 0;
@@ -110,16 +114,20 @@ void SceneRegistry::Remove(Scene scene) {
     std::vector<Ref<GameObject>> roots;
     scene.GetRootGameObjects(roots);
     for (auto& r : roots) Object::DestroyImmediate(r);
-    auto it = std::find_if(s.loaded.begin(), s.loaded.end(), [&](auto& p) { return p->handle == scene.handle; });
+    auto it =
+        std::find_if(s.loaded.begin(), s.loaded.end(), [&](auto& p) { return p->handle == scene.handle; });
     if (it == s.loaded.end()) return;
     std::unique_ptr<SceneData> gone = std::move(*it);
     s.loaded.erase(it);
-    if (s.active == scene.handle) s.active = s.loaded.empty() ? s.Add("Untitled", "", -1)->handle : s.loaded.front()->handle;
+    if (s.active == scene.handle)
+        s.active = s.loaded.empty() ? s.Add("Untitled", "", -1)->handle : s.loaded.front()->handle;
     // Objects created in the scene by the destroy callbacks go with it, silently.
     gone.reset();
 }
 
-Scene SceneRegistry::GetActiveScene() { return Scene{State().active}; }
+Scene SceneRegistry::GetActiveScene() {
+    return Scene{State().active};
+}
 
 bool SceneRegistry::SetActiveScene(Scene scene) {
     auto& s = State();
@@ -129,7 +137,9 @@ bool SceneRegistry::SetActiveScene(Scene scene) {
     return true;
 }
 
-Scene SceneRegistry::PersistentScene() { return Scene{State().persistent->handle}; }
+Scene SceneRegistry::PersistentScene() {
+    return Scene{State().persistent->handle};
+}
 
 std::vector<Scene> SceneRegistry::LoadedScenes() {
     std::vector<Scene> out;
@@ -137,7 +147,9 @@ std::vector<Scene> SceneRegistry::LoadedScenes() {
     return out;
 }
 
-int SceneRegistry::sceneCount() { return static_cast<int>(State().loaded.size()); }
+int SceneRegistry::sceneCount() {
+    return static_cast<int>(State().loaded.size());
+}
 
 Scene SceneRegistry::GetSceneAt(int index) {
     auto& s = State();
@@ -168,8 +180,10 @@ void SceneRegistry::AddRoot(Scene scene, std::unique_ptr<GameObject> go, int ind
     SceneData* d = Find(scene.handle);
     if (!d) d = Find(State().active);
     go->AssignSceneRecursive(d->handle);
-    if (index < 0 || index > static_cast<int>(d->roots.size())) d->roots.push_back(std::move(go));
-    else d->roots.insert(d->roots.begin() + index, std::move(go));
+    if (index < 0 || index > static_cast<int>(d->roots.size()))
+        d->roots.push_back(std::move(go));
+    else
+        d->roots.insert(d->roots.begin() + index, std::move(go));
 }
 
 std::unique_ptr<GameObject> SceneRegistry::TakeRoot(GameObject* go) {

@@ -49,8 +49,8 @@ public:
     static std::vector<Scene> LoadedScenes();
     static int sceneCount();
     static Scene GetSceneAt(int index);
-    static Scene GetSceneByName(const std::string& name);      // first match, or invalid
-    static Scene GetSceneByBuildIndex(int buildIndex);         // first match, or invalid
+    static Scene GetSceneByName(const std::string& name);  // first match, or invalid
+    static Scene GetSceneByBuildIndex(int buildIndex);     // first match, or invalid
 
     // Root objects in root order (raw pointers: valid until the next destroy or reparent).
     static void RootObjects(Scene scene, std::vector<GameObject*>& out);

@@ -18,10 +18,15 @@ enum class ScreenOrientation {
     LandscapeRight = 4,
     AutoRotation = 5,
 };
-ENGINE_ENUM(ScreenOrientation, "Engine.ScreenOrientation", "Engine", Portrait, PortraitUpsideDown, LandscapeLeft,
-            LandscapeRight, AutoRotation)
+ENGINE_ENUM(ScreenOrientation, "Engine.ScreenOrientation", "Engine", Portrait, PortraitUpsideDown,
+            LandscapeLeft, LandscapeRight, AutoRotation)
 
-enum class FullScreenMode { ExclusiveFullScreen = 0, FullScreenWindow = 1, MaximizedWindow = 2, Windowed = 3 };
+enum class FullScreenMode {
+    ExclusiveFullScreen = 0,
+    FullScreenWindow = 1,
+    MaximizedWindow = 2,
+    Windowed = 3
+};
 ENGINE_ENUM(FullScreenMode, "Engine.FullScreenMode", "Engine", ExclusiveFullScreen, FullScreenWindow,
             MaximizedWindow, Windowed)
 

@@ -10,7 +10,9 @@
 namespace Engine {
 namespace {
 
-bool SameRect(Rect a, Rect b) { return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height; }
+bool SameRect(Rect a, Rect b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
 
 TEST(ScreenTest, DefaultsToAPortraitPhoneWithTheWholeScreenSafe) {
     EXPECT_EQ(Screen::width(), 1080);
@@ -50,7 +52,8 @@ TEST(ScreenTest, AProfileAppliesAtTheNextFrameBeginAndReplacesSetterChanges) {
     Step(1.0 / 60.0);
     EXPECT_EQ(Screen::width(), 720);
     EXPECT_FALSE(Screen::fullScreen());
-    EXPECT_TRUE(SameRect(Screen::safeArea(), Rect(0, 0, 720, 1280))) << "a new size makes the whole screen safe";
+    EXPECT_TRUE(SameRect(Screen::safeArea(), Rect(0, 0, 720, 1280)))
+        << "a new size makes the whole screen safe";
     EXPECT_FLOAT_EQ(Screen::dpi(), 320) << "the rest of the profile stays";
 
     Device::ApplyProfile(DeviceProfile{});
@@ -69,7 +72,8 @@ TEST(ScreenTest, BadProfilesAreRefusedWithTheirReason) {
         return p;
     };
     const Case cases[] = {
-        {"zero width", with([](DeviceProfile& p) { p.width = 0; }), "Screen size must be positive, not 0x1920"},
+        {"zero width", with([](DeviceProfile& p) { p.width = 0; }),
+         "Screen size must be positive, not 0x1920"},
         {"negative dpi", with([](DeviceProfile& p) { p.dpi = -1; }), "Screen dpi must be positive, not -1"},
         {"brightness", with([](DeviceProfile& p) { p.brightness = 1.5f; }),
          "Screen brightness must lie in 0..1, not 1.5"},

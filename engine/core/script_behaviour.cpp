@@ -24,14 +24,20 @@ void ScriptBehaviour::LifecycleDestroy() {
     OnDestroy();
 }
 
-void ScriptBehaviour::LifecycleDestroyScheduled() { RoutineScheduler::StopAll(this); }
+void ScriptBehaviour::LifecycleDestroyScheduled() {
+    RoutineScheduler::StopAll(this);
+}
 
 RoutineHandle ScriptBehaviour::StartCoroutine(Routine routine) {
     return RoutineScheduler::Start(Ref<Behaviour>(this), std::move(routine));
 }
 
-void ScriptBehaviour::StopCoroutine(const RoutineHandle& handle) { RoutineScheduler::Stop(handle); }
+void ScriptBehaviour::StopCoroutine(const RoutineHandle& handle) {
+    RoutineScheduler::Stop(handle);
+}
 
-void ScriptBehaviour::StopAllCoroutines() { RoutineScheduler::StopAll(this); }
+void ScriptBehaviour::StopAllCoroutines() {
+    RoutineScheduler::StopAll(this);
+}
 
 }  // namespace Engine

@@ -73,8 +73,12 @@ void Unregister(Component& component, std::string_view name) {
 }
 }  // namespace Messages
 
-void GameObject::SendMessage(std::string_view methodName) { Send(*this, methodName, Boxed()); }
+void GameObject::SendMessage(std::string_view methodName) {
+    Send(*this, methodName, Boxed());
+}
 
-void GameObject::SendMessage(std::string_view methodName, const Boxed& argument) { Send(*this, methodName, argument); }
+void GameObject::SendMessage(std::string_view methodName, const Boxed& argument) {
+    Send(*this, methodName, argument);
+}
 
 }  // namespace Engine

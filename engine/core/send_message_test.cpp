@@ -39,8 +39,8 @@ TEST(SendMessageTest, EveryRegisteredComponentInOrderWithOrWithoutArgument) {
     go->SendMessage("Hit", Boxed::From(7));
     go->SendMessage("Hit");
     go->SendMessage("Ping", Boxed::From(1));
-    EXPECT_EQ(gHeard, (std::vector<std::string>{"first:7", "second:7", "first:null", "second:null", "first:ping",
-                                                "second:ping"}));
+    EXPECT_EQ(gHeard, (std::vector<std::string>{"first:7", "second:7", "first:null", "second:null",
+                                                "first:ping", "second:ping"}));
 }
 
 TEST(SendMessageTest, NoReceiverWarnsOncePerObjectAndName) {
@@ -52,7 +52,8 @@ TEST(SendMessageTest, NoReceiverWarnsOncePerObjectAndName) {
     a->SendMessage("Other");
     b->SendMessage("Missing");
     EXPECT_EQ(Debug::CapturedMessages(LogType::Warning),
-              (std::vector<std::string>{"SendMessage Missing has no receiver!", "SendMessage Other has no receiver!",
+              (std::vector<std::string>{"SendMessage Missing has no receiver!",
+                                        "SendMessage Other has no receiver!",
                                         "SendMessage Missing has no receiver!"}));
 }
 

@@ -48,7 +48,8 @@ Clocks& C() {
 
 // The wall clock follows the real clock, in whole ticks without drift.
 void SyncWallClock(Clocks& c) {
-    auto target = static_cast<std::int64_t>(std::llround(c.realtime * static_cast<double>(TimeSpan::TicksPerSecond)));
+    auto target =
+        static_cast<std::int64_t>(std::llround(c.realtime * static_cast<double>(TimeSpan::TicksPerSecond)));
     if (target > c.wallTicks) {
         WallClock::Advance(TimeSpan::FromTicks(target - c.wallTicks));
         c.wallTicks = target;
@@ -57,17 +58,37 @@ void SyncWallClock(Clocks& c) {
 
 }  // namespace
 
-float Time::deltaTime() { return static_cast<float>(deltaTimeAsDouble()); }
-double Time::deltaTimeAsDouble() { return C().inFixedStep ? C().fixedDeltaTime : C().deltaTime; }
-float Time::unscaledDeltaTime() { return static_cast<float>(C().unscaledDeltaTime); }
-float Time::time() { return static_cast<float>(timeAsDouble()); }
-double Time::timeAsDouble() { return C().inFixedStep ? C().fixedTime : C().time; }
-float Time::unscaledTime() { return static_cast<float>(C().unscaledTime); }
-double Time::unscaledTimeAsDouble() { return C().unscaledTime; }
-float Time::realtimeSinceStartup() { return static_cast<float>(C().realtime); }
-double Time::realtimeSinceStartupAsDouble() { return C().realtime; }
+float Time::deltaTime() {
+    return static_cast<float>(deltaTimeAsDouble());
+}
+double Time::deltaTimeAsDouble() {
+    return C().inFixedStep ? C().fixedDeltaTime : C().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return static_cast<float>(C().unscaledDeltaTime);
+}
+float Time::time() {
+    return static_cast<float>(timeAsDouble());
+}
+double Time::timeAsDouble() {
+    return C().inFixedStep ? C().fixedTime : C().time;
+}
+float Time::unscaledTime() {
+    return static_cast<float>(C().unscaledTime);
+}
+double Time::unscaledTimeAsDouble() {
+    return C().unscaledTime;
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(C().realtime);
+}
+double Time::realtimeSinceStartupAsDouble() {
+    return C().realtime;
+}
 
-float Time::fixedDeltaTime() { return static_cast<float>(C().fixedDeltaTime); }
+float Time::fixedDeltaTime() {
+    return static_cast<float>(C().fixedDeltaTime);
+}
 void Time::set_fixedDeltaTime(float value) {
     if (!(value > 0) || !std::isfinite(value)) {
         Debug::LogError("Time.fixedDeltaTime must be positive, got " + std::to_string(value));
@@ -79,10 +100,16 @@ float Time::fixedUnscaledDeltaTime() {
     auto& c = C();
     return static_cast<float>(c.frameTimeScale > 0 ? c.fixedDeltaTime / c.frameTimeScale : c.fixedDeltaTime);
 }
-float Time::fixedTime() { return static_cast<float>(C().fixedTime); }
-double Time::fixedTimeAsDouble() { return C().fixedTime; }
+float Time::fixedTime() {
+    return static_cast<float>(C().fixedTime);
+}
+double Time::fixedTimeAsDouble() {
+    return C().fixedTime;
+}
 
-float Time::timeScale() { return static_cast<float>(C().timeScale); }
+float Time::timeScale() {
+    return static_cast<float>(C().timeScale);
+}
 void Time::set_timeScale(float value) {
     if (!(value >= 0) || !std::isfinite(value)) {
         Debug::LogError("Time.timeScale must be a finite value >= 0, got " + std::to_string(value));
@@ -91,22 +118,38 @@ void Time::set_timeScale(float value) {
     C().timeScale = value;
 }
 
-int Time::frameCount() { return C().frameCount; }
-float Time::timeSinceLevelLoad() { return static_cast<float>(timeAsDouble() - C().levelLoadTime); }
-bool Time::inFixedTimeStep() { return C().inFixedStep; }
+int Time::frameCount() {
+    return C().frameCount;
+}
+float Time::timeSinceLevelLoad() {
+    return static_cast<float>(timeAsDouble() - C().levelLoadTime);
+}
+bool Time::inFixedTimeStep() {
+    return C().inFixedStep;
+}
 
-float Time::maximumDeltaTime() { return static_cast<float>(C().maximumDeltaTime); }
+float Time::maximumDeltaTime() {
+    return static_cast<float>(C().maximumDeltaTime);
+}
 void Time::set_maximumDeltaTime(float value) {
     if (value > 0 && std::isfinite(value)) C().maximumDeltaTime = value;
 }
-float Time::maximumParticleDeltaTime() { return static_cast<float>(C().maximumParticleDeltaTime); }
+float Time::maximumParticleDeltaTime() {
+    return static_cast<float>(C().maximumParticleDeltaTime);
+}
 void Time::set_maximumParticleDeltaTime(float value) {
     if (value > 0 && std::isfinite(value)) C().maximumParticleDeltaTime = value;
 }
-int Time::maximumFixedStepsPerFrame() { return C().maximumFixedSteps; }
-void Time::set_maximumFixedStepsPerFrame(int value) { C().maximumFixedSteps = std::max(1, value); }
+int Time::maximumFixedStepsPerFrame() {
+    return C().maximumFixedSteps;
+}
+void Time::set_maximumFixedStepsPerFrame(int value) {
+    C().maximumFixedSteps = std::max(1, value);
+}
 
-void Time::ResetTimeSinceLevelLoad() { C().levelLoadTime = C().time; }
+void Time::ResetTimeSinceLevelLoad() {
+    C().levelLoadTime = C().time;
+}
 
 void TimeDriver::BeginFrame(double unscaledDt) {
     auto& c = C();
@@ -129,7 +172,8 @@ int TimeDriver::TakeFixedSteps() {
         c.accumulator -= c.fixedDeltaTime;
         ++steps;
     }
-    if (c.accumulator >= c.fixedDeltaTime - kFixedTolerance) c.accumulator = std::fmod(c.accumulator, c.fixedDeltaTime);
+    if (c.accumulator >= c.fixedDeltaTime - kFixedTolerance)
+        c.accumulator = std::fmod(c.accumulator, c.fixedDeltaTime);
     if (c.accumulator < 0) c.accumulator = 0;  // the tolerance may overshoot by a hair
     return steps;
 }
@@ -140,7 +184,9 @@ void TimeDriver::BeginFixedStep() {
     c.inFixedStep = true;
 }
 
-void TimeDriver::EndFixedStep() { C().inFixedStep = false; }
+void TimeDriver::EndFixedStep() {
+    C().inFixedStep = false;
+}
 
 void TimeDriver::AdvanceRealTime(double seconds) {
     if (!(seconds > 0) || !std::isfinite(seconds)) return;
@@ -149,6 +195,8 @@ void TimeDriver::AdvanceRealTime(double seconds) {
     SyncWallClock(C());
 }
 
-double TimeDriver::FixedAccumulator() { return C().accumulator; }
+double TimeDriver::FixedAccumulator() {
+    return C().accumulator;
+}
 
 }  // namespace Engine

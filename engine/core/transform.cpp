@@ -16,7 +16,8 @@ std::vector<Ref<ScriptBehaviour>> SubtreeBehaviours(GameObject* root) {
     std::vector<Ref<ScriptBehaviour>> out;
     root->VisitHierarchy(false, [&out](GameObject& g) {
         for (std::size_t i = 0; i < g.ComponentCount(); ++i)
-            if (auto* b = dynamic_cast<ScriptBehaviour*>(g.ComponentAt(i)); b && b->IsAwoken()) out.emplace_back(b);
+            if (auto* b = dynamic_cast<ScriptBehaviour*>(g.ComponentAt(i)); b && b->IsAwoken())
+                out.emplace_back(b);
     });
     return out;
 }
@@ -35,7 +36,8 @@ void ChildrenChanged(Transform* t) {
     GameObject* g = t->OwnerPtr();
     if (!g->activeInHierarchy()) return;
     for (std::size_t i = 0; i < g->ComponentCount(); ++i)
-        if (auto* b = dynamic_cast<ScriptBehaviour*>(g->ComponentAt(i)); b && b->IsAwoken()) list.emplace_back(b);
+        if (auto* b = dynamic_cast<ScriptBehaviour*>(g->ComponentAt(i)); b && b->IsAwoken())
+            list.emplace_back(b);
     Deliver(list, [](ScriptBehaviour& b) { b.OnTransformChildrenChanged(); });
 }
 
@@ -68,7 +70,8 @@ Ref<Transform> Transform::root() const {
 }
 
 Ref<Transform> Transform::GetChild(int index) const {
-    if (index < 0 || index >= childCount()) throw ArgumentOutOfRangeException("Transform child out of bounds", "index");
+    if (index < 0 || index >= childCount())
+        throw ArgumentOutOfRangeException("Transform child out of bounds", "index");
     return _children[index]->transform();
 }
 
@@ -121,20 +124,27 @@ void Transform::SetSiblingIndex(int index) {
     ChildrenChanged(_parent);
 }
 
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 void Transform::DetachChildren() {
-    while (!_children.empty()) _children.back()->TransformPtr()->SetParent(static_cast<Transform*>(nullptr), true);
+    while (!_children.empty())
+        _children.back()->TransformPtr()->SetParent(static_cast<Transform*>(nullptr), true);
 }
 
 void Transform::AdoptChild(std::unique_ptr<GameObject> child, int index) {
     GameObject* c = child.get();
     c->TransformPtr()->_parent = this;
     c->AssignSceneRecursive(OwnerPtr()->scene().handle);
-    if (index < 0 || index > static_cast<int>(_children.size())) _children.push_back(std::move(child));
-    else _children.insert(_children.begin() + index, std::move(child));
+    if (index < 0 || index > static_cast<int>(_children.size()))
+        _children.push_back(std::move(child));
+    else
+        _children.insert(_children.begin() + index, std::move(child));
 }
 
 std::unique_ptr<GameObject> Transform::TakeChild(GameObject* child) {
@@ -151,7 +161,8 @@ std::unique_ptr<GameObject> Transform::TakeChild(GameObject* child) {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject* self = OwnerPtr();
     if (!self || self->IsBeingDestroyed() || IsDestroyed()) return;
-    if (parent && (parent->IsDestroyed() || !parent->OwnerPtr() || parent->OwnerPtr()->IsBeingDestroyed())) return;
+    if (parent && (parent->IsDestroyed() || !parent->OwnerPtr() || parent->OwnerPtr()->IsBeingDestroyed()))
+        return;
     if (parent == _parent) return;
     if (parent && parent->IsChildOf(this)) {
         Debug::LogError("Cannot parent " + self->name() + " to itself or one of its children.", self);
@@ -163,7 +174,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     Deliver(SubtreeBehaviours(self), [](ScriptBehaviour& b) { b.OnBeforeTransformParentChanged(); });
     // The callbacks may have moved or destroyed things.
-    if (!selfRef || self->IsBeingDestroyed() || (parent && (!parentRef || parent->OwnerPtr()->IsBeingDestroyed())))
+    if (!selfRef || self->IsBeingDestroyed() ||
+        (parent && (!parentRef || parent->OwnerPtr()->IsBeingDestroyed())))
         return;
     if (parent == _parent || (parent && parent->IsChildOf(this))) return;
 
@@ -171,8 +183,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Ref<Transform> oldParent(_parent);
     std::unique_ptr<GameObject> owned = _parent ? _parent->TakeChild(self) : SceneRegistry::TakeRoot(self);
     if (!owned) return;
-    if (parent) parent->AdoptChild(std::move(owned));
-    else SceneRegistry::AddRoot(self->scene(), std::move(owned));
+    if (parent)
+        parent->AdoptChild(std::move(owned));
+    else
+        SceneRegistry::AddRoot(self->scene(), std::move(owned));
     AfterMove(worldPositionStays);
 
     self->RefreshActivation();
@@ -255,7 +269,8 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
-    _localRotation = Quaternion::Normalize(_parent ? Quaternion::Inverse(_parent->rotation()) * rotation : rotation);
+    _localRotation =
+        Quaternion::Normalize(_parent ? Quaternion::Inverse(_parent->rotation()) * rotation : rotation);
     MarkChanged();
 }
 
@@ -285,13 +300,17 @@ void Transform::LookAt(const Transform* target, Vector3 worldUp) {
 
 void Transform::Rotate(Vector3 eulers, Space relativeTo) {
     Quaternion q = Quaternion::Euler(eulers);
-    if (relativeTo == Space::Self) set_localRotation(_localRotation * q);
-    else set_rotation(q * rotation());
+    if (relativeTo == Space::Self)
+        set_localRotation(_localRotation * q);
+    else
+        set_rotation(q * rotation());
 }
 
 void Transform::Rotate(Vector3 axis, float angle, Space relativeTo) {
-    if (relativeTo == Space::Self) set_localRotation(_localRotation * Quaternion::AngleAxis(angle, axis));
-    else set_rotation(Quaternion::AngleAxis(angle, axis) * rotation());
+    if (relativeTo == Space::Self)
+        set_localRotation(_localRotation * Quaternion::AngleAxis(angle, axis));
+    else
+        set_rotation(Quaternion::AngleAxis(angle, axis) * rotation());
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
@@ -301,13 +320,17 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
 }
 
 void Transform::Translate(Vector3 translation, Space relativeTo) {
-    if (relativeTo == Space::Self) set_position(position() + TransformDirection(translation));
-    else set_position(position() + translation);
+    if (relativeTo == Space::Self)
+        set_position(position() + TransformDirection(translation));
+    else
+        set_position(position() + translation);
 }
 
 void Transform::Translate(Vector3 translation, const Transform* relativeTo) {
-    if (relativeTo) set_position(position() + relativeTo->TransformDirection(translation));
-    else set_position(position() + translation);
+    if (relativeTo)
+        set_position(position() + relativeTo->TransformDirection(translation));
+    else
+        set_position(position() + translation);
 }
 
 void Transform::BeforeMove(bool worldPositionStays) {

@@ -59,7 +59,9 @@ public:
     const Matrix4x4& worldToLocalMatrix() const;
 
     Vector3 TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
-    Vector3 InverseTransformPoint(Vector3 point) const { return worldToLocalMatrix().MultiplyPoint3x4(point); }
+    Vector3 InverseTransformPoint(Vector3 point) const {
+        return worldToLocalMatrix().MultiplyPoint3x4(point);
+    }
     // Rotation only.
     Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
     Vector3 InverseTransformDirection(Vector3 direction) const {
@@ -67,7 +69,9 @@ public:
     }
     // Rotation and scale.
     Vector3 TransformVector(Vector3 vector) const { return localToWorldMatrix().MultiplyVector(vector); }
-    Vector3 InverseTransformVector(Vector3 vector) const { return worldToLocalMatrix().MultiplyVector(vector); }
+    Vector3 InverseTransformVector(Vector3 vector) const {
+        return worldToLocalMatrix().MultiplyVector(vector);
+    }
 
     // Points forward at the target; nothing when the target is at the position.
     void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());

@@ -163,8 +163,8 @@ TEST(TransformTest, HierarchyCallbacksReachTheMovedSubtreeAndBothParents) {
     Ref<Transform> child = Make("child", moved.Get());
     for (auto& t : {oldParent, newParent, moved, child}) t->gameObject()->AddComponent<HierarchyProbe>();
     moved->SetParent(newParent);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"moved.before", "child.before", "moved.changed", "child.changed",
-                                                "old.children", "new.children"}));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"moved.before", "child.before", "moved.changed",
+                                                "child.changed", "old.children", "new.children"}));
 }
 
 TEST(TransformTest, ReparentingMovesObjectsAcrossScenes) {

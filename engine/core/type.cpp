@@ -30,7 +30,9 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 // Framework libraries carry the platform's version and key.
-bool IsFrameworkModule(const std::string& m) { return m == "mscorlib" || m == "System.Core" || m == "System"; }
+bool IsFrameworkModule(const std::string& m) {
+    return m == "mscorlib" || m == "System.Core" || m == "System";
+}
 
 void ResolveAllPending() {
     auto& r = Reg();
@@ -49,8 +51,10 @@ void SplitModule(std::string_view text, std::string_view& name, std::string_view
     int depth = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {
         char c = name[i];
-        if (c == '[') ++depth;
-        else if (c == ']') --depth;
+        if (c == '[')
+            ++depth;
+        else if (c == ']')
+            --depth;
         else if (c == ',' && depth == 0) {
             module = Trim(name.substr(i + 1));
             name = Trim(name.substr(0, i));
@@ -87,8 +91,10 @@ const Type* FindClosedGeneric(std::string_view name) {
         int depth = 0;
         std::size_t j = i;
         for (; j < rest.size(); ++j) {
-            if (rest[j] == '[') ++depth;
-            else if (rest[j] == ']' && --depth == 0) break;
+            if (rest[j] == '[')
+                ++depth;
+            else if (rest[j] == ']' && --depth == 0)
+                break;
         }
         if (j >= rest.size()) return nullptr;
         const Type* arg = Type::Find(rest.substr(i + 1, j - i - 1));
@@ -109,11 +115,14 @@ const std::string& Type::FullName() const {
 }
 
 std::string Type::ModuleFullName() const {
-    if (IsFrameworkModule(_module)) return _module + ", Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+    if (IsFrameworkModule(_module))
+        return _module + ", Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
     return _module + ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 }
 
-std::string Type::AssemblyQualifiedName() const { return FullName() + ", " + _module; }
+std::string Type::AssemblyQualifiedName() const {
+    return FullName() + ", " + _module;
+}
 
 const std::vector<const Type*>& Type::GenericArguments() const {
     if (_hasPending.load(std::memory_order_acquire)) ResolveGeneric();
@@ -131,7 +140,8 @@ void Type::ResolveGeneric() const {
     _genericArguments = args;
     _fullName = detail::ClosedGenericName(_genericDefinition, args);
     r.pending.erase(std::remove(r.pending.begin(), r.pending.end(), this), r.pending.end());
-    if (!r.byName.emplace(_fullName, this).second) throw std::logic_error("type registered twice: " + _fullName);
+    if (!r.byName.emplace(_fullName, this).second)
+        throw std::logic_error("type registered twice: " + _fullName);
     _hasPending.store(false, std::memory_order_release);
 }
 
@@ -154,7 +164,9 @@ std::vector<const Type*> Type::Interfaces() const {
     return out;
 }
 
-bool Type::IsEngineObject() const { return _fromObject != nullptr; }
+bool Type::IsEngineObject() const {
+    return _fromObject != nullptr;
+}
 
 bool Type::IsComponent() const {
     for (const Type* t = this; t; t = t->_base)
@@ -168,7 +180,9 @@ bool Type::IsAsset() const {
     return false;
 }
 
-bool Type::IsSaveRecord() const { return _isSaveRecord && !IsEngineObject() && !_isInterface; }
+bool Type::IsSaveRecord() const {
+    return _isSaveRecord && !IsEngineObject() && !_isInterface;
+}
 
 bool Type::IsSubclassOf(const Type* other) const {
     if (!other) return false;
@@ -264,14 +278,16 @@ const FieldInfo* Type::FindField(std::string_view name) const {
 const PropertyInfo* Type::FindProperty(std::string_view name) const {
     for (const Type* t = this; t; t = t->_base)
         for (const MemberInfo* m : t->_ownMembers)
-            if (m->Kind() == MemberKind::Property && m->Name() == name) return static_cast<const PropertyInfo*>(m);
+            if (m->Kind() == MemberKind::Property && m->Name() == name)
+                return static_cast<const PropertyInfo*>(m);
     return nullptr;
 }
 
 const MethodInfo* Type::FindMethod(std::string_view name) const {
     for (const Type* t = this; t; t = t->_base)
         for (const MemberInfo* m : t->_ownMembers)
-            if (m->Kind() == MemberKind::Method && m->Name() == name) return static_cast<const MethodInfo*>(m);
+            if (m->Kind() == MemberKind::Method && m->Name() == name)
+                return static_cast<const MethodInfo*>(m);
     return nullptr;
 }
 
@@ -362,9 +378,12 @@ Type* TypeAccess::New(std::string_view fullName, std::string_view module) {
     int depth = 0;
     for (std::size_t i = 0; i < t->_fullName.size(); ++i) {
         char c = t->_fullName[i];
-        if (c == '[') ++depth;
-        else if (c == ']') --depth;
-        else if (depth == 0 && (c == '.' || c == '+')) start = i + 1;
+        if (c == '[')
+            ++depth;
+        else if (c == ']')
+            --depth;
+        else if (depth == 0 && (c == '.' || c == '+'))
+            start = i + 1;
     }
     t->_name = t->_fullName.substr(start);
     t->_module = std::string(module);
@@ -381,9 +400,15 @@ void TypeAccess::Finish(Type& t) {
     for (MemberInfo* m : t._ownMembers) {
         t._members.push_back(m);
         switch (m->Kind()) {
-            case MemberKind::Field: t._fields.push_back(static_cast<const FieldInfo*>(m)); break;
-            case MemberKind::Property: t._properties.push_back(static_cast<const PropertyInfo*>(m)); break;
-            case MemberKind::Method: t._methods.push_back(static_cast<const MethodInfo*>(m)); break;
+            case MemberKind::Field:
+                t._fields.push_back(static_cast<const FieldInfo*>(m));
+                break;
+            case MemberKind::Property:
+                t._properties.push_back(static_cast<const PropertyInfo*>(m));
+                break;
+            case MemberKind::Method:
+                t._methods.push_back(static_cast<const MethodInfo*>(m));
+                break;
         }
     }
 }
@@ -406,7 +431,8 @@ void TypeAccess::SetGeneric(Type& t, const Type* definition, std::vector<const T
     t._genericArguments = std::move(arguments);
 }
 
-void TypeAccess::SetPendingGeneric(Type& t, const Type* definition, std::vector<const Type* (*)()> arguments) {
+void TypeAccess::SetPendingGeneric(Type& t, const Type* definition,
+                                   std::vector<const Type* (*)()> arguments) {
     t._genericDefinition = definition;
     t._pendingArguments = std::move(arguments);
     t._hasPending.store(true, std::memory_order_release);
@@ -431,7 +457,8 @@ std::string ClosedGenericName(const Type* definition, const std::vector<const Ty
     return out + "]";
 }
 
-const Type* CloseGeneric(const Type* definition, std::vector<const Type*> arguments, const ClosedGenericOptions& options) {
+const Type* CloseGeneric(const Type* definition, std::vector<const Type*> arguments,
+                         const ClosedGenericOptions& options) {
     auto& r = Reg();
     std::lock_guard lock(r.mutex);
     std::string name = ClosedGenericName(definition, arguments);

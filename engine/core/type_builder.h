@@ -17,7 +17,10 @@ namespace Engine {
 namespace detail {
 
 template <class T>
-concept DescribedRecord = requires { T::StaticType(); } && !std::is_base_of_v<Object, T>;
+concept DescribedRecord = requires {
+    T::StaticType();
+}
+&&!std::is_base_of_v<Object, T>;
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -37,11 +40,16 @@ void ZeroDescribedFields(void* instance, const Type* type);
 // Zero, false, null or empty, in place.
 template <class M>
 void ZeroValue(M& m) {
-    if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) m = M{};
-    else if constexpr (std::is_same_v<M, std::string> || IsVector<M>::value) m.clear();
-    else if constexpr (IsOptional<M>::value || IsShared<M>::value) m.reset();
-    else if constexpr (DescribedRecord<M>) ZeroDescribedFields(&m, TypeOf<M>());
-    else m = M{};
+    if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>)
+        m = M{};
+    else if constexpr (std::is_same_v<M, std::string> || IsVector<M>::value)
+        m.clear();
+    else if constexpr (IsOptional<M>::value || IsShared<M>::value)
+        m.reset();
+    else if constexpr (DescribedRecord<M>)
+        ZeroDescribedFields(&m, TypeOf<M>());
+    else
+        m = M{};
 }
 
 template <class M>
@@ -51,8 +59,10 @@ const Type* TypeFn() {
 
 template <class R>
 constexpr auto ResultTypeFn() -> const Type* (*)() {
-    if constexpr (std::is_void_v<R>) return nullptr;
-    else return &TypeFn<std::decay_t<R>>;
+    if constexpr (std::is_void_v<R>)
+        return nullptr;
+    else
+        return &TypeFn<std::decay_t<R>>;
 }
 
 template <class F, class... A>
@@ -88,8 +98,8 @@ public:
     TypeBuilder& Implements() {
         static_assert(std::is_base_of_v<I, T>);
         _type._interfaces.push_back(TypeOf<I>());
-        _type._interfaceCasts.push_back(
-            Type::InterfaceCast{TypeOf<I>(), [](void* p) -> void* { return static_cast<I*>(static_cast<T*>(p)); }});
+        _type._interfaceCasts.push_back(Type::InterfaceCast{
+            TypeOf<I>(), [](void* p) -> void* { return static_cast<I*>(static_cast<T*>(p)); }});
         return *this;
     }
     template <class... I>
@@ -134,7 +144,8 @@ public:
     }
 
     // A field kept behind accessors: storage private to T, set through a setter that keeps T's rules.
-    // b.AccessorField<std::vector<Key>>("keys", &GetKeys, &SetKeys) with plain functions (or captureless lambdas).
+    // b.AccessorField<std::vector<Key>>("keys", &GetKeys, &SetKeys) with plain functions (or captureless
+    // lambdas).
     template <class M>
     FieldOptions AccessorField(std::string_view name, M (*get)(const T&), void (*set)(T&, M)) {
         auto* f = new FieldInfo(
@@ -150,7 +161,8 @@ public:
         return FieldOptions(*f);
     }
 
-    // A property from a getter (and a setter) member function: Property("Value", &Self::Value, &Self::set_Value).
+    // A property from a getter (and a setter) member function: Property("Value", &Self::Value,
+    // &Self::set_Value).
     template <class G>
     PropertyOptions Property(std::string_view name, G getter) {
         return AddProperty<G>(name, getter, nullptr);
@@ -167,11 +179,13 @@ public:
     // Methods callable by name, with no parameter or one (bool, int, float, string, Boxed, ...).
     template <class R, class C>
     MethodOptions Method(std::string_view name, R (C::*fn)()) {
-        return AddMethod<R, void>(name, false, [fn](void* p, const Boxed&) { return detail::CallBoxed(fn, *static_cast<T*>(p)); });
+        return AddMethod<R, void>(
+            name, false, [fn](void* p, const Boxed&) { return detail::CallBoxed(fn, *static_cast<T*>(p)); });
     }
     template <class R, class C>
     MethodOptions Method(std::string_view name, R (C::*fn)() const) {
-        return AddMethod<R, void>(name, false, [fn](void* p, const Boxed&) { return detail::CallBoxed(fn, *static_cast<T*>(p)); });
+        return AddMethod<R, void>(
+            name, false, [fn](void* p, const Boxed&) { return detail::CallBoxed(fn, *static_cast<T*>(p)); });
     }
     template <class R, class C, class P>
     MethodOptions Method(std::string_view name, R (C::*fn)(P)) {
@@ -194,7 +208,8 @@ public:
     template <class R, class P>
     MethodOptions Method(std::string_view name, R (*fn)(P)) {
         using D = std::decay_t<P>;
-        return AddMethod<R, D>(name, true, [fn](void*, const Boxed& a) { return detail::CallBoxed(fn, a.Get<D>()); });
+        return AddMethod<R, D>(name, true,
+                               [fn](void*, const Boxed& a) { return detail::CallBoxed(fn, a.Get<D>()); });
     }
 
     template <class Base>
@@ -208,7 +223,8 @@ public:
     // A closed generic of a generic class: registered as "Definition`N[[Arg, ArgModule],...]".
     // Arguments resolve on first use, so T may be one of its own base's arguments.
     template <class Base, class... Args>
-    static const Type* BuildGeneric(std::string_view definitionName, std::string_view module, bool isInterface) {
+    static const Type* BuildGeneric(std::string_view definitionName, std::string_view module,
+                                    bool isInterface) {
         Type* t = Make<Base>(definitionName, module, isInterface);
         const Type* definition = detail::GenericDefinition(definitionName, module);
         t->_name = definition->Name();
@@ -238,7 +254,8 @@ private:
         } else if (!isInterface) {
             t->_isRecord = true;
             t->_isSerializable = true;
-            if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T> && std::is_copy_constructible_v<T>) {
+            if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T> &&
+                          std::is_copy_constructible_v<T>) {
                 t->_newInstance = [](Boxed& out) { out = Boxed::From(std::make_shared<T>()); };
             }
         }
@@ -253,7 +270,8 @@ private:
         PropertyInfo::Getter get = [getter](const void* p) {
             return Boxed::From(std::invoke(getter, *const_cast<T*>(static_cast<const T*>(p))));
         };
-        auto* pi = new PropertyInfo(std::string(name), &_type, &detail::TypeFn<R>, std::move(get), std::move(set));
+        auto* pi =
+            new PropertyInfo(std::string(name), &_type, &detail::TypeFn<R>, std::move(get), std::move(set));
         _type._ownMembers.push_back(pi);
         return PropertyOptions(*pi);
     }
@@ -262,7 +280,8 @@ private:
     MethodOptions AddMethod(std::string_view name, bool isStatic, MethodInfo::Call call) {
         const Type* (*param)() = nullptr;
         if constexpr (!std::is_void_v<P>) param = &detail::TypeFn<P>;
-        auto* m = new MethodInfo(std::string(name), &_type, isStatic, param, detail::ResultTypeFn<R>(), std::move(call));
+        auto* m = new MethodInfo(std::string(name), &_type, isStatic, param, detail::ResultTypeFn<R>(),
+                                 std::move(call));
         _type._ownMembers.push_back(m);
         return MethodOptions(*m);
     }

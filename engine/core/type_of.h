@@ -26,7 +26,9 @@ struct TypeTraits<T, std::void_t<decltype(T::StaticType())>> {
 
 // Whether TypeOf<T>() is available.
 template <class T>
-concept HasTypeOf = requires { TypeTraits<std::remove_cv_t<std::remove_reference_t<T>>>::Get(); };
+concept HasTypeOf = requires {
+    TypeTraits<std::remove_cv_t<std::remove_reference_t<T>>>::Get();
+};
 
 template <class T>
 const Type* TypeOf() {
@@ -84,9 +86,9 @@ namespace detail {
 void RegisterListOps(const Type* listType, const ListOps* ops);
 }
 
-#define ENGINE_BUILTIN_TYPE(Cpp, Fn)                     \
-    template <>                                          \
-    struct TypeTraits<Cpp> {                             \
+#define ENGINE_BUILTIN_TYPE(Cpp, Fn)                       \
+    template <>                                            \
+    struct TypeTraits<Cpp> {                               \
         static const Type* Get() { return Builtin::Fn(); } \
     }
 ENGINE_BUILTIN_TYPE(bool, Boolean);
@@ -117,8 +119,9 @@ template <class T>
 struct TypeTraits<std::vector<T>, std::enable_if_t<!std::is_same_v<T, std::uint8_t>>> {
     static const Type* Get() {
         static const Type* t = [] {
-            const Type* list = detail::CloseGeneric(Builtin::ListDefinition(), {TypeOf<T>()},
-                                                    detail::ClosedGenericOptions{false, true, true, &detail::NewListBox<T>});
+            const Type* list =
+                detail::CloseGeneric(Builtin::ListDefinition(), {TypeOf<T>()},
+                                     detail::ClosedGenericOptions{false, true, true, &detail::NewListBox<T>});
             detail::RegisterListOps(list, ListOpsOf<T>());
             return list;
         }();
@@ -137,9 +140,8 @@ struct TypeTraits<std::vector<std::string>> {
 template <class T>
 struct TypeTraits<std::optional<T>, std::enable_if_t<!std::is_same_v<T, std::string>>> {
     static const Type* Get() {
-        static const Type* t =
-            detail::CloseGeneric(Builtin::NullableDefinition(), {TypeOf<T>()},
-                                 detail::ClosedGenericOptions{true, true, true, nullptr});
+        static const Type* t = detail::CloseGeneric(Builtin::NullableDefinition(), {TypeOf<T>()},
+                                                    detail::ClosedGenericOptions{true, true, true, nullptr});
         return t;
     }
 };

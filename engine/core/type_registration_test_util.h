@@ -73,13 +73,15 @@ inline std::vector<std::string> DescribedTypeNames(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         const std::string file = entry.path().filename().string();
         const std::string ext = entry.path().extension().string();
-        if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp") && file.find("test") == std::string::npos)
+        if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp") &&
+            file.find("test") == std::string::npos)
             files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
         std::ifstream in(path);
-        const std::string code = CodeOnly({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+        const std::string code =
+            CodeOnly({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
         for (std::sregex_iterator it(code.begin(), code.end(), use), end; it != end; ++it)
             names.push_back((*it)[2].str());
     }
@@ -94,13 +96,15 @@ struct NamedType {
 
 // Runs registerTypes, then exits 0 when each sample name finds its type and every described name finds
 // one; otherwise lists what is wrong and exits 1.
-[[noreturn]] inline void CheckRegistrationAndExit(void (*registerTypes)(), const std::vector<NamedType>& sample,
+[[noreturn]] inline void CheckRegistrationAndExit(void (*registerTypes)(),
+                                                  const std::vector<NamedType>& sample,
                                                   const std::vector<std::string>& described) {
     registerTypes();
     std::ostringstream wrong;
     for (const NamedType& s : sample) {
         const Type* found = Type::Find(s.name);  // before s.type(), which would register it
-        if (found != s.type()) wrong << "\n  " << s.name << " finds " << (found ? found->FullName() : "nothing");
+        if (found != s.type())
+            wrong << "\n  " << s.name << " finds " << (found ? found->FullName() : "nothing");
     }
     for (const std::string& name : described)
         if (!Type::Find(name)) wrong << "\n  " << name << " is not registered";

@@ -61,7 +61,10 @@ class Puppy : public Dog {
 
 void Animal::Describe(Engine::TypeBuilder<Animal>& t) {
     t.Attribute(Label{"animal"}).Attribute(Order{1}).ExecutionOrder(-5);
-    t.Field("_legs", &Animal::_legs).SerializeField().FormerlySerializedAs("legs").FormerlySerializedAs("m_Legs");
+    t.Field("_legs", &Animal::_legs)
+        .SerializeField()
+        .FormerlySerializedAs("legs")
+        .FormerlySerializedAs("m_Legs");
     t.Property("Legs", &Animal::Legs, &Animal::set_Legs);
     t.Property("Old", &Animal::Old).Obsolete();
     t.Field("_speed", &Animal::_speed).Public().Attribute(Label{"speed"});
@@ -115,7 +118,8 @@ TEST(TypeTest, NamesAndModules) {
         EXPECT_EQ(c.type->Name(), c.name) << c.full;
         EXPECT_EQ(c.type->Module(), c.module) << c.full;
     }
-    EXPECT_EQ(TypeOf<Dog>()->ModuleFullName(), "Game.Scripts, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+    EXPECT_EQ(TypeOf<Dog>()->ModuleFullName(),
+              "Game.Scripts, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
     EXPECT_EQ(TypeOf<Dog>()->AssemblyQualifiedName(), "ReflTest.Dog, Game.Scripts");
 }
 
@@ -170,7 +174,8 @@ TEST(TypeTest, AssignabilityOverClassesAndInterfaces) {
     for (const auto& c : cases)
         EXPECT_EQ(c.to->IsAssignableFrom(c.from), c.expected)
             << c.to->FullName() << " <- " << (c.from ? c.from->FullName() : "null");
-    EXPECT_EQ(TypeOf<Puppy>()->Interfaces(), (std::vector<const Type*>{TypeOf<IPolygon>(), TypeOf<IShape>()}));
+    EXPECT_EQ(TypeOf<Puppy>()->Interfaces(),
+              (std::vector<const Type*>{TypeOf<IPolygon>(), TypeOf<IShape>()}));
     EXPECT_TRUE(TypeOf<Puppy>()->IsSubclassOf(TypeOf<Animal>()));
     EXPECT_FALSE(TypeOf<Animal>()->IsSubclassOf(TypeOf<Animal>()));
     EXPECT_EQ(Type::AllDerivedFrom(TypeOf<Animal>()),
@@ -192,10 +197,12 @@ TEST(TypeTest, CategoryFlags) {
     EXPECT_EQ(TypeOf<std::vector<int>>()->GenericTypeDefinition(), Builtin::ListDefinition());
     EXPECT_EQ(TypeOf<std::vector<int>>()->GenericArguments(), std::vector<const Type*>{TypeOf<int>()});
     EXPECT_TRUE(Builtin::ListDefinition()->IsGenericTypeDefinition());
-    EXPECT_EQ(TypeOf<std::optional<int>>()->FullName().rfind("System.Nullable`1[[System.Int32, mscorlib", 0), 0u);
-    EXPECT_EQ(Builtin::HashSetOfInt32()->FullName(),
-              "System.Collections.Generic.HashSet`1[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
-              "PublicKeyToken=b77a5c561934e089]]");
+    EXPECT_EQ(TypeOf<std::optional<int>>()->FullName().rfind("System.Nullable`1[[System.Int32, mscorlib", 0),
+              0u);
+    EXPECT_EQ(
+        Builtin::HashSetOfInt32()->FullName(),
+        "System.Collections.Generic.HashSet`1[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
+        "PublicKeyToken=b77a5c561934e089]]");
     EXPECT_EQ(TypeOf<Dog>()->ExecutionOrder(), -5);  // inherited from the base
 }
 
@@ -207,8 +214,8 @@ TEST(TypeTest, FieldsInDeclarationOrderBaseFirst) {
 
     std::vector<std::string> members;
     for (const MemberInfo* m : t->Members()) members.push_back(m->Name());
-    EXPECT_EQ(members, (std::vector<std::string>{"_legs", "Legs", "Old", "_speed", "Reset", "SetFlag", "Twice",
-                                                 "Say", "Count", "_loyal"}));
+    EXPECT_EQ(members, (std::vector<std::string>{"_legs", "Legs", "Old", "_speed", "Reset", "SetFlag",
+                                                 "Twice", "Say", "Count", "_loyal"}));
 
     const FieldInfo* legs = t->FindField("m_Legs");
     ASSERT_NE(legs, nullptr);
@@ -223,7 +230,8 @@ TEST(TypeTest, FieldsInDeclarationOrderBaseFirst) {
         bool isPublic;
         bool serialized;
     };
-    for (const Flags& c : {Flags{"_legs", false, true}, Flags{"_speed", true, true}, Flags{"_loyal", false, false}}) {
+    for (const Flags& c :
+         {Flags{"_legs", false, true}, Flags{"_speed", true, true}, Flags{"_loyal", false, false}}) {
         const FieldInfo* f = t->FindField(c.name);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->IsPublic(), c.isPublic) << c.name;

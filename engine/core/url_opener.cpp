@@ -42,6 +42,8 @@ std::vector<std::string> UrlOpener::OpenedUrls() {
     return s.urls;
 }
 
-Event<const std::string&>& UrlOpener::Opened() { return State().event; }
+Event<const std::string&>& UrlOpener::Opened() {
+    return State().event;
+}
 
 }  // namespace Engine

@@ -13,7 +13,8 @@ TEST(UrlOpenerTest, OpenedAddressesAreRecordedAndAnnouncedInOrder) {
     UrlOpener::Opened().Add([&](const std::string& url) { announced.push_back(url); });
     UrlOpener::Open("https://example.org/privacy");
     UrlOpener::Open("https://example.org/terms");
-    EXPECT_THAT(UrlOpener::OpenedUrls(), ::testing::ElementsAre("https://example.org/privacy", "https://example.org/terms"));
+    EXPECT_THAT(UrlOpener::OpenedUrls(),
+                ::testing::ElementsAre("https://example.org/privacy", "https://example.org/terms"));
     EXPECT_EQ(announced, UrlOpener::OpenedUrls());
 }
 

@@ -35,10 +35,10 @@ const Type* DateTimeType();
 const Type* TimeSpanType();
 }  // namespace ValueTypes
 
-#define ENGINE_VALUE_TYPE(Cpp, Fn)                              \
-    template <>                                                 \
-    struct TypeTraits<Cpp> {                                    \
-        static const Type* Get() { return ValueTypes::Fn(); }   \
+#define ENGINE_VALUE_TYPE(Cpp, Fn)                            \
+    template <>                                               \
+    struct TypeTraits<Cpp> {                                  \
+        static const Type* Get() { return ValueTypes::Fn(); } \
     }
 ENGINE_VALUE_TYPE(Vector2, Vector2Type);
 ENGINE_VALUE_TYPE(Vector3, Vector3Type);
@@ -54,7 +54,17 @@ ENGINE_VALUE_TYPE(DateTime, DateTimeType);
 ENGINE_VALUE_TYPE(TimeSpan, TimeSpanType);
 #undef ENGINE_VALUE_TYPE
 
-ENGINE_ENUM(HumanoidBone, "Engine.HumanoidBone", "Engine", Hips, LeftUpperLeg, RightUpperLeg, LeftLowerLeg, RightLowerLeg, LeftFoot, RightFoot, Spine, Chest, Neck, Head, LeftShoulder, RightShoulder, LeftUpperArm, RightUpperArm, LeftLowerArm, RightLowerArm, LeftHand, RightHand, LeftToes, RightToes, LeftEye, RightEye, Jaw, LeftThumbProximal, LeftThumbIntermediate, LeftThumbDistal, LeftIndexProximal, LeftIndexIntermediate, LeftIndexDistal, LeftMiddleProximal, LeftMiddleIntermediate, LeftMiddleDistal, LeftRingProximal, LeftRingIntermediate, LeftRingDistal, LeftLittleProximal, LeftLittleIntermediate, LeftLittleDistal, RightThumbProximal, RightThumbIntermediate, RightThumbDistal, RightIndexProximal, RightIndexIntermediate, RightIndexDistal, RightMiddleProximal, RightMiddleIntermediate, RightMiddleDistal, RightRingProximal, RightRingIntermediate, RightRingDistal, RightLittleProximal, RightLittleIntermediate, RightLittleDistal, UpperChest, LastBone)
+ENGINE_ENUM(HumanoidBone, "Engine.HumanoidBone", "Engine", Hips, LeftUpperLeg, RightUpperLeg, LeftLowerLeg,
+            RightLowerLeg, LeftFoot, RightFoot, Spine, Chest, Neck, Head, LeftShoulder, RightShoulder,
+            LeftUpperArm, RightUpperArm, LeftLowerArm, RightLowerArm, LeftHand, RightHand, LeftToes,
+            RightToes, LeftEye, RightEye, Jaw, LeftThumbProximal, LeftThumbIntermediate, LeftThumbDistal,
+            LeftIndexProximal, LeftIndexIntermediate, LeftIndexDistal, LeftMiddleProximal,
+            LeftMiddleIntermediate, LeftMiddleDistal, LeftRingProximal, LeftRingIntermediate, LeftRingDistal,
+            LeftLittleProximal, LeftLittleIntermediate, LeftLittleDistal, RightThumbProximal,
+            RightThumbIntermediate, RightThumbDistal, RightIndexProximal, RightIndexIntermediate,
+            RightIndexDistal, RightMiddleProximal, RightMiddleIntermediate, RightMiddleDistal,
+            RightRingProximal, RightRingIntermediate, RightRingDistal, RightLittleProximal,
+            RightLittleIntermediate, RightLittleDistal, UpperChest, LastBone)
 ENGINE_ENUM(DateTimeKind, "System.DateTimeKind", "mscorlib", Unspecified, Utc, Local)
 
 }  // namespace Engine

@@ -11,7 +11,9 @@ struct HapticsState {
     std::vector<HapticTypes> requested;
     std::vector<HapticTypes> played;
 };
-HapticsState& State() { return Statics::Instance<HapticsState>(); }
+HapticsState& State() {
+    return Statics::Instance<HapticsState>();
+}
 }  // namespace
 
 void Haptics::Play(HapticTypes preset) {
@@ -20,16 +22,26 @@ void Haptics::Play(HapticTypes preset) {
     if (state.active && preset != HapticTypes::None) state.played.push_back(preset);
 }
 
-bool Haptics::HapticsActive() { return State().active; }
-void Haptics::SetHapticsActive(bool active) { State().active = active; }
-const std::vector<HapticTypes>& Haptics::Requested() { return State().requested; }
-const std::vector<HapticTypes>& Haptics::Played() { return State().played; }
+bool Haptics::HapticsActive() {
+    return State().active;
+}
+void Haptics::SetHapticsActive(bool active) {
+    State().active = active;
+}
+const std::vector<HapticTypes>& Haptics::Requested() {
+    return State().requested;
+}
+const std::vector<HapticTypes>& Haptics::Played() {
+    return State().played;
+}
 
 void Haptics::ClearRecord() {
     State().requested.clear();
     State().played.clear();
 }
 
-void RegisterHapticsTypes() { RegisterTypesOf<HapticTypes>(); }
+void RegisterHapticsTypes() {
+    RegisterTypesOf<HapticTypes>();
+}
 
 }  // namespace Engine

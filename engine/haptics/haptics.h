@@ -20,8 +20,8 @@ enum class HapticTypes {
     RigidImpact = 7,
     SoftImpact = 8,
 };
-ENGINE_ENUM(HapticTypes, "Engine.HapticTypes", "Engine", None, Selection, Success, Warning, Failure, LightImpact,
-            MediumImpact, HeavyImpact, RigidImpact, SoftImpact)
+ENGINE_ENUM(HapticTypes, "Engine.HapticTypes", "Engine", None, Selection, Success, Warning, Failure,
+            LightImpact, MediumImpact, HeavyImpact, RigidImpact, SoftImpact)
 
 class Haptics {
 public:

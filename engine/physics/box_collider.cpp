@@ -21,9 +21,11 @@ std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const Vector3& scale) 
     return box;
 }
 
-Bounds BoxCollider::ComputeBounds(const Vector3& center, const Quaternion& rotation, const Vector3& scale) const {
+Bounds BoxCollider::ComputeBounds(const Vector3& center, const Quaternion& rotation,
+                                  const Vector3& scale) const {
     const Vector3 s = ShapeUtil::Abs(_size);
-    return ShapeUtil::RotatedBox(center, rotation, Vector3(0.5f * s.x * scale.x, 0.5f * s.y * scale.y, 0.5f * s.z * scale.z));
+    return ShapeUtil::RotatedBox(center, rotation,
+                                 Vector3(0.5f * s.x * scale.x, 0.5f * s.y * scale.y, 0.5f * s.z * scale.z));
 }
 
 bool BoxCollider::ClosestLocalPoint(const Vector3& scale, Vector3& local) const {

@@ -65,8 +65,8 @@ private:
 struct Joint::BuildContext {
     btRigidBody* body = nullptr;
     btRigidBody* connected = nullptr;
-    btVector3 anchorOnBody{0, 0, 0};       // body frame
-    btVector3 anchorOnConnected{0, 0, 0};  // connected frame, or world
+    btVector3 anchorOnBody{0, 0, 0};                           // body frame
+    btVector3 anchorOnConnected{0, 0, 0};                      // connected frame, or world
     btQuaternion startRelative = btQuaternion::getIdentity();  // connected⁻¹ · body at capture
     btQuaternion startWorld = btQuaternion::getIdentity();     // body world rotation at capture
     btQuaternion connectedStartWorld = btQuaternion::getIdentity();

@@ -56,7 +56,8 @@ std::vector<Candidate> Candidates(btCollisionWorld& world, const btVector3& lo, 
 btScalar SphereDistance(const Candidate& c, const btVector3& center, btScalar radius) {
     if (!c.shape->isConvex()) return std::numeric_limits<btScalar>::infinity();
     btGjkEpaSolver2::sResults r;
-    return btGjkEpaSolver2::SignedDistance(center, radius, static_cast<const btConvexShape*>(c.shape), c.transform, r);
+    return btGjkEpaSolver2::SignedDistance(center, radius, static_cast<const btConvexShape*>(c.shape),
+                                           c.transform, r);
 }
 
 void SortByDistance(std::vector<QueryHit>& hits) {
@@ -87,18 +88,19 @@ std::vector<QueryHit> BulletQueries::Raycast(btCollisionWorld& world, const btVe
         if (SphereDistance(c, origin, 0) < 0) continue;  // starts inside
         btCollisionWorld::ClosestRayResultCallback cb(origin, to);
         btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), origin),
-                                        btTransform(btQuaternion::getIdentity(), to), const_cast<btCollisionObject*>(c.object),
-                                        c.shape, c.transform, cb);
+                                        btTransform(btQuaternion::getIdentity(), to),
+                                        const_cast<btCollisionObject*>(c.object), c.shape, c.transform, cb);
         if (!cb.hasHit()) continue;
-        hits.push_back({c.tag, c.object, cb.m_hitPointWorld, cb.m_hitNormalWorld.normalized(), cb.m_closestHitFraction * len});
+        hits.push_back({c.tag, c.object, cb.m_hitPointWorld, cb.m_hitNormalWorld.normalized(),
+                        cb.m_closestHitFraction * len});
     }
     SortByDistance(hits);
     return hits;
 }
 
-std::vector<QueryHit> BulletQueries::SphereCast(btCollisionWorld& world, const btVector3& origin, btScalar radius,
-                                                const btVector3& direction, btScalar maxDistance,
-                                                const QueryFilter& filter) {
+std::vector<QueryHit> BulletQueries::SphereCast(btCollisionWorld& world, const btVector3& origin,
+                                                btScalar radius, const btVector3& direction,
+                                                btScalar maxDistance, const QueryFilter& filter) {
     std::vector<QueryHit> hits;
     const btScalar len = Length(maxDistance);
     if (direction.length2() < btScalar(1e-12) || len <= 0 || !(radius > 0)) return hits;
@@ -113,17 +115,18 @@ std::vector<QueryHit> BulletQueries::SphereCast(btCollisionWorld& world, const b
     for (const Candidate& c : Candidates(world, lo - pad, hi + pad, filter)) {
         if (SphereDistance(c, origin, radius) < 0) continue;  // overlaps at the start
         btCollisionWorld::ClosestConvexResultCallback cb(origin, to);
-        btCollisionWorld::objectQuerySingle(&sphere, from, end, const_cast<btCollisionObject*>(c.object), c.shape,
-                                            c.transform, cb, 0);
+        btCollisionWorld::objectQuerySingle(&sphere, from, end, const_cast<btCollisionObject*>(c.object),
+                                            c.shape, c.transform, cb, 0);
         if (!cb.hasHit()) continue;
-        hits.push_back({c.tag, c.object, cb.m_hitPointWorld, cb.m_hitNormalWorld.normalized(), cb.m_closestHitFraction * len});
+        hits.push_back({c.tag, c.object, cb.m_hitPointWorld, cb.m_hitNormalWorld.normalized(),
+                        cb.m_closestHitFraction * len});
     }
     SortByDistance(hits);
     return hits;
 }
 
-std::vector<QueryHit> BulletQueries::OverlapSphere(btCollisionWorld& world, const btVector3& center, btScalar radius,
-                                                   const QueryFilter& filter) {
+std::vector<QueryHit> BulletQueries::OverlapSphere(btCollisionWorld& world, const btVector3& center,
+                                                   btScalar radius, const QueryFilter& filter) {
     std::vector<QueryHit> hits;
     if (!(radius >= 0) || !std::isfinite(radius)) return hits;
     const btVector3 pad(radius, radius, radius);
@@ -150,8 +153,10 @@ std::vector<QueryHit> BulletQueries::OverlapSphere(btCollisionWorld& world, cons
         }
         if (touching) hits.push_back({c.tag, c.object, center, btVector3(0, 0, 0), 0});
     }
-    std::sort(hits.begin(), hits.end(), [](const QueryHit& a, const QueryHit& b) { return a.collider->id < b.collider->id; });
-    hits.erase(std::unique(hits.begin(), hits.end(), [](const QueryHit& a, const QueryHit& b) { return a.collider == b.collider; }),
+    std::sort(hits.begin(), hits.end(),
+              [](const QueryHit& a, const QueryHit& b) { return a.collider->id < b.collider->id; });
+    hits.erase(std::unique(hits.begin(), hits.end(),
+                           [](const QueryHit& a, const QueryHit& b) { return a.collider == b.collider; }),
                hits.end());
     return hits;
 }

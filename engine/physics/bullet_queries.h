@@ -32,15 +32,16 @@ public:
 
     // One hit per collider along a normalised direction; colliders containing the origin are
     // skipped. A zero direction hits nothing.
-    static std::vector<QueryHit> Raycast(btCollisionWorld& world, const btVector3& origin, const btVector3& direction,
-                                         btScalar maxDistance, const QueryFilter& filter);
+    static std::vector<QueryHit> Raycast(btCollisionWorld& world, const btVector3& origin,
+                                         const btVector3& direction, btScalar maxDistance,
+                                         const QueryFilter& filter);
     // Sweep of a sphere; distance is the centre's travel; colliders overlapping the start are skipped.
     static std::vector<QueryHit> SphereCast(btCollisionWorld& world, const btVector3& origin, btScalar radius,
                                             const btVector3& direction, btScalar maxDistance,
                                             const QueryFilter& filter);
     // Colliders touching the sphere, each once, in creation order.
-    static std::vector<QueryHit> OverlapSphere(btCollisionWorld& world, const btVector3& center, btScalar radius,
-                                               const QueryFilter& filter);
+    static std::vector<QueryHit> OverlapSphere(btCollisionWorld& world, const btVector3& center,
+                                               btScalar radius, const QueryFilter& filter);
 };
 
 }  // namespace Engine

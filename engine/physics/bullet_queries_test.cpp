@@ -18,10 +18,11 @@ struct Row {
     std::vector<BulletScene::Thing*> items;
     explicit Row(bool middleTrigger) {
         scene.world.SetGravity(btVector3(0, 0, 0));
-        items.push_back(&scene.Add(BulletScene::Box(btVector3(0.5f, 0.5f, 0.5f)), btVector3(0, 0, 0), 0, false));
+        items.push_back(
+            &scene.Add(BulletScene::Box(btVector3(0.5f, 0.5f, 0.5f)), btVector3(0, 0, 0), 0, false));
         for (int i = 1; i <= 3; ++i)
-            items.push_back(&scene.Add(BulletScene::Box(btVector3(0.5f, 0.5f, 0.5f)), btVector3(2.0f * i, 0, 0), 0,
-                                       false, i == 2 && middleTrigger));
+            items.push_back(&scene.Add(BulletScene::Box(btVector3(0.5f, 0.5f, 0.5f)),
+                                       btVector3(2.0f * i, 0, 0), 0, false, i == 2 && middleTrigger));
         items.push_back(&scene.Add(BulletScene::Sphere(0.5f), btVector3(8, 0, 0), 1));
         items[2]->tag().layer = 1;
         scene.world.Step(0.02f);  // broadphase boxes
@@ -59,10 +60,10 @@ TEST(BulletQueries, RaysAndSweepsFilterAndSortTable) {
     for (const Case& c : cases) {
         Row row(c.trigger);
         const QueryFilter filter{c.mask, c.hitTriggers};
-        auto hits = c.kind == 0
-                        ? BulletQueries::Raycast(row.scene.world.World(), c.origin, btVector3(3, 0, 0), c.maxDistance, filter)
-                        : BulletQueries::SphereCast(row.scene.world.World(), c.origin, 0.3f, btVector3(1, 0, 0), c.maxDistance,
-                                                    filter);
+        auto hits = c.kind == 0 ? BulletQueries::Raycast(row.scene.world.World(), c.origin,
+                                                         btVector3(3, 0, 0), c.maxDistance, filter)
+                                : BulletQueries::SphereCast(row.scene.world.World(), c.origin, 0.3f,
+                                                            btVector3(1, 0, 0), c.maxDistance, filter);
         EXPECT_EQ(row.Names(hits), c.expected) << c.name;
         if (c.kind == 0 && !hits.empty() && hits[0].collider == &row.items[1]->tag()) {
             EXPECT_NEAR(hits[0].distance, 1.5f, 1e-3f) << c.name;
@@ -86,16 +87,14 @@ TEST(BulletQueries, OverlapSphereListsEachColliderOnceInCreationOrder) {
         const char* expected;
     };
     const Case cases[] = {
-        {{5, 0, 0}, 1.6f, {}, "23"},
-        {{5, 0, 0}, 1.6f, {~0u, false}, "3"},
-        {{5, 0, 0}, 0.4f, {}, ""},
-        {{1, 0, 0}, 0.6f, {}, "01"},
-        {{100, 0, 0}, 5, {}, ""},
-        {{7, 0, 0}, 3.5f, {1u, true}, "34"},
+        {{5, 0, 0}, 1.6f, {}, "23"}, {{5, 0, 0}, 1.6f, {~0u, false}, "3"},
+        {{5, 0, 0}, 0.4f, {}, ""},   {{1, 0, 0}, 0.6f, {}, "01"},
+        {{100, 0, 0}, 5, {}, ""},    {{7, 0, 0}, 3.5f, {1u, true}, "34"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(row.Names(BulletQueries::OverlapSphere(row.scene.world.World(), c.center, c.radius, c.filter)),
-                  c.expected)
+        EXPECT_EQ(
+            row.Names(BulletQueries::OverlapSphere(row.scene.world.World(), c.center, c.radius, c.filter)),
+            c.expected)
             << c.center.x() << " r " << c.radius;
 }
 

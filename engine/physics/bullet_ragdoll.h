@@ -24,9 +24,9 @@ struct BulletRagdoll {
             btScalar mass;
         };
         const Spec specs[] = {
-            {-1, false, {0.15f, 0.09f, 0.1f}, {0, 0.9f, 0}, {0, 0, 0}, 10},           // hips
-            {0, false, {0.15f, 0.15f, 0.1f}, {0, 1.16f, 0}, {0, 1.0f, 0}, 10},        // spine
-            {1, true, {0.12f, 0, 0}, {0, 1.45f, 0}, {0, 1.32f, 0}, 4},                // head
+            {-1, false, {0.15f, 0.09f, 0.1f}, {0, 0.9f, 0}, {0, 0, 0}, 10},                // hips
+            {0, false, {0.15f, 0.15f, 0.1f}, {0, 1.16f, 0}, {0, 1.0f, 0}, 10},             // spine
+            {1, true, {0.12f, 0, 0}, {0, 1.45f, 0}, {0, 1.32f, 0}, 4},                     // head
             {1, false, {0.05f, 0.13f, 0.05f}, {-0.24f, 1.14f, 0}, {-0.24f, 1.28f, 0}, 2},  // arms
             {1, false, {0.05f, 0.13f, 0.05f}, {0.24f, 1.14f, 0}, {0.24f, 1.28f, 0}, 2},
             {3, false, {0.04f, 0.1f, 0.04f}, {-0.24f, 0.9f, 0}, {-0.24f, 1.0f, 0}, 1.5f},
@@ -45,8 +45,10 @@ struct BulletRagdoll {
             btRigidBody* parent = bones[static_cast<size_t>(s.parent)]->body;
             BulletJoint& j = scene.Joint(bone.body, parent);
             const btVector3 pivot = at + s.pivot;
-            const btTransform inBone(btQuaternion::getIdentity(), bone.body->getWorldTransform().inverse() * pivot);
-            const btTransform inParent(btQuaternion::getIdentity(), parent->getWorldTransform().inverse() * pivot);
+            const btTransform inBone(btQuaternion::getIdentity(),
+                                     bone.body->getWorldTransform().inverse() * pivot);
+            const btTransform inParent(btQuaternion::getIdentity(),
+                                       parent->getWorldTransform().inverse() * pivot);
             auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*parent, *bone.body, inParent, inBone);
             c->setLinearLowerLimit(btVector3(0, 0, 0));
             c->setLinearUpperLimit(btVector3(0, 0, 0));

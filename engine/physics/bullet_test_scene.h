@@ -31,7 +31,8 @@ public:
 
     // A body (mass > 0 dynamic, mass 0 kinematic) or a static object (body = false).
     Thing& Add(std::vector<std::unique_ptr<btCollisionShape>> shapes, const btVector3& pos, btScalar mass,
-               bool body = true, bool trigger = false, const btQuaternion& rot = btQuaternion::getIdentity()) {
+               bool body = true, bool trigger = false,
+               const btQuaternion& rot = btQuaternion::getIdentity()) {
         auto t = std::make_unique<Thing>();
         t->compound = std::make_unique<btCompoundShape>();
         btScalar offset = 0;
@@ -57,7 +58,8 @@ public:
                 rb->setCollisionFlags(rb->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
                 rb->setActivationState(DISABLE_DEACTIVATION);
             }
-            if (trigger) rb->setCollisionFlags(rb->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            if (trigger)
+                rb->setCollisionFlags(rb->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
             t->object.reset(rb);
             t->body = rb;
             world.AddBody(rb);
@@ -65,7 +67,8 @@ public:
             auto* o = new btCollisionObject();
             o->setCollisionShape(t->compound.get());
             o->setWorldTransform(pose);
-            if (trigger) o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            if (trigger)
+                o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
             t->object.reset(o);
             world.AddObject(o, true);
         }

@@ -61,7 +61,9 @@ void BulletWorld::SetSolverIterations(int iterations) {
     _world->getSolverInfo().m_numIterations = std::max(1, iterations);
 }
 
-int BulletWorld::SolverIterations() const { return _world->getSolverInfo().m_numIterations; }
+int BulletWorld::SolverIterations() const {
+    return _world->getSolverInfo().m_numIterations;
+}
 
 void BulletWorld::Tag(btCollisionShape* shape, ColliderTag& tag) {
     if (tag.id == 0) tag.id = _nextTagId++;

@@ -41,9 +41,9 @@ public:
     // A tag for a collider shape: ids ascend in creation order; the shape's user pointer is set.
     void Tag(btCollisionShape* shape, ColliderTag& tag);
 
-    void AddBody(btRigidBody* body);  // dynamic or kinematic
+    void AddBody(btRigidBody* body);                           // dynamic or kinematic
     void AddObject(btCollisionObject* object, bool isStatic);  // colliders without a body, triggers
-    void Remove(btCollisionObject* object);  // bodies or objects; harmless when absent
+    void Remove(btCollisionObject* object);                    // bodies or objects; harmless when absent
     // Drops the cached pairs of an object so that a changed filter takes effect at the next step.
     void RefreshPairs(btCollisionObject* object);
     void RefreshAllPairs();

@@ -65,15 +65,9 @@ TEST(CollisionFilter, LayerMatrixAndPairsTable) {
         bool collides;
     };
     const Case cases[] = {
-        {{1, 0}, {2, 0}, true},
-        {{1, 3}, {2, 9}, false},
-        {{1, 9}, {2, 3}, false},
-        {{1, 3}, {2, 3}, true},
-        {{1, 31}, {2, 31}, false},
-        {{1, 31}, {2, 0}, true},
-        {{5, 0}, {6, 0}, false},
-        {{6, 0}, {5, 0}, false},
-        {{5, 0}, {7, 0}, true},
+        {{1, 0}, {2, 0}, true},         {{1, 3}, {2, 9}, false},   {{1, 9}, {2, 3}, false},
+        {{1, 3}, {2, 3}, true},         {{1, 31}, {2, 31}, false}, {{1, 31}, {2, 0}, true},
+        {{5, 0}, {6, 0}, false},        {{6, 0}, {5, 0}, false},   {{5, 0}, {7, 0}, true},
         {{1, 0, false}, {2, 0}, false},  // disabled
         {{1, 40}, {2, 0}, false},        // invalid layer
     };

@@ -39,13 +39,17 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& sca
     float r, half;
     Scaled(scale, r, half);
     switch (_direction) {
-        case 0: return std::make_unique<btCapsuleShapeX>(r, 2 * half);
-        case 2: return std::make_unique<btCapsuleShapeZ>(r, 2 * half);
-        default: return std::make_unique<btCapsuleShape>(r, 2 * half);
+        case 0:
+            return std::make_unique<btCapsuleShapeX>(r, 2 * half);
+        case 2:
+            return std::make_unique<btCapsuleShapeZ>(r, 2 * half);
+        default:
+            return std::make_unique<btCapsuleShape>(r, 2 * half);
     }
 }
 
-Bounds CapsuleCollider::ComputeBounds(const Vector3& center, const Quaternion& rotation, const Vector3& scale) const {
+Bounds CapsuleCollider::ComputeBounds(const Vector3& center, const Quaternion& rotation,
+                                      const Vector3& scale) const {
     float r, half;
     Scaled(scale, r, half);
     Vector3 axis;

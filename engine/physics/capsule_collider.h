@@ -19,7 +19,8 @@ public:
 
 protected:
     std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
-    Bounds ComputeBounds(const Vector3& center, const Quaternion& rotation, const Vector3& scale) const override;
+    Bounds ComputeBounds(const Vector3& center, const Quaternion& rotation,
+                         const Vector3& scale) const override;
     bool ClosestLocalPoint(const Vector3& scale, Vector3& local) const override;
 
 private:

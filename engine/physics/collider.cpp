@@ -6,10 +6,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_util.h"
-#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 
@@ -19,9 +19,13 @@ void Collider::Describe(TypeBuilder<Collider>& t) {
     t.Field("sharedMaterial", &Collider::_sharedMaterial).SerializeField();
 }
 
-Collider::Collider() { _tag.user = this; }
+Collider::Collider() {
+    _tag.user = this;
+}
 
-Collider::~Collider() { LeaveWorld(); }
+Collider::~Collider() {
+    LeaveWorld();
+}
 
 void Collider::set_enabled(bool value) {
     if (_enabled == value) return;
@@ -36,7 +40,9 @@ void Collider::set_isTrigger(bool value) {
     if (_live) PhysicsWorld::Get().ColliderChanged(this);
 }
 
-void Collider::set_sharedMaterial(Ref<PhysicMaterial> material) { _sharedMaterial = std::move(material); }
+void Collider::set_sharedMaterial(Ref<PhysicMaterial> material) {
+    _sharedMaterial = std::move(material);
+}
 
 Ref<Rigidbody> Collider::attachedRigidbody() const {
     if (_live) {
@@ -67,7 +73,9 @@ Quaternion Collider::WorldRotation() const {
     return t ? t->rotation() : Quaternion::identity();
 }
 
-Bounds Collider::bounds() const { return ComputeBounds(WorldCenter(), WorldRotation(), AbsScale()); }
+Bounds Collider::bounds() const {
+    return ComputeBounds(WorldCenter(), WorldRotation(), AbsScale());
+}
 
 btCollisionShape* Collider::Shape() {
     const Vector3 scale = AbsScale();
@@ -81,8 +89,12 @@ btCollisionShape* Collider::Shape() {
     return _shape.get();
 }
 
-float Collider::Friction() const { return _sharedMaterial ? _sharedMaterial->Friction() : 0.6f; }
-float Collider::Bounciness() const { return _sharedMaterial ? _sharedMaterial->bounciness() : 0.0f; }
+float Collider::Friction() const {
+    return _sharedMaterial ? _sharedMaterial->Friction() : 0.6f;
+}
+float Collider::Bounciness() const {
+    return _sharedMaterial ? _sharedMaterial->bounciness() : 0.0f;
+}
 PhysicMaterialCombine Collider::FrictionCombine() const {
     return _sharedMaterial ? _sharedMaterial->frictionCombine() : PhysicMaterialCombine::Average;
 }
@@ -115,7 +127,9 @@ void Collider::LifecycleEnable() {
     PhysicsWorld::Get().AddCollider(this);
 }
 
-void Collider::LifecycleDisable() { PhysicsWorld::Get().RemoveCollider(this); }
+void Collider::LifecycleDisable() {
+    PhysicsWorld::Get().RemoveCollider(this);
+}
 
 void Collider::LeaveWorld() {
     if (_gone) return;
@@ -125,7 +139,11 @@ void Collider::LeaveWorld() {
     _gone = true;
 }
 
-void Collider::LifecycleDestroyScheduled() { LeaveWorld(); }
-void Collider::LifecycleDestroy() { LeaveWorld(); }
+void Collider::LifecycleDestroyScheduled() {
+    LeaveWorld();
+}
+void Collider::LifecycleDestroy() {
+    LeaveWorld();
+}
 
 }  // namespace Engine

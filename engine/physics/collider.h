@@ -74,7 +74,8 @@ protected:
     virtual std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const = 0;
     // Local geometry (the node's unscaled space about the centre) extremes for bounds: the
     // world box of the shape given its world centre, rotation and absolute scale.
-    virtual Bounds ComputeBounds(const Vector3& center, const Quaternion& rotation, const Vector3& scale) const = 0;
+    virtual Bounds ComputeBounds(const Vector3& center, const Quaternion& rotation,
+                                 const Vector3& scale) const = 0;
     virtual Vector3 LocalCenter() const { return Vector3::zero(); }
     // Moves local (relative to the world centre, along the node's axes, in world units) to the
     // nearest point of the shape for the given absolute scale; false for kinds without it.

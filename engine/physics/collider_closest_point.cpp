@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-bool Collider::ClosestLocalPoint(const Vector3&, Vector3&) const { return false; }
+bool Collider::ClosestLocalPoint(const Vector3&, Vector3&) const {
+    return false;
+}
 
 Vector3 Collider::ClosestPoint(Vector3 position) const {
     if (!_live) return position;

@@ -7,10 +7,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 namespace {
@@ -108,8 +108,10 @@ TEST(ColliderClosestPoint, OnBoundsUsesTheWorldBoxOfARotatedShape) {
     auto go = Node(Vector3(1, 0, 0), Vector3(0, 45, 0), Vector3::one());
     auto box = go->AddComponent<BoxCollider>();
     const float reach = std::sqrt(0.5f);
-    EXPECT_LT(Vector3::Distance(box->ClosestPointOnBounds(Vector3(5, 0, 5)), Vector3(1 + reach, 0, reach)), 1e-5f);
-    EXPECT_LT(Vector3::Distance(box->ClosestPoint(Vector3(5, 0, 5)), Vector3(1, 0, reach)), 1e-5f);  // a corner
+    EXPECT_LT(Vector3::Distance(box->ClosestPointOnBounds(Vector3(5, 0, 5)), Vector3(1 + reach, 0, reach)),
+              1e-5f);
+    EXPECT_LT(Vector3::Distance(box->ClosestPoint(Vector3(5, 0, 5)), Vector3(1, 0, reach)),
+              1e-5f);  // a corner
     const Vector3 inside(1.1f, 0.2f, -0.3f);
     EXPECT_EQ(box->ClosestPointOnBounds(inside).x, inside.x);
 }
@@ -120,7 +122,8 @@ TEST(ColliderClosestPoint, MeshCollidersGiveThePositionBackWithAWarning) {
     mesh->SetTriangles({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 2});
     Debug::ClearCaptured();
     EXPECT_TRUE(mesh->ClosestPoint(Vector3(0, 3, 0)) == Vector3(0, 3, 0));
-    EXPECT_EQ(Debug::CapturedMessages(LogType::Warning), std::vector<std::string>{ColliderText::ClosestPointUnsupported});
+    EXPECT_EQ(Debug::CapturedMessages(LogType::Warning),
+              std::vector<std::string>{ColliderText::ClosestPointUnsupported});
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_test_util.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 namespace {
@@ -36,19 +36,23 @@ TEST(Collider, BoundsFollowShapeCentreAndLossyScaleWithoutMargin) {
     ExpectBounds(box->bounds(), Vector3(1, 3, 3), Vector3(1, 1, 1.5f), "box scales per axis");
     auto sphere = go->AddComponent<SphereCollider>();
     sphere->set_radius(0.5f);
-    ExpectBounds(sphere->bounds(), Vector3(1, 2, 3), Vector3(1.5f, 1.5f, 1.5f), "sphere takes the largest scale");
+    ExpectBounds(sphere->bounds(), Vector3(1, 2, 3), Vector3(1.5f, 1.5f, 1.5f),
+                 "sphere takes the largest scale");
     struct CapsuleCase {
         int direction;
         Vector3 extents;
     };
-    // radius 0.25 and height 2 under scale (2, 1, 3): the axis scales the height, the larger other the radius.
-    const CapsuleCase capsules[] = {{0, {2.0f, 0.75f, 0.75f}}, {1, {0.75f, 1.0f, 0.75f}}, {2, {0.5f, 0.5f, 3.0f}}};
+    // radius 0.25 and height 2 under scale (2, 1, 3): the axis scales the height, the larger other the
+    // radius.
+    const CapsuleCase capsules[] = {
+        {0, {2.0f, 0.75f, 0.75f}}, {1, {0.75f, 1.0f, 0.75f}}, {2, {0.5f, 0.5f, 3.0f}}};
     auto capsule = go->AddComponent<CapsuleCollider>();
     capsule->set_radius(0.25f);
     capsule->set_height(2.0f);
     for (const auto& c : capsules) {
         capsule->set_direction(c.direction);
-        ExpectBounds(capsule->bounds(), Vector3(1, 2, 3), c.extents, "capsule direction " + std::to_string(c.direction));
+        ExpectBounds(capsule->bounds(), Vector3(1, 2, 3), c.extents,
+                     "capsule direction " + std::to_string(c.direction));
     }
     // Disabled colliders keep their bounds.
     box->set_enabled(false);

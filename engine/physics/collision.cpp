@@ -22,8 +22,9 @@ Ref<Transform> Collision::transform() const {
 
 ContactPoint Collision::GetContact(int index) const {
     if (index < 0 || index >= contactCount())
-        throw ArgumentOutOfRangeException("Index was out of range. Must be non-negative and less than the size of the collection.",
-                                          "index");
+        throw ArgumentOutOfRangeException(
+            "Index was out of range. Must be non-negative and less than the size of the collection.",
+            "index");
     return _contacts[static_cast<size_t>(index)];
 }
 

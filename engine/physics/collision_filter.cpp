@@ -11,9 +11,13 @@ ColliderTag* TagOf(const btCollisionShape* shape) {
     return shape ? static_cast<ColliderTag*>(shape->getUserPointer()) : nullptr;
 }
 
-CollisionFilter::CollisionFilter() { ResetLayers(); }
+CollisionFilter::CollisionFilter() {
+    ResetLayers();
+}
 
-void CollisionFilter::ResetLayers() { std::fill(std::begin(_matrix), std::end(_matrix), ~0u); }
+void CollisionFilter::ResetLayers() {
+    std::fill(std::begin(_matrix), std::end(_matrix), ~0u);
+}
 
 void CollisionFilter::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (!ValidLayer(layerA) || !ValidLayer(layerB)) return;
@@ -31,7 +35,9 @@ bool CollisionFilter::GetIgnoreLayerCollision(int layerA, int layerB) const {
     return (_matrix[layerA] & (1u << layerB)) == 0;
 }
 
-uint32_t CollisionFilter::CollisionMask(int layer) const { return ValidLayer(layer) ? _matrix[layer] : 0u; }
+uint32_t CollisionFilter::CollisionMask(int layer) const {
+    return ValidLayer(layer) ? _matrix[layer] : 0u;
+}
 
 uint64_t CollisionFilter::Key(int a, int b) {
     if (a > b) std::swap(a, b);

@@ -15,7 +15,7 @@ struct ColliderTag {
     int layer = 0;
     bool enabled = true;
     bool isTrigger = false;
-    void* user = nullptr;  // the engine-side collider, if any
+    void* user = nullptr;                           // the engine-side collider, if any
     const class CollisionFilter* filter = nullptr;  // the filter of the world it lives in
 };
 

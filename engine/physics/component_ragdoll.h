@@ -17,7 +17,7 @@
 namespace Engine::Testing {
 
 struct ComponentRagdoll {
-    std::vector<Ref<GameObject>> bones;         // [0] is the hips
+    std::vector<Ref<GameObject>> bones;          // [0] is the hips
     std::vector<Ref<ConfigurableJoint>> joints;  // one per bone but the hips
     Ref<ConfigurableJoint> balance;              // on the hips
 
@@ -46,10 +46,13 @@ struct ComponentRagdoll {
         const float limitDeg = 0.8f * 57.29578f;
         for (const Spec& s : specs) {
             Ref<GameObject> bone = GameObject::Create(prefix + s.name);
-            if (s.parent >= 0) bone->transform()->SetParent(bones[static_cast<size_t>(s.parent)]->transform());
+            if (s.parent >= 0)
+                bone->transform()->SetParent(bones[static_cast<size_t>(s.parent)]->transform());
             bone->transform()->set_position(at + s.center);
-            if (s.sphere) bone->AddComponent<SphereCollider>()->set_radius(s.half.x);
-            else bone->AddComponent<BoxCollider>()->set_size(s.half * 2.0f);
+            if (s.sphere)
+                bone->AddComponent<SphereCollider>()->set_radius(s.half.x);
+            else
+                bone->AddComponent<BoxCollider>()->set_size(s.half * 2.0f);
             Ref<Rigidbody> body = bone->AddComponent<Rigidbody>();
             body->set_mass(s.mass);
             body->set_angularDrag(0);

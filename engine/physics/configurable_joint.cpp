@@ -5,8 +5,8 @@
 
 #include "engine/core/value_types.h"
 #include "engine/physics/bullet_convert.h"
-#include "engine/physics/finite_check.h"
 #include "engine/physics/bullet_world.h"
+#include "engine/physics/finite_check.h"
 
 namespace Engine {
 
@@ -72,10 +72,18 @@ constexpr btScalar kMaxSwingY = SIMD_HALF_PI - btScalar(0.01);
 
 void Range(ConfigurableJointMotion m, btScalar lo, btScalar hi, btScalar& lower, btScalar& upper) {
     switch (m) {
-        case ConfigurableJointMotion::Locked: lower = upper = 0; break;
-        case ConfigurableJointMotion::Limited: lower = lo; upper = hi; break;
+        case ConfigurableJointMotion::Locked:
+            lower = upper = 0;
+            break;
+        case ConfigurableJointMotion::Limited:
+            lower = lo;
+            upper = hi;
+            break;
         case ConfigurableJointMotion::Free:
-        default: lower = 1; upper = -1; break;  // lower above upper: free
+        default:
+            lower = 1;
+            upper = -1;
+            break;  // lower above upper: free
     }
 }
 
@@ -133,7 +141,8 @@ void ConfigurableJoint::ApplyDrive(DriveConstraint& drive) const {
     drive.SetSlerp(Gains(_slerpDrive));
     drive.SetTwist(Gains(_angularXDrive));
     drive.SetSwing(Gains(_angularYZDrive));
-    const bool locked = _xMotion == ConfigurableJointMotion::Locked && _yMotion == ConfigurableJointMotion::Locked &&
+    const bool locked = _xMotion == ConfigurableJointMotion::Locked &&
+                        _yMotion == ConfigurableJointMotion::Locked &&
                         _zMotion == ConfigurableJointMotion::Locked;
     drive.SetPivot(c.anchorOnBody, c.anchorOnConnected, locked);
 }

@@ -24,28 +24,61 @@ public:
     Vector3 secondaryAxis() const { return _secondaryAxis; }
     void set_secondaryAxis(Vector3 v);
     ConfigurableJointMotion xMotion() const { return _xMotion; }
-    void set_xMotion(ConfigurableJointMotion m) { _xMotion = m; Changed(); }
+    void set_xMotion(ConfigurableJointMotion m) {
+        _xMotion = m;
+        Changed();
+    }
     ConfigurableJointMotion yMotion() const { return _yMotion; }
-    void set_yMotion(ConfigurableJointMotion m) { _yMotion = m; Changed(); }
+    void set_yMotion(ConfigurableJointMotion m) {
+        _yMotion = m;
+        Changed();
+    }
     ConfigurableJointMotion zMotion() const { return _zMotion; }
-    void set_zMotion(ConfigurableJointMotion m) { _zMotion = m; Changed(); }
+    void set_zMotion(ConfigurableJointMotion m) {
+        _zMotion = m;
+        Changed();
+    }
     ConfigurableJointMotion angularXMotion() const { return _angularXMotion; }
-    void set_angularXMotion(ConfigurableJointMotion m) { _angularXMotion = m; Changed(); }
+    void set_angularXMotion(ConfigurableJointMotion m) {
+        _angularXMotion = m;
+        Changed();
+    }
     ConfigurableJointMotion angularYMotion() const { return _angularYMotion; }
-    void set_angularYMotion(ConfigurableJointMotion m) { _angularYMotion = m; Changed(); }
+    void set_angularYMotion(ConfigurableJointMotion m) {
+        _angularYMotion = m;
+        Changed();
+    }
     ConfigurableJointMotion angularZMotion() const { return _angularZMotion; }
-    void set_angularZMotion(ConfigurableJointMotion m) { _angularZMotion = m; Changed(); }
+    void set_angularZMotion(ConfigurableJointMotion m) {
+        _angularZMotion = m;
+        Changed();
+    }
 
     SoftJointLimit linearLimit() const { return _linearLimit; }
-    void set_linearLimit(SoftJointLimit v) { _linearLimit = v; Changed(); }
+    void set_linearLimit(SoftJointLimit v) {
+        _linearLimit = v;
+        Changed();
+    }
     SoftJointLimit lowAngularXLimit() const { return _lowAngularXLimit; }
-    void set_lowAngularXLimit(SoftJointLimit v) { _lowAngularXLimit = v; Changed(); }
+    void set_lowAngularXLimit(SoftJointLimit v) {
+        _lowAngularXLimit = v;
+        Changed();
+    }
     SoftJointLimit highAngularXLimit() const { return _highAngularXLimit; }
-    void set_highAngularXLimit(SoftJointLimit v) { _highAngularXLimit = v; Changed(); }
+    void set_highAngularXLimit(SoftJointLimit v) {
+        _highAngularXLimit = v;
+        Changed();
+    }
     SoftJointLimit angularYLimit() const { return _angularYLimit; }
-    void set_angularYLimit(SoftJointLimit v) { _angularYLimit = v; Changed(); }
+    void set_angularYLimit(SoftJointLimit v) {
+        _angularYLimit = v;
+        Changed();
+    }
     SoftJointLimit angularZLimit() const { return _angularZLimit; }
-    void set_angularZLimit(SoftJointLimit v) { _angularZLimit = v; Changed(); }
+    void set_angularZLimit(SoftJointLimit v) {
+        _angularZLimit = v;
+        Changed();
+    }
     SoftJointLimitSpring linearLimitSpring() const { return _linearLimitSpring; }
     void set_linearLimitSpring(SoftJointLimitSpring v) { _linearLimitSpring = v; }
     SoftJointLimitSpring angularXLimitSpring() const { return _angularXLimitSpring; }
@@ -56,15 +89,30 @@ public:
     Quaternion targetRotation() const { return _targetRotation; }
     void set_targetRotation(Quaternion q);
     RotationDriveMode rotationDriveMode() const { return _rotationDriveMode; }
-    void set_rotationDriveMode(RotationDriveMode m) { _rotationDriveMode = m; UpdateDrive(); }
+    void set_rotationDriveMode(RotationDriveMode m) {
+        _rotationDriveMode = m;
+        UpdateDrive();
+    }
     JointDrive angularXDrive() const { return _angularXDrive; }
-    void set_angularXDrive(JointDrive d) { _angularXDrive = d; UpdateDrive(); }
+    void set_angularXDrive(JointDrive d) {
+        _angularXDrive = d;
+        UpdateDrive();
+    }
     JointDrive angularYZDrive() const { return _angularYZDrive; }
-    void set_angularYZDrive(JointDrive d) { _angularYZDrive = d; UpdateDrive(); }
+    void set_angularYZDrive(JointDrive d) {
+        _angularYZDrive = d;
+        UpdateDrive();
+    }
     JointDrive slerpDrive() const { return _slerpDrive; }
-    void set_slerpDrive(JointDrive d) { _slerpDrive = d; UpdateDrive(); }
+    void set_slerpDrive(JointDrive d) {
+        _slerpDrive = d;
+        UpdateDrive();
+    }
     bool configuredInWorldSpace() const { return _configuredInWorldSpace; }
-    void set_configuredInWorldSpace(bool v) { _configuredInWorldSpace = v; Changed(); }
+    void set_configuredInWorldSpace(bool v) {
+        _configuredInWorldSpace = v;
+        Changed();
+    }
     JointProjectionMode projectionMode() const { return _projectionMode; }
     void set_projectionMode(JointProjectionMode m) { _projectionMode = m; }
     float projectionDistance() const { return _projectionDistance; }

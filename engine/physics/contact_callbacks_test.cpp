@@ -130,7 +130,7 @@ TEST(ContactCallbacks, StaticAndKinematicPairsSendNoCollisions) {
 struct TriggerFlip {
     const char* what;
     bool zoneStartsAsTrigger;
-    int flips;  // within one frame
+    int flips;                           // within one frame
     std::vector<std::string> afterFlip;  // what the ball hears in the next step
 };
 

@@ -22,7 +22,9 @@ ColliderTag* ChildTag(const btCollisionObject* object, int index) {
 }
 
 // Kinematic bodies carry the static flag too, but never sleep.
-bool Awake(const btCollisionObject* o) { return (o->isKinematicObject() || !o->isStaticObject()) && o->isActive(); }
+bool Awake(const btCollisionObject* o) {
+    return (o->isKinematicObject() || !o->isStaticObject()) && o->isActive();
+}
 }  // namespace
 
 void ContactTracker::Update(btCollisionWorld& world, const CollisionFilter& filter) {
@@ -130,6 +132,8 @@ void ContactTracker::Clear() {
     _events.clear();
 }
 
-bool ContactTracker::IsTouching(int idA, int idB) const { return _pairs.count(Key(idA, idB)) != 0; }
+bool ContactTracker::IsTouching(int idA, int idB) const {
+    return _pairs.count(Key(idA, idB)) != 0;
+}
 
 }  // namespace Engine

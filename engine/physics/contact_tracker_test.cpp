@@ -16,7 +16,8 @@ struct Recorder {
     std::string phases;
     void Take(const ContactTracker& tracker, int idA, int idB) {
         for (const ContactEvent& e : tracker.Events()) {
-            const bool match = (e.pair.a->id == idA && e.pair.b->id == idB) || (e.pair.a->id == idB && e.pair.b->id == idA);
+            const bool match =
+                (e.pair.a->id == idA && e.pair.b->id == idB) || (e.pair.a->id == idB && e.pair.b->id == idA);
             if (!match) continue;
             const char c = e.phase == ContactPhase::Enter ? 'E' : e.phase == ContactPhase::Stay ? 'S' : 'X';
             if (c == 'S' && !phases.empty() && phases.back() == 'S') continue;
@@ -75,9 +76,15 @@ TEST(ContactTracker, ExitIsReportedWhenPairStopsAndNotAfterDisable) {
             rec.Take(scene.world.Contacts(), floor.tag().id, box.tag().id);
         }
         switch (c.action) {
-            case 0: box.body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, 5, 0))); break;
-            case 1: scene.world.IgnorePair(floor.tag(), floor.object.get(), box.tag(), box.object.get(), true); break;
-            case 2: scene.world.SetColliderEnabled(box.tag(), box.object.get(), false); break;
+            case 0:
+                box.body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, 5, 0)));
+                break;
+            case 1:
+                scene.world.IgnorePair(floor.tag(), floor.object.get(), box.tag(), box.object.get(), true);
+                break;
+            case 2:
+                scene.world.SetColliderEnabled(box.tag(), box.object.get(), false);
+                break;
             case 3:
                 scene.world.Filter().IgnoreLayerCollision(0, 8);
                 scene.world.RefreshAllPairs();
@@ -151,14 +158,17 @@ TEST(ContactTracker, SameInputsGiveTheSameEventsAndPoses) {
         BulletScene scene;
         scene.Floor();
         for (int i = 0; i < 12; ++i)
-            scene.Add(BulletScene::Box(btVector3(0.3f, 0.3f, 0.3f)), btVector3(0.1f * i, 0.7f * i + 0.5f, 0.05f * i), 1);
+            scene.Add(BulletScene::Box(btVector3(0.3f, 0.3f, 0.3f)),
+                      btVector3(0.1f * i, 0.7f * i + 0.5f, 0.05f * i), 1);
         std::string log;
         for (int s = 0; s < 120; ++s) {
             scene.world.Step(0.02f);
             for (const ContactEvent& e : scene.world.Contacts().Events())
-                log += std::to_string(int(e.phase)) + ":" + std::to_string(e.pair.a->id) + "-" + std::to_string(e.pair.b->id) + " ";
+                log += std::to_string(int(e.phase)) + ":" + std::to_string(e.pair.a->id) + "-" +
+                       std::to_string(e.pair.b->id) + " ";
         }
-        for (auto& t : scene.things) log += std::to_string(t->object->getWorldTransform().getOrigin().y()) + " ";
+        for (auto& t : scene.things)
+            log += std::to_string(t->object->getWorldTransform().getOrigin().y()) + " ";
         return log;
     };
     const std::string first = run();

@@ -5,14 +5,16 @@
 
 namespace Engine {
 
-DriveConstraint::DriveConstraint(btRigidBody* body, btRigidBody* connected) : _body(body), _connected(connected) {}
+DriveConstraint::DriveConstraint(btRigidBody* body, btRigidBody* connected)
+    : _body(body), _connected(connected) {}
 
 void DriveConstraint::SetFrame(const btQuaternion& frame, bool worldSpace) {
     _frame = frame.normalized();
     _worldSpace = worldSpace;
 }
 
-void DriveConstraint::SetPivot(const btVector3& anchorOnBody, const btVector3& anchorOnConnected, bool locked) {
+void DriveConstraint::SetPivot(const btVector3& anchorOnBody, const btVector3& anchorOnConnected,
+                               bool locked) {
     _anchorBody = anchorOnBody;
     _anchorConnected = anchorOnConnected;
     _pivotLocked = locked;
@@ -57,8 +59,9 @@ btMatrix3x3 DriveConstraint::InverseInertia(const btRigidBody* b, const btVector
         const btVector3 r = b->getWorldTransform().getBasis() * anchorLocal;
         const btScalar m = 1 / b->getInvMass();
         const btScalar rr = r.length2();
-        btMatrix3x3 shift(rr - r.x() * r.x(), -r.x() * r.y(), -r.x() * r.z(), -r.y() * r.x(), rr - r.y() * r.y(),
-                          -r.y() * r.z(), -r.z() * r.x(), -r.z() * r.y(), rr - r.z() * r.z());
+        btMatrix3x3 shift(rr - r.x() * r.x(), -r.x() * r.y(), -r.x() * r.z(), -r.y() * r.x(),
+                          rr - r.y() * r.y(), -r.y() * r.z(), -r.z() * r.x(), -r.z() * r.y(),
+                          rr - r.z() * r.z());
         btMatrix3x3 inertia = w.inverse();
         for (int i = 0; i < 3; ++i) inertia[i] += shift[i] * m;
         w = inertia.inverse();
@@ -84,7 +87,9 @@ namespace {
 // Gains above this are solved as this (the implicit solve stays well conditioned in floats).
 constexpr btScalar kGainCeiling = btScalar(1e9);
 
-btScalar Gain(btScalar g) { return std::isfinite(g) ? std::min(std::max(g, btScalar(0)), kGainCeiling) : kGainCeiling; }
+btScalar Gain(btScalar g) {
+    return std::isfinite(g) ? std::min(std::max(g, btScalar(0)), kGainCeiling) : kGainCeiling;
+}
 
 // Caps the length of an impulse at maximumForce·h (no cap when infinite).
 btVector3 Cap(const btVector3& impulse, btScalar maximumForce, btScalar h) {

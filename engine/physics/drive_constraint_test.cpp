@@ -30,8 +30,8 @@ struct Bone {
 
     Bone(const btQuaternion& parentRot, bool worldParent) {
         scene.world.SetGravity(btVector3(0, 0, 0));
-        bone = &scene.Add(BulletScene::Box(btVector3(0.1f, 0.4f, 0.1f)), btVector3(0, 1.6f, 0), 2, true, false,
-                          parentRot);
+        bone = &scene.Add(BulletScene::Box(btVector3(0.1f, 0.4f, 0.1f)), btVector3(0, 1.6f, 0), 2, true,
+                          false, parentRot);
         btRigidBody* connected = nullptr;
         if (!worldParent) {
             parent = &scene.Add(BulletScene::Box(btVector3(0.2f, 0.2f, 0.2f)), btVector3(0, 2.2f, 0), 0, true,
@@ -41,10 +41,12 @@ struct Bone {
         joint = &scene.Joint(bone->body, connected);
         // Pivot at the bone's top, expressed in each body's frame.
         const btVector3 pivotWorld(0, 2.0f, 0);
-        btTransform inBone(btQuaternion::getIdentity(), bone->body->getWorldTransform().inverse() * pivotWorld);
+        btTransform inBone(btQuaternion::getIdentity(),
+                           bone->body->getWorldTransform().inverse() * pivotWorld);
         std::unique_ptr<btGeneric6DofSpring2Constraint> c;
         if (connected) {
-            btTransform inParent(btQuaternion::getIdentity(), connected->getWorldTransform().inverse() * pivotWorld);
+            btTransform inParent(btQuaternion::getIdentity(),
+                                 connected->getWorldTransform().inverse() * pivotWorld);
             inParent.setRotation(bone->body->getWorldTransform().getRotation().inverse() *
                                  connected->getWorldTransform().getRotation());
             inParent.setRotation(inParent.getRotation().inverse());
@@ -80,7 +82,8 @@ TEST(DriveConstraint, SettlesAtGoalInEveryModeAndSpace) {
         {DriveSplit::Slerp, false, btQuaternion::getIdentity(), Euler(0, 60, 0), btQuaternion::getIdentity()},
         {DriveSplit::Slerp, false, Euler(45, 0, 30), Euler(120, -40, 10), btQuaternion::getIdentity()},
         {DriveSplit::XYAndZ, false, Euler(0, 0, 90), Euler(30, 70, -20), Euler(0, 90, 0)},
-        {DriveSplit::XYAndZ, false, btQuaternion::getIdentity(), Euler(0, 170, 0), btQuaternion::getIdentity()},
+        {DriveSplit::XYAndZ, false, btQuaternion::getIdentity(), Euler(0, 170, 0),
+         btQuaternion::getIdentity()},
         {DriveSplit::Slerp, true, btQuaternion::getIdentity(), Euler(90, 0, 0), btQuaternion::getIdentity()},
         {DriveSplit::XYAndZ, true, btQuaternion::getIdentity(), Euler(90, 20, 0), Euler(10, 0, 0)},
     };
@@ -95,14 +98,15 @@ TEST(DriveConstraint, SettlesAtGoalInEveryModeAndSpace) {
         d.SetSwing(g);
         d.SetGoal(c.goal);
         rig.scene.Run(250);
-        EXPECT_LT(AngleBetween(rig.Relative(), c.goal), 0.01f) << "split " << int(c.split) << " world " << c.worldSpace;
+        EXPECT_LT(AngleBetween(rig.Relative(), c.goal), 0.01f)
+            << "split " << int(c.split) << " world " << c.worldSpace;
         EXPECT_LT(rig.bone->body->getAngularVelocity().length(), 0.01f);
     }
 }
 
 TEST(DriveConstraint, SwingTwistRecomposes) {
-    const btQuaternion qs[] = {Euler(0, 0, 0), Euler(30, 0, 0), Euler(0, 80, 0), Euler(20, 50, -70),
-                               Euler(179, 10, 5), btQuaternion(0, 0, 0, -1)};
+    const btQuaternion qs[] = {Euler(0, 0, 0),     Euler(30, 0, 0),   Euler(0, 80, 0),
+                               Euler(20, 50, -70), Euler(179, 10, 5), btQuaternion(0, 0, 0, -1)};
     for (const btQuaternion& q : qs) {
         btScalar twist;
         btVector3 swing;
@@ -124,11 +128,8 @@ TEST(DriveConstraint, MaximumForceCapsTheTorqueAndInfinityStaysFinite) {
     const btScalar inf = std::numeric_limits<btScalar>::infinity();
     const btScalar big = std::numeric_limits<btScalar>::max();
     const Case cases[] = {
-        {{1000, 10, 5}, 5},
-        {{1000, 10, inf}, inf},
-        {{big, 10, inf}, inf},
-        {{inf, inf, inf}, inf},
-        {{big * 2, big, big * 2}, inf},
+        {{1000, 10, 5}, 5},     {{1000, 10, inf}, inf},         {{big, 10, inf}, inf},
+        {{inf, inf, inf}, inf}, {{big * 2, big, big * 2}, inf},
     };
     for (const Case& c : cases) {
         for (DriveSplit split : {DriveSplit::Slerp, DriveSplit::XYAndZ}) {
@@ -177,7 +178,8 @@ TEST(DriveConstraint, StiffDrivesAreStableAt50Hz) {
             scene.world.Step(0.02f);
             rig.scene.world.Step(0.02f);
         }
-        EXPECT_LT(AngleBetween(free.body->getWorldTransform().getRotation(), Euler(0, 0, 45)), 0.01f) << spring;
+        EXPECT_LT(AngleBetween(free.body->getWorldTransform().getRotation(), Euler(0, 0, 45)), 0.01f)
+            << spring;
         EXPECT_LT(free.body->getAngularVelocity().length(), 0.1f) << spring;
         EXPECT_LT(AngleBetween(rig.Relative(), Euler(0, 0, 45)), 0.01f) << spring;
         EXPECT_LT(rig.bone->body->getAngularVelocity().length(), 0.1f) << spring;

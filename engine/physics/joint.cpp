@@ -9,10 +9,10 @@
 #include "engine/core/transform.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/bullet_joint.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/physics/finite_check.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 
@@ -33,9 +33,13 @@ void Joint::Describe(TypeBuilder<Joint>& t) {
 
 Joint::Joint() : _context(std::make_unique<BuildContext>()) {}
 
-Joint::~Joint() { LeaveWorld(); }
+Joint::~Joint() {
+    LeaveWorld();
+}
 
-const Joint::BuildContext& Joint::Context() const { return *_context; }
+const Joint::BuildContext& Joint::Context() const {
+    return *_context;
+}
 
 Rigidbody* Joint::OwnBody() const {
     GameObject* go = OwnerPtr();
@@ -106,7 +110,8 @@ void Joint::Capture() {
     if (other == own) other = nullptr;
     Transform* t = own->TransformPtr();
     const btQuaternion bodyRot = ToBt(t->rotation());
-    const btQuaternion otherRot = other ? ToBt(other->TransformPtr()->rotation()) : btQuaternion::getIdentity();
+    const btQuaternion otherRot =
+        other ? ToBt(other->TransformPtr()->rotation()) : btQuaternion::getIdentity();
     _context->startWorld = bodyRot;
     _context->connectedStartWorld = otherRot;
     _context->startRelative = (otherRot.inverse() * bodyRot).normalized();
@@ -130,10 +135,11 @@ bool Joint::Build() {
     btRigidBody* connected = other ? other->Body() : nullptr;
     _context->body = body;
     _context->connected = connected;
-    _context->anchorOnBody = body->getWorldTransform().inverse() * ToBt(own->TransformPtr()->TransformPoint(_anchor));
+    _context->anchorOnBody =
+        body->getWorldTransform().inverse() * ToBt(own->TransformPtr()->TransformPoint(_anchor));
     _context->anchorOnConnected = other ? connected->getWorldTransform().inverse() *
-                                             ToBt(other->TransformPtr()->TransformPoint(_connectedAnchor))
-                                       : ToBt(_connectedAnchor);
+                                              ToBt(other->TransformPtr()->TransformPoint(_connectedAnchor))
+                                        : ToBt(_connectedAnchor);
     if (!Finite(_context->anchorOnBody) || !Finite(_context->anchorOnConnected)) return false;
 
     _joint = std::make_unique<BulletJoint>(body, connected);
@@ -172,7 +178,9 @@ void Joint::LifecycleEnable() {
     PhysicsWorld::Get().AddJoint(this);
 }
 
-void Joint::LifecycleDisable() { PhysicsWorld::Get().RemoveJoint(this); }
+void Joint::LifecycleDisable() {
+    PhysicsWorld::Get().RemoveJoint(this);
+}
 
 void Joint::LeaveWorld() {
     if (_gone) return;
@@ -181,7 +189,11 @@ void Joint::LeaveWorld() {
     TearDown();
 }
 
-void Joint::LifecycleDestroyScheduled() { LeaveWorld(); }
-void Joint::LifecycleDestroy() { LeaveWorld(); }
+void Joint::LifecycleDestroyScheduled() {
+    LeaveWorld();
+}
+void Joint::LifecycleDestroy() {
+    LeaveWorld();
+}
 
 }  // namespace Engine

@@ -30,7 +30,9 @@ public:
     void OnJointBreak(float force) override { breaks.push_back(force); }
 };
 
-float AngleBetween(Quaternion a, Quaternion b) { return Quaternion::Angle(a, b); }
+float AngleBetween(Quaternion a, Quaternion b) {
+    return Quaternion::Angle(a, b);
+}
 
 Ref<ConfigurableJoint> Pivot(const Ref<GameObject>& bone, const Ref<Rigidbody>& connected, Vector3 anchor) {
     auto j = bone->AddComponent<ConfigurableJoint>();
@@ -50,14 +52,14 @@ struct DriveCase {
 
 TEST(ConfigurableJoint, LocalDriveSettlesAtTheGoalFromTargetRotation) {
     const DriveCase cases[] = {
-        {RotationDriveMode::Slerp, Vector3::right(), Vector3::up(), Quaternion::identity(), Quaternion::identity(),
-         Quaternion::Euler(30, 0, 0)},
-        {RotationDriveMode::Slerp, Vector3::forward(), Vector3::up(), Quaternion::Euler(0, 40, 0), Quaternion::Euler(0, 0, 20),
-         Quaternion::Euler(10, 25, -15)},
-        {RotationDriveMode::XYAndZ, Vector3::right(), Vector3::up(), Quaternion::Euler(0, 0, 30), Quaternion::identity(),
-         Quaternion::Euler(0, 35, 20)},
-        {RotationDriveMode::XYAndZ, Vector3(0, 1, 1), Vector3::right(), Quaternion::identity(), Quaternion::Euler(10, 0, 0),
-         Quaternion::Euler(40, 0, 0)},
+        {RotationDriveMode::Slerp, Vector3::right(), Vector3::up(), Quaternion::identity(),
+         Quaternion::identity(), Quaternion::Euler(30, 0, 0)},
+        {RotationDriveMode::Slerp, Vector3::forward(), Vector3::up(), Quaternion::Euler(0, 40, 0),
+         Quaternion::Euler(0, 0, 20), Quaternion::Euler(10, 25, -15)},
+        {RotationDriveMode::XYAndZ, Vector3::right(), Vector3::up(), Quaternion::Euler(0, 0, 30),
+         Quaternion::identity(), Quaternion::Euler(0, 35, 20)},
+        {RotationDriveMode::XYAndZ, Vector3(0, 1, 1), Vector3::right(), Quaternion::identity(),
+         Quaternion::Euler(10, 0, 0), Quaternion::Euler(40, 0, 0)},
     };
     for (const DriveCase& c : cases) {
         Physics::set_gravity(Vector3::zero());
@@ -78,7 +80,8 @@ TEST(ConfigurableJoint, LocalDriveSettlesAtTheGoalFromTargetRotation) {
         j->set_targetRotation(c.target);
         Steps(150);
         const Quaternion frame = j->JointFrame();
-        const Quaternion expected = c.rest * frame * Quaternion::Inverse(c.target) * Quaternion::Inverse(frame);
+        const Quaternion expected =
+            c.rest * frame * Quaternion::Inverse(c.target) * Quaternion::Inverse(frame);
         EXPECT_LT(AngleBetween(bone->transform()->localRotation(), expected), 1.0f) << ToString(c.mode);
         Object::DestroyImmediate(bone);
         Object::DestroyImmediate(parent);
@@ -200,7 +203,8 @@ TEST(ComponentRagdoll, StandsOnItsDrivesAndFallsApartWhenItsJointsBreak) {
     for (auto& j : rig.joints) j->set_breakForce(1.0f);
     rig.balance->set_breakTorque(1.0f);
     Steps(1);
-    for (size_t i = 0; i < rig.bones.size(); ++i) EXPECT_EQ(ears[i]->breaks.size(), 1u) << rig.bones[i]->name();
+    for (size_t i = 0; i < rig.bones.size(); ++i)
+        EXPECT_EQ(ears[i]->breaks.size(), 1u) << rig.bones[i]->name();
     for (auto& j : rig.joints) EXPECT_TRUE(j == nullptr);
     EXPECT_TRUE(rig.balance == nullptr);
     Steps(100);

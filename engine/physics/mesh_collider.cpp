@@ -8,7 +8,9 @@
 
 namespace Engine {
 
-void MeshCollider::Describe(TypeBuilder<MeshCollider>& t) { t.Field("convex", &MeshCollider::_convex).SerializeField(); }
+void MeshCollider::Describe(TypeBuilder<MeshCollider>& t) {
+    t.Field("convex", &MeshCollider::_convex).SerializeField();
+}
 
 MeshCollider::MeshCollider() = default;
 MeshCollider::~MeshCollider() = default;
@@ -54,7 +56,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale)
     return std::make_unique<btBvhTriangleMeshShape>(_mesh.get(), true);
 }
 
-Bounds MeshCollider::ComputeBounds(const Vector3& center, const Quaternion& rotation, const Vector3& scale) const {
+Bounds MeshCollider::ComputeBounds(const Vector3& center, const Quaternion& rotation,
+                                   const Vector3& scale) const {
     Bounds b;
     b.set_center(center);
     if (_vertices.empty()) return b;

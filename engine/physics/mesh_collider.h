@@ -25,7 +25,8 @@ public:
 
 protected:
     std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
-    Bounds ComputeBounds(const Vector3& center, const Quaternion& rotation, const Vector3& scale) const override;
+    Bounds ComputeBounds(const Vector3& center, const Quaternion& rotation,
+                         const Vector3& scale) const override;
 
 private:
     bool UsesHull() const;

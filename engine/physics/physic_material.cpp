@@ -14,11 +14,15 @@ void PhysicMaterial::Describe(TypeBuilder<PhysicMaterial>& t) {
 
 float PhysicMaterial::Combine(float a, PhysicMaterialCombine modeA, float b, PhysicMaterialCombine modeB) {
     switch (std::max(modeA, modeB)) {
-        case PhysicMaterialCombine::Minimum: return std::min(a, b);
-        case PhysicMaterialCombine::Multiply: return a * b;
-        case PhysicMaterialCombine::Maximum: return std::max(a, b);
+        case PhysicMaterialCombine::Minimum:
+            return std::min(a, b);
+        case PhysicMaterialCombine::Multiply:
+            return a * b;
+        case PhysicMaterialCombine::Maximum:
+            return std::max(a, b);
         case PhysicMaterialCombine::Average:
-        default: return 0.5f * (a + b);
+        default:
+            return 0.5f * (a + b);
     }
 }
 

@@ -6,10 +6,10 @@
 #include "engine/core/transform.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/bullet_queries.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 
@@ -25,7 +25,9 @@ Ref<Transform> RaycastHit::transform() const {
 
 namespace {
 
-PhysicsWorld& W() { return PhysicsWorld::Get(); }
+PhysicsWorld& W() {
+    return PhysicsWorld::Get();
+}
 
 QueryFilter Filter(int layerMask, QueryTriggerInteraction qti) {
     QueryFilter f;
@@ -52,20 +54,24 @@ std::vector<RaycastHit> ToHits(const std::vector<QueryHit>& hits) {
     return out;
 }
 
-bool ValidQuery(const Vector3& origin, const Vector3& direction) { return Finite(origin) && Finite(direction); }
+bool ValidQuery(const Vector3& origin, const Vector3& direction) {
+    return Finite(origin) && Finite(direction);
+}
 
-std::vector<RaycastHit> Rays(Vector3 origin, Vector3 direction, float maxDistance, int mask, QueryTriggerInteraction qti) {
+std::vector<RaycastHit> Rays(Vector3 origin, Vector3 direction, float maxDistance, int mask,
+                             QueryTriggerInteraction qti) {
     if (!ValidQuery(origin, direction) || std::isnan(maxDistance)) return {};
     W().Sync();
-    return ToHits(BulletQueries::Raycast(W().Bullet().World(), ToBt(origin), ToBt(direction), maxDistance, Filter(mask, qti)));
+    return ToHits(BulletQueries::Raycast(W().Bullet().World(), ToBt(origin), ToBt(direction), maxDistance,
+                                         Filter(mask, qti)));
 }
 
 std::vector<RaycastHit> Sweeps(Vector3 origin, float radius, Vector3 direction, float maxDistance, int mask,
                                QueryTriggerInteraction qti) {
     if (!ValidQuery(origin, direction) || !std::isfinite(radius) || std::isnan(maxDistance)) return {};
     W().Sync();
-    return ToHits(
-        BulletQueries::SphereCast(W().Bullet().World(), ToBt(origin), radius, ToBt(direction), maxDistance, Filter(mask, qti)));
+    return ToHits(BulletQueries::SphereCast(W().Bullet().World(), ToBt(origin), radius, ToBt(direction),
+                                            maxDistance, Filter(mask, qti)));
 }
 
 int Fill(const std::vector<RaycastHit>& hits, std::vector<RaycastHit>& results) {
@@ -76,7 +82,9 @@ int Fill(const std::vector<RaycastHit>& hits, std::vector<RaycastHit>& results) 
 
 }  // namespace
 
-Vector3 Physics::gravity() { return FromBt(W().Bullet().Gravity()); }
+Vector3 Physics::gravity() {
+    return FromBt(W().Bullet().Gravity());
+}
 
 void Physics::set_gravity(Vector3 value) {
     if (!Finite(value)) {
@@ -89,10 +97,18 @@ void Physics::set_gravity(Vector3 value) {
     }
 }
 
-bool Physics::queriesHitTriggers() { return W().queriesHitTriggers; }
-void Physics::set_queriesHitTriggers(bool value) { W().queriesHitTriggers = value; }
-bool Physics::autoSimulation() { return W().autoSimulation; }
-void Physics::set_autoSimulation(bool value) { W().autoSimulation = value; }
+bool Physics::queriesHitTriggers() {
+    return W().queriesHitTriggers;
+}
+void Physics::set_queriesHitTriggers(bool value) {
+    W().queriesHitTriggers = value;
+}
+bool Physics::autoSimulation() {
+    return W().autoSimulation;
+}
+void Physics::set_autoSimulation(bool value) {
+    W().autoSimulation = value;
+}
 
 void Physics::Simulate(float step) {
     if (!(step > 0) || !std::isfinite(step)) {
@@ -103,7 +119,9 @@ void Physics::Simulate(float step) {
     W().DeliverCallbacks();
 }
 
-void Physics::SyncTransforms() { W().Sync(); }
+void Physics::SyncTransforms() {
+    W().Sync();
+}
 
 void Physics::IgnoreCollision(const Ref<Collider>& a, const Ref<Collider>& b, bool ignore) {
     Collider* ca = a.Get();
@@ -140,7 +158,8 @@ bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
     return W().Bullet().Filter().GetIgnoreLayerCollision(layerA, layerB);
 }
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction qti) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                      QueryTriggerInteraction qti) {
     return !Rays(origin, direction, maxDistance, layerMask, qti).empty();
 }
 
@@ -156,21 +175,23 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTri
     return Raycast(ray.origin(), ray.direction(), maxDistance, layerMask, qti);
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction qti) {
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction qti) {
     return Raycast(ray.origin(), ray.direction(), hit, maxDistance, layerMask, qti);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction qti) {
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                            QueryTriggerInteraction qti) {
     return Rays(ray.origin(), ray.direction(), maxDistance, layerMask, qti);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                            QueryTriggerInteraction qti) {
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                            int layerMask, QueryTriggerInteraction qti) {
     return Rays(origin, direction, maxDistance, layerMask, qti);
 }
 
-int Physics::RaycastNonAlloc(const Ray& ray, std::vector<RaycastHit>& results, float maxDistance, int layerMask,
-                             QueryTriggerInteraction qti) {
+int Physics::RaycastNonAlloc(const Ray& ray, std::vector<RaycastHit>& results, float maxDistance,
+                             int layerMask, QueryTriggerInteraction qti) {
     return Fill(Rays(ray.origin(), ray.direction(), maxDistance, layerMask, qti), results);
 }
 
@@ -192,13 +213,14 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, flo
     return Sweeps(ray.origin(), radius, ray.direction(), maxDistance, layerMask, qti);
 }
 
-std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
-                                               int layerMask, QueryTriggerInteraction qti) {
+std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+                                               float maxDistance, int layerMask,
+                                               QueryTriggerInteraction qti) {
     return Sweeps(origin, radius, direction, maxDistance, layerMask, qti);
 }
 
-int Physics::SphereCastNonAlloc(const Ray& ray, float radius, std::vector<RaycastHit>& results, float maxDistance,
-                                int layerMask, QueryTriggerInteraction qti) {
+int Physics::SphereCastNonAlloc(const Ray& ray, float radius, std::vector<RaycastHit>& results,
+                                float maxDistance, int layerMask, QueryTriggerInteraction qti) {
     return Fill(Sweeps(ray.origin(), radius, ray.direction(), maxDistance, layerMask, qti), results);
 }
 
@@ -207,13 +229,14 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 position, float radius
     std::vector<Ref<Collider>> out;
     if (!Finite(position) || !std::isfinite(radius)) return out;
     W().Sync();
-    for (const QueryHit& h : BulletQueries::OverlapSphere(W().Bullet().World(), ToBt(position), radius, Filter(layerMask, qti)))
+    for (const QueryHit& h :
+         BulletQueries::OverlapSphere(W().Bullet().World(), ToBt(position), radius, Filter(layerMask, qti)))
         if (auto* c = static_cast<Collider*>(h.collider->user)) out.emplace_back(c);
     return out;
 }
 
-int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::vector<Ref<Collider>>& results, int layerMask,
-                                   QueryTriggerInteraction qti) {
+int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::vector<Ref<Collider>>& results,
+                                   int layerMask, QueryTriggerInteraction qti) {
     auto all = OverlapSphere(position, radius, layerMask, qti);
     const size_t n = std::min(all.size(), results.size());
     std::copy(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n), results.begin());

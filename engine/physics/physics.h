@@ -47,39 +47,47 @@ public:
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
 
     static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
-                        int layerMask = DefaultRaycastLayers, QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
+                        int layerMask = DefaultRaycastLayers,
+                        QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
     static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = kInfinity,
-                        int layerMask = DefaultRaycastLayers, QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
+                        int layerMask = DefaultRaycastLayers,
+                        QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
     static bool Raycast(const Ray& ray, float maxDistance = kInfinity, int layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
-    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity, int layerMask = DefaultRaycastLayers,
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
+                        int layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
-    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
-                                              int layerMask = DefaultRaycastLayers,
-                                              QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
-    static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
-                                              int layerMask = DefaultRaycastLayers,
-                                              QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
-    static int RaycastNonAlloc(const Ray& ray, std::vector<RaycastHit>& results, float maxDistance = kInfinity,
-                               int layerMask = DefaultRaycastLayers,
+    static std::vector<RaycastHit> RaycastAll(
+        const Ray& ray, float maxDistance = kInfinity, int layerMask = DefaultRaycastLayers,
+        QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> RaycastAll(
+        Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
+        int layerMask = DefaultRaycastLayers,
+        QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
+    static int RaycastNonAlloc(const Ray& ray, std::vector<RaycastHit>& results,
+                               float maxDistance = kInfinity, int layerMask = DefaultRaycastLayers,
                                QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
 
-    static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance = kInfinity,
-                           int layerMask = DefaultRaycastLayers, QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
+    static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
+                           float maxDistance = kInfinity, int layerMask = DefaultRaycastLayers,
+                           QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
     static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance = kInfinity,
-                           int layerMask = DefaultRaycastLayers, QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
-    static std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = kInfinity,
-                                                 int layerMask = DefaultRaycastLayers,
-                                                 QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
-    static std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
-                                                 float maxDistance = kInfinity, int layerMask = DefaultRaycastLayers,
-                                                 QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
+                           int layerMask = DefaultRaycastLayers,
+                           QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> SphereCastAll(
+        const Ray& ray, float radius, float maxDistance = kInfinity, int layerMask = DefaultRaycastLayers,
+        QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> SphereCastAll(
+        Vector3 origin, float radius, Vector3 direction, float maxDistance = kInfinity,
+        int layerMask = DefaultRaycastLayers,
+        QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
     static int SphereCastNonAlloc(const Ray& ray, float radius, std::vector<RaycastHit>& results,
                                   float maxDistance = kInfinity, int layerMask = DefaultRaycastLayers,
                                   QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
 
-    static std::vector<Ref<Collider>> OverlapSphere(Vector3 position, float radius, int layerMask = AllLayers,
-                                                    QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
+    static std::vector<Ref<Collider>> OverlapSphere(
+        Vector3 position, float radius, int layerMask = AllLayers,
+        QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
     static int OverlapSphereNonAlloc(Vector3 position, float radius, std::vector<Ref<Collider>>& results,
                                      int layerMask = AllLayers,
                                      QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);

@@ -20,13 +20,18 @@ enum class RigidbodyConstraints {
     FreezeAll = 126,
 };
 ENGINE_FLAGS_ENUM(RigidbodyConstraints, "Engine.RigidbodyConstraints", "Engine", None, FreezePositionX,
-                  FreezePositionY, FreezePositionZ, FreezeRotationX, FreezeRotationY, FreezeRotationZ, FreezePosition,
-                  FreezeRotation, FreezeAll)
+                  FreezePositionY, FreezePositionZ, FreezeRotationX, FreezeRotationY, FreezeRotationZ,
+                  FreezePosition, FreezeRotation, FreezeAll)
 
 enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
 ENGINE_ENUM(RigidbodyInterpolation, "Engine.RigidbodyInterpolation", "Engine", None, Interpolate, Extrapolate)
 
-enum class CollisionDetectionMode { Discrete = 0, Continuous = 1, ContinuousDynamic = 2, ContinuousSpeculative = 3 };
+enum class CollisionDetectionMode {
+    Discrete = 0,
+    Continuous = 1,
+    ContinuousDynamic = 2,
+    ContinuousSpeculative = 3
+};
 ENGINE_ENUM(CollisionDetectionMode, "Engine.CollisionDetectionMode", "Engine", Discrete, Continuous,
             ContinuousDynamic, ContinuousSpeculative)
 
@@ -40,9 +45,11 @@ enum class RotationDriveMode { XYAndZ = 0, Slerp = 1 };
 ENGINE_ENUM(RotationDriveMode, "Engine.RotationDriveMode", "Engine", XYAndZ, Slerp)
 
 enum class JointProjectionMode { None = 0, PositionAndRotation = 1, PositionOnly = 2 };
-ENGINE_ENUM(JointProjectionMode, "Engine.JointProjectionMode", "Engine", None, PositionAndRotation, PositionOnly)
+ENGINE_ENUM(JointProjectionMode, "Engine.JointProjectionMode", "Engine", None, PositionAndRotation,
+            PositionOnly)
 
 enum class PhysicMaterialCombine { Average = 0, Minimum = 1, Multiply = 2, Maximum = 3 };
-ENGINE_ENUM(PhysicMaterialCombine, "Engine.PhysicMaterialCombine", "Engine", Average, Minimum, Multiply, Maximum)
+ENGINE_ENUM(PhysicMaterialCombine, "Engine.PhysicMaterialCombine", "Engine", Average, Minimum, Multiply,
+            Maximum)
 
 }  // namespace Engine

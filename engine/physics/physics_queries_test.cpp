@@ -64,7 +64,8 @@ TEST(PhysicsQueries, RaysAndSweepsFilterByMaskAndTriggerInteractionAndSortByDist
     EXPECT_NEAR(hit.distance, 3.0f, 1e-3f);  // the centre's travel
     EXPECT_FALSE(Physics::Raycast(Vector3(0, 0, -1), Vector3::forward(), 3.0f));
     EXPECT_FALSE(Physics::Raycast(Vector3(0, 0, -1), Vector3::zero(), 100.0f));
-    EXPECT_FALSE(Physics::Raycast(Vector3(0, 0, 3), Vector3::back(), 100.0f));  // starts inside the only wall behind
+    EXPECT_FALSE(
+        Physics::Raycast(Vector3(0, 0, 3), Vector3::back(), 100.0f));  // starts inside the only wall behind
 }
 
 TEST(PhysicsQueries, NonAllocFormsCutAtTheBuffer) {
@@ -87,10 +88,13 @@ TEST(PhysicsQueries, OverlapsComeInCreationOrderWithMasksAndTriggers) {
         for (const auto& c : cs) out.push_back(c->name());
         return out;
     };
-    EXPECT_EQ(names(Physics::OverlapSphere(Vector3(0, 0, 6), 4)), (std::vector<std::string>{"layered", "trigger", "plain"}));
-    EXPECT_EQ(names(Physics::OverlapSphere(Vector3(0, 0, 6), 4, Physics::AllLayers, QueryTriggerInteraction::Ignore)),
+    EXPECT_EQ(names(Physics::OverlapSphere(Vector3(0, 0, 6), 4)),
+              (std::vector<std::string>{"layered", "trigger", "plain"}));
+    EXPECT_EQ(names(Physics::OverlapSphere(Vector3(0, 0, 6), 4, Physics::AllLayers,
+                                           QueryTriggerInteraction::Ignore)),
               (std::vector<std::string>{"layered", "plain"}));
-    EXPECT_EQ(names(Physics::OverlapSphere(Vector3(0, 0, 6), 4, 1)), (std::vector<std::string>{"trigger", "plain"}));
+    EXPECT_EQ(names(Physics::OverlapSphere(Vector3(0, 0, 6), 4, 1)),
+              (std::vector<std::string>{"trigger", "plain"}));
     EXPECT_EQ(names(Physics::OverlapSphere(Vector3(0, 0, 6), 1)), (std::vector<std::string>{"trigger"}));
     EXPECT_TRUE(Physics::CheckSphere(Vector3(0, 0, 3.5f), 0.1f));
     EXPECT_FALSE(Physics::CheckSphere(Vector3(0, 0, 4.5f), 0.1f));

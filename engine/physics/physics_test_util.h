@@ -12,7 +12,8 @@
 
 namespace Engine::Testing {
 
-inline Ref<GameObject> MakeBox(const std::string& name, Vector3 position, Vector3 size, bool body = false, float mass = 1.0f) {
+inline Ref<GameObject> MakeBox(const std::string& name, Vector3 position, Vector3 size, bool body = false,
+                               float mass = 1.0f) {
     Ref<GameObject> go = GameObject::Create(name);
     go->transform()->set_position(position);
     go->AddComponent<BoxCollider>()->set_size(size);
@@ -20,7 +21,8 @@ inline Ref<GameObject> MakeBox(const std::string& name, Vector3 position, Vector
     return go;
 }
 
-inline Ref<GameObject> MakeSphere(const std::string& name, Vector3 position, float radius, bool body = false) {
+inline Ref<GameObject> MakeSphere(const std::string& name, Vector3 position, float radius,
+                                  bool body = false) {
     Ref<GameObject> go = GameObject::Create(name);
     go->transform()->set_position(position);
     go->AddComponent<SphereCollider>()->set_radius(radius);
@@ -28,7 +30,9 @@ inline Ref<GameObject> MakeSphere(const std::string& name, Vector3 position, flo
     return go;
 }
 
-inline Ref<GameObject> MakeFloor() { return MakeBox("floor", Vector3(0, -0.5f, 0), Vector3(100, 1, 100)); }
+inline Ref<GameObject> MakeFloor() {
+    return MakeBox("floor", Vector3(0, -0.5f, 0), Vector3(100, 1, 100));
+}
 
 // Frames of one fixed step each.
 inline void Steps(int n) {

@@ -1,6 +1,7 @@
 #include "engine/physics/physics_types.h"
 
 #include "engine/physics/box_collider.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/configurable_joint.h"
@@ -13,7 +14,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/spring_joint.h"
-#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 void RegisterPhysicsTypes() {

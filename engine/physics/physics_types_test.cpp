@@ -7,6 +7,7 @@
 #include "engine/core/type_registration_test_util.h"
 #include "engine/core/value_types.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/configurable_joint.h"
 #include "engine/physics/fixed_joint.h"
@@ -16,7 +17,6 @@
 #include "engine/physics/physics_types.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/spring_joint.h"
-#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 namespace {
@@ -29,17 +29,22 @@ struct TypeCase {
 
 TEST(PhysicsTypes, ComponentsAreRegisteredWithTheirSerializedFields) {
     const TypeCase cases[] = {
-        {TypeOf<Rigidbody>(), "Engine.Rigidbody", {"mass", "drag", "angularDrag", "useGravity", "isKinematic", "constraints"}},
+        {TypeOf<Rigidbody>(),
+         "Engine.Rigidbody",
+         {"mass", "drag", "angularDrag", "useGravity", "isKinematic", "constraints"}},
         {TypeOf<BoxCollider>(), "Engine.BoxCollider", {"isTrigger", "sharedMaterial", "center", "size"}},
         {TypeOf<SphereCollider>(), "Engine.SphereCollider", {"center", "radius"}},
         {TypeOf<CapsuleCollider>(), "Engine.CapsuleCollider", {"radius", "height", "direction"}},
         {TypeOf<MeshCollider>(), "Engine.MeshCollider", {"convex"}},
-        {TypeOf<ConfigurableJoint>(), "Engine.ConfigurableJoint",
-         {"connectedBody", "anchor", "axis", "breakForce", "secondaryAxis", "angularXMotion", "lowAngularXLimit",
-          "targetRotation", "slerpDrive", "configuredInWorldSpace"}},
+        {TypeOf<ConfigurableJoint>(),
+         "Engine.ConfigurableJoint",
+         {"connectedBody", "anchor", "axis", "breakForce", "secondaryAxis", "angularXMotion",
+          "lowAngularXLimit", "targetRotation", "slerpDrive", "configuredInWorldSpace"}},
         {TypeOf<FixedJoint>(), "Engine.FixedJoint", {"connectedBody", "breakTorque"}},
         {TypeOf<SpringJoint>(), "Engine.SpringJoint", {"spring", "damper", "minDistance", "maxDistance"}},
-        {TypeOf<PhysicMaterial>(), "Engine.PhysicMaterial", {"dynamicFriction", "staticFriction", "bounciness", "frictionCombine"}},
+        {TypeOf<PhysicMaterial>(),
+         "Engine.PhysicMaterial",
+         {"dynamicFriction", "staticFriction", "bounciness", "frictionCombine"}},
         {TypeOf<JointDrive>(), "Engine.JointDrive", {"positionSpring", "positionDamper", "maximumForce"}},
     };
     for (const TypeCase& c : cases) {

@@ -41,7 +41,8 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
     const Collider* c0 = ColliderOfWrapper(w0);
     const Collider* c1 = ColliderOfWrapper(w1);
     if (!c0 || !c1) return false;
-    cp.m_combinedFriction = PhysicMaterial::Combine(c0->Friction(), c0->FrictionCombine(), c1->Friction(), c1->FrictionCombine());
+    cp.m_combinedFriction =
+        PhysicMaterial::Combine(c0->Friction(), c0->FrictionCombine(), c1->Friction(), c1->FrictionCombine());
     cp.m_combinedRestitution =
         PhysicMaterial::Combine(c0->Bounciness(), c0->BounceCombine(), c1->Bounciness(), c1->BounceCombine());
     return true;
@@ -91,7 +92,8 @@ PhysicsWorld& PhysicsWorld::Get() {
             PhysicsWorld& pw = PhysicsWorld::Get();
             if (pw.autoSimulation) pw.Simulate(Time::fixedDeltaTime());
         });
-        PlayerLoop::SetEngineCallback<PlayerLoop::FixedStep::PhysicsCallbacks>([] { PhysicsWorld::Get().DeliverCallbacks(); });
+        PlayerLoop::SetEngineCallback<PlayerLoop::FixedStep::PhysicsCallbacks>(
+            [] { PhysicsWorld::Get().DeliverCallbacks(); });
         return w;
     }();
     return *world;
@@ -103,11 +105,13 @@ struct PhysicsWorld::PendingContact {
     Ref<Collider> a, b;
     Ref<Rigidbody> bodyA, bodyB;
     std::vector<ContactSample> contacts;  // normals from b towards a
-    btVector3 impulse{0, 0, 0};          // on a
+    btVector3 impulse{0, 0, 0};           // on a
     btVector3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
 };
 
-PhysicsWorld::PhysicsWorld() : _bullet(std::make_unique<BulletWorld>()) { gContactAddedCallback = &CombineMaterials; }
+PhysicsWorld::PhysicsWorld() : _bullet(std::make_unique<BulletWorld>()) {
+    gContactAddedCallback = &CombineMaterials;
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -252,7 +256,8 @@ void PhysicsWorld::Detach(Collider* c) {
         _bullet->Remove(c->_object.get());
         if (b) {
             b->_triggers.erase(std::remove(b->_triggers.begin(), b->_triggers.end(), c), b->_triggers.end());
-            for (Collider* other : b->_triggers) other->_object->setIgnoreCollisionCheck(c->_object.get(), false);
+            for (Collider* other : b->_triggers)
+                other->_object->setIgnoreCollisionCheck(c->_object.get(), false);
         }
         c->_object.reset();
     }
@@ -331,7 +336,8 @@ void PhysicsWorld::SyncCollider(Collider* c) {
     }
     if (t->version() == c->_seenVersion) return;
     c->_seenVersion = t->version();
-    if (!PhysicsConvert::Finite(t->position())) return;  // refused by the body, or ignored for static geometry
+    if (!PhysicsConvert::Finite(t->position()))
+        return;  // refused by the body, or ignored for static geometry
     // Moved from outside: maybe reparented, rescaled, or a static or child collider moved.
     if (ResolveBody(c) != c->_body || !(ShapeUtil::Abs(t->lossyScale()) == c->_shapeScale)) {
         ColliderChanged(c);
@@ -355,7 +361,8 @@ void PhysicsWorld::SortBodies() {
         for (Transform* t = b->TransformPtr(); t; t = t->ParentPtr()) ++d;
         b->_depth = d;
     }
-    std::stable_sort(_bodies.begin(), _bodies.end(), [](const Rigidbody* a, const Rigidbody* b) { return a->_depth < b->_depth; });
+    std::stable_sort(_bodies.begin(), _bodies.end(),
+                     [](const Rigidbody* a, const Rigidbody* b) { return a->_depth < b->_depth; });
 }
 
 void PhysicsWorld::RefreshJoints() {
@@ -426,7 +433,8 @@ void PhysicsWorld::SyncBodies(bool applyMoves, float h) {
         if (!b->_isKinematic) {
             if (!b->_state->force.isZero()) rb->applyCentralForce(b->_state->force);
             if (!b->_state->torque.isZero()) rb->applyTorque(b->_state->torque);
-            if (!b->_state->deltaV.isZero()) rb->setLinearVelocity(rb->getLinearVelocity() + b->_state->deltaV * rb->getLinearFactor());
+            if (!b->_state->deltaV.isZero())
+                rb->setLinearVelocity(rb->getLinearVelocity() + b->_state->deltaV * rb->getLinearFactor());
             if (!b->_state->deltaW.isZero())
                 rb->setAngularVelocity(rb->getAngularVelocity() + b->_state->deltaW * rb->getAngularFactor());
             b->ApplyDamping(h);
@@ -518,7 +526,8 @@ void PhysicsWorld::GatherEvents() {
         switch (e.phase) {
             case ContactPhase::Enter:
             case ContactPhase::Stay:
-                if (wasReported) phase = e.phase == ContactPhase::Enter ? 0 : 1;
+                if (wasReported)
+                    phase = e.phase == ContactPhase::Enter ? 0 : 1;
                 else if (report) {
                     _reported[key] = pair.trigger;
                     phase = 0;
@@ -533,7 +542,8 @@ void PhysicsWorld::GatherEvents() {
         }
         if (phase < 0) continue;
         const bool wanted = HasScripts(a->OwnerPtr()) || HasScripts(b->OwnerPtr()) ||
-                            (a->_body && HasScripts(a->_body->OwnerPtr())) || (b->_body && HasScripts(b->_body->OwnerPtr()));
+                            (a->_body && HasScripts(a->_body->OwnerPtr())) ||
+                            (b->_body && HasScripts(b->_body->OwnerPtr()));
         if (!wanted) continue;
         PendingContact pc;
         pc.phase = phase;
@@ -619,17 +629,31 @@ void PhysicsWorld::DeliverContacts() {
             if (e.trigger) {
                 Collider& o = *other.Get();
                 switch (e.phase) {
-                    case 0: Call(receivers, [&o](ScriptBehaviour& s) { s.OnTriggerEnter(o); }); break;
-                    case 1: Call(receivers, [&o](ScriptBehaviour& s) { s.OnTriggerStay(o); }); break;
-                    default: Call(receivers, [&o](ScriptBehaviour& s) { s.OnTriggerExit(o); }); break;
+                    case 0:
+                        Call(receivers, [&o](ScriptBehaviour& s) { s.OnTriggerEnter(o); });
+                        break;
+                    case 1:
+                        Call(receivers, [&o](ScriptBehaviour& s) { s.OnTriggerStay(o); });
+                        break;
+                    default:
+                        Call(receivers, [&o](ScriptBehaviour& s) { s.OnTriggerExit(o); });
+                        break;
                 }
             } else {
-                Collision c = side == 0 ? MakeCollision(a, e.b, e.bodyB, e.contacts, false, e.impulse, e.velocityA, e.velocityB)
-                                        : MakeCollision(b, e.a, e.bodyA, e.contacts, true, e.impulse, e.velocityB, e.velocityA);
+                Collision c = side == 0 ? MakeCollision(a, e.b, e.bodyB, e.contacts, false, e.impulse,
+                                                        e.velocityA, e.velocityB)
+                                        : MakeCollision(b, e.a, e.bodyA, e.contacts, true, e.impulse,
+                                                        e.velocityB, e.velocityA);
                 switch (e.phase) {
-                    case 0: Call(receivers, [&c](ScriptBehaviour& s) { s.OnCollisionEnter(c); }); break;
-                    case 1: Call(receivers, [&c](ScriptBehaviour& s) { s.OnCollisionStay(c); }); break;
-                    default: Call(receivers, [&c](ScriptBehaviour& s) { s.OnCollisionExit(c); }); break;
+                    case 0:
+                        Call(receivers, [&c](ScriptBehaviour& s) { s.OnCollisionEnter(c); });
+                        break;
+                    case 1:
+                        Call(receivers, [&c](ScriptBehaviour& s) { s.OnCollisionStay(c); });
+                        break;
+                    default:
+                        Call(receivers, [&c](ScriptBehaviour& s) { s.OnCollisionExit(c); });
+                        break;
                 }
             }
         }

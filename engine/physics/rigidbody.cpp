@@ -6,13 +6,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/explosion.h"
 #include "engine/physics/finite_check.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_state.h"
 #include "engine/physics/shape_util.h"
-#include "engine/physics/bullet_world.h"
 
 namespace Engine {
 
@@ -37,9 +37,13 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {
 
 Rigidbody::Rigidbody() : _state(std::make_unique<State>()) {}
 
-Rigidbody::~Rigidbody() { LeaveWorld(); }
+Rigidbody::~Rigidbody() {
+    LeaveWorld();
+}
 
-const btVector3& Rigidbody::PreStepVelocity() const { return _state->preStepVelocity; }
+const btVector3& Rigidbody::PreStepVelocity() const {
+    return _state->preStepVelocity;
+}
 
 bool Rigidbody::Refuse(const char* what, bool ok) const {
     return PhysicsCheck::RefuseNonFinite(*this, "Rigidbody", what, ok);
@@ -50,8 +54,9 @@ bool Rigidbody::Refuse(const char* what, bool ok) const {
 void Rigidbody::EnsureBody() {
     if (_rb || !TransformPtr()) return;
     _compound = std::make_unique<btCompoundShape>(true, 0);
-    btRigidBody::btRigidBodyConstructionInfo info(_isKinematic ? 0 : _mass, nullptr, _compound.get(),
-                                                  _isKinematic ? btVector3(0, 0, 0) : _state->inertia * _mass);
+    btRigidBody::btRigidBodyConstructionInfo info(
+        _isKinematic ? 0 : _mass, nullptr, _compound.get(),
+        _isKinematic ? btVector3(0, 0, 0) : _state->inertia * _mass);
     Vector3 p;
     Quaternion r;
     NodePose(p, r);
@@ -96,8 +101,10 @@ void Rigidbody::RebuildShape() {
     _shapeDirty = false;
     if (!_rb) return;
     PhysicsWorld& world = PhysicsWorld::Get();
-    while (_compound->getNumChildShapes() > 0) _compound->removeChildShapeByIndex(_compound->getNumChildShapes() - 1);
-    std::sort(_colliders.begin(), _colliders.end(), [](const Collider* a, const Collider* b) { return a->_tag.id < b->_tag.id; });
+    while (_compound->getNumChildShapes() > 0)
+        _compound->removeChildShapeByIndex(_compound->getNumChildShapes() - 1);
+    std::sort(_colliders.begin(), _colliders.end(),
+              [](const Collider* a, const Collider* b) { return a->_tag.id < b->_tag.id; });
 
     Vector3 nodePos;
     Quaternion nodeRot;
@@ -145,13 +152,17 @@ void Rigidbody::RebuildShape() {
         inertia += r * d * r.transpose();
         const btVector3 o = ch.local.getOrigin() - _state->com;
         const btScalar oo = o.length2();
-        const btMatrix3x3 shift(oo - o.x() * o.x(), -o.x() * o.y(), -o.x() * o.z(), -o.y() * o.x(), oo - o.y() * o.y(),
-                                -o.y() * o.z(), -o.z() * o.x(), -o.z() * o.y(), oo - o.z() * o.z());
+        const btMatrix3x3 shift(oo - o.x() * o.x(), -o.x() * o.y(), -o.x() * o.z(), -o.y() * o.x(),
+                                oo - o.y() * o.y(), -o.y() * o.z(), -o.z() * o.x(), -o.z() * o.y(),
+                                oo - o.z() * o.z());
         for (int i = 0; i < 3; ++i) inertia[i] += shift[i] * m;
     }
-    if (children.empty()) _state->inertia = btVector3(1, 1, 1) / btScalar(6);
-    else _state->inertia = btVector3(std::max(inertia[0][0], btScalar(1e-6)), std::max(inertia[1][1], btScalar(1e-6)),
-                              std::max(inertia[2][2], btScalar(1e-6)));
+    if (children.empty())
+        _state->inertia = btVector3(1, 1, 1) / btScalar(6);
+    else
+        _state->inertia =
+            btVector3(std::max(inertia[0][0], btScalar(1e-6)), std::max(inertia[1][1], btScalar(1e-6)),
+                      std::max(inertia[2][2], btScalar(1e-6)));
 
     for (const Child& ch : children) {
         btTransform local = ch.local;
@@ -188,10 +199,14 @@ void Rigidbody::ApplyMassProperties() {
 
 void Rigidbody::ApplyFactors() {
     if (!_rb) return;
-    auto frozen = [this](RigidbodyConstraints f) { return Enum::HasFlag(_constraints, f) ? btScalar(0) : btScalar(1); };
-    _rb->setLinearFactor(btVector3(frozen(RigidbodyConstraints::FreezePositionX), frozen(RigidbodyConstraints::FreezePositionY),
+    auto frozen = [this](RigidbodyConstraints f) {
+        return Enum::HasFlag(_constraints, f) ? btScalar(0) : btScalar(1);
+    };
+    _rb->setLinearFactor(btVector3(frozen(RigidbodyConstraints::FreezePositionX),
+                                   frozen(RigidbodyConstraints::FreezePositionY),
                                    frozen(RigidbodyConstraints::FreezePositionZ)));
-    _rb->setAngularFactor(btVector3(frozen(RigidbodyConstraints::FreezeRotationX), frozen(RigidbodyConstraints::FreezeRotationY),
+    _rb->setAngularFactor(btVector3(frozen(RigidbodyConstraints::FreezeRotationX),
+                                    frozen(RigidbodyConstraints::FreezeRotationY),
                                     frozen(RigidbodyConstraints::FreezeRotationZ)));
 }
 
@@ -225,14 +240,18 @@ void Rigidbody::ApplySleepThreshold() {
 
 // ---- lifecycle ----
 
-void Rigidbody::LifecycleAwake() { EnsureBody(); }
+void Rigidbody::LifecycleAwake() {
+    EnsureBody();
+}
 
 void Rigidbody::LifecycleEnable() {
     if (_gone) return;
     PhysicsWorld::Get().AddBody(this);
 }
 
-void Rigidbody::LifecycleDisable() { PhysicsWorld::Get().RemoveBody(this); }
+void Rigidbody::LifecycleDisable() {
+    PhysicsWorld::Get().RemoveBody(this);
+}
 
 void Rigidbody::LeaveWorld() {
     if (_gone) return;
@@ -240,8 +259,12 @@ void Rigidbody::LeaveWorld() {
     PhysicsWorld::Get().RemoveBody(this);
 }
 
-void Rigidbody::LifecycleDestroyScheduled() { LeaveWorld(); }
-void Rigidbody::LifecycleDestroy() { LeaveWorld(); }
+void Rigidbody::LifecycleDestroyScheduled() {
+    LeaveWorld();
+}
+void Rigidbody::LifecycleDestroy() {
+    LeaveWorld();
+}
 
 // ---- properties ----
 
@@ -310,13 +333,17 @@ void Rigidbody::set_detectCollisions(bool value) {
     _detectCollisions = value;
     if (!_rb) return;
     int flags = _rb->getCollisionFlags();
-    if (value) flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    else flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (value)
+        flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    else
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     _rb->setCollisionFlags(flags);
     Wake();
 }
 
-Vector3 Rigidbody::velocity() const { return _rb ? FromBt(_rb->getLinearVelocity()) : Vector3::zero(); }
+Vector3 Rigidbody::velocity() const {
+    return _rb ? FromBt(_rb->getLinearVelocity()) : Vector3::zero();
+}
 
 void Rigidbody::set_velocity(Vector3 value) {
     if (Refuse("velocity", Finite(value))) return;
@@ -326,7 +353,9 @@ void Rigidbody::set_velocity(Vector3 value) {
     Wake();
 }
 
-Vector3 Rigidbody::angularVelocity() const { return _rb ? FromBt(_rb->getAngularVelocity()) : Vector3::zero(); }
+Vector3 Rigidbody::angularVelocity() const {
+    return _rb ? FromBt(_rb->getAngularVelocity()) : Vector3::zero();
+}
 
 void Rigidbody::set_angularVelocity(Vector3 value) {
     if (Refuse("angularVelocity", Finite(value))) return;
@@ -446,10 +475,18 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (!_rb || _isKinematic) return;
     const btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: _state->force += f; break;
-        case ForceMode::Acceleration: _state->force += f * _mass; break;
-        case ForceMode::Impulse: _state->deltaV += f / _mass; break;
-        case ForceMode::VelocityChange: _state->deltaV += f; break;
+        case ForceMode::Force:
+            _state->force += f;
+            break;
+        case ForceMode::Acceleration:
+            _state->force += f * _mass;
+            break;
+        case ForceMode::Impulse:
+            _state->deltaV += f / _mass;
+            break;
+        case ForceMode::VelocityChange:
+            _state->deltaV += f;
+            break;
     }
     Wake();
 }
@@ -463,10 +500,18 @@ void Rigidbody::AccumulateTorque(const btVector3& torque, ForceMode mode) {
     const btMatrix3x3 r = _rb->getWorldTransform().getBasis();
     const btVector3 inertia = _state->inertia * _mass;
     switch (mode) {
-        case ForceMode::Force: _state->torque += torque; break;
-        case ForceMode::Acceleration: _state->torque += r * ((r.transpose() * torque) * inertia); break;
-        case ForceMode::Impulse: _state->deltaW += r * ((r.transpose() * torque) / inertia); break;
-        case ForceMode::VelocityChange: _state->deltaW += torque; break;
+        case ForceMode::Force:
+            _state->torque += torque;
+            break;
+        case ForceMode::Acceleration:
+            _state->torque += r * ((r.transpose() * torque) * inertia);
+            break;
+        case ForceMode::Impulse:
+            _state->deltaW += r * ((r.transpose() * torque) / inertia);
+            break;
+        case ForceMode::VelocityChange:
+            _state->deltaW += torque;
+            break;
     }
 }
 
@@ -496,14 +541,14 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mo
 
 void Rigidbody::AddExplosionForce(float explosionForce, Vector3 explosionPosition, float explosionRadius,
                                   float upwardsModifier, ForceMode mode) {
-    if (Refuse("explosion", std::isfinite(explosionForce) && Finite(explosionPosition) && !std::isnan(explosionRadius) &&
-                                std::isfinite(upwardsModifier)))
+    if (Refuse("explosion", std::isfinite(explosionForce) && Finite(explosionPosition) &&
+                                !std::isnan(explosionRadius) && std::isfinite(upwardsModifier)))
         return;
     EnsureBody();
     if (!_rb || _isKinematic) return;
     btVector3 push;
-    if (!ExplosionPush(ToBt(worldCenterOfMass()), explosionForce, ToBt(explosionPosition), explosionRadius, upwardsModifier,
-                       push))
+    if (!ExplosionPush(ToBt(worldCenterOfMass()), explosionForce, ToBt(explosionPosition), explosionRadius,
+                       upwardsModifier, push))
         return;
     AddForce(FromBt(push), mode);
 }
@@ -515,7 +560,9 @@ Vector3 Rigidbody::GetPointVelocity(Vector3 worldPoint) const {
 
 // ---- sleep ----
 
-bool Rigidbody::IsSleeping() const { return _rb && !_isKinematic && !_rb->isActive(); }
+bool Rigidbody::IsSleeping() const {
+    return _rb && !_isKinematic && !_rb->isActive();
+}
 
 void Rigidbody::Sleep() {
     if (!_rb || _isKinematic) return;

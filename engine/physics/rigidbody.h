@@ -85,7 +85,9 @@ public:
     void MoveRotation(Quaternion rotation);
 
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
-    void AddForce(float x, float y, float z, ForceMode mode = ForceMode::Force) { AddForce(Vector3(x, y, z), mode); }
+    void AddForce(float x, float y, float z, ForceMode mode = ForceMode::Force) {
+        AddForce(Vector3(x, y, z), mode);
+    }
     void AddRelativeForce(Vector3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
     void AddRelativeTorque(Vector3 torque, ForceMode mode = ForceMode::Force);

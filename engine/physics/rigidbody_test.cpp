@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "engine/core/debug.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_test_util.h"
 
 namespace Engine {
@@ -179,11 +179,11 @@ struct ExplosionCase {
 
 TEST(Rigidbody, ExplosionFalloffAndDirection) {
     const ExplosionCase cases[] = {
-        {{2, 0, 0}, 4, 0, {5, 0, 0}},                   // half way: half the force
-        {{5, 0, 0}, 4, 0, {0, 0, 0}},                   // out of reach
-        {{0, 0, 3}, 0, 0, {0, 0, 10}},                  // no radius: full force
+        {{2, 0, 0}, 4, 0, {5, 0, 0}},                    // half way: half the force
+        {{5, 0, 0}, 4, 0, {0, 0, 0}},                    // out of reach
+        {{0, 0, 3}, 0, 0, {0, 0, 10}},                   // no radius: full force
         {{3, 0, 0}, 6, 3, {3.5355339f, 3.5355339f, 0}},  // lowered centre lifts the push
-        {{0, 0, 0}, 2, 0, {0, 10, 0}},                  // at the centre: straight up
+        {{0, 0, 0}, 2, 0, {0, 10, 0}},                   // at the centre: straight up
     };
     for (const ExplosionCase& c : cases) {
         auto go = MakeBox("box", c.body, Vector3::one(), true);
@@ -216,7 +216,10 @@ TEST(Rigidbody, NonFiniteInputIsRefusedWithAnErrorAndTheStateKept) {
         [&] { body->MoveRotation(Quaternion(nan, 0, 0, 1)); },
         [&] { body->set_position(Vector3(0, nan, 0)); },
         [&] { body->set_mass(nan); },
-        [&] { go->transform()->set_position(Vector3(nan, 0, 0)); Steps(1); },
+        [&] {
+            go->transform()->set_position(Vector3(nan, 0, 0));
+            Steps(1);
+        },
     };
     for (size_t i = 0; i < std::size(bad); ++i) {
         Debug::ClearCaptured();

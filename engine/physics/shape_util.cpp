@@ -5,13 +5,16 @@
 
 namespace Engine::ShapeUtil {
 
-btScalar MarginFor(btScalar halfSize) { return std::min(btScalar(0.04), std::max(halfSize, btScalar(0)) * btScalar(0.25)); }
+btScalar MarginFor(btScalar halfSize) {
+    return std::min(btScalar(0.04), std::max(halfSize, btScalar(0)) * btScalar(0.25));
+}
 
 Bounds RotatedBox(const Vector3& center, const Quaternion& rotation, const Vector3& half) {
     const Vector3 ax = rotation * Vector3(half.x, 0, 0);
     const Vector3 ay = rotation * Vector3(0, half.y, 0);
     const Vector3 az = rotation * Vector3(0, 0, half.z);
-    const Vector3 ext(std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x), std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+    const Vector3 ext(std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
+                      std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
                       std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z));
     Bounds b;
     b.set_center(center);

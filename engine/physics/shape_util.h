@@ -18,6 +18,8 @@ Bounds RotatedBox(const Vector3& center, const Quaternion& rotation, const Vecto
 // Volume of a collider shape (the box of its bounds for meshes and hulls).
 btScalar Volume(const btCollisionShape* shape);
 
-inline Vector3 Abs(const Vector3& v) { return Vector3(v.x < 0 ? -v.x : v.x, v.y < 0 ? -v.y : v.y, v.z < 0 ? -v.z : v.z); }
+inline Vector3 Abs(const Vector3& v) {
+    return Vector3(v.x < 0 ? -v.x : v.x, v.y < 0 ? -v.y : v.y, v.z < 0 ? -v.z : v.z);
+}
 
 }  // namespace Engine::ShapeUtil

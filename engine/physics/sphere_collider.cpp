@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace Engine {
 
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& t) {
@@ -15,7 +14,9 @@ void SphereCollider::Describe(TypeBuilder<SphereCollider>& t) {
 }
 
 namespace {
-float SphereScale(const Vector3& s) { return std::max({s.x, s.y, s.z}); }
+float SphereScale(const Vector3& s) {
+    return std::max({s.x, s.y, s.z});
+}
 }  // namespace
 
 std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const Vector3& scale) const {

@@ -4,9 +4,12 @@
 
 namespace Engine {
 
-SpringConstraint::SpringConstraint(btRigidBody* body, btRigidBody* connected) : _body(body), _connected(connected) {}
+SpringConstraint::SpringConstraint(btRigidBody* body, btRigidBody* connected)
+    : _body(body), _connected(connected) {}
 
-btVector3 SpringConstraint::WorldAnchorBody() const { return _body->getWorldTransform() * _anchorBody; }
+btVector3 SpringConstraint::WorldAnchorBody() const {
+    return _body->getWorldTransform() * _anchorBody;
+}
 
 btVector3 SpringConstraint::WorldAnchorConnected() const {
     return _connected ? _connected->getWorldTransform() * _anchorConnected : _anchorConnected;
@@ -22,7 +25,8 @@ btScalar LinearResponse(const btRigidBody* b, const btVector3& r, const btVector
 btVector3 PointVelocity(const btRigidBody* b, const btVector3& r, btScalar h) {
     if (!b) return btVector3(0, 0, 0);
     btVector3 v = b->getVelocityInLocalPoint(r);
-    if (b->getInvMass() != 0) v += (b->getGravity() + b->getTotalForce() * b->getInvMass()) * b->getLinearFactor() * h;
+    if (b->getInvMass() != 0)
+        v += (b->getGravity() + b->getTotalForce() * b->getInvMass()) * b->getLinearFactor() * h;
     return v;
 }
 }  // namespace

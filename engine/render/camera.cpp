@@ -37,8 +37,12 @@ Rect Camera::pixelRect() const {
     return {_rect.x * w, _rect.y * h, _rect.width * w, _rect.height * h};
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
 
 Vector3 Camera::ToCameraSpace(Vector3 world) const {
     auto t = transform();
@@ -99,6 +103,8 @@ Ray Camera::ViewportPointToRay(Vector3 v) const {
     return {origin, origin - transform()->position()};
 }
 
-Ray Camera::ScreenPointToRay(Vector3 position) const { return ViewportPointToRay(ScreenToViewportPoint(position)); }
+Ray Camera::ScreenPointToRay(Vector3 position) const {
+    return ViewportPointToRay(ScreenToViewportPoint(position));
+}
 
 }  // namespace Engine

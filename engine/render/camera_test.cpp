@@ -73,10 +73,10 @@ TEST_F(CameraTest, PerspectiveProjectionMapsTheViewEdges) {
         Vector3 viewport;
     };
     const std::vector<Case> cases = {
-        {{1.0f, 2.0f, 13.0f}, {0.5f, 0.5f, 10.0f}},    // centre
-        {{21.0f, 12.0f, 13.0f}, {1.0f, 1.0f, 10.0f}},  // top-right corner at distance 10
-        {{-19.0f, -8.0f, 13.0f}, {0.0f, 0.0f, 10.0f}}, // bottom-left
-        {{1.0f, 2.0f, -7.0f}, {0.5f, 0.5f, -10.0f}},   // behind: negative distance
+        {{1.0f, 2.0f, 13.0f}, {0.5f, 0.5f, 10.0f}},     // centre
+        {{21.0f, 12.0f, 13.0f}, {1.0f, 1.0f, 10.0f}},   // top-right corner at distance 10
+        {{-19.0f, -8.0f, 13.0f}, {0.0f, 0.0f, 10.0f}},  // bottom-left
+        {{1.0f, 2.0f, -7.0f}, {0.5f, 0.5f, -10.0f}},    // behind: negative distance
     };
     for (const Case& c : cases) {
         ExpectNear(camera->WorldToViewportPoint(c.world), c.viewport);

@@ -21,13 +21,15 @@ void LineRenderer::set_positionCount(int value) {
 
 Vector3 LineRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount())
-        throw ArgumentOutOfRangeException("Line position index out of range: " + std::to_string(index), "index");
+        throw ArgumentOutOfRangeException("Line position index out of range: " + std::to_string(index),
+                                          "index");
     return _positions[static_cast<std::size_t>(index)];
 }
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index < 0 || index >= positionCount())
-        throw ArgumentOutOfRangeException("Line position index out of range: " + std::to_string(index), "index");
+        throw ArgumentOutOfRangeException("Line position index out of range: " + std::to_string(index),
+                                          "index");
     _positions[static_cast<std::size_t>(index)] = position;
 }
 

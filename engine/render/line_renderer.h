@@ -13,7 +13,13 @@ namespace Engine {
 enum class LineAlignment { View = 0, TransformZ = 1 };
 ENGINE_ENUM(LineAlignment, "Engine.LineAlignment", "Engine", View, TransformZ)
 
-enum class LineTextureMode { Stretch = 0, Tile = 1, DistributePerSegment = 2, RepeatPerSegment = 3, Static = 4 };
+enum class LineTextureMode {
+    Stretch = 0,
+    Tile = 1,
+    DistributePerSegment = 2,
+    RepeatPerSegment = 3,
+    Static = 4
+};
 ENGINE_ENUM(LineTextureMode, "Engine.LineTextureMode", "Engine", Stretch, Tile, DistributePerSegment,
             RepeatPerSegment, Static)
 

@@ -41,7 +41,9 @@ public:
     Ref<Texture2D> GetTexture(int id) const { return _properties.GetTexture(id); }
     Ref<Texture2D> GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
     void SetTexture(int id, Ref<Texture2D> value) { _properties.SetTexture(id, std::move(value)); }
-    void SetTexture(std::string_view name, Ref<Texture2D> value) { SetTexture(Shader::PropertyToID(name), std::move(value)); }
+    void SetTexture(std::string_view name, Ref<Texture2D> value) {
+        SetTexture(Shader::PropertyToID(name), std::move(value));
+    }
     // "_MainTex".
     Ref<Texture2D> mainTexture() const { return GetTexture(MainTextureId()); }
     void set_mainTexture(Ref<Texture2D> value) { SetTexture(MainTextureId(), std::move(value)); }

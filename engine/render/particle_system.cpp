@@ -13,7 +13,9 @@ void ParticleSystem::Awake() {
     if (_main.playOnAwake) Play();
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime());
+}
 
 void ParticleSystem::Play(bool) {
     if (!_playing) {
@@ -24,9 +26,13 @@ void ParticleSystem::Play(bool) {
     _stopHandled = false;
 }
 
-void ParticleSystem::Stop(bool) { _playing = false; }
+void ParticleSystem::Stop(bool) {
+    _playing = false;
+}
 
-void ParticleSystem::Clear(bool) { _particles.clear(); }
+void ParticleSystem::Clear(bool) {
+    _particles.clear();
+}
 
 Particle ParticleSystem::NewParticle() const {
     Particle p;
@@ -34,7 +40,8 @@ Particle ParticleSystem::NewParticle() const {
     Vector3 origin = Vector3::zero();
     Vector3 forward = Vector3::forward();
     switch (_main.simulationSpace) {
-        case ParticleSystemSimulationSpace::Local: break;
+        case ParticleSystemSimulationSpace::Local:
+            break;
         case ParticleSystemSimulationSpace::World:
             origin = own->position();
             forward = own->forward();
@@ -57,7 +64,8 @@ Particle ParticleSystem::NewParticle() const {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && particleCount() < std::max(0, _main.maxParticles); ++i) _particles.push_back(NewParticle());
+    for (int i = 0; i < count && particleCount() < std::max(0, _main.maxParticles); ++i)
+        _particles.push_back(NewParticle());
     if (count > 0) _stopHandled = false;
 }
 
@@ -72,7 +80,8 @@ int ParticleSystem::GetParticles(std::vector<Particle>& buffer, int size) const 
 }
 
 void ParticleSystem::SetParticles(const std::vector<Particle>& buffer, int size) {
-    const int n = std::clamp(std::min(size, static_cast<int>(buffer.size())), 0, std::max(0, _main.maxParticles));
+    const int n =
+        std::clamp(std::min(size, static_cast<int>(buffer.size())), 0, std::max(0, _main.maxParticles));
     _particles.assign(buffer.begin(), buffer.begin() + n);
 }
 
@@ -91,8 +100,10 @@ void ParticleSystem::Simulate(float dt) {
         const int whole = static_cast<int>(std::floor(std::min(_emitDebt, 1e6f)));
         _emitDebt -= static_cast<float>(whole);
         Emit(whole);
-        if (!_main.loop && _time >= _main.duration) _playing = false;
-        else if (_main.loop && _main.duration > 0.0f && _time >= _main.duration) _time = std::fmod(_time, _main.duration);
+        if (!_main.loop && _time >= _main.duration)
+            _playing = false;
+        else if (_main.loop && _main.duration > 0.0f && _time >= _main.duration)
+            _time = std::fmod(_time, _main.duration);
     }
     if (isStopped() && !_stopHandled) RunStopAction();
 }
@@ -100,11 +111,17 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::RunStopAction() {
     _stopHandled = true;
     switch (_main.stopAction) {
-        case ParticleSystemStopAction::None: break;
-        case ParticleSystemStopAction::Disable: gameObject()->SetActive(false); break;
-        case ParticleSystemStopAction::Destroy: Object::Destroy(gameObject()); break;
+        case ParticleSystemStopAction::None:
+            break;
+        case ParticleSystemStopAction::Disable:
+            gameObject()->SetActive(false);
+            break;
+        case ParticleSystemStopAction::Destroy:
+            Object::Destroy(gameObject());
+            break;
         case ParticleSystemStopAction::Callback:
-            for (const auto& behaviour : gameObject()->GetComponents<ScriptBehaviour>()) behaviour->OnParticleSystemStopped();
+            for (const auto& behaviour : gameObject()->GetComponents<ScriptBehaviour>())
+                behaviour->OnParticleSystemStopped();
             break;
     }
 }

@@ -21,10 +21,12 @@ namespace Engine {
 class Transform;
 
 enum class ParticleSystemSimulationSpace { Local = 0, World = 1, Custom = 2 };
-ENGINE_ENUM(ParticleSystemSimulationSpace, "Engine.ParticleSystemSimulationSpace", "Engine", Local, World, Custom)
+ENGINE_ENUM(ParticleSystemSimulationSpace, "Engine.ParticleSystemSimulationSpace", "Engine", Local, World,
+            Custom)
 
 enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2, Callback = 3 };
-ENGINE_ENUM(ParticleSystemStopAction, "Engine.ParticleSystemStopAction", "Engine", None, Disable, Destroy, Callback)
+ENGINE_ENUM(ParticleSystemStopAction, "Engine.ParticleSystemStopAction", "Engine", None, Disable, Destroy,
+            Callback)
 
 struct Particle {
     Vector3 position;

@@ -14,7 +14,9 @@ void Renderer::Describe(TypeBuilder<Renderer>& t) {
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
-Ref<Material> Renderer::sharedMaterial() const { return _sharedMaterials.empty() ? Ref<Material>() : _sharedMaterials[0]; }
+Ref<Material> Renderer::sharedMaterial() const {
+    return _sharedMaterials.empty() ? Ref<Material>() : _sharedMaterials[0];
+}
 
 void Renderer::set_sharedMaterial(Ref<Material> material) {
     if (_sharedMaterials.empty()) _sharedMaterials.emplace_back();
@@ -39,7 +41,9 @@ Ref<Material> Renderer::InstanceOf(std::size_t slot) {
     return Ref<Material>(_instances[slot].get());
 }
 
-Ref<Material> Renderer::material() { return InstanceOf(0); }
+Ref<Material> Renderer::material() {
+    return InstanceOf(0);
+}
 
 std::vector<Ref<Material>> Renderer::materials() {
     std::vector<Ref<Material>> out;
@@ -60,15 +64,18 @@ void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const {
 
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& block, int materialIndex) const {
     const auto i = static_cast<std::size_t>(materialIndex);
-    block = materialIndex >= 0 && i < _slotBlocks.size() && _slotBlocks[i] ? *_slotBlocks[i] : MaterialPropertyBlock();
+    block = materialIndex >= 0 && i < _slotBlocks.size() && _slotBlocks[i] ? *_slotBlocks[i]
+                                                                           : MaterialPropertyBlock();
 }
 
-void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) { _block = block; }
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
+    _block = block;
+}
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex) {
     if (materialIndex < 0)
-        throw ArgumentOutOfRangeException("Material index " + std::to_string(materialIndex) + " is out of range.",
-                                          "materialIndex");
+        throw ArgumentOutOfRangeException(
+            "Material index " + std::to_string(materialIndex) + " is out of range.", "materialIndex");
     const auto i = static_cast<std::size_t>(materialIndex);
     if (_slotBlocks.size() <= i) _slotBlocks.resize(i + 1);
     _slotBlocks[i] = block;

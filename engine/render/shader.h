@@ -11,7 +11,8 @@
 namespace Engine {
 
 enum class ShaderPropertyType { Color = 0, Vector = 1, Float = 2, Range = 3, Texture = 4, Int = 5 };
-ENGINE_ENUM(ShaderPropertyType, "Engine.Rendering.ShaderPropertyType", "Engine", Color, Vector, Float, Range, Texture, Int)
+ENGINE_ENUM(ShaderPropertyType, "Engine.Rendering.ShaderPropertyType", "Engine", Color, Vector, Float, Range,
+            Texture, Int)
 
 enum class ShaderPropertyFlags {
     None = 0,
@@ -25,8 +26,9 @@ enum class ShaderPropertyFlags {
     MainTexture = 128,
     MainColor = 256,
 };
-ENGINE_FLAGS_ENUM(ShaderPropertyFlags, "Engine.Rendering.ShaderPropertyFlags", "Engine", None, HideInInspector,
-                  PerRendererData, NoScaleOffset, Normal, HDR, Gamma, NonModifiableTextureData, MainTexture, MainColor)
+ENGINE_FLAGS_ENUM(ShaderPropertyFlags, "Engine.Rendering.ShaderPropertyFlags", "Engine", None,
+                  HideInInspector, PerRendererData, NoScaleOffset, Normal, HDR, Gamma,
+                  NonModifiableTextureData, MainTexture, MainColor)
 
 struct ShaderPropertyInfo {
     ENGINE_RECORD(ShaderPropertyInfo, void, "Engine.Rendering.ShaderPropertyInfo", "Engine")

@@ -32,7 +32,9 @@ public:
     void SetTexture(int id, Ref<Texture2D> value);
     bool HasTexture(int id) const;
     // Any kind under the id.
-    bool Has(int id) const { return HasColor(id) || HasFloat(id) || HasInt(id) || HasVector(id) || HasTexture(id); }
+    bool Has(int id) const {
+        return HasColor(id) || HasFloat(id) || HasInt(id) || HasVector(id) || HasTexture(id);
+    }
 
     bool empty() const {
         return _colors.empty() && _floats.empty() && _ints.empty() && _vectors.empty() && _textures.empty();

@@ -9,7 +9,8 @@ namespace Engine {
 namespace {
 std::size_t CheckedIndex(int index) {
     if (index < 0)
-        throw ArgumentOutOfRangeException("Blend shape index " + std::to_string(index) + " is out of range.", "index");
+        throw ArgumentOutOfRangeException("Blend shape index " + std::to_string(index) + " is out of range.",
+                                          "index");
     return static_cast<std::size_t>(index);
 }
 }  // namespace

@@ -11,7 +11,8 @@ std::vector<Vector3> SplinePath::WorldPoints() const {
     std::vector<Vector3> out;
     const Transform* t = TransformPtr();
     if (!t) return out;
-    for (std::size_t i = 0; i < t->ChildCount(); ++i) out.push_back(t->ChildObject(i)->TransformPtr()->position());
+    for (std::size_t i = 0; i < t->ChildCount(); ++i)
+        out.push_back(t->ChildObject(i)->TransformPtr()->position());
     return out;
 }
 
@@ -83,7 +84,8 @@ SplinePoint SplinePath::GetPoint(float normalizedDistance, bool worldSpace) cons
         const float span = *it - before;
         const float within = span > 0.0f ? (target - before) / span : 0.0f;
         const std::size_t segment = (sample - 1) / SamplesPerSegment;
-        const float local = (static_cast<float>((sample - 1) % SamplesPerSegment) + within) / SamplesPerSegment;
+        const float local =
+            (static_cast<float>((sample - 1) % SamplesPerSegment) + within) / SamplesPerSegment;
         Vector3 derivative;
         Evaluate(segment, local, out.position, derivative);
         if (derivative.sqrMagnitude() > 0.0f) out.direction = derivative.normalized();

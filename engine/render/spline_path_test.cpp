@@ -34,8 +34,8 @@ TEST_F(SplinePathTest, UnevenlySpacedPointsAreWalkedByArcLength) {
         float t;
         float x;
     };
-    for (Case c : {Case{0.0f, 0.0f}, Case{1.0f / 3.0f, 1.0f}, Case{0.5f, 1.5f}, Case{1.0f, 3.0f}, Case{-1.0f, 0.0f},
-                   Case{2.0f, 3.0f}}) {
+    for (Case c : {Case{0.0f, 0.0f}, Case{1.0f / 3.0f, 1.0f}, Case{0.5f, 1.5f}, Case{1.0f, 3.0f},
+                   Case{-1.0f, 0.0f}, Case{2.0f, 3.0f}}) {
         SplinePoint p = path->GetPoint(c.t);
         ExpectNear(p.position, {c.x, 0, 0});
         ExpectNear(p.direction, {1, 0, 0});

@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& t) { t.Field("m_Time", &TrailRenderer::_time).SerializeField(); }
+void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& t) {
+    t.Field("m_Time", &TrailRenderer::_time).SerializeField();
+}
 
 void TrailRenderer::LateUpdate() {
     const float now = Time::time();

@@ -13,7 +13,9 @@ struct LiveCameras {
     std::vector<VirtualCamera*> enabled;  // in enable order
     void Reset() { enabled.clear(); }
 };
-std::vector<VirtualCamera*>& Enabled() { return Statics::Instance<LiveCameras>().enabled; }
+std::vector<VirtualCamera*>& Enabled() {
+    return Statics::Instance<LiveCameras>().enabled;
+}
 }  // namespace
 
 void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& t) {
@@ -37,7 +39,9 @@ void VirtualCamera::OnEnable() {
     enabled.push_back(this);
 }
 
-void VirtualCamera::OnDisable() { std::erase(Enabled(), this); }
+void VirtualCamera::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
 void VirtualCamera::LateUpdate() {
     if (_follow) transform()->set_position(_follow->position() + _offset);

@@ -17,10 +17,12 @@ class SceneFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AssetDatabase::SetContentRoot(dir.path());
-        Testing::WriteFile(dir / "build-list.json", R"({"scenes": ["scenes/Boot", "scenes/Level", "scenes/Bad"]})");
+        Testing::WriteFile(dir / "build-list.json",
+                           R"({"scenes": ["scenes/Boot", "scenes/Level", "scenes/Bad"]})");
         Testing::WriteFile(dir / "scenes/Boot.scene.json", R"({"objects": [{"name": "camera"}]})");
-        Testing::WriteFile(dir / "scenes/Level.scene.json",
-                           R"({"objects": [{"name": "player", "children": [{"name": "gun"}]}, {"name": "enemy"}]})");
+        Testing::WriteFile(
+            dir / "scenes/Level.scene.json",
+            R"({"objects": [{"name": "player", "children": [{"name": "gun"}]}, {"name": "enemy"}]})");
         Testing::WriteFile(dir / "scenes/Bad.scene.json", R"({"objects": [{"name": "half"}, {"name": )");
     }
     static std::vector<std::string> Roots(Scene s) {

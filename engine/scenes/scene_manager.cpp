@@ -66,7 +66,8 @@ ManagerEvents& E() {
 
 void EnsureWired() {
     static const bool wired = [] {
-        PlayerLoop::SetEngineCallback<PlayerLoop::FrameBegin::SceneOperations>(&SceneManager::RunDueOperations);
+        PlayerLoop::SetEngineCallback<PlayerLoop::FrameBegin::SceneOperations>(
+            &SceneManager::RunDueOperations);
         return true;
     }();
     (void)wired;
@@ -90,8 +91,8 @@ std::string NameOf(const std::string& path) {
 // The registry's stand-in scene that exists while nothing is loaded: it has no path and no
 // objects, and goes without an event.
 bool IsPlaceholder(Scene s) {
-    return s.IsValid() && s != SceneRegistry::PersistentScene() && s.name() == "Untitled" && s.path().empty() &&
-           s.buildIndex() < 0 && s.rootCount() == 0;
+    return s.IsValid() && s != SceneRegistry::PersistentScene() && s.name() == "Untitled" &&
+           s.path().empty() && s.buildIndex() < 0 && s.rootCount() == 0;
 }
 
 std::optional<Target> Resolve(const std::string& nameOrPath) {
@@ -116,7 +117,8 @@ std::optional<Target> ResolveOrLog(const std::string& nameOrPath) {
         Debug::LogError("Scene '" + nameOrPath + "' couldn't be loaded: " + e.what());
         return std::nullopt;
     }
-    if (!t) Debug::LogError("Scene '" + nameOrPath + "' couldn't be loaded because it is not in the build list");
+    if (!t)
+        Debug::LogError("Scene '" + nameOrPath + "' couldn't be loaded because it is not in the build list");
     return t;
 }
 
@@ -228,14 +230,24 @@ std::shared_ptr<AsyncOperation> QueueLoad(const std::optional<Target>& t, LoadSc
     return p.op;
 }
 
-bool Unloadable(Scene scene) { return scene.IsValid() && scene != SceneRegistry::PersistentScene(); }
+bool Unloadable(Scene scene) {
+    return scene.IsValid() && scene != SceneRegistry::PersistentScene();
+}
 
 }  // namespace
 
-int SceneManager::sceneCount() { return SceneRegistry::sceneCount(); }
-Scene SceneManager::GetSceneAt(int index) { return SceneRegistry::GetSceneAt(index); }
-int SceneManager::sceneCountInBuildSettings() { return BuildList::Count(); }
-Scene SceneManager::GetActiveScene() { return SceneRegistry::GetActiveScene(); }
+int SceneManager::sceneCount() {
+    return SceneRegistry::sceneCount();
+}
+Scene SceneManager::GetSceneAt(int index) {
+    return SceneRegistry::GetSceneAt(index);
+}
+int SceneManager::sceneCountInBuildSettings() {
+    return BuildList::Count();
+}
+Scene SceneManager::GetActiveScene() {
+    return SceneRegistry::GetActiveScene();
+}
 
 bool SceneManager::SetActiveScene(Scene scene) {
     const Scene previous = SceneRegistry::GetActiveScene();
@@ -251,13 +263,18 @@ Scene SceneManager::GetSceneByPath(const std::string& scenePath) {
     return {};
 }
 
-Scene SceneManager::GetSceneByName(const std::string& name) { return SceneRegistry::GetSceneByName(name); }
-Scene SceneManager::GetSceneByBuildIndex(int buildIndex) { return SceneRegistry::GetSceneByBuildIndex(buildIndex); }
+Scene SceneManager::GetSceneByName(const std::string& name) {
+    return SceneRegistry::GetSceneByName(name);
+}
+Scene SceneManager::GetSceneByBuildIndex(int buildIndex) {
+    return SceneRegistry::GetSceneByBuildIndex(buildIndex);
+}
 
 void SceneManager::MoveGameObjectToScene(const Ref<GameObject>& go, Scene scene) {
     if (!go) throw ArgumentException("The object to move is null or destroyed.", "go");
     if (!Unloadable(scene)) throw ArgumentException("The scene to move to is invalid.", "scene");
-    if (go->transform()->parent()) throw ArgumentException("'" + go->name() + "' is not a root object.", "go");
+    if (go->transform()->parent())
+        throw ArgumentException("'" + go->name() + "' is not a root object.", "go");
     SceneRegistry::MoveRootToScene(go.Get(), scene);
 }
 
@@ -265,9 +282,12 @@ Scene SceneManager::LoadScene(const std::string& sceneNameOrPath, LoadSceneMode 
     return Load(ResolveOrLog(sceneNameOrPath), mode);
 }
 
-Scene SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) { return Load(ResolveIndexOrLog(buildIndex), mode); }
+Scene SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    return Load(ResolveIndexOrLog(buildIndex), mode);
+}
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& sceneNameOrPath, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& sceneNameOrPath,
+                                                             LoadSceneMode mode) {
     return QueueLoad(ResolveOrLog(sceneNameOrPath), mode);
 }
 
@@ -300,22 +320,34 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
     return UnloadSceneAsync(scene);
 }
 
-int SceneManager::loadFrames() { return S().loadFrames; }
+int SceneManager::loadFrames() {
+    return S().loadFrames;
+}
 void SceneManager::set_loadFrames(int frames) {
     if (frames < 1) throw ArgumentOutOfRangeException("loadFrames must be at least 1", "frames");
     S().loadFrames = frames;
 }
-int SceneManager::unloadFrames() { return S().unloadFrames; }
+int SceneManager::unloadFrames() {
+    return S().unloadFrames;
+}
 void SceneManager::set_unloadFrames(int frames) {
     if (frames < 1) throw ArgumentOutOfRangeException("unloadFrames must be at least 1", "frames");
     S().unloadFrames = frames;
 }
 
-Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return E().loaded; }
-Event<Scene>& SceneManager::sceneUnloaded() { return E().unloaded; }
-Event<Scene, Scene>& SceneManager::activeSceneChanged() { return E().activeChanged; }
+Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
+    return E().loaded;
+}
+Event<Scene>& SceneManager::sceneUnloaded() {
+    return E().unloaded;
+}
+Event<Scene, Scene>& SceneManager::activeSceneChanged() {
+    return E().activeChanged;
+}
 
-void SceneManager::SetObjectLoader(ObjectLoader loader) { S().loader = std::move(loader); }
+void SceneManager::SetObjectLoader(ObjectLoader loader) {
+    S().loader = std::move(loader);
+}
 
 void SceneManager::RunDueOperations() {
     auto& s = S();

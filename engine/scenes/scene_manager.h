@@ -60,7 +60,8 @@ public:
     // Null (with an error logged) outside the build list.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& sceneNameOrPath,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
     // Null (with an error logged) for an invalid, unloaded or persistent scene.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& sceneNameOrPath);

@@ -44,7 +44,9 @@ public:
     void OnDestroy() override { gTrace.push_back(id + ".OnDestroy"); }
 };
 
-std::string Label(Scene s) { return s.IsValid() ? s.name() : std::string("-"); }
+std::string Label(Scene s) {
+    return s.IsValid() ? s.name() : std::string("-");
+}
 
 class SceneManagerTest : public ::testing::Test {
 protected:
@@ -52,9 +54,7 @@ protected:
         gTrace.clear();
         BuildList::Set({"scenes/Boot", "scenes/Menu", "levels/Level_01", "scenes/Broken"});
         // Each scene: its objects by name; a probe per object, id "<object>".
-        recipes = {{"scenes/Boot", {"b1"}},
-                   {"scenes/Menu", {"m1", "m2"}},
-                   {"levels/Level_01", {"l1"}}};
+        recipes = {{"scenes/Boot", {"b1"}}, {"scenes/Menu", {"m1", "m2"}}, {"levels/Level_01", {"l1"}}};
         SceneManager::SetObjectLoader([this](const std::string& path, Scene target) {
             auto it = recipes.find(path);
             if (it == recipes.end()) throw Exception("no scene file for this path");
@@ -63,16 +63,16 @@ protected:
                 auto go = GameObject::Create(name, target);
                 auto probe = go->AddComponent<Probe>();
                 probe->id = name;
-                if (auto hook = awakeHooks.find(name); hook != awakeHooks.end()) probe->onAwake = hook->second;
+                if (auto hook = awakeHooks.find(name); hook != awakeHooks.end())
+                    probe->onAwake = hook->second;
             }
         });
-        SceneManager::sceneLoaded() += [](Scene s, LoadSceneMode m) {
-            gTrace.push_back("loaded " + Label(s) + " " + ToString(m));
-        };
-        SceneManager::sceneUnloaded() += [](Scene s) { gTrace.push_back("unloaded " + s.name() + " " + s.path()); };
-        SceneManager::activeSceneChanged() += [](Scene from, Scene to) {
-            gTrace.push_back("active " + Label(from) + " -> " + Label(to));
-        };
+        SceneManager::sceneLoaded() +=
+            [](Scene s, LoadSceneMode m) { gTrace.push_back("loaded " + Label(s) + " " + ToString(m)); };
+        SceneManager::sceneUnloaded() +=
+            [](Scene s) { gTrace.push_back("unloaded " + s.name() + " " + s.path()); };
+        SceneManager::activeSceneChanged() +=
+            [](Scene from, Scene to) { gTrace.push_back("active " + Label(from) + " -> " + Label(to)); };
     }
 
     static void Frame() { Step(1.0 / 60.0); }
@@ -96,9 +96,10 @@ TEST_F(SceneManagerTest, SingleLoadReplacesEveryLoadedSceneInsideTheCallButKeeps
 
     gTrace.clear();
     Scene level = SceneManager::LoadScene(2);
-    EXPECT_THAT(gTrace, ElementsAre("b1.OnDisable", "b1.OnDestroy", "unloaded Boot scenes/Boot", "m1.OnDisable",
-                                    "m1.OnDestroy", "m2.OnDisable", "m2.OnDestroy", "unloaded Menu scenes/Menu",
-                                    "l1.Awake", "l1.OnEnable", "active - -> Level_01", "loaded Level_01 Single"))
+    EXPECT_THAT(gTrace,
+                ElementsAre("b1.OnDisable", "b1.OnDestroy", "unloaded Boot scenes/Boot", "m1.OnDisable",
+                            "m1.OnDestroy", "m2.OnDisable", "m2.OnDestroy", "unloaded Menu scenes/Menu",
+                            "l1.Awake", "l1.OnEnable", "active - -> Level_01", "loaded Level_01 Single"))
         << "an unloaded previous scene reads as invalid";
     EXPECT_FALSE(boot.IsValid());
     EXPECT_EQ(SceneManager::sceneCount(), 1);
@@ -119,7 +120,8 @@ TEST_F(SceneManagerTest, AdditiveLoadsKeepTheActiveSceneAndEachLoadMakesNewCopie
     EXPECT_EQ(SceneManager::GetActiveScene(), first) << "the first scene becomes active even when additive";
     gTrace.clear();
     Scene second = SceneManager::LoadScene("scenes/Menu", LoadSceneMode::Additive);
-    EXPECT_THAT(gTrace, ElementsAre("m1.Awake", "m2.Awake", "m1.OnEnable", "m2.OnEnable", "loaded Menu Additive"));
+    EXPECT_THAT(gTrace,
+                ElementsAre("m1.Awake", "m2.Awake", "m1.OnEnable", "m2.OnEnable", "loaded Menu Additive"));
     EXPECT_NE(first, second);
     EXPECT_EQ(SceneManager::GetActiveScene(), first);
     EXPECT_EQ(SceneManager::sceneCount(), 2);
@@ -179,7 +181,8 @@ TEST_F(SceneManagerTest, AsyncLoadCompletesAfterLoadFramesBeforeTheAwaitingRouti
     const int requested = Time::frameCount();
     auto op = SceneManager::LoadSceneAsync("Level_01", LoadSceneMode::Additive);
     ASSERT_NE(op, nullptr);
-    op->completed() += [](AsyncOperation& o) { gTrace.push_back("completed " + std::to_string(o.progress())); };
+    op->completed() +=
+        [](AsyncOperation& o) { gTrace.push_back("completed " + std::to_string(o.progress())); };
     int resumedAt = 0;
     probe->StartCoroutine([](std::shared_ptr<AsyncOperation> o, int& at) -> Routine {
         co_await o;
@@ -196,8 +199,8 @@ TEST_F(SceneManagerTest, AsyncLoadCompletesAfterLoadFramesBeforeTheAwaitingRouti
     Frame();
     EXPECT_TRUE(op->isDone());
     EXPECT_EQ(resumedAt, requested + 3);
-    EXPECT_THAT(gTrace, ElementsAre("l1.Awake", "l1.OnEnable", "loaded Level_01 Additive", "completed 1.000000",
-                                    "l1.Start", "resumed"));
+    EXPECT_THAT(gTrace, ElementsAre("l1.Awake", "l1.OnEnable", "loaded Level_01 Additive",
+                                    "completed 1.000000", "l1.Start", "resumed"));
 }
 
 TEST_F(SceneManagerTest, HeldActivationWaitsAndHoldsBackLaterOperations) {
@@ -216,9 +219,9 @@ TEST_F(SceneManagerTest, HeldActivationWaitsAndHoldsBackLaterOperations) {
     gTrace.clear();
     Frame();
     EXPECT_TRUE(load->isDone() && unload->isDone());
-    EXPECT_THAT(gTrace, ElementsAre("m1.Awake", "m2.Awake", "m1.OnEnable", "m2.OnEnable", "loaded Menu Additive",
-                                    "b1.OnDisable", "b1.OnDestroy", "unloaded Boot scenes/Boot",
-                                    "active - -> Menu", "m1.Start", "m2.Start"));
+    EXPECT_THAT(gTrace, ElementsAre("m1.Awake", "m2.Awake", "m1.OnEnable", "m2.OnEnable",
+                                    "loaded Menu Additive", "b1.OnDisable", "b1.OnDestroy",
+                                    "unloaded Boot scenes/Boot", "active - -> Menu", "m1.Start", "m2.Start"));
 }
 
 TEST_F(SceneManagerTest, UnloadingTheActiveSceneHandsActivityToTheFirstRemainingScene) {
@@ -248,8 +251,7 @@ TEST_F(SceneManagerTest, SetActiveSceneAndMovingObjectsBetweenScenes) {
     EXPECT_TRUE(SceneManager::SetActiveScene(menu));
     EXPECT_FALSE(SceneManager::SetActiveScene(SceneRegistry::PersistentScene()));
     EXPECT_FALSE(SceneManager::SetActiveScene(Scene{}));
-    EXPECT_THAT(gTrace, ElementsAre("active Boot -> Menu"))
-        << "one event, for the one change";
+    EXPECT_THAT(gTrace, ElementsAre("active Boot -> Menu")) << "one event, for the one change";
     EXPECT_EQ(GameObject::Create("made after")->scene(), menu) << "new objects land in the active scene";
 
     auto b1 = boot.GetRootGameObjects()[0];
@@ -272,8 +274,9 @@ TEST_F(SceneManagerTest, ALoadAskedForDuringAnAwakeRunsOnceTheCurrentLoadEnds) {
         if (s.name() == "Menu") throw std::runtime_error("handler failed");
     };
     Scene boot = SceneManager::LoadScene("scenes/Boot");
-    EXPECT_THAT(gTrace, ElementsAre("b1.Awake", "b1.OnEnable", "active - -> Boot", "loaded Boot Single", "m1.Awake",
-                                    "m2.Awake", "m1.OnEnable", "m2.OnEnable", "loaded Menu Additive"));
+    EXPECT_THAT(gTrace,
+                ElementsAre("b1.Awake", "b1.OnEnable", "active - -> Boot", "loaded Boot Single", "m1.Awake",
+                            "m2.Awake", "m1.OnEnable", "m2.OnEnable", "loaded Menu Additive"));
     EXPECT_EQ(SceneManager::sceneCount(), 2);
     EXPECT_EQ(SceneManager::GetActiveScene(), boot);
     EXPECT_THAT(Debug::CapturedMessages(LogType::Exception), ElementsAre(HasSubstr("handler failed")))
@@ -286,10 +289,11 @@ TEST_F(SceneManagerTest, ALoadAskedForDuringAnAwakeRunsOnceTheCurrentLoadEnds) {
     };
     gTrace.clear();
     SceneManager::LoadScene("scenes/Menu");
-    EXPECT_THAT(gTrace, ElementsAre("b1.OnDisable", "b1.OnDestroy", "unloaded Boot scenes/Boot", "m1.OnDisable",
-                                    "m1.OnDestroy", "m2.OnDisable", "m2.OnDestroy", "unloaded Menu scenes/Menu",
-                                    "m1.Awake", "m2.Awake", "m1.OnEnable", "m2.OnEnable", "active - -> Menu",
-                                    "loaded Menu Single", "l1.Awake", "l1.OnEnable", "loaded Level_01 Additive"));
+    EXPECT_THAT(gTrace,
+                ElementsAre("b1.OnDisable", "b1.OnDestroy", "unloaded Boot scenes/Boot", "m1.OnDisable",
+                            "m1.OnDestroy", "m2.OnDisable", "m2.OnDestroy", "unloaded Menu scenes/Menu",
+                            "m1.Awake", "m2.Awake", "m1.OnEnable", "m2.OnEnable", "active - -> Menu",
+                            "loaded Menu Single", "l1.Awake", "l1.OnEnable", "loaded Level_01 Additive"));
     EXPECT_EQ(SceneManager::sceneCount(), 2);
 }
 

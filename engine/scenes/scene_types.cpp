@@ -4,6 +4,8 @@
 
 namespace Engine {
 
-void RegisterSceneTypes() { (void)TypeOf<LoadSceneMode>(); }
+void RegisterSceneTypes() {
+    (void)TypeOf<LoadSceneMode>();
+}
 
 }  // namespace Engine

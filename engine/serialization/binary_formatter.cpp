@@ -26,7 +26,9 @@ NrbfGraph BinaryFormatter::ToGraph(const Boxed& root) const {
     return TypedCodec::WriteGraph(*this, root);
 }
 
-Boxed BinaryFormatter::FromGraph(const NrbfGraph& graph) const { return TypedCodec::ReadGraph(*this, graph); }
+Boxed BinaryFormatter::FromGraph(const NrbfGraph& graph) const {
+    return TypedCodec::ReadGraph(*this, graph);
+}
 
 const Type* BinaryFormatter::ResolveType(const std::string& library, const std::string& typeName) {
     bool touched = false;
@@ -35,8 +37,10 @@ const Type* BinaryFormatter::ResolveType(const std::string& library, const std::
 
 void BinaryFormatter::SetSurrogate(const Type* type, std::shared_ptr<ISurrogate> surrogate) {
     if (!type) throw ArgumentNullException("Value cannot be null.", "type");
-    if (surrogate) _surrogates[type] = std::move(surrogate);
-    else _surrogates.erase(type);
+    if (surrogate)
+        _surrogates[type] = std::move(surrogate);
+    else
+        _surrogates.erase(type);
 }
 
 const ISurrogate* BinaryFormatter::SurrogateFor(const Type* type) const {

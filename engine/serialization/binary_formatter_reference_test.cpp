@@ -84,16 +84,17 @@ std::vector<FileCase> Cases() {
           {"cell", Boxed::From(Vector3Int(-1, 0, 7))},
           {"rotation", Boxed::From(Quaternion(0.0f, half, 0.0f, half))}}},
         {"records.save",
-         {{"item", Shared(TaggedOpenableItem{0.5f, false, std::make_shared<RuntimeItem>(RuntimeItem{"sword"})})},
+         {{"item",
+           Shared(TaggedOpenableItem{0.5f, false, std::make_shared<RuntimeItem>(RuntimeItem{"sword"})})},
           {"empty-slot", Shared(TaggedOpenableItem{1.0f, true, std::make_shared<RuntimeItem>()})},
           {"state", Boxed::From(ItemPersistentState{true})},
-          {"nested", BoxedArray::From(std::vector<Entry>{
-                         {"inner", Boxed::From(1)},
-                         {"equipped", Shared(EquippedItems{{"sword", "", ""}, 2})}})},
+          {"nested",
+           BoxedArray::From(std::vector<Entry>{{"inner", Boxed::From(1)},
+                                               {"equipped", Shared(EquippedItems{{"sword", "", ""}, 2})}})},
           {"selected-indexes", Boxed::From(IntSet{5, 1, 3})},
           {"ints-array", BoxedArray::From(std::vector<int>{4, 5, 6})},
-          {"objects-array", BoxedArray::Make(Builtin::Object(), {Boxed::From(1), Boxed::From("two"), Boxed(), Boxed(),
-                                                                 Boxed(), Boxed::From(3.0f)})}}},
+          {"objects-array", BoxedArray::Make(Builtin::Object(), {Boxed::From(1), Boxed::From("two"), Boxed(),
+                                                                 Boxed(), Boxed(), Boxed::From(3.0f)})}}},
     };
 }
 
@@ -135,14 +136,16 @@ TEST(TypedReference, BinderSeesClassesNamedOnlyInMemberTypes) {
     formatter.Deserialize(Testing::ReadTestFile("data-model.save"));
     const std::string game = "Game.Scripts.Runtime, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     auto seen = [&](const std::string& library, const std::string& type) {
-        return std::find(binder->pairs.begin(), binder->pairs.end(), std::make_pair(library, type)) != binder->pairs.end();
+        return std::find(binder->pairs.begin(), binder->pairs.end(), std::make_pair(library, type)) !=
+               binder->pairs.end();
     };
     EXPECT_TRUE(seen(game, "Game.Scripts.Runtime.Items.Kind[]"));
     EXPECT_TRUE(seen(game, "Game.Scripts.Runtime.Items.Kind"));
     // System classes are asked about with the core library's name.
-    EXPECT_TRUE(seen("mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089",
-                     "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
-                     "PublicKeyToken=b77a5c561934e089]]"));
+    EXPECT_TRUE(
+        seen("mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089",
+             "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
+             "PublicKeyToken=b77a5c561934e089]]"));
 }
 
 }  // namespace

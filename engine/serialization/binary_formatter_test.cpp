@@ -53,7 +53,9 @@ struct NotSaved {
     ENGINE_RECORD(NotSaved, void, "FormatterTest.NotSaved", "Game.Scripts.Runtime")
     int a = 1;
 };
-void NotSaved::Describe(TypeBuilder<NotSaved>& t) { t.Field("a", &NotSaved::a).Public(); }
+void NotSaved::Describe(TypeBuilder<NotSaved>& t) {
+    t.Field("a", &NotSaved::a).Public();
+}
 
 struct Inner {
     ENGINE_RECORD(Inner, void, "FormatterTest.Inner", "Game.Scripts.Runtime")
@@ -146,7 +148,12 @@ TEST_F(Formatter, RecordsTakeHookDefaultsForMissingMembersAndIgnoreExtraOnes) {
     };
     const Case cases[] = {
         {"older stream", {{"Count", true}}, 3, 5, 0, "default"},
-        {"current stream", {{"Count", true}, {"Bonus", true}, {"Label", true}, {"Extra", true}}, 3, 8, 2, "stored"},
+        {"current stream",
+         {{"Count", true}, {"Bonus", true}, {"Label", true}, {"Extra", true}},
+         3,
+         8,
+         2,
+         "stored"},
         {"newer stream", {{"Gone", true}, {"Count", true}, {"Later", true}}, 3, 5, 0, "default"},
     };
     for (const Case& c : cases) {
@@ -154,10 +161,14 @@ TEST_F(Formatter, RecordsTakeHookDefaultsForMissingMembersAndIgnoreExtraOnes) {
         GraphBuilder b;
         std::vector<std::pair<std::string, NrbfValue>> members;
         for (auto& [name, stored] : c.members) {
-            if (name == "Count") members.emplace_back(name, I32(3));
-            else if (name == "Bonus") members.emplace_back(name, I32(8));
-            else if (name == "Extra") members.emplace_back(name, I32(2));
-            else members.emplace_back(name, b.Str("stored"));
+            if (name == "Count")
+                members.emplace_back(name, I32(3));
+            else if (name == "Bonus")
+                members.emplace_back(name, I32(8));
+            else if (name == "Extra")
+                members.emplace_back(name, I32(2));
+            else
+                members.emplace_back(name, b.Str("stored"));
         }
         Boxed box = formatter.FromGraph(b.Root(b.Class("FormatterTest.Adaptable", kGameLibrary, members)));
         auto a = box.Get<std::shared_ptr<Adaptable>>();
@@ -166,7 +177,8 @@ TEST_F(Formatter, RecordsTakeHookDefaultsForMissingMembersAndIgnoreExtraOnes) {
         EXPECT_EQ(a->Count, c.count);
         EXPECT_EQ(a->Bonus, c.bonus);
         EXPECT_EQ(a->Label, c.label);
-        EXPECT_EQ(a->Extra, c.extra) << "a member the stream lacks keeps its zero, not the constructor's value";
+        EXPECT_EQ(a->Extra, c.extra)
+            << "a member the stream lacks keeps its zero, not the constructor's value";
     }
 }
 
@@ -181,7 +193,8 @@ TEST_F(Formatter, AMemberOfTheWrongTypeIsRefused) {
         {"Count", [](GraphBuilder&) { return NrbfValue::Null(); }},
         {"Count", [](GraphBuilder& b) { return b.Str("3"); }},
         {"Label", [](GraphBuilder&) { return I32(1); }},
-        {"Label", [](GraphBuilder& b) { return b.Class("Game.Scripts.Runtime.Items.RuntimeItem", kGameLibrary, {}); }},
+        {"Label",
+         [](GraphBuilder& b) { return b.Class("Game.Scripts.Runtime.Items.RuntimeItem", kGameLibrary, {}); }},
     };
     for (const Case& c : cases) {
         GraphBuilder b;
@@ -212,7 +225,8 @@ public:
         return BinaryFormatter::ResolveType(lib, name);
     }
     static std::string Replace(std::string s, const std::string& from, const std::string& to) {
-        for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+        for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+            s.replace(at, from.size(), to);
         return s;
     }
 };
@@ -221,7 +235,8 @@ TEST_F(Formatter, ABinderRenamesClassesAndGenericArguments) {
     auto binder = std::make_shared<RenamingBinder>();
     const std::string oldLib = "Old.Lib, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     binder->libraries = {{oldLib, kGameLibrary}};
-    binder->renames = {{"Old.Items.", "FormatterTest."}, {"Old.Kinds.", "Game.Scripts.Runtime.Items."},
+    binder->renames = {{"Old.Items.", "FormatterTest."},
+                       {"Old.Kinds.", "Game.Scripts.Runtime.Items."},
                        {"Old.Lib", "Game.Scripts.Runtime"}};
     formatter.SetBinder(binder);
 
@@ -238,7 +253,9 @@ TEST_F(Formatter, ABinderRenamesClassesAndGenericArguments) {
                               {l.Class("Old.Kinds.Kind", oldLib, {{"value__", I32(7)}})});
     NrbfGraph list = l.Root(l.Class("System.Collections.Generic.List`1[[Old.Kinds.Kind, " + oldLib + "]]", "",
                                     {{"_items", kinds}, {"_size", I32(1)}, {"_version", I32(1)}}));
-    EXPECT_EQ(Testing::BoxedDifference(formatter.FromGraph(list), Boxed::From(std::vector<SaveTest::Kind>{SaveTest::Kind::Hand})), "");
+    EXPECT_EQ(Testing::BoxedDifference(formatter.FromGraph(list),
+                                       Boxed::From(std::vector<SaveTest::Kind>{SaveTest::Kind::Hand})),
+              "");
 }
 
 // Sends one name to a type of its choice.
@@ -263,14 +280,16 @@ TEST_F(Formatter, OnlySaveTypesAreCreatedAlsoAfterRenaming) {
         const char* error;
     };
     const Case cases[] = {
-        {"Engine.ConfigAsset", "Engine, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", nullptr, refused},
+        {"Engine.ConfigAsset", "Engine, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", nullptr,
+         refused},
         {"Engine.Object", "Engine", nullptr, refused},
         {"Looks.Harmless", kGameLibrary, TypeOf<ConfigAsset>(), refused},
         {"Looks.Harmless", kGameLibrary, TypeOf<NotSaved>(), refused},
         {"FormatterTest.NotSaved", kGameLibrary, nullptr, refused},
         {"Nobody.Knows", kGameLibrary, nullptr, unknown},
         // Right name, wrong library.
-        {"FormatterTest.Adaptable", "Other.Lib, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", nullptr, unknown},
+        {"FormatterTest.Adaptable", "Other.Lib, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
+         nullptr, unknown},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,14 +313,16 @@ TEST_F(Formatter, WritingRefusesWhatCannotBeRead) {
         Boxed::From(std::make_shared<NotSaved>()),
         BoxedArray::From(std::vector<SaveTest::Entry>{{"asset", Boxed::From(Ref<ConfigAsset>(&asset))}}),
     };
-    for (const Boxed& v : refused) EXPECT_THROW(formatter.Serialize(v), SerializationException) << v.GetType()->FullName();
+    for (const Boxed& v : refused)
+        EXPECT_THROW(formatter.Serialize(v), SerializationException) << v.GetType()->FullName();
     EXPECT_THROW(formatter.Serialize(Boxed()), ArgumentNullException);
 }
 
 // ---- shapes written ----
 
 TEST_F(Formatter, WritesTheLayersShapes) {
-    const std::string mscorlib = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+    const std::string mscorlib =
+        "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
     const auto i32 = NrbfMemberType::Primitive(NrbfPrimitiveType::Int32);
     const auto f32 = NrbfMemberType::Primitive(NrbfPrimitiveType::Single);
     struct Case {
@@ -311,25 +332,51 @@ TEST_F(Formatter, WritesTheLayersShapes) {
         std::vector<NrbfMemberType> types;
     };
     const std::vector<Case> cases = {
-        {Boxed::From(SaveTest::Kind::Hand), "Game.Scripts.Runtime.Items.Kind", kGameLibrary, {"value__"}, {i32}},
-        {Boxed::From(std::vector<int>{1, 2}), "System.Collections.Generic.List`1[[System.Int32, " + mscorlib + "]]", "",
-         {"items", "size"}, {NrbfMemberType::PrimitiveArray(NrbfPrimitiveType::Int32), i32}},
-        {Boxed::From(std::vector<std::string>{"a"}), "System.Collections.Generic.List`1[[System.String, " + mscorlib + "]]",
-         "", {"items", "size"}, {NrbfMemberType::StringArray(), i32}},
+        {Boxed::From(SaveTest::Kind::Hand),
+         "Game.Scripts.Runtime.Items.Kind",
+         kGameLibrary,
+         {"value__"},
+         {i32}},
+        {Boxed::From(std::vector<int>{1, 2}),
+         "System.Collections.Generic.List`1[[System.Int32, " + mscorlib + "]]",
+         "",
+         {"items", "size"},
+         {NrbfMemberType::PrimitiveArray(NrbfPrimitiveType::Int32), i32}},
+        {Boxed::From(std::vector<std::string>{"a"}),
+         "System.Collections.Generic.List`1[[System.String, " + mscorlib + "]]",
+         "",
+         {"items", "size"},
+         {NrbfMemberType::StringArray(), i32}},
         {Boxed::From(std::vector<SaveTest::Kind>{}),
-         std::string("System.Collections.Generic.List`1[[Game.Scripts.Runtime.Items.Kind, ") + kGameLibrary + "]]", "",
-         {"items", "size"}, {NrbfMemberType::Class("Game.Scripts.Runtime.Items.Kind[]", kGameLibrary), i32}},
-        {Boxed::From(IntSet{5, 1, 3}), "System.Collections.Generic.HashSet`1[[System.Int32, " + mscorlib + "]]",
-         "System.Core, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089", {"elements"},
+         std::string("System.Collections.Generic.List`1[[Game.Scripts.Runtime.Items.Kind, ") + kGameLibrary +
+             "]]",
+         "",
+         {"items", "size"},
+         {NrbfMemberType::Class("Game.Scripts.Runtime.Items.Kind[]", kGameLibrary), i32}},
+        {Boxed::From(IntSet{5, 1, 3}),
+         "System.Collections.Generic.HashSet`1[[System.Int32, " + mscorlib + "]]",
+         "System.Core, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089",
+         {"elements"},
          {NrbfMemberType::PrimitiveArray(NrbfPrimitiveType::Int32)}},
-        {Boxed::From(Vector3(1, 2, 3)), "Engine.Vector3", "Engine, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
-         {"x", "y", "z"}, {f32, f32, f32}},
-        {Boxed::From(Vector3Int(1, 2, 3)), "Engine.Vector3Int", "Engine, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
-         {"x", "y", "z"}, {i32, i32, i32}},
-        {Boxed::From(Quaternion(0, 0, 0, 1)), "Engine.Quaternion", "Engine, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
-         {"x", "y", "z", "w"}, {f32, f32, f32, f32}},
-        {Boxed::From(SaveTest::Entry{"k", Boxed::From(1)}), "Tarnwick.Saving.Runtime.AdaptableSave+Entry",
-         "Tarnwick.Saving.Runtime, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", {"key", "value"},
+        {Boxed::From(Vector3(1, 2, 3)),
+         "Engine.Vector3",
+         "Engine, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
+         {"x", "y", "z"},
+         {f32, f32, f32}},
+        {Boxed::From(Vector3Int(1, 2, 3)),
+         "Engine.Vector3Int",
+         "Engine, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
+         {"x", "y", "z"},
+         {i32, i32, i32}},
+        {Boxed::From(Quaternion(0, 0, 0, 1)),
+         "Engine.Quaternion",
+         "Engine, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
+         {"x", "y", "z", "w"},
+         {f32, f32, f32, f32}},
+        {Boxed::From(SaveTest::Entry{"k", Boxed::From(1)}),
+         "Tarnwick.Saving.Runtime.AdaptableSave+Entry",
+         "Tarnwick.Saving.Runtime, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
+         {"key", "value"},
          {NrbfMemberType::String(), NrbfMemberType::Object()}},
     };
     for (const Case& c : cases) {
@@ -345,9 +392,11 @@ TEST_F(Formatter, WritesTheLayersShapes) {
 
     // A set's elements in insertion order; a list's items and size.
     NrbfGraph set = formatter.ToGraph(Boxed::From(IntSet{5, 1, 3}));
-    EXPECT_EQ(set.At(set.Root().AsClass()->values[0].id).AsArray()->elements, (std::vector<NrbfValue>{I32(5), I32(1), I32(3)}));
+    EXPECT_EQ(set.At(set.Root().AsClass()->values[0].id).AsArray()->elements,
+              (std::vector<NrbfValue>{I32(5), I32(1), I32(3)}));
     NrbfGraph list = formatter.ToGraph(Boxed::From(std::vector<int>{4, 6}));
-    EXPECT_EQ(list.At(list.Root().AsClass()->values[0].id).AsArray()->elements, (std::vector<NrbfValue>{I32(4), I32(6)}));
+    EXPECT_EQ(list.At(list.Root().AsClass()->values[0].id).AsArray()->elements,
+              (std::vector<NrbfValue>{I32(4), I32(6)}));
     EXPECT_EQ(list.Root().AsClass()->values[1], I32(2));
 }
 
@@ -394,8 +443,9 @@ TEST_F(Formatter, ValuesComeBackWithTheirExactTypes) {
         Boxed::From(std::vector<std::uint8_t>{1, 2, 3}),
         BoxedArray::From(std::vector<int>{4, 5, 6}),
         BoxedArray::From(std::vector<std::optional<std::string>>{"a", std::nullopt}),
-        BoxedArray::Make(Builtin::Object(), {Boxed::From(1), Boxed::From("two"), Boxed(), Boxed::From(SaveTest::Kind::Hand),
-                                             Boxed::From(Vector3(0, 1, 0)), BoxedArray::From(std::vector<float>{2})}),
+        BoxedArray::Make(Builtin::Object(),
+                         {Boxed::From(1), Boxed::From("two"), Boxed(), Boxed::From(SaveTest::Kind::Hand),
+                          Boxed::From(Vector3(0, 1, 0)), BoxedArray::From(std::vector<float>{2})}),
         BoxedArray::From(std::vector<SaveTest::Entry>{{"profile", Boxed::From(p)}, {"none", Boxed()}}),
         Boxed::From(p),
         Boxed::From(Profile{}),
@@ -408,7 +458,8 @@ TEST_F(Formatter, ValuesComeBackWithTheirExactTypes) {
 
 TEST_F(Formatter, SharedRecordsStaySharedAndCyclesAreRefused) {
     auto shared = std::make_shared<Node>(Node{1, nullptr});
-    Boxed entries = BoxedArray::From(std::vector<SaveTest::Entry>{{"a", Boxed::From(shared)}, {"b", Boxed::From(shared)}});
+    Boxed entries = BoxedArray::From(
+        std::vector<SaveTest::Entry>{{"a", Boxed::From(shared)}, {"b", Boxed::From(shared)}});
     auto back = BoxedArray::To<SaveTest::Entry>(RoundTrip(entries));
     ASSERT_EQ(back.size(), 2u);
     EXPECT_NE(back[0].value.Pointer(), nullptr);
@@ -425,9 +476,11 @@ TEST_F(Formatter, SharedRecordsStaySharedAndCyclesAreRefused) {
 
 TEST_F(Formatter, JaggedArraysAreWrittenAsTheFormatDefinesThem) {
     const Boxed values[] = {
-        BoxedArray::Make(BoxedArray::TypeFor(Builtin::Int32()),
-                         {BoxedArray::From(std::vector<int>{1, 2}), Boxed(), BoxedArray::From(std::vector<int>{3})}),
-        BoxedArray::Make(BoxedArray::TypeFor(Builtin::String()), {BoxedArray::From(std::vector<std::string>{"a", "b"})}),
+        BoxedArray::Make(
+            BoxedArray::TypeFor(Builtin::Int32()),
+            {BoxedArray::From(std::vector<int>{1, 2}), Boxed(), BoxedArray::From(std::vector<int>{3})}),
+        BoxedArray::Make(BoxedArray::TypeFor(Builtin::String()),
+                         {BoxedArray::From(std::vector<std::string>{"a", "b"})}),
         BoxedArray::Make(BoxedArray::TypeFor(Builtin::Object()),
                          {BoxedArray::Make(Builtin::Object(), {Boxed::From(1), Boxed::From("x")})}),
     };
@@ -481,9 +534,11 @@ TEST_F(Formatter, ArraysFillListFields) {
 
 TEST_F(Formatter, MalformedShapesAreRefused) {
     const std::string listOfInt =
-        "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
+        "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
+        "PublicKeyToken=b77a5c561934e089]]";
     const std::string listOfString =
-        "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
+        "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
+        "PublicKeyToken=b77a5c561934e089]]";
     const auto ints = NrbfMemberType::Primitive(NrbfPrimitiveType::Int32);
     struct Case {
         const char* what;
@@ -529,21 +584,26 @@ TEST_F(Formatter, MalformedShapesAreRefused) {
         {"surrogate member missing",
          [](const std::string&, const std::string&, const NrbfMemberType&) {
              GraphBuilder b;
-             return b.Root(b.Class("Engine.Quaternion", "Engine", {{"x", F32(0)}, {"y", F32(0)}, {"z", F32(0)}}));
+             return b.Root(
+                 b.Class("Engine.Quaternion", "Engine", {{"x", F32(0)}, {"y", F32(0)}, {"z", F32(0)}}));
          }},
         {"surrogate member of another type",
          [](const std::string&, const std::string&, const NrbfMemberType&) {
              GraphBuilder b;
-             return b.Root(b.Class("Engine.Vector3Int", "Engine", {{"x", I32(0)}, {"y", I32(0)}, {"z", F32(0)}}));
+             return b.Root(
+                 b.Class("Engine.Vector3Int", "Engine", {{"x", I32(0)}, {"y", I32(0)}, {"z", F32(0)}}));
          }},
         {"null in an entry array",
          [](const std::string&, const std::string&, const NrbfMemberType&) {
              GraphBuilder b;
-             return b.Root(b.Array(NrbfMemberType::Class("Tarnwick.Saving.Runtime.AdaptableSave+Entry", "Tarnwick.Saving.Runtime"),
+             return b.Root(b.Array(NrbfMemberType::Class("Tarnwick.Saving.Runtime.AdaptableSave+Entry",
+                                                         "Tarnwick.Saving.Runtime"),
                                    {NrbfValue::Null()}));
          }},
     };
-    for (const Case& c : cases) EXPECT_THROW(formatter.FromGraph(c.graph(listOfInt, listOfString, ints)), SerializationException) << c.what;
+    for (const Case& c : cases)
+        EXPECT_THROW(formatter.FromGraph(c.graph(listOfInt, listOfString, ints)), SerializationException)
+            << c.what;
     const std::vector<uint8_t> garbage = {0, 1, 0, 0, 0, 0xFF, 0xFF};
     EXPECT_THROW(formatter.Deserialize(garbage), SerializationException);
 }

@@ -37,7 +37,8 @@ const Type* BoxedArray::TypeFor(const Type* element) {
     auto it = t.byElement.find(element);
     if (it != t.byElement.end()) return it->second;
     Type* type = detail::TypeAccess::New(element->FullName() + "[]", element->Module());
-    detail::TypeAccess::SetFlags(*type, false, element->IsSerializable(), element->IsSaveRecord() || element == Builtin::Object());
+    detail::TypeAccess::SetFlags(*type, false, element->IsSerializable(),
+                                 element->IsSaveRecord() || element == Builtin::Object());
     detail::TypeAccess::Finish(*type);
     Type::Register(type);
     t.byElement.emplace(element, type);
@@ -54,13 +55,16 @@ const Type* BoxedArray::ElementType(const Type* arrayType) {
 
 Boxed BoxedArray::Make(const Type* element, std::vector<Boxed> elements) {
     if (!element) throw ArgumentNullException("Value cannot be null.", "element");
-    if (element == Builtin::Byte()) throw ArgumentException("Byte[] is a list box, not an element array.", "element");
+    if (element == Builtin::Byte())
+        throw ArgumentException("Byte[] is a list box, not an element array.", "element");
     for (const Boxed& e : elements)
         if (!Accepts(element, e))
-            throw ArgumentException("An element of type '" + (e.IsNull() ? std::string("null") : e.GetType()->FullName()) +
+            throw ArgumentException("An element of type '" +
+                                    (e.IsNull() ? std::string("null") : e.GetType()->FullName()) +
                                     "' cannot be stored in an array of '" + element->FullName() + "'.");
     const Type* type = TypeFor(element);
-    return Boxed::Make(type, std::shared_ptr<void>(std::make_shared<std::vector<Boxed>>(std::move(elements))));
+    return Boxed::Make(type,
+                       std::shared_ptr<void>(std::make_shared<std::vector<Boxed>>(std::move(elements))));
 }
 
 const std::vector<Boxed>& BoxedArray::Elements(const Boxed& array) {

@@ -13,7 +13,8 @@ void NrbfByteReader::FailAt(size_t offset, const std::string& reason) {
 
 void NrbfByteReader::Need(size_t n) const {
     if (Remaining() < n) {
-        Fail("truncated stream: " + std::to_string(n) + " bytes needed, " + std::to_string(Remaining()) + " left");
+        Fail("truncated stream: " + std::to_string(n) + " bytes needed, " + std::to_string(Remaining()) +
+             " left");
     }
 }
 
@@ -39,9 +40,11 @@ std::string NrbfByteReader::String() {
         if (shift == 28 && (b & 0x78)) FailAt(at, "string length prefix out of range");
         if (!(b & 0x80)) break;
     }
-    if (length > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) FailAt(at, "negative string length");
+    if (length > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
+        FailAt(at, "negative string length");
     if (length > Remaining()) {
-        FailAt(at, "string length " + std::to_string(length) + " exceeds the " + std::to_string(Remaining()) + " bytes left");
+        FailAt(at, "string length " + std::to_string(length) + " exceeds the " + std::to_string(Remaining()) +
+                       " bytes left");
     }
     std::string s(reinterpret_cast<const char*>(_bytes.data() + _pos), length);
     if (!IsValidUtf8(s)) FailAt(_pos, "string is not valid UTF-8");

@@ -69,5 +69,4 @@ private:
     std::vector<uint8_t>& _out;
 };
 
-
 }  // namespace Engine

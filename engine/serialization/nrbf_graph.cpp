@@ -9,21 +9,36 @@ namespace Engine {
 
 const char* NrbfPrimitiveName(NrbfPrimitiveType type) {
     switch (type) {
-        case NrbfPrimitiveType::Boolean: return "Boolean";
-        case NrbfPrimitiveType::Byte: return "Byte";
-        case NrbfPrimitiveType::Char: return "Char";
-        case NrbfPrimitiveType::Decimal: return "Decimal";
-        case NrbfPrimitiveType::Double: return "Double";
-        case NrbfPrimitiveType::Int16: return "Int16";
-        case NrbfPrimitiveType::Int32: return "Int32";
-        case NrbfPrimitiveType::Int64: return "Int64";
-        case NrbfPrimitiveType::SByte: return "SByte";
-        case NrbfPrimitiveType::Single: return "Single";
-        case NrbfPrimitiveType::TimeSpan: return "TimeSpan";
-        case NrbfPrimitiveType::DateTime: return "DateTime";
-        case NrbfPrimitiveType::UInt16: return "UInt16";
-        case NrbfPrimitiveType::UInt32: return "UInt32";
-        case NrbfPrimitiveType::UInt64: return "UInt64";
+        case NrbfPrimitiveType::Boolean:
+            return "Boolean";
+        case NrbfPrimitiveType::Byte:
+            return "Byte";
+        case NrbfPrimitiveType::Char:
+            return "Char";
+        case NrbfPrimitiveType::Decimal:
+            return "Decimal";
+        case NrbfPrimitiveType::Double:
+            return "Double";
+        case NrbfPrimitiveType::Int16:
+            return "Int16";
+        case NrbfPrimitiveType::Int32:
+            return "Int32";
+        case NrbfPrimitiveType::Int64:
+            return "Int64";
+        case NrbfPrimitiveType::SByte:
+            return "SByte";
+        case NrbfPrimitiveType::Single:
+            return "Single";
+        case NrbfPrimitiveType::TimeSpan:
+            return "TimeSpan";
+        case NrbfPrimitiveType::DateTime:
+            return "DateTime";
+        case NrbfPrimitiveType::UInt16:
+            return "UInt16";
+        case NrbfPrimitiveType::UInt32:
+            return "UInt32";
+        case NrbfPrimitiveType::UInt64:
+            return "UInt64";
     }
     return "";
 }
@@ -44,19 +59,31 @@ bool IsNrbfDecimalText(std::string_view text) {
     return mantissa.size() < kMax.size() || (mantissa.size() == kMax.size() && mantissa <= kMax);
 }
 
-bool IsNrbfPrimitiveType(uint8_t code) { return *NrbfPrimitiveName(static_cast<NrbfPrimitiveType>(code)) != '\0'; }
+bool IsNrbfPrimitiveType(uint8_t code) {
+    return *NrbfPrimitiveName(static_cast<NrbfPrimitiveType>(code)) != '\0';
+}
 
-NrbfPrimitive NrbfPrimitive::Single(float v) { return {NrbfPrimitiveType::Single, std::bit_cast<uint32_t>(v), {}}; }
-NrbfPrimitive NrbfPrimitive::Double(double v) { return {NrbfPrimitiveType::Double, std::bit_cast<uint64_t>(v), {}}; }
+NrbfPrimitive NrbfPrimitive::Single(float v) {
+    return {NrbfPrimitiveType::Single, std::bit_cast<uint32_t>(v), {}};
+}
+NrbfPrimitive NrbfPrimitive::Double(double v) {
+    return {NrbfPrimitiveType::Double, std::bit_cast<uint64_t>(v), {}};
+}
 
 int64_t NrbfPrimitive::AsInt64() const {
     switch (type) {
-        case NrbfPrimitiveType::SByte: return static_cast<int8_t>(bits);
-        case NrbfPrimitiveType::Int16: return static_cast<int16_t>(bits);
-        case NrbfPrimitiveType::Int32: return static_cast<int32_t>(bits);
-        case NrbfPrimitiveType::Single: return static_cast<int64_t>(AsSingle());
-        case NrbfPrimitiveType::Double: return static_cast<int64_t>(AsDouble());
-        default: return static_cast<int64_t>(bits);
+        case NrbfPrimitiveType::SByte:
+            return static_cast<int8_t>(bits);
+        case NrbfPrimitiveType::Int16:
+            return static_cast<int16_t>(bits);
+        case NrbfPrimitiveType::Int32:
+            return static_cast<int32_t>(bits);
+        case NrbfPrimitiveType::Single:
+            return static_cast<int64_t>(AsSingle());
+        case NrbfPrimitiveType::Double:
+            return static_cast<int64_t>(AsDouble());
+        default:
+            return static_cast<int64_t>(bits);
     }
 }
 
@@ -76,10 +103,14 @@ bool NrbfMemberType::operator==(const NrbfMemberType& o) const {
     if (binaryType != o.binaryType) return false;
     switch (binaryType) {
         case NrbfBinaryType::Primitive:
-        case NrbfBinaryType::PrimitiveArray: return primitive == o.primitive;
-        case NrbfBinaryType::SystemClass: return className == o.className;
-        case NrbfBinaryType::Class: return className == o.className && library == o.library;
-        default: return true;
+        case NrbfBinaryType::PrimitiveArray:
+            return primitive == o.primitive;
+        case NrbfBinaryType::SystemClass:
+            return className == o.className;
+        case NrbfBinaryType::Class:
+            return className == o.className && library == o.library;
+        default:
+            return true;
     }
 }
 

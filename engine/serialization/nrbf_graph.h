@@ -60,10 +60,14 @@ struct NrbfPrimitive {
     static NrbfPrimitive Int64(int64_t v) { return {NrbfPrimitiveType::Int64, static_cast<uint64_t>(v), {}}; }
     static NrbfPrimitive Single(float v);
     static NrbfPrimitive Double(double v);
-    static NrbfPrimitive TimeSpan(int64_t ticks) { return {NrbfPrimitiveType::TimeSpan, static_cast<uint64_t>(ticks), {}}; }
+    static NrbfPrimitive TimeSpan(int64_t ticks) {
+        return {NrbfPrimitiveType::TimeSpan, static_cast<uint64_t>(ticks), {}};
+    }
     // kind: 0 unspecified, 1 UTC, 2 local.
     static NrbfPrimitive DateTime(int64_t ticks, int kind) {
-        return {NrbfPrimitiveType::DateTime, (static_cast<uint64_t>(ticks) & kTicksMask) | (static_cast<uint64_t>(kind & 3) << 62), {}};
+        return {NrbfPrimitiveType::DateTime,
+                (static_cast<uint64_t>(ticks) & kTicksMask) | (static_cast<uint64_t>(kind & 3) << 62),
+                {}};
     }
 
     bool AsBool() const { return bits != 0; }
@@ -112,9 +116,15 @@ struct NrbfMemberType {
     static NrbfMemberType Class(std::string name, std::string library) {
         return {NrbfBinaryType::Class, NrbfPrimitiveType::Int32, std::move(name), std::move(library)};
     }
-    static NrbfMemberType PrimitiveArray(NrbfPrimitiveType p) { return {NrbfBinaryType::PrimitiveArray, p, {}, {}}; }
-    static NrbfMemberType ObjectArray() { return {NrbfBinaryType::ObjectArray, NrbfPrimitiveType::Int32, {}, {}}; }
-    static NrbfMemberType StringArray() { return {NrbfBinaryType::StringArray, NrbfPrimitiveType::Int32, {}, {}}; }
+    static NrbfMemberType PrimitiveArray(NrbfPrimitiveType p) {
+        return {NrbfBinaryType::PrimitiveArray, p, {}, {}};
+    }
+    static NrbfMemberType ObjectArray() {
+        return {NrbfBinaryType::ObjectArray, NrbfPrimitiveType::Int32, {}, {}};
+    }
+    static NrbfMemberType StringArray() {
+        return {NrbfBinaryType::StringArray, NrbfPrimitiveType::Int32, {}, {}};
+    }
 
     bool operator==(const NrbfMemberType& o) const;
 };

@@ -9,14 +9,18 @@
 
 namespace Engine::GraphTesting {
 
-inline constexpr const char* kGameLibrary = "Game.Scripts.Runtime, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr const char* kGameLibrary =
+    "Game.Scripts.Runtime, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 class GraphBuilder {
 public:
-    NrbfValue Str(std::string text) { return NrbfValue::Ref(Add(NrbfObject{NrbfString{std::move(text)}, false})); }
+    NrbfValue Str(std::string text) {
+        return NrbfValue::Ref(Add(NrbfObject{NrbfString{std::move(text)}, false}));
+    }
 
     // Member types follow the values: primitives as their kind, strings as String, the rest as Object.
-    NrbfValue Class(std::string name, std::string library, std::vector<std::pair<std::string, NrbfValue>> members) {
+    NrbfValue Class(std::string name, std::string library,
+                    std::vector<std::pair<std::string, NrbfValue>> members) {
         auto info = std::make_shared<NrbfClassInfo>();
         info->name = std::move(name);
         info->library = std::move(library);
@@ -55,7 +59,11 @@ private:
     int32_t _next = 1;
 };
 
-inline NrbfValue I32(int32_t v) { return NrbfValue::Of(NrbfPrimitive::Int32(v)); }
-inline NrbfValue F32(float v) { return NrbfValue::Of(NrbfPrimitive::Single(v)); }
+inline NrbfValue I32(int32_t v) {
+    return NrbfValue::Of(NrbfPrimitive::Int32(v));
+}
+inline NrbfValue F32(float v) {
+    return NrbfValue::Of(NrbfPrimitive::Single(v));
+}
 
 }  // namespace Engine::GraphTesting

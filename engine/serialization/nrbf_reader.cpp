@@ -19,13 +19,17 @@ size_t PrimitiveMinSize(NrbfPrimitiveType t) {
         case NrbfPrimitiveType::Byte:
         case NrbfPrimitiveType::SByte:
         case NrbfPrimitiveType::Char:
-        case NrbfPrimitiveType::Decimal: return 1;
+        case NrbfPrimitiveType::Decimal:
+            return 1;
         case NrbfPrimitiveType::Int16:
-        case NrbfPrimitiveType::UInt16: return 2;
+        case NrbfPrimitiveType::UInt16:
+            return 2;
         case NrbfPrimitiveType::Int32:
         case NrbfPrimitiveType::UInt32:
-        case NrbfPrimitiveType::Single: return 4;
-        default: return 8;
+        case NrbfPrimitiveType::Single:
+            return 4;
+        default:
+            return 8;
     }
 }
 
@@ -53,7 +57,8 @@ public:
         }
         size_t end = _in.Offset();
         for (auto& [id, at] : _references) {
-            if (!_graph.objects.count(id)) NrbfByteReader::FailAt(at, "unresolved reference to object " + std::to_string(id));
+            if (!_graph.objects.count(id))
+                NrbfByteReader::FailAt(at, "unresolved reference to object " + std::to_string(id));
         }
         if (!_graph.objects.count(_graph.rootId)) {
             NrbfByteReader::FailAt(end, "root object " + std::to_string(_graph.rootId) + " is missing");
@@ -64,18 +69,20 @@ public:
 private:
     static bool IsObjectRecord(uint8_t t) {
         return t == ClassWithId || t == SystemClassWithMembersAndTypes || t == ClassWithMembersAndTypes ||
-               t == BinaryObjectString || t == BinaryArray || t == ArraySinglePrimitive || t == ArraySingleObject ||
-               t == ArraySingleString;
+               t == BinaryObjectString || t == BinaryArray || t == ArraySinglePrimitive ||
+               t == ArraySingleObject || t == ArraySingleString;
     }
 
     [[noreturn]] void RejectRecord(uint8_t type, size_t at, const char* where) {
         switch (type) {
             case SystemClassWithMembers:
             case ClassWithMembers:
-                NrbfByteReader::FailAt(at, "record type " + std::to_string(type) + " (class without member types) is not supported");
+                NrbfByteReader::FailAt(at, "record type " + std::to_string(type) +
+                                               " (class without member types) is not supported");
             case MethodCall:
             case MethodReturn:
-                NrbfByteReader::FailAt(at, "record type " + std::to_string(type) + " (remote method) is not supported");
+                NrbfByteReader::FailAt(
+                    at, "record type " + std::to_string(type) + " (remote method) is not supported");
             case Header:
             case MemberPrimitiveTyped:
             case MemberReference:
@@ -100,7 +107,8 @@ private:
         int32_t major = _in.I32();
         int32_t minor = _in.I32();
         if (major != 1 || minor != 0) {
-            NrbfByteReader::FailAt(versionAt, "unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
+            NrbfByteReader::FailAt(versionAt, "unsupported format version " + std::to_string(major) + "." +
+                                                  std::to_string(minor));
         }
         if (_graph.rootId == 0) NrbfByteReader::FailAt(at + 1, "root id 0");
     }
@@ -110,7 +118,8 @@ private:
         int32_t id = _in.I32();
         std::string name = _in.String();
         if (name.empty()) NrbfByteReader::FailAt(at, "empty library name");
-        if (!_libraries.emplace(id, name).second) NrbfByteReader::FailAt(at, "duplicate library id " + std::to_string(id));
+        if (!_libraries.emplace(id, name).second)
+            NrbfByteReader::FailAt(at, "duplicate library id " + std::to_string(id));
         _graph.libraryIds.emplace(std::move(name), id);
     }
 
@@ -130,18 +139,21 @@ private:
 
     NrbfObject& Add(int32_t id, size_t at, NrbfObject obj) {
         if (++_records > NrbfReader::kMaxRecords)
-            NrbfByteReader::FailAt(at, "more than " + std::to_string(NrbfReader::kMaxRecords) + " object records");
+            NrbfByteReader::FailAt(
+                at, "more than " + std::to_string(NrbfReader::kMaxRecords) + " object records");
         // Ids mostly ascend, so the end is the usual place.
         const size_t before = _graph.objects.size();
         auto it = _graph.objects.emplace_hint(_graph.objects.end(), id, std::move(obj));
-        if (_graph.objects.size() == before) NrbfByteReader::FailAt(_idAt, "duplicate object id " + std::to_string(id));
+        if (_graph.objects.size() == before)
+            NrbfByteReader::FailAt(_idAt, "duplicate object id " + std::to_string(id));
         return it->second;
     }
 
     NrbfPrimitiveType PrimitiveCode() {
         size_t at = _in.Offset();
         uint8_t code = _in.U8();
-        if (!IsNrbfPrimitiveType(code)) NrbfByteReader::FailAt(at, "invalid primitive type " + std::to_string(code));
+        if (!IsNrbfPrimitiveType(code))
+            NrbfByteReader::FailAt(at, "invalid primitive type " + std::to_string(code));
         return static_cast<NrbfPrimitiveType>(code);
     }
 
@@ -150,27 +162,39 @@ private:
         p.type = t;
         size_t at = _in.Offset();
         switch (t) {
-            case NrbfPrimitiveType::Boolean: p.bits = _in.U8() != 0; break;
+            case NrbfPrimitiveType::Boolean:
+                p.bits = _in.U8() != 0;
+                break;
             case NrbfPrimitiveType::Byte:
-            case NrbfPrimitiveType::SByte: p.bits = _in.U8(); break;
+            case NrbfPrimitiveType::SByte:
+                p.bits = _in.U8();
+                break;
             case NrbfPrimitiveType::Char:
                 p.bits = _in.Utf8Char();
                 if (p.bits > 0xFFFF) NrbfByteReader::FailAt(at, "Char outside the basic multilingual plane");
                 break;
             case NrbfPrimitiveType::Decimal:
                 p.text = _in.String();
-                if (!IsNrbfDecimalText(p.text)) NrbfByteReader::FailAt(at, "Decimal text \"" + p.text + "\" is not a decimal");
+                if (!IsNrbfDecimalText(p.text))
+                    NrbfByteReader::FailAt(at, "Decimal text \"" + p.text + "\" is not a decimal");
                 break;
             case NrbfPrimitiveType::Int16:
-            case NrbfPrimitiveType::UInt16: p.bits = _in.U16(); break;
+            case NrbfPrimitiveType::UInt16:
+                p.bits = _in.U16();
+                break;
             case NrbfPrimitiveType::Int32:
             case NrbfPrimitiveType::UInt32:
-            case NrbfPrimitiveType::Single: p.bits = _in.U32(); break;
+            case NrbfPrimitiveType::Single:
+                p.bits = _in.U32();
+                break;
             case NrbfPrimitiveType::DateTime:
                 p.bits = _in.U64();
-                if (p.DateTimeTicks() > MaxDateTimeTicks) NrbfByteReader::FailAt(at, "DateTime ticks out of range");
+                if (p.DateTimeTicks() > MaxDateTimeTicks)
+                    NrbfByteReader::FailAt(at, "DateTime ticks out of range");
                 break;
-            default: p.bits = _in.U64(); break;
+            default:
+                p.bits = _in.U64();
+                break;
         }
         return p;
     }
@@ -180,15 +204,20 @@ private:
         m.binaryType = bt;
         switch (bt) {
             case NrbfBinaryType::Primitive:
-            case NrbfBinaryType::PrimitiveArray: m.primitive = PrimitiveCode(); break;
-            case NrbfBinaryType::SystemClass: m.className = _in.String(); break;
+            case NrbfBinaryType::PrimitiveArray:
+                m.primitive = PrimitiveCode();
+                break;
+            case NrbfBinaryType::SystemClass:
+                m.className = _in.String();
+                break;
             case NrbfBinaryType::Class: {
                 m.className = _in.String();
                 size_t at = _in.Offset();
                 m.library = LibraryName(at, _in.I32());
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         return m;
     }
@@ -213,7 +242,8 @@ private:
         for (int32_t i = 0; i < count; ++i) {
             size_t nameAt = _in.Offset();
             std::string name = _in.String();
-            if (std::find(info->memberNames.begin(), info->memberNames.end(), name) != info->memberNames.end()) {
+            if (std::find(info->memberNames.begin(), info->memberNames.end(), name) !=
+                info->memberNames.end()) {
                 NrbfByteReader::FailAt(nameAt, "duplicate member name \"" + name + "\"");
             }
             info->memberNames.push_back(std::move(name));
@@ -245,7 +275,8 @@ private:
                 size_t metaAt = _in.Offset();
                 int32_t metadataId = _in.I32();
                 auto it = _classInfos.find(metadataId);
-                if (it == _classInfos.end()) NrbfByteReader::FailAt(metaAt, "unknown metadata id " + std::to_string(metadataId));
+                if (it == _classInfos.end())
+                    NrbfByteReader::FailAt(metaAt, "unknown metadata id " + std::to_string(metadataId));
                 ReadClassBody(id, at, it->second, depth, inlined, false);
                 return;
             }
@@ -260,13 +291,15 @@ private:
                 ReadClassBody(id, at, std::move(info), depth, inlined, true);
                 return;
             }
-            default: ReadArray(type, at, depth, inlined); return;
+            default:
+                ReadArray(type, at, depth, inlined);
+                return;
         }
     }
 
     // defines: the record carries its metadata, which later ClassWithId records may name.
-    void ReadClassBody(int32_t id, size_t at, std::shared_ptr<const NrbfClassInfo> info, int depth, bool inlined,
-                       bool defines) {
+    void ReadClassBody(int32_t id, size_t at, std::shared_ptr<const NrbfClassInfo> info, int depth,
+                       bool inlined, bool defines) {
         if (defines) _classInfos.emplace(id, info);
         // Registered before its members so that an inline member cannot reuse the id. Map nodes
         // stay put, so the object can be filled in place.
@@ -298,7 +331,9 @@ private:
             length = _in.Count("array length");
             if (kind >= 3) {
                 size_t boundAt = _in.Offset();
-                if (_in.I32() != 0) NrbfByteReader::FailAt(boundAt, "arrays with a lower bound other than 0 are not supported");
+                if (_in.I32() != 0)
+                    NrbfByteReader::FailAt(boundAt,
+                                           "arrays with a lower bound other than 0 are not supported");
             }
             elementType = ReadTypeInfo(BinaryTypeCode());
         } else {
@@ -318,14 +353,17 @@ private:
         if (elementType.binaryType == NrbfBinaryType::Primitive) {
             size_t min = PrimitiveMinSize(elementType.primitive);
             if (static_cast<size_t>(length) > _in.Remaining() / min) {
-                NrbfByteReader::FailAt(at, "array length " + std::to_string(length) + " exceeds the bytes left");
+                NrbfByteReader::FailAt(at,
+                                       "array length " + std::to_string(length) + " exceeds the bytes left");
             }
             elements.reserve(length);
-            for (int32_t i = 0; i < length; ++i) elements.push_back(NrbfValue::Of(ReadPrimitive(elementType.primitive)));
+            for (int32_t i = 0; i < length; ++i)
+                elements.push_back(NrbfValue::Of(ReadPrimitive(elementType.primitive)));
         } else {
             // Null runs let few bytes stand for many elements; they draw on a budget.
             if (length > static_cast<int64_t>(_in.Remaining()) + _nullBudget) {
-                NrbfByteReader::FailAt(at, "array length " + std::to_string(length) + " exceeds the bytes left");
+                NrbfByteReader::FailAt(at,
+                                       "array length " + std::to_string(length) + " exceeds the bytes left");
             }
             elements.reserve(std::min<size_t>(length, _in.Remaining()));
             while (elements.size() < static_cast<size_t>(length)) {
@@ -339,7 +377,9 @@ private:
                     _in.Fail("null run of " + std::to_string(run) + " passes the end of the array");
                 }
                 _nullBudget -= run;
-                if (_nullBudget < 0) _in.Fail("null runs add more than " + std::to_string(NrbfReader::kNullRunAllowance) + " elements");
+                if (_nullBudget < 0)
+                    _in.Fail("null runs add more than " + std::to_string(NrbfReader::kNullRunAllowance) +
+                             " elements");
                 elements.resize(elements.size() + static_cast<size_t>(run));
             }
         }
@@ -354,8 +394,11 @@ private:
             size_t at = _in.Offset();
             uint8_t rt = _in.U8();
             switch (rt) {
-                case BinaryLibrary: ReadLibrary(); continue;
-                case ObjectNull: return NrbfValue::Null();
+                case BinaryLibrary:
+                    ReadLibrary();
+                    continue;
+                case ObjectNull:
+                    return NrbfValue::Null();
                 case MemberReference: {
                     int32_t id = _in.I32();
                     if (id == 0) NrbfByteReader::FailAt(at, "reference to object id 0");
@@ -400,6 +443,8 @@ private:
 
 }  // namespace
 
-NrbfGraph NrbfReader::Read(std::span<const uint8_t> bytes) { return Parser(bytes).Run(); }
+NrbfGraph NrbfReader::Read(std::span<const uint8_t> bytes) {
+    return Parser(bytes).Run();
+}
 
 }  // namespace Engine

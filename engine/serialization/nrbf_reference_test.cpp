@@ -51,12 +51,12 @@ struct Reference : ::testing::Test {
         }
         return out;
     }
-    std::vector<std::pair<std::string, NrbfValue>> RootEntries() {
-        return Entries(*g.Root().AsArray());
-    }
+    std::vector<std::pair<std::string, NrbfValue>> RootEntries() { return Entries(*g.Root().AsArray()); }
 };
 
-NrbfValue P(NrbfPrimitive p) { return NrbfValue::Of(std::move(p)); }
+NrbfValue P(NrbfPrimitive p) {
+    return NrbfValue::Of(std::move(p));
+}
 
 TEST_F(Reference, EntriesPrimitives) {
     Load("entries-primitives.save");
@@ -127,7 +127,8 @@ TEST_F(Reference, DataModel) {
         return out;
     };
     EXPECT_EQ(list(m[3].second, "System.Int32"),
-              (std::vector<NrbfValue>{P(NrbfPrimitive::Int32(1)), P(NrbfPrimitive::Int32(2)), P(NrbfPrimitive::Int32(3))}));
+              (std::vector<NrbfValue>{P(NrbfPrimitive::Int32(1)), P(NrbfPrimitive::Int32(2)),
+                                      P(NrbfPrimitive::Int32(3))}));
     auto texts = list(m[4].second, "System.String");
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(Text(texts[0]), "a");
@@ -141,7 +142,8 @@ TEST_F(Reference, DataModel) {
         const NrbfClass& c = Class(v);
         EXPECT_EQ(c.info->name, kind);
         EXPECT_EQ(c.info->library, kGame);
-        EXPECT_EQ(c.info->memberTypes, std::vector<NrbfMemberType>{NrbfMemberType::Primitive(NrbfPrimitiveType::Int32)});
+        EXPECT_EQ(c.info->memberTypes,
+                  std::vector<NrbfMemberType>{NrbfMemberType::Primitive(NrbfPrimitiveType::Int32)});
         return c.Find("value__")->primitive.AsInt64();
     };
     EXPECT_EQ(enumValue(m[6].second), 7);
@@ -225,12 +227,13 @@ TEST_F(Reference, Records) {
     const NrbfClass& set = Class(e[4].second);
     EXPECT_EQ(set.info->name.rfind("System.Collections.Generic.HashSet`1[[System.Int32", 0), 0u);
     EXPECT_EQ(Array(*set.Find("Elements")).elements,
-              (std::vector<NrbfValue>{P(NrbfPrimitive::Int32(5)), P(NrbfPrimitive::Int32(1)), P(NrbfPrimitive::Int32(3))}));
+              (std::vector<NrbfValue>{P(NrbfPrimitive::Int32(5)), P(NrbfPrimitive::Int32(1)),
+                                      P(NrbfPrimitive::Int32(3))}));
 
     const NrbfArray& ints = Array(e[5].second);
     EXPECT_EQ(ints.elementType, NrbfMemberType::Primitive(NrbfPrimitiveType::Int32));
-    EXPECT_EQ(ints.elements,
-              (std::vector<NrbfValue>{P(NrbfPrimitive::Int32(4)), P(NrbfPrimitive::Int32(5)), P(NrbfPrimitive::Int32(6))}));
+    EXPECT_EQ(ints.elements, (std::vector<NrbfValue>{P(NrbfPrimitive::Int32(4)), P(NrbfPrimitive::Int32(5)),
+                                                     P(NrbfPrimitive::Int32(6))}));
 
     const NrbfArray& objects = Array(e[6].second);
     EXPECT_EQ(objects.elementType, NrbfMemberType::Object());

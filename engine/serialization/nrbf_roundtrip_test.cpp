@@ -14,7 +14,9 @@ namespace {
 
 using T = NrbfPrimitiveType;
 
-NrbfPrimitive Prim(T type, uint64_t bits) { return {type, bits, {}}; }
+NrbfPrimitive Prim(T type, uint64_t bits) {
+    return {type, bits, {}};
+}
 
 // One value of every primitive kind, extremes included.
 std::vector<NrbfPrimitive> AllPrimitives() {
@@ -46,15 +48,25 @@ std::vector<NrbfPrimitive> AllPrimitives() {
     };
 }
 
-NrbfObject Str(std::string s) { return {NrbfString{std::move(s)}, false}; }
-NrbfObject Arr(NrbfMemberType t, std::vector<NrbfValue> e, bool inlined = false) { return {NrbfArray{std::move(t), std::move(e)}, inlined}; }
+NrbfObject Str(std::string s) {
+    return {NrbfString{std::move(s)}, false};
+}
+NrbfObject Arr(NrbfMemberType t, std::vector<NrbfValue> e, bool inlined = false) {
+    return {NrbfArray{std::move(t), std::move(e)}, inlined};
+}
 NrbfObject Cls(std::shared_ptr<const NrbfClassInfo> info, std::vector<NrbfValue> v, bool inlined = false) {
     return {NrbfClass{std::move(info), std::move(v)}, inlined};
 }
-NrbfValue V(NrbfPrimitive p) { return NrbfValue::Of(std::move(p)); }
-NrbfValue R(int32_t id) { return NrbfValue::Ref(id); }
+NrbfValue V(NrbfPrimitive p) {
+    return NrbfValue::Of(std::move(p));
+}
+NrbfValue R(int32_t id) {
+    return NrbfValue::Ref(id);
+}
 
-NrbfGraph RoundTrip(const NrbfGraph& g) { return NrbfReader::Read(NrbfWriter::Write(g)); }
+NrbfGraph RoundTrip(const NrbfGraph& g) {
+    return NrbfReader::Read(NrbfWriter::Write(g));
+}
 
 void ExpectRoundTrip(const NrbfGraph& g) {
     std::vector<uint8_t> first = NrbfWriter::Write(g);
@@ -103,14 +115,18 @@ TEST(NrbfRoundTrip, StringsNullRunsSharingAndLayouts) {
     g.rootId = 1;
     auto entry = std::make_shared<NrbfClassInfo>(NrbfClassInfo{
         "Ns.Outer+Entry", "Lib", {"key", "value"}, {NrbfMemberType::String(), NrbfMemberType::Object()}});
-    auto system = std::make_shared<NrbfClassInfo>(NrbfClassInfo{
-        "System.Holder", "", {"a", "b", "c", "d"},
-        {NrbfMemberType::StringArray(), NrbfMemberType::PrimitiveArray(T::Int32), NrbfMemberType::ObjectArray(),
-         NrbfMemberType::SystemClass("System.Other")}});
+    auto system = std::make_shared<NrbfClassInfo>(
+        NrbfClassInfo{"System.Holder",
+                      "",
+                      {"a", "b", "c", "d"},
+                      {NrbfMemberType::StringArray(), NrbfMemberType::PrimitiveArray(T::Int32),
+                       NrbfMemberType::ObjectArray(), NrbfMemberType::SystemClass("System.Other")}});
     auto other = std::make_shared<NrbfClassInfo>(NrbfClassInfo{"System.Other", "", {}, {}});
     auto typed = std::make_shared<NrbfClassInfo>(NrbfClassInfo{
-        "Ns.Typed", "Other.Lib", {"inner", "when"}, {NrbfMemberType::Class("Ns.Outer+Entry", "Lib"),
-                                                     NrbfMemberType::Primitive(T::DateTime)}});
+        "Ns.Typed",
+        "Other.Lib",
+        {"inner", "when"},
+        {NrbfMemberType::Class("Ns.Outer+Entry", "Lib"), NrbfMemberType::Primitive(T::DateTime)}});
 
     // Root: an Entry array with inline elements reusing one class record.
     std::vector<NrbfValue> entries;
@@ -134,7 +150,8 @@ TEST(NrbfRoundTrip, StringsNullRunsSharingAndLayouts) {
     g.objects[30] = Cls(system, {R(31), R(32), R(33), R(34)});
     g.objects[31] = Arr(NrbfMemberType::String(), texts);
     g.objects[32] = Arr(NrbfMemberType::Primitive(T::Int32), {});
-    g.objects[33] = Arr(NrbfMemberType::Object(), {NrbfValue::Null(), NrbfValue::Null(), R(31), V(NrbfPrimitive::Int32(1))});
+    g.objects[33] = Arr(NrbfMemberType::Object(),
+                        {NrbfValue::Null(), NrbfValue::Null(), R(31), V(NrbfPrimitive::Int32(1))});
     g.objects[34] = Cls(other, {});
 
     // A class in another library with a typed class member and an inline array of arrays.
@@ -164,7 +181,8 @@ TEST(NrbfRoundTrip, ClassRecordsNestUpToTheReadersCap) {
         NrbfGraph g;
         g.rootId = 1;
         g.objects[1] = Cls(info, {R(-1)});
-        for (int i = 1; i <= depth; ++i) g.objects[-i] = Cls(info, {i == depth ? NrbfValue::Null() : R(-i - 1)}, true);
+        for (int i = 1; i <= depth; ++i)
+            g.objects[-i] = Cls(info, {i == depth ? NrbfValue::Null() : R(-i - 1)}, true);
         return g;
     };
     ExpectRoundTrip(chain(64));
@@ -172,9 +190,12 @@ TEST(NrbfRoundTrip, ClassRecordsNestUpToTheReadersCap) {
 }
 
 TEST(NrbfRoundTrip, InconsistentGraphsAreRefused) {
-    auto info = std::make_shared<NrbfClassInfo>(NrbfClassInfo{"C", "L", {"n"}, {NrbfMemberType::Primitive(T::Int32)}});
-    auto strInfo = std::make_shared<NrbfClassInfo>(NrbfClassInfo{"C", "L", {"s"}, {NrbfMemberType::String()}});
-    auto noLib = std::make_shared<NrbfClassInfo>(NrbfClassInfo{"C", "L", {"c"}, {NrbfMemberType::Class("D", "")}});
+    auto info = std::make_shared<NrbfClassInfo>(
+        NrbfClassInfo{"C", "L", {"n"}, {NrbfMemberType::Primitive(T::Int32)}});
+    auto strInfo =
+        std::make_shared<NrbfClassInfo>(NrbfClassInfo{"C", "L", {"s"}, {NrbfMemberType::String()}});
+    auto noLib =
+        std::make_shared<NrbfClassInfo>(NrbfClassInfo{"C", "L", {"c"}, {NrbfMemberType::Class("D", "")}});
     struct Case {
         const char* name;
         NrbfGraph graph;
@@ -194,13 +215,16 @@ TEST(NrbfRoundTrip, InconsistentGraphsAreRefused) {
         {"primitive in a string slot", one(1, Cls(strInfo, {V(NrbfPrimitive::Int32(1))}))},
         {"class type without library", one(1, Cls(noLib, {NrbfValue::Null()}))},
         {"invalid UTF-8", one(1, Str("\xff"))},
-        {"Char outside the basic plane", one(1, Arr(NrbfMemberType::Primitive(T::Char), {V(Prim(T::Char, 0x1F600))}))},
-        {"Char that is a surrogate", one(1, Arr(NrbfMemberType::Primitive(T::Char), {V(Prim(T::Char, 0xD800))}))},
+        {"Char outside the basic plane",
+         one(1, Arr(NrbfMemberType::Primitive(T::Char), {V(Prim(T::Char, 0x1F600))}))},
+        {"Char that is a surrogate",
+         one(1, Arr(NrbfMemberType::Primitive(T::Char), {V(Prim(T::Char, 0xD800))}))},
     };
     for (const auto& c : cases) EXPECT_THROW(NrbfWriter::Write(c.graph), SerializationException) << c.name;
-    for (const char* text : {"", "-", "1.", ".5", "1e5", "+1", "1,5", "NaN", " 1", "79228162514264337593543950336",
-                             "0.00000000000000000000000000001"}) {
-        NrbfGraph g = one(1, Arr(NrbfMemberType::Primitive(T::Decimal), {V(NrbfPrimitive{T::Decimal, 0, text})}));
+    for (const char* text : {"", "-", "1.", ".5", "1e5", "+1", "1,5", "NaN", " 1",
+                             "79228162514264337593543950336", "0.00000000000000000000000000001"}) {
+        NrbfGraph g =
+            one(1, Arr(NrbfMemberType::Primitive(T::Decimal), {V(NrbfPrimitive{T::Decimal, 0, text})}));
         try {
             NrbfWriter::Write(g);
             ADD_FAILURE() << "Decimal \"" << text << "\" written";
@@ -208,7 +232,8 @@ TEST(NrbfRoundTrip, InconsistentGraphsAreRefused) {
             EXPECT_NE(std::string(e.what()).find("is not a decimal"), std::string::npos) << e.what();
         }
     }
-    for (const char* text : {"0", "-0.5", "1.50", "0.0000000000000000000000000001", "007922816251426433759354395033.5"})
+    for (const char* text :
+         {"0", "-0.5", "1.50", "0.0000000000000000000000000001", "007922816251426433759354395033.5"})
         EXPECT_TRUE(IsNrbfDecimalText(text)) << text;
 }
 

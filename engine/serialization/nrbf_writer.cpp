@@ -17,7 +17,9 @@ namespace {
 
 using namespace NrbfRecord;
 
-[[noreturn]] void Bad(const std::string& reason) { throw SerializationException("Cannot write NRBF graph: " + reason); }
+[[noreturn]] void Bad(const std::string& reason) {
+    throw SerializationException("Cannot write NRBF graph: " + reason);
+}
 
 class Emitter {
 public:
@@ -81,7 +83,9 @@ private:
         if (it != _g.libraryIds.end()) {
             id = it->second;
         } else {
-            while (_usedLibraryIds.count(static_cast<int32_t>(_nextLibraryId)) || _g.objects.count(static_cast<int32_t>(_nextLibraryId))) ++_nextLibraryId;
+            while (_usedLibraryIds.count(static_cast<int32_t>(_nextLibraryId)) ||
+                   _g.objects.count(static_cast<int32_t>(_nextLibraryId)))
+                ++_nextLibraryId;
             if (_nextLibraryId > INT32_MAX) Bad("no library id left");
             id = static_cast<int32_t>(_nextLibraryId++);
             _usedLibraryIds.insert(id);
@@ -128,13 +132,18 @@ private:
     void TypeInfo(const NrbfMemberType& t) {
         switch (t.binaryType) {
             case NrbfBinaryType::Primitive:
-            case NrbfBinaryType::PrimitiveArray: _out.U8(static_cast<uint8_t>(t.primitive)); break;
-            case NrbfBinaryType::SystemClass: _out.String(t.className); break;
+            case NrbfBinaryType::PrimitiveArray:
+                _out.U8(static_cast<uint8_t>(t.primitive));
+                break;
+            case NrbfBinaryType::SystemClass:
+                _out.String(t.className);
+                break;
             case NrbfBinaryType::Class:
                 _out.String(t.className);
                 _out.I32(LibraryId(t.library));
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -142,10 +151,14 @@ private:
         switch (p.type) {
             case NrbfPrimitiveType::Boolean:
             case NrbfPrimitiveType::Byte:
-            case NrbfPrimitiveType::SByte: _out.U8(static_cast<uint8_t>(p.bits)); break;
+            case NrbfPrimitiveType::SByte:
+                _out.U8(static_cast<uint8_t>(p.bits));
+                break;
             case NrbfPrimitiveType::Char:
                 // One UTF-16 code unit that is a character of its own.
-                if (p.bits > 0xFFFF) Bad("Char value U+" + std::to_string(p.bits) + " is outside the basic multilingual plane");
+                if (p.bits > 0xFFFF)
+                    Bad("Char value U+" + std::to_string(p.bits) +
+                        " is outside the basic multilingual plane");
                 if (p.bits >= 0xD800 && p.bits <= 0xDFFF) Bad("Char value is a surrogate");
                 _out.Utf8Char(static_cast<uint32_t>(p.bits));
                 break;
@@ -154,10 +167,14 @@ private:
                 _out.String(p.text);
                 break;
             case NrbfPrimitiveType::Int16:
-            case NrbfPrimitiveType::UInt16: _out.U16(static_cast<uint16_t>(p.bits)); break;
+            case NrbfPrimitiveType::UInt16:
+                _out.U16(static_cast<uint16_t>(p.bits));
+                break;
             case NrbfPrimitiveType::Int32:
             case NrbfPrimitiveType::UInt32:
-            case NrbfPrimitiveType::Single: _out.U32(static_cast<uint32_t>(p.bits)); break;
+            case NrbfPrimitiveType::Single:
+                _out.U32(static_cast<uint32_t>(p.bits));
+                break;
             default:
                 if (!IsNrbfPrimitiveType(static_cast<uint8_t>(p.type))) Bad("invalid primitive type");
                 _out.U64(p.bits);
@@ -166,7 +183,8 @@ private:
     }
 
     void WriteObject(int32_t id, const NrbfObject& o, int depth) {
-        if (depth > NrbfReader::kMaxDepth) Bad("records nested deeper than " + std::to_string(NrbfReader::kMaxDepth));
+        if (depth > NrbfReader::kMaxDepth)
+            Bad("records nested deeper than " + std::to_string(NrbfReader::kMaxDepth));
         if (auto* s = o.AsString()) {
             if (!IsValidUtf8(s->value)) Bad("string " + std::to_string(id) + " is not valid UTF-8");
             _out.U8(BinaryObjectString);
@@ -183,10 +201,12 @@ private:
         }
     }
 
-    void WriteClass(int32_t id, const NrbfClass& c, int depth, const std::vector<const NrbfObject*>& targets) {
+    void WriteClass(int32_t id, const NrbfClass& c, int depth,
+                    const std::vector<const NrbfObject*>& targets) {
         if (!c.info) Bad("class object " + std::to_string(id) + " has no metadata");
         const NrbfClassInfo& info = *c.info;
-        if (info.memberNames.size() != info.memberTypes.size() || c.values.size() != info.memberTypes.size()) {
+        if (info.memberNames.size() != info.memberTypes.size() ||
+            c.values.size() != info.memberTypes.size()) {
             Bad("class object " + std::to_string(id) + " (" + info.name + ") has mismatched member counts");
         }
         int32_t metadataId = 0;
@@ -234,7 +254,8 @@ private:
                 _out.U8(BinaryArray);
                 _out.I32(id);
                 // An array of arrays is a jagged array; any other element type a single one.
-                _out.U8(t.binaryType == NrbfBinaryType::PrimitiveArray || t.binaryType == NrbfBinaryType::ObjectArray ||
+                _out.U8(t.binaryType == NrbfBinaryType::PrimitiveArray ||
+                                t.binaryType == NrbfBinaryType::ObjectArray ||
                                 t.binaryType == NrbfBinaryType::StringArray
                             ? 1
                             : 0);
@@ -277,14 +298,18 @@ private:
             return;
         }
         switch (v.kind) {
-            case NrbfValue::Kind::Null: _out.U8(ObjectNull); return;
+            case NrbfValue::Kind::Null:
+                _out.U8(ObjectNull);
+                return;
             case NrbfValue::Kind::Primitive:
-                if (t.binaryType == NrbfBinaryType::String) Bad("\"" + name + "\" holds a primitive in a string slot");
+                if (t.binaryType == NrbfBinaryType::String)
+                    Bad("\"" + name + "\" holds a primitive in a string slot");
                 _out.U8(MemberPrimitiveTyped);
                 _out.U8(static_cast<uint8_t>(v.primitive.type));
                 Primitive(v.primitive);
                 return;
-            case NrbfValue::Kind::Reference: break;
+            case NrbfValue::Kind::Reference:
+                break;
         }
         const NrbfObject* o = known ? known : _g.Find(v.id);
         if (!o) Bad("\"" + name + "\" refers to missing object " + std::to_string(v.id));
@@ -314,6 +339,8 @@ private:
 
 }  // namespace
 
-void NrbfWriter::Write(const NrbfGraph& graph, std::vector<uint8_t>& out) { Emitter(graph, out).Run(); }
+void NrbfWriter::Write(const NrbfGraph& graph, std::vector<uint8_t>& out) {
+    Emitter(graph, out).Run();
+}
 
 }  // namespace Engine

@@ -49,7 +49,8 @@ inline void RuntimeItem::Describe(Engine::TypeBuilder<RuntimeItem>& t) {
 }
 
 struct TaggedOpenableItem {
-    ENGINE_RECORD(TaggedOpenableItem, void, "Game.Scripts.Runtime.Items.TaggedOpenableItem", "Game.Scripts.Runtime")
+    ENGINE_RECORD(TaggedOpenableItem, void, "Game.Scripts.Runtime.Items.TaggedOpenableItem",
+                  "Game.Scripts.Runtime")
     float Progress = 0;
     bool IsOpened = false;
     std::shared_ptr<SaveTest::RuntimeItem> RuntimeItem;
@@ -62,7 +63,8 @@ inline void TaggedOpenableItem::Describe(Engine::TypeBuilder<TaggedOpenableItem>
 }
 
 struct ItemPersistentState {
-    ENGINE_RECORD(ItemPersistentState, void, "Game.Scripts.Runtime.Items.ItemPersistentState", "Game.Scripts.Runtime")
+    ENGINE_RECORD(ItemPersistentState, void, "Game.Scripts.Runtime.Items.ItemPersistentState",
+                  "Game.Scripts.Runtime")
     bool Opened = false;
 };
 inline void ItemPersistentState::Describe(Engine::TypeBuilder<ItemPersistentState>& t) {

@@ -21,14 +21,16 @@ Boxed SerializationInfo::GetValue(std::string_view name, const Type* type) const
     const Boxed& v = m->value;
     auto wrong = [&] {
         const std::string held = v.IsNull() ? "null" : v.GetType()->FullName();
-        return SerializationException(Format(SerializationText::WrongMemberType, name, held, type->FullName()));
+        return SerializationException(
+            Format(SerializationText::WrongMemberType, name, held, type->FullName()));
     };
     if (!type || type == Builtin::Object()) return v;
     if (v.IsNull()) {
         if (type->IsValueType()) throw wrong();
         return v;
     }
-    if (type->IsValueType() ? !detail::ValueTypeMatches(v.GetType(), type) : !type->IsAssignableFrom(v.GetType()))
+    if (type->IsValueType() ? !detail::ValueTypeMatches(v.GetType(), type)
+                            : !type->IsAssignableFrom(v.GetType()))
         throw wrong();
     return v;
 }

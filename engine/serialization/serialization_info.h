@@ -11,7 +11,8 @@ namespace Engine {
 
 namespace SerializationText {
 inline constexpr const char* MemberNotFound = "Member '{0}' was not found.";
-inline constexpr const char* DuplicateMember = "Cannot add the same member twice to a SerializationInfo object.";
+inline constexpr const char* DuplicateMember =
+    "Cannot add the same member twice to a SerializationInfo object.";
 inline constexpr const char* WrongMemberType = "Member '{0}' of type '{1}' cannot be read as '{2}'.";
 }  // namespace SerializationText
 

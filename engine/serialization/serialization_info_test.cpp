@@ -27,11 +27,8 @@ TEST(SerializationInfo, KeepsOrderAndReadsOnlyExactTypes) {
         const Type* type;
     };
     const Bad bad[] = {
-        {"missing", Builtin::Int32()},
-        {"x", Builtin::Double()},
-        {"n", Builtin::Int64()},
-        {"n", Builtin::String()},
-        {"text", Builtin::Int32()},
+        {"missing", Builtin::Int32()}, {"x", Builtin::Double()},   {"n", Builtin::Int64()},
+        {"n", Builtin::String()},      {"text", Builtin::Int32()},
     };
     for (const Bad& b : bad) EXPECT_THROW(info.GetValue(b.name, b.type), SerializationException) << b.name;
     try {

@@ -12,7 +12,8 @@ void Vector3Surrogate::GetObjectData(const Boxed& obj, SerializationInfo& info) 
 }
 
 Boxed Vector3Surrogate::SetObjectData(SerializationInfo& info) const {
-    return Boxed::From(Vector3(info.GetValue<float>("x"), info.GetValue<float>("y"), info.GetValue<float>("z")));
+    return Boxed::From(
+        Vector3(info.GetValue<float>("x"), info.GetValue<float>("y"), info.GetValue<float>("z")));
 }
 
 void Vector3IntSurrogate::GetObjectData(const Boxed& obj, SerializationInfo& info) const {
@@ -23,7 +24,8 @@ void Vector3IntSurrogate::GetObjectData(const Boxed& obj, SerializationInfo& inf
 }
 
 Boxed Vector3IntSurrogate::SetObjectData(SerializationInfo& info) const {
-    return Boxed::From(Vector3Int(info.GetValue<int32_t>("x"), info.GetValue<int32_t>("y"), info.GetValue<int32_t>("z")));
+    return Boxed::From(
+        Vector3Int(info.GetValue<int32_t>("x"), info.GetValue<int32_t>("y"), info.GetValue<int32_t>("z")));
 }
 
 void QuaternionSurrogate::GetObjectData(const Boxed& obj, SerializationInfo& info) const {
@@ -35,8 +37,8 @@ void QuaternionSurrogate::GetObjectData(const Boxed& obj, SerializationInfo& inf
 }
 
 Boxed QuaternionSurrogate::SetObjectData(SerializationInfo& info) const {
-    return Boxed::From(Quaternion(info.GetValue<float>("x"), info.GetValue<float>("y"), info.GetValue<float>("z"),
-                                  info.GetValue<float>("w")));
+    return Boxed::From(Quaternion(info.GetValue<float>("x"), info.GetValue<float>("y"),
+                                  info.GetValue<float>("z"), info.GetValue<float>("w")));
 }
 
 void AddStandardSurrogates(BinaryFormatter& formatter) {

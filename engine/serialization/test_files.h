@@ -19,8 +19,8 @@ inline std::vector<uint8_t> ReadTestFile(const std::string& name) {
 }
 
 inline const std::vector<std::string>& ReferenceFiles() {
-    static const std::vector<std::string> names = {"entries-primitives.save", "data-model.save", "surrogates.save",
-                                                   "records.save"};
+    static const std::vector<std::string> names = {"entries-primitives.save", "data-model.save",
+                                                   "surrogates.save", "records.save"};
     return names;
 }
 

@@ -33,57 +33,84 @@ NrbfPrimitive ToPrimitive(const Boxed& value, NrbfPrimitiveType kind) {
         return NrbfPrimitive{kind, bits, {}};
     };
     switch (kind) {
-        case P::Boolean: return NrbfPrimitive::Boolean(value.Bits() != 0);
+        case P::Boolean:
+            return NrbfPrimitive::Boolean(value.Bits() != 0);
         case P::Byte:
-        case P::SByte: return masked(1);
+        case P::SByte:
+            return masked(1);
         case P::Int16:
-        case P::UInt16: return masked(2);
+        case P::UInt16:
+            return masked(2);
         case P::Int32:
-        case P::UInt32: return masked(4);
+        case P::UInt32:
+            return masked(4);
         case P::Int64:
-        case P::UInt64: return masked(8);
-        case P::Single: return NrbfPrimitive::Single(static_cast<float>(value.Real()));
-        case P::Double: return NrbfPrimitive::Double(value.Real());
+        case P::UInt64:
+            return masked(8);
+        case P::Single:
+            return NrbfPrimitive::Single(static_cast<float>(value.Real()));
+        case P::Double:
+            return NrbfPrimitive::Double(value.Real());
         case P::DateTime: {
             DateTime d = value.Get<DateTime>();
             return NrbfPrimitive::DateTime(d.Ticks(), static_cast<int>(d.Kind()));
         }
-        case P::TimeSpan: return NrbfPrimitive::TimeSpan(value.Get<TimeSpan>().Ticks());
-        default: break;
+        case P::TimeSpan:
+            return NrbfPrimitive::TimeSpan(value.Get<TimeSpan>().Ticks());
+        default:
+            break;
     }
-    throw SerializationException(std::string("Values of kind ") + NrbfPrimitiveName(kind) + " cannot be written.");
+    throw SerializationException(std::string("Values of kind ") + NrbfPrimitiveName(kind) +
+                                 " cannot be written.");
 }
 
 Boxed FromPrimitive(const NrbfPrimitive& p) {
     using P = NrbfPrimitiveType;
     switch (p.type) {
-        case P::Boolean: return Boxed::From(p.AsBool());
-        case P::Byte: return Boxed::From(static_cast<std::uint8_t>(p.bits));
-        case P::SByte: return Boxed::From(static_cast<std::int8_t>(p.AsInt64()));
-        case P::Int16: return Boxed::From(static_cast<std::int16_t>(p.AsInt64()));
-        case P::UInt16: return Boxed::From(static_cast<std::uint16_t>(p.bits));
-        case P::Int32: return Boxed::From(static_cast<std::int32_t>(p.AsInt64()));
-        case P::UInt32: return Boxed::From(static_cast<std::uint32_t>(p.bits));
-        case P::Int64: return Boxed::From(static_cast<std::int64_t>(p.AsInt64()));
-        case P::UInt64: return Boxed::From(static_cast<std::uint64_t>(p.bits));
-        case P::Single: return Boxed::From(p.AsSingle());
-        case P::Double: return Boxed::From(p.AsDouble());
-        case P::TimeSpan: return Boxed::From(TimeSpan(p.AsInt64()));
+        case P::Boolean:
+            return Boxed::From(p.AsBool());
+        case P::Byte:
+            return Boxed::From(static_cast<std::uint8_t>(p.bits));
+        case P::SByte:
+            return Boxed::From(static_cast<std::int8_t>(p.AsInt64()));
+        case P::Int16:
+            return Boxed::From(static_cast<std::int16_t>(p.AsInt64()));
+        case P::UInt16:
+            return Boxed::From(static_cast<std::uint16_t>(p.bits));
+        case P::Int32:
+            return Boxed::From(static_cast<std::int32_t>(p.AsInt64()));
+        case P::UInt32:
+            return Boxed::From(static_cast<std::uint32_t>(p.bits));
+        case P::Int64:
+            return Boxed::From(static_cast<std::int64_t>(p.AsInt64()));
+        case P::UInt64:
+            return Boxed::From(static_cast<std::uint64_t>(p.bits));
+        case P::Single:
+            return Boxed::From(p.AsSingle());
+        case P::Double:
+            return Boxed::From(p.AsDouble());
+        case P::TimeSpan:
+            return Boxed::From(TimeSpan(p.AsInt64()));
         case P::DateTime: {
             // Kind 3 is a local time flagged as ambiguous; it reads as local.
             int kind = p.DateTimeKind() == 3 ? 2 : p.DateTimeKind();
             try {
                 return Boxed::From(DateTime(p.DateTimeTicks(), static_cast<DateTimeKind>(kind)));
             } catch (const ArgumentOutOfRangeException&) {
-                throw SerializationException("DateTime ticks out of range: " + std::to_string(p.DateTimeTicks()));
+                throw SerializationException("DateTime ticks out of range: " +
+                                             std::to_string(p.DateTimeTicks()));
             }
         }
-        default: break;
+        default:
+            break;
     }
-    throw SerializationException(std::string("Values of kind ") + NrbfPrimitiveName(p.type) + " are not supported.");
+    throw SerializationException(std::string("Values of kind ") + NrbfPrimitiveName(p.type) +
+                                 " are not supported.");
 }
 
-std::string LibraryText(const Type* t) { return t->Module() == "mscorlib" ? std::string() : t->ModuleFullName(); }
+std::string LibraryText(const Type* t) {
+    return t->Module() == "mscorlib" ? std::string() : t->ModuleFullName();
+}
 
 std::string_view SimpleLibraryName(std::string_view library) {
     auto comma = library.find(',');
@@ -94,7 +121,9 @@ std::string_view SimpleLibraryName(std::string_view library) {
 }
 
 namespace {
-bool IsFramework(std::string_view simple) { return simple == "mscorlib" || simple == "System.Core" || simple == "System"; }
+bool IsFramework(std::string_view simple) {
+    return simple == "mscorlib" || simple == "System.Core" || simple == "System";
+}
 
 const Type* Find(std::string_view library, std::string_view name) {
     std::string_view simple = SimpleLibraryName(library);
@@ -126,7 +155,9 @@ const Type* ResolveType(std::string_view library, std::string_view name, bool& t
 bool IsList(const Type* t) {
     return t && !t->IsGenericTypeDefinition() && t->GenericTypeDefinition() == Builtin::ListDefinition();
 }
-bool IsIntSet(const Type* t) { return t == Builtin::HashSetOfInt32(); }
+bool IsIntSet(const Type* t) {
+    return t == Builtin::HashSetOfInt32();
+}
 bool IsNullable(const Type* t) {
     return t && !t->IsGenericTypeDefinition() && t->GenericTypeDefinition() == Builtin::NullableDefinition();
 }

@@ -15,7 +15,8 @@ class BinaryFormatter;
 
 namespace Engine::TypedCodec {
 
-inline constexpr const char* kMscorlib = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+inline constexpr const char* kMscorlib =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 inline constexpr const char* kEnumValue = "value__";
 inline constexpr const char* kBoxedValue = "m_value";
 // List<T> and HashSet<Int32> members: ours first, then the other implementation's.

@@ -24,31 +24,47 @@ constexpr int kMaxNesting = 4 * NrbfReader::kMaxDepth;
 const Type* PrimitiveType(NrbfPrimitiveType kind) {
     using P = NrbfPrimitiveType;
     switch (kind) {
-        case P::Boolean: return Builtin::Boolean();
-        case P::Byte: return Builtin::Byte();
-        case P::SByte: return Builtin::SByte();
-        case P::Int16: return Builtin::Int16();
-        case P::UInt16: return Builtin::UInt16();
-        case P::Int32: return Builtin::Int32();
-        case P::UInt32: return Builtin::UInt32();
-        case P::Int64: return Builtin::Int64();
-        case P::UInt64: return Builtin::UInt64();
-        case P::Single: return Builtin::Single();
-        case P::Double: return Builtin::Double();
-        case P::DateTime: return TypeOf<DateTime>();
-        case P::TimeSpan: return TypeOf<TimeSpan>();
-        default: break;
+        case P::Boolean:
+            return Builtin::Boolean();
+        case P::Byte:
+            return Builtin::Byte();
+        case P::SByte:
+            return Builtin::SByte();
+        case P::Int16:
+            return Builtin::Int16();
+        case P::UInt16:
+            return Builtin::UInt16();
+        case P::Int32:
+            return Builtin::Int32();
+        case P::UInt32:
+            return Builtin::UInt32();
+        case P::Int64:
+            return Builtin::Int64();
+        case P::UInt64:
+            return Builtin::UInt64();
+        case P::Single:
+            return Builtin::Single();
+        case P::Double:
+            return Builtin::Double();
+        case P::DateTime:
+            return TypeOf<DateTime>();
+        case P::TimeSpan:
+            return TypeOf<TimeSpan>();
+        default:
+            break;
     }
     throw SerializationException(std::string("Arrays of ") + NrbfPrimitiveName(kind) + " are not supported.");
 }
 
 bool IsIntegerKind(NrbfPrimitiveType k) {
     using P = NrbfPrimitiveType;
-    return k == P::Byte || k == P::SByte || k == P::Int16 || k == P::UInt16 || k == P::Int32 || k == P::UInt32 ||
-           k == P::Int64 || k == P::UInt64;
+    return k == P::Byte || k == P::SByte || k == P::Int16 || k == P::UInt16 || k == P::Int32 ||
+           k == P::UInt32 || k == P::Int64 || k == P::UInt64;
 }
 
-std::string TypeText(const Boxed& v) { return v.IsNull() ? "null" : v.GetType()->FullName(); }
+std::string TypeText(const Boxed& v) {
+    return v.IsNull() ? "null" : v.GetType()->FullName();
+}
 
 class Reader {
 public:
@@ -61,9 +77,12 @@ public:
 private:
     Boxed Value(const NrbfValue& v) {
         switch (v.kind) {
-            case NrbfValue::Kind::Null: return {};
-            case NrbfValue::Kind::Primitive: return FromPrimitive(v.primitive);
-            case NrbfValue::Kind::Reference: return Object(v.id);
+            case NrbfValue::Kind::Null:
+                return {};
+            case NrbfValue::Kind::Primitive:
+                return FromPrimitive(v.primitive);
+            case NrbfValue::Kind::Reference:
+                return Object(v.id);
         }
         return {};
     }
@@ -77,7 +96,8 @@ private:
                                              std::to_string(id) + ").");
             return it->second;
         }
-        if (++_depth > kMaxNesting) throw SerializationException("The stream's objects are nested too deeply.");
+        if (++_depth > kMaxNesting)
+            throw SerializationException("The stream's objects are nested too deeply.");
         const NrbfObject& o = _graph.At(id);
         Boxed out;
         if (const NrbfString* s = o.AsString()) {
@@ -126,14 +146,22 @@ private:
 
     const Type* ElementType(const NrbfMemberType& m) {
         switch (m.binaryType) {
-            case NrbfBinaryType::Primitive: return PrimitiveType(m.primitive);
-            case NrbfBinaryType::String: return Builtin::String();
-            case NrbfBinaryType::Object: return Builtin::Object();
-            case NrbfBinaryType::ObjectArray: return BoxedArray::TypeFor(Builtin::Object());
-            case NrbfBinaryType::StringArray: return BoxedArray::TypeFor(Builtin::String());
-            case NrbfBinaryType::PrimitiveArray: return BoxedArray::TypeFor(PrimitiveType(m.primitive));
-            case NrbfBinaryType::SystemClass: return BindOrThrow({}, m.className);
-            case NrbfBinaryType::Class: return BindOrThrow(m.library, m.className);
+            case NrbfBinaryType::Primitive:
+                return PrimitiveType(m.primitive);
+            case NrbfBinaryType::String:
+                return Builtin::String();
+            case NrbfBinaryType::Object:
+                return Builtin::Object();
+            case NrbfBinaryType::ObjectArray:
+                return BoxedArray::TypeFor(Builtin::Object());
+            case NrbfBinaryType::StringArray:
+                return BoxedArray::TypeFor(Builtin::String());
+            case NrbfBinaryType::PrimitiveArray:
+                return BoxedArray::TypeFor(PrimitiveType(m.primitive));
+            case NrbfBinaryType::SystemClass:
+                return BindOrThrow({}, m.className);
+            case NrbfBinaryType::Class:
+                return BindOrThrow(m.library, m.className);
         }
         return Builtin::Object();
     }
@@ -157,15 +185,17 @@ private:
         for (const NrbfValue& e : a.elements) {
             Boxed v = Value(e);
             if (!BoxedArray::Accepts(element, v))
-                throw SerializationException("An element of type '" + TypeText(v) + "' cannot be stored in an array of '" +
-                                             element->FullName() + "'.");
+                throw SerializationException("An element of type '" + TypeText(v) +
+                                             "' cannot be stored in an array of '" + element->FullName() +
+                                             "'.");
             out.push_back(std::move(v));
         }
         return box;
     }
 
     // The raw array a member refers to, or nullptr for null.
-    const NrbfArray* MemberArray(const NrbfClass& c, const char* ours, const char* theirs, const Type* owner) {
+    const NrbfArray* MemberArray(const NrbfClass& c, const char* ours, const char* theirs,
+                                 const Type* owner) {
         const NrbfValue* v = c.Find(ours);
         if (!v) v = c.Find(theirs);
         if (!v || v->IsNull()) return nullptr;
@@ -182,7 +212,8 @@ private:
 
         if (const ISurrogate* surrogate = _formatter.SurrogateFor(t)) {
             SerializationInfo members(t);
-            for (std::size_t i = 0; i < info.memberNames.size(); ++i) members.AddValue(info.memberNames[i], Value(c.values[i]));
+            for (std::size_t i = 0; i < info.memberNames.size(); ++i)
+                members.AddValue(info.memberNames[i], Value(c.values[i]));
             Boxed out = surrogate->SetObjectData(members);
             _done.emplace(id, out);
             return out;
@@ -195,11 +226,13 @@ private:
         if (PrimitiveKind(t)) {
             const NrbfValue* v = c.Find(kBoxedValue);
             Boxed out = v ? Value(*v) : Boxed();
-            if (out.GetType() != t) throw SerializationException("A boxed '" + t->FullName() + "' holds no value of its type.");
+            if (out.GetType() != t)
+                throw SerializationException("A boxed '" + t->FullName() + "' holds no value of its type.");
             return Remember(id, out);
         }
         if (t->IsAbstract() || !t->CanCreateInstance())
-            throw SerializationException("Type '" + t->FullName() + "' cannot be created from a save stream.");
+            throw SerializationException("Type '" + t->FullName() +
+                                         "' cannot be created from a save stream.");
 
         Boxed box = t->CreateZeroed();
         _done.emplace(id, box);
@@ -233,7 +266,8 @@ private:
         if (!v || !v->IsPrimitive() || !IsIntegerKind(v->primitive.type))
             throw SerializationException("The enumeration value of '" + t->FullName() + "' is missing.");
         const Type* u = t->EnumUnderlying();
-        const bool isUnsigned = u == Builtin::Byte() || u == Builtin::UInt16() || u == Builtin::UInt32() || u == Builtin::UInt64();
+        const bool isUnsigned = u == Builtin::Byte() || u == Builtin::UInt16() || u == Builtin::UInt32() ||
+                                u == Builtin::UInt64();
         int64_t value = v->primitive.AsInt64();
         if (isUnsigned) return Boxed::Make(t, static_cast<std::uint64_t>(value));
         return Boxed::Make(t, value);
@@ -274,7 +308,8 @@ private:
             try {
                 ops->add(box.Pointer(), v);
             } catch (const InvalidCastException&) {
-                throw SerializationException("An element of type '" + TypeText(v) + "' cannot be stored in '" + t->FullName() + "'.");
+                throw SerializationException("An element of type '" + TypeText(v) +
+                                             "' cannot be stored in '" + t->FullName() + "'.");
             } catch (const NullReferenceException&) {
                 throw SerializationException("A null element cannot be stored in '" + t->FullName() + "'.");
             }
@@ -295,14 +330,16 @@ private:
         }
     }
 
-    void Assign(const Type* owner, const FieldInfo* f, const Instance& target, const std::string& name, Boxed v) {
+    void Assign(const Type* owner, const FieldInfo* f, const Instance& target, const std::string& name,
+                Boxed v) {
         const Type* ft = f->FieldType();
         // An array written for a list field (the other implementation's arrays) fills the list.
         if (IsList(ft) && BoxedArray::IsArray(v)) v = ArrayToList(ft, v);
         try {
             f->Set(target, v);
         } catch (const NullReferenceException&) {
-            if (!ft->IsRecord()) throw SerializationException(Format(kWrongMember, name, owner->FullName(), "null"));
+            if (!ft->IsRecord())
+                throw SerializationException(Format(kWrongMember, name, owner->FullName(), "null"));
             f->SetZero(target);  // a record held by value has no null
         } catch (const InvalidCastException&) {
             throw SerializationException(Format(kWrongMember, name, owner->FullName(), TypeText(v)));
@@ -319,7 +356,8 @@ private:
             try {
                 ops->add(list.Pointer(), e);
             } catch (const NullReferenceException&) {
-                throw SerializationException("A null element cannot be stored in '" + listType->FullName() + "'.");
+                throw SerializationException("A null element cannot be stored in '" + listType->FullName() +
+                                             "'.");
             }
         }
         return list;
@@ -338,6 +376,8 @@ private:
 
 }  // namespace
 
-Boxed ReadGraph(const BinaryFormatter& formatter, const NrbfGraph& graph) { return Reader(formatter, graph).Run(); }
+Boxed ReadGraph(const BinaryFormatter& formatter, const NrbfGraph& graph) {
+    return Reader(formatter, graph).Run();
+}
 
 }  // namespace Engine::TypedCodec

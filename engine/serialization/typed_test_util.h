@@ -11,9 +11,11 @@
 namespace Engine::Testing {
 
 // "" when equal, else the path of the first difference and why.
-inline std::string BoxedDifference(const Boxed& a, const Boxed& b, const std::string& path = "$", int depth = 0) {
+inline std::string BoxedDifference(const Boxed& a, const Boxed& b, const std::string& path = "$",
+                                   int depth = 0) {
     if (depth > 32) return {};
-    if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull() ? std::string() : path + ": one side is null";
+    if (a.IsNull() || b.IsNull())
+        return a.IsNull() == b.IsNull() ? std::string() : path + ": one side is null";
     const Type* t = a.GetType();
     if (t != b.GetType()) return path + ": " + t->FullName() + " vs " + b.GetType()->FullName();
     if (BoxedArray::ElementType(t)) {
@@ -30,17 +32,19 @@ inline std::string BoxedDifference(const Boxed& a, const Boxed& b, const std::st
         size_t n = ops->count(a.Pointer());
         if (n != ops->count(b.Pointer())) return path + ": counts differ";
         for (size_t i = 0; i < n; ++i) {
-            auto d = BoxedDifference(ops->get(a.Pointer(), i), ops->get(b.Pointer(), i), path + "[" + std::to_string(i) + "]",
-                                     depth + 1);
+            auto d = BoxedDifference(ops->get(a.Pointer(), i), ops->get(b.Pointer(), i),
+                                     path + "[" + std::to_string(i) + "]", depth + 1);
             if (!d.empty()) return d;
         }
         return {};
     }
     if (t == TypeOf<IntSet>())
-        return a.Get<IntSet>().ToVector() == b.Get<IntSet>().ToVector() ? std::string() : path + ": sets differ";
+        return a.Get<IntSet>().ToVector() == b.Get<IntSet>().ToVector() ? std::string()
+                                                                        : path + ": sets differ";
     if (t->IsRecord()) {
         for (const FieldInfo* f : t->Fields()) {
-            auto d = BoxedDifference(f->Get(Instance(a)), f->Get(Instance(b)), path + "." + f->Name(), depth + 1);
+            auto d =
+                BoxedDifference(f->Get(Instance(a)), f->Get(Instance(b)), path + "." + f->Name(), depth + 1);
             if (!d.empty()) return d;
         }
         return {};

@@ -18,7 +18,9 @@ constexpr const char* kNotSerializable = "Type '{0}' in Assembly '{1}' is not ma
 // Past this the reader's caps refuse the stream anyway; stopping here keeps the stack small.
 constexpr int kMaxNesting = 4 * NrbfReader::kMaxDepth;
 
-bool IsPlainPrimitive(const Type* t) { return !t->IsEnum() && PrimitiveKind(t).has_value(); }
+bool IsPlainPrimitive(const Type* t) {
+    return !t->IsEnum() && PrimitiveKind(t).has_value();
+}
 
 NrbfMemberType ClassType(const Type* t, const std::string& suffix = {}) {
     std::string lib = LibraryText(t);
@@ -71,10 +73,11 @@ public:
         if (IsPlainPrimitive(t)) {
             // A boxed primitive as the root: the platform's record of its type with "m_value".
             auto kind = *PrimitiveKind(t);
-            auto info = std::make_shared<NrbfClassInfo>(
-                NrbfClassInfo{t->FullName(), LibraryText(t), {kBoxedValue}, {NrbfMemberType::Primitive(kind)}});
+            auto info = std::make_shared<NrbfClassInfo>(NrbfClassInfo{
+                t->FullName(), LibraryText(t), {kBoxedValue}, {NrbfMemberType::Primitive(kind)}});
             int32_t id = NewId();
-            _graph.objects[id] = NrbfObject{NrbfClass{std::move(info), {NrbfValue::Of(ToPrimitive(root, kind))}}, false};
+            _graph.objects[id] =
+                NrbfObject{NrbfClass{std::move(info), {NrbfValue::Of(ToPrimitive(root, kind))}}, false};
             _graph.rootId = id;
         } else {
             _graph.rootId = Object(root, false);
@@ -104,17 +107,20 @@ private:
     NrbfValue Slot(const Boxed& v, const NrbfMemberType& type) {
         switch (type.binaryType) {
             case NrbfBinaryType::Primitive: {
-                if (v.IsNull()) throw SerializationException("A null cannot be written as a primitive member.");
+                if (v.IsNull())
+                    throw SerializationException("A null cannot be written as a primitive member.");
                 auto kind = PrimitiveKind(v.GetType());
                 if (!kind || *kind != type.primitive)
-                    throw SerializationException("A value of type '" + v.GetType()->FullName() + "' cannot be written as " +
+                    throw SerializationException("A value of type '" + v.GetType()->FullName() +
+                                                 "' cannot be written as " +
                                                  NrbfPrimitiveName(type.primitive) + ".");
                 return NrbfValue::Of(ToPrimitive(v, *kind));
             }
             case NrbfBinaryType::String:
                 if (v.IsNull()) return NrbfValue::Null();
                 if (v.GetType() != Builtin::String())
-                    throw SerializationException("A value of type '" + v.GetType()->FullName() + "' cannot be written as text.");
+                    throw SerializationException("A value of type '" + v.GetType()->FullName() +
+                                                 "' cannot be written as text.");
                 return NrbfValue::Ref(String(v.Text()));
             case NrbfBinaryType::Class:
             case NrbfBinaryType::SystemClass:
@@ -122,7 +128,8 @@ private:
                 if (!v.IsNull() && !IsPlainPrimitive(v.GetType()) && v.GetType() != Builtin::String())
                     return NrbfValue::Ref(Object(v, v.GetType()->IsValueType()));
                 return Value(v);
-            default: return Value(v);
+            default:
+                return Value(v);
         }
     }
 
@@ -135,11 +142,13 @@ private:
             if (it != _ids.end()) {
                 // Streams are read back only when acyclic; refuse now rather than write an unreadable file.
                 if (_open.count(it->second))
-                    throw SerializationException("The object graph has a cycle through '" + t->FullName() + "'.");
+                    throw SerializationException("The object graph has a cycle through '" + t->FullName() +
+                                                 "'.");
                 return it->second;
             }
         }
-        if (++_depth > kMaxNesting) throw SerializationException("The object graph is nested too deeply to be saved.");
+        if (++_depth > kMaxNesting)
+            throw SerializationException("The object graph is nested too deeply to be saved.");
         int32_t id = NewId();
         if (shared) {
             _ids.emplace(v.Pointer(), id);
@@ -171,7 +180,8 @@ private:
         }
         if (t->IsEnum()) {
             auto kind = *PrimitiveKind(t);
-            return NrbfClass{Meta(t, {kEnumValue}, {NrbfMemberType::Primitive(kind)}), {NrbfValue::Of(ToPrimitive(v, kind))}};
+            return NrbfClass{Meta(t, {kEnumValue}, {NrbfMemberType::Primitive(kind)}),
+                             {NrbfValue::Of(ToPrimitive(v, kind))}};
         }
         if (IsIntSet(t)) {
             const auto& set = *static_cast<const IntSet*>(v.Pointer());
@@ -179,8 +189,9 @@ private:
             for (int32_t item : set) elements.elements.push_back(NrbfValue::Of(NrbfPrimitive::Int32(item)));
             int32_t arrayId = NewId();
             _graph.objects[arrayId] = NrbfObject{std::move(elements), false};
-            return NrbfClass{Meta(t, {kSetElements}, {NrbfMemberType::PrimitiveArray(NrbfPrimitiveType::Int32)}),
-                             {NrbfValue::Ref(arrayId)}};
+            return NrbfClass{
+                Meta(t, {kSetElements}, {NrbfMemberType::PrimitiveArray(NrbfPrimitiveType::Int32)}),
+                {NrbfValue::Ref(arrayId)}};
         }
         if (t == Builtin::ByteArray()) {
             const auto& bytes = *static_cast<const std::vector<std::uint8_t>*>(v.Pointer());
@@ -191,16 +202,20 @@ private:
         }
         if (IsList(t)) {
             const ListOps* ops = ListOps::For(t);
-            if (!ops || !v.Pointer()) throw SerializationException("No element access for '" + t->FullName() + "'.");
+            if (!ops || !v.Pointer())
+                throw SerializationException("No element access for '" + t->FullName() + "'.");
             const std::size_t count = ops->count(v.Pointer());
             NrbfArray items{ElementMemberType(ops->elementType), {}};
             items.elements.reserve(count);
             int32_t itemsId = NewId();
-            for (std::size_t i = 0; i < count; ++i) items.elements.push_back(Slot(ops->get(v.Pointer(), i), items.elementType));
+            for (std::size_t i = 0; i < count; ++i)
+                items.elements.push_back(Slot(ops->get(v.Pointer(), i), items.elementType));
             _graph.objects[itemsId] = NrbfObject{std::move(items), false};
-            return NrbfClass{Meta(t, {kListItems, kListSize},
-                                  {ArrayMemberType(ops->elementType), NrbfMemberType::Primitive(NrbfPrimitiveType::Int32)}),
-                             {NrbfValue::Ref(itemsId), NrbfValue::Of(NrbfPrimitive::Int32(static_cast<int32_t>(count)))}};
+            return NrbfClass{
+                Meta(
+                    t, {kListItems, kListSize},
+                    {ArrayMemberType(ops->elementType), NrbfMemberType::Primitive(NrbfPrimitiveType::Int32)}),
+                {NrbfValue::Ref(itemsId), NrbfValue::Of(NrbfPrimitive::Int32(static_cast<int32_t>(count)))}};
         }
         if (const Type* element = BoxedArray::ElementType(t)) {
             const auto& elements = BoxedArray::Elements(v);
@@ -215,11 +230,13 @@ private:
         Instance target(v);
         const auto& fields = t->Fields();
         c.values.reserve(fields.size());
-        for (std::size_t i = 0; i < fields.size(); ++i) c.values.push_back(Slot(fields[i]->Get(target), c.info->memberTypes[i]));
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            c.values.push_back(Slot(fields[i]->Get(target), c.info->memberTypes[i]));
         return c;
     }
 
-    std::shared_ptr<const NrbfClassInfo> Meta(const Type* t, std::vector<std::string> names, std::vector<NrbfMemberType> types) {
+    std::shared_ptr<const NrbfClassInfo> Meta(const Type* t, std::vector<std::string> names,
+                                              std::vector<NrbfMemberType> types) {
         auto it = _meta.find(t);
         if (it != _meta.end()) return it->second;
         auto info = std::make_shared<const NrbfClassInfo>(
@@ -252,6 +269,8 @@ private:
 
 }  // namespace
 
-NrbfGraph WriteGraph(const BinaryFormatter& formatter, const Boxed& root) { return Writer(formatter).Run(root); }
+NrbfGraph WriteGraph(const BinaryFormatter& formatter, const Boxed& root) {
+    return Writer(formatter).Run(root);
+}
 
 }  // namespace Engine::TypedCodec

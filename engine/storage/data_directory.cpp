@@ -81,7 +81,8 @@ std::string DataDirectory::Get() {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec || !fs::is_directory(dir))
-        throw IOException("Cannot create the data directory '" + dir + "'" + (ec ? ": " + ec.message() : std::string()));
+        throw IOException("Cannot create the data directory '" + dir + "'" +
+                          (ec ? ": " + ec.message() : std::string()));
     st.created = dir;
     return dir;
 }

@@ -22,13 +22,17 @@ protected:
             const char* old = std::getenv(name);
             _saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
         }
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
     void TearDown() override {
         for (const auto& [name, value] : _saved) {
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         }
     }
     Testing::TempDir tmp;
@@ -52,7 +56,8 @@ TEST_F(DataDirectoryTest, SourcesInOrderOfPrecedence) {
         {"xdg data home", "", std::nullopt, t + "/xdg", t, t + "/xdg/RopeGunGame"},
         {"relative xdg ignored", "", std::nullopt, "rel/xdg", t, t + "/.local/share/RopeGunGame"},
         {"home", "", std::nullopt, std::nullopt, t + "/", t + "/.local/share/RopeGunGame"},
-        {"trailing slashes and dots folded", t + "/arg/./sub//", std::nullopt, std::nullopt, t, t + "/arg/sub"},
+        {"trailing slashes and dots folded", t + "/arg/./sub//", std::nullopt, std::nullopt, t,
+         t + "/arg/sub"},
     };
     for (const auto& c : cases) {
         Statics::ResetAll();

@@ -20,7 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ErrnoText(int err) { return std::system_category().message(err); }
+std::string ErrnoText(int err) {
+    return std::system_category().message(err);
+}
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int err) {
     throw IOException(what + " '" + path + "': " + ErrnoText(err));
@@ -71,8 +73,8 @@ int OpenForRead(const std::string& path) {
 }
 
 [[noreturn]] void TooLarge(const std::string& path, std::size_t maxBytes) {
-    throw FileTooLargeException("Cannot read '" + path + "': larger than the limit of " + std::to_string(maxBytes) +
-                                " bytes");
+    throw FileTooLargeException("Cannot read '" + path + "': larger than the limit of " +
+                                std::to_string(maxBytes) + " bytes");
 }
 
 // read() that retries when interrupted; -1 with errno set on failure.
@@ -210,7 +212,8 @@ int FileSystem::RemoveStaleTemporaries(const std::string& dir) {
 std::string FileSystem::MoveAside(const std::string& path, const std::string& suffix) {
     for (std::uint64_t n = 1;; ++n) {
         const std::string candidate = path + suffix + std::to_string(n);
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) return candidate;
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0)
+            return candidate;
         int err = errno;
         if (err == EEXIST) continue;
         if (err != EINVAL && err != ENOSYS) Fail("Cannot move aside", path, err);
@@ -242,8 +245,8 @@ void FileSystem::WriteAllBytesAtomic(const std::string& path, std::span<const st
     // is fresh per process, so only this process's own writes can collide; those
     // remove their temporary before returning, whatever happens.
     static std::atomic<std::uint64_t> counter{0};
-    const std::string stem =
-        (dir / ("." + target.filename().string().substr(0, 100) + TempMarker)).string() + ProcessToken() + "-";
+    const std::string stem = (dir / ("." + target.filename().string().substr(0, 100) + TempMarker)).string() +
+                             ProcessToken() + "-";
     while (fd < 0) {
         tmp = stem + std::to_string(counter.fetch_add(1));
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -295,7 +298,8 @@ void FileSystem::DeleteFile(const std::string& path) {
 
 std::vector<std::string> FileSystem::EnumerateFiles(const std::string& dir, bool recursive) {
     std::error_code ec;
-    if (!fs::is_directory(fs::path(dir), ec)) throw IOException("Could not find a part of the path '" + dir + "'.");
+    if (!fs::is_directory(fs::path(dir), ec))
+        throw IOException("Could not find a part of the path '" + dir + "'.");
     std::vector<std::string> files;
     auto visit = [&](auto iterator) {
         for (auto it = iterator; it != decltype(iterator){}; it.increment(ec)) {
@@ -334,7 +338,8 @@ void FileSystem::CopyFile(const std::string& from, const std::string& to) {
         ssize_t n = ReadSome(src.get(), chunk, sizeof chunk);
         if (n < 0) abandon("Cannot read", from, errno);
         if (n == 0) break;
-        if (int err = WriteAll(dst.get(), chunk, static_cast<std::size_t>(n))) abandon("Cannot write", to, err);
+        if (int err = WriteAll(dst.get(), chunk, static_cast<std::size_t>(n)))
+            abandon("Cannot write", to, err);
     }
     if (int err = dst.Close()) {
         ::unlink(to.c_str());
@@ -344,10 +349,11 @@ void FileSystem::CopyFile(const std::string& from, const std::string& to) {
 
 void FileSystem::MoveDirectory(const std::string& from, const std::string& to) {
     std::error_code ec;
-    if (!fs::is_directory(fs::path(from), ec)) throw IOException("Could not find a part of the path '" + from + "'.");
+    if (!fs::is_directory(fs::path(from), ec))
+        throw IOException("Could not find a part of the path '" + from + "'.");
     if (fs::symlink_status(fs::path(to), ec).type() != fs::file_type::not_found)
-        throw IOException("Cannot move '" + from + "' to '" + to + "': " +
-                          (ec ? ec.message() : std::string("the target already exists.")));
+        throw IOException("Cannot move '" + from + "' to '" + to +
+                          "': " + (ec ? ec.message() : std::string("the target already exists.")));
     if (::rename(from.c_str(), to.c_str()) != 0) {
         int err = errno;
         throw IOException("Cannot move '" + from + "' to '" + to + "': " + ErrnoText(err));

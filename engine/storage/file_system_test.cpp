@@ -15,13 +15,15 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using Testing::ReadFile;
 using Testing::TempDir;
 using Testing::WriteFile;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 
-std::vector<std::uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> Bytes(std::string_view s) {
+    return {s.begin(), s.end()};
+}
 
 class FileSystemTest : public ::testing::Test {
 protected:
@@ -96,8 +98,8 @@ TEST_F(FileSystemTest, EnumerateFilesIsSortedFullPathsOfFilesOnly) {
     EXPECT_THAT(FileSystem::EnumerateFiles(tmp.path(), false),
                 ElementsAre(tmp / "B.save", tmp / "a.save", tmp / "a.save.bak", tmp / "b.save"));
     EXPECT_THAT(FileSystem::EnumerateFiles(tmp.path(), true),
-                ElementsAre(tmp / "B.save", tmp / "a.save", tmp / "a.save.bak", tmp / "b.save", tmp / "sub/c.save",
-                            tmp / "sub/deeper/d.save"));
+                ElementsAre(tmp / "B.save", tmp / "a.save", tmp / "a.save.bak", tmp / "b.save",
+                            tmp / "sub/c.save", tmp / "sub/deeper/d.save"));
     EXPECT_THROW(FileSystem::EnumerateFiles(tmp / "nowhere", true), IOException);
 }
 
@@ -135,11 +137,22 @@ TEST(FileSystemGuards, SafePathSegments) {
         bool safe;
     };
     const Case cases[] = {
-        {"save", true},       {"9b2f0c1e-1d3a-4c55-9a0b-0123456789ab", true}, {"a.b", true}, {"...", true},
-        {"", false},          {".", false},  {"..", false},  {"a/b", false},  {"/abs", false},
-        {"a\\b", false},      {"..\\x", false}, {"save/", false}, {std::string("a\0b", 3), false},
+        {"save", true},
+        {"9b2f0c1e-1d3a-4c55-9a0b-0123456789ab", true},
+        {"a.b", true},
+        {"...", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"a/b", false},
+        {"/abs", false},
+        {"a\\b", false},
+        {"..\\x", false},
+        {"save/", false},
+        {std::string("a\0b", 3), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(FileSystem::IsSafePathSegment(c.segment), c.safe) << "'" << c.segment << "'";
+    for (const auto& c : cases)
+        EXPECT_EQ(FileSystem::IsSafePathSegment(c.segment), c.safe) << "'" << c.segment << "'";
 }
 
 TEST_F(FileSystemTest, IsInsideNormalisesAndResolvesLinks) {
@@ -252,7 +265,8 @@ TEST_F(FileSystemTest, KilledWritesLeaveTheOldOrANewFileAndLeftoversAreRemoved) 
     for (int round = 0; round < 5; ++round) {
         int n = 0;
         Testing::KillDuringWrites(3 + round, [&] {
-            FileSystem::WriteAllTextAtomic(target, std::string(20000 + 1000 * (n % 7), static_cast<char>('a' + n % 7)));
+            FileSystem::WriteAllTextAtomic(
+                target, std::string(20000 + 1000 * (n % 7), static_cast<char>('a' + n % 7)));
             ++n;
         });
         const std::string text = ReadFile(target);
@@ -261,13 +275,15 @@ TEST_F(FileSystemTest, KilledWritesLeaveTheOldOrANewFileAndLeftoversAreRemoved) 
     }
     // Leftovers of earlier runs, some with this very pid (a game that always runs as pid 1).
     const std::string pid = std::to_string(::getpid());
-    for (int i = 0; i < 1100; ++i) WriteFile(tmp / (".slot.save.tmp-" + pid + "-" + std::to_string(i)), "old");
+    for (int i = 0; i < 1100; ++i)
+        WriteFile(tmp / (".slot.save.tmp-" + pid + "-" + std::to_string(i)), "old");
     WriteFile(tmp / ".slot.save.tmp-1-00000000deadbeef-0", "old");
     FileSystem::WriteAllTextAtomic(target, "still writes");
     EXPECT_EQ(ReadFile(target), "still writes");
     WriteFile(tmp / ".hidden.tmp-notes", "kept: not a temporary name");
     EXPECT_GE(FileSystem::RemoveStaleTemporaries(tmp.path()), 1101);
-    EXPECT_THAT(FileSystem::EnumerateFiles(tmp.path(), false), ElementsAre(tmp / ".hidden.tmp-notes", target));
+    EXPECT_THAT(FileSystem::EnumerateFiles(tmp.path(), false),
+                ElementsAre(tmp / ".hidden.tmp-notes", target));
 }
 
 TEST_F(FileSystemTest, MoveAsideNumbersCopiesAndNeverReplaces) {

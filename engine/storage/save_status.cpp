@@ -17,7 +17,9 @@ struct State {
     }
 };
 
-State& S() { return Statics::Instance<State>(); }
+State& S() {
+    return Statics::Instance<State>();
+}
 
 }  // namespace
 

@@ -12,7 +12,9 @@ template <class Derived>
 class SettingsFacade {
 public:
     static bool HasKey(std::string_view key) { return Derived::Store().HasKey(key); }
-    static int GetInt(std::string_view key, int defaultValue = 0) { return Derived::Store().GetInt(key, defaultValue); }
+    static int GetInt(std::string_view key, int defaultValue = 0) {
+        return Derived::Store().GetInt(key, defaultValue);
+    }
     static float GetFloat(std::string_view key, float defaultValue = 0.0f) {
         return Derived::Store().GetFloat(key, defaultValue);
     }
@@ -21,7 +23,9 @@ public:
     }
     static void SetInt(std::string_view key, int value) { Derived::Store().SetInt(key, value); }
     static void SetFloat(std::string_view key, float value) { Derived::Store().SetFloat(key, value); }
-    static void SetString(std::string_view key, std::string_view value) { Derived::Store().SetString(key, value); }
+    static void SetString(std::string_view key, std::string_view value) {
+        Derived::Store().SetString(key, value);
+    }
     static void DeleteKey(std::string_view key) { Derived::Store().DeleteKey(key); }
     static void DeleteAll() { Derived::Store().DeleteAll(); }
     static void Save() { Derived::Store().Save(); }

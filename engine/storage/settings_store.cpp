@@ -92,7 +92,9 @@ struct SettingsStore::Access {
 SettingsStore::SettingsStore(std::string label, std::string fileName)
     : _label(std::move(label)), _fileName(std::move(fileName)) {}
 
-std::string SettingsStore::FilePath() const { return DataDirectory::Get() + "/" + _fileName; }
+std::string SettingsStore::FilePath() const {
+    return DataDirectory::Get() + "/" + _fileName;
+}
 
 std::string SettingsStore::EnsureLoadedLocked() {
     if (_loaded) return {};
@@ -104,7 +106,8 @@ std::string SettingsStore::EnsureLoadedLocked() {
     try {
         _path = FilePath();
         std::error_code ec;
-        if (std::filesystem::symlink_status(_path, ec).type() == std::filesystem::file_type::not_found) return {};
+        if (std::filesystem::symlink_status(_path, ec).type() == std::filesystem::file_type::not_found)
+            return {};
         FileSystem::RemoveStaleTemporaries(std::filesystem::path(_path).parent_path().string());
         text = FileSystem::ReadAllText(_path, MaxFileBytes);
     } catch (const FileTooLargeException& e) {
@@ -122,8 +125,10 @@ std::string SettingsStore::EnsureLoadedLocked() {
         if (!doc.is_object()) problem = "the top level is not an object";
         for (auto it = doc.begin(); problem.empty() && doc.is_object() && it != doc.end(); ++it) {
             Value v = ParseEntry(it.value(), problem);
-            if (!problem.empty()) problem = "key \"" + it.key() + "\": " + problem;
-            else values.emplace(it.key(), std::move(v));
+            if (!problem.empty())
+                problem = "key \"" + it.key() + "\": " + problem;
+            else
+                values.emplace(it.key(), std::move(v));
         }
     } catch (const Json::exception& e) {
         problem = e.what();
@@ -143,8 +148,9 @@ std::string SettingsStore::SetAside(const std::string& problem) {
         aside = FileSystem::MoveAside(_path, ".corrupt-");
     } catch (const Exception& e) {
         _blockedReason = "damaged file could not be moved aside: " + e.Message();
-        return _label + ": settings file '" + _path + "' is damaged (" + problem + ") and could not be moved aside (" +
-               e.Message() + "); running without settings, the file is kept";
+        return _label + ": settings file '" + _path + "' is damaged (" + problem +
+               ") and could not be moved aside (" + e.Message() +
+               "); running without settings, the file is kept";
     }
     return _label + ": settings file '" + _path + "' is damaged (" + problem + "); moved to '" + aside +
            "', starting empty";
@@ -176,8 +182,10 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
 void SettingsStore::SetLocked(std::string_view key, Value value) {
     if (!IsValidUtf8(key)) throw ArgumentException(_label + ": the key is not valid UTF-8", "key");
     auto it = _values.find(key);
-    if (it == _values.end()) _values.emplace(std::string(key), std::move(value));
-    else it->second = std::move(value);
+    if (it == _values.end())
+        _values.emplace(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
     _dirty = true;
 }
 
@@ -193,7 +201,8 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
     if (!IsValidUtf8(value))
-        throw ArgumentException(_label + ": the value of \"" + std::string(key) + "\" is not valid UTF-8", "value");
+        throw ArgumentException(_label + ": the value of \"" + std::string(key) + "\" is not valid UTF-8",
+                                "value");
     Access a(*this);
     SetLocked(key, std::string(value));
 }
@@ -220,16 +229,20 @@ void SettingsStore::Save() {
     Access a(*this);
     if (!_dirty) return;
     if (!_blockedReason.empty())
-        throw IOException(_label + ": not saved, '" + _path + "' could not be loaded (" + _blockedReason + ")");
+        throw IOException(_label + ": not saved, '" + _path + "' could not be loaded (" + _blockedReason +
+                          ")");
     Json doc = Json::object();
     for (const auto& [key, value] : _values) {
         Json entry = Json::object();
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, int>) entry["int"] = v;
-                else if constexpr (std::is_same_v<T, float>) entry["float"] = FloatToJson(v);
-                else entry["string"] = v;
+                if constexpr (std::is_same_v<T, int>)
+                    entry["int"] = v;
+                else if constexpr (std::is_same_v<T, float>)
+                    entry["float"] = FloatToJson(v);
+                else
+                    entry["string"] = v;
             },
             value);
         doc[key] = std::move(entry);

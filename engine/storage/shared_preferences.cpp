@@ -2,6 +2,8 @@
 
 namespace Engine {
 
-SettingsStore& SharedPreferences::Store() { return MakeStore("SharedPreferences", FileName); }
+SettingsStore& SharedPreferences::Store() {
+    return MakeStore("SharedPreferences", FileName);
+}
 
 }  // namespace Engine

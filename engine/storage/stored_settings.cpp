@@ -2,6 +2,8 @@
 
 namespace Engine {
 
-SettingsStore& StoredSettings::Store() { return MakeStore("StoredSettings", FileName); }
+SettingsStore& StoredSettings::Store() {
+    return MakeStore("StoredSettings", FileName);
+}
 
 }  // namespace Engine

@@ -23,11 +23,11 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Testing::ReadFile;
-using Testing::WriteFile;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using Testing::ReadFile;
+using Testing::WriteFile;
 
 class StoredSettingsTest : public ::testing::Test {
 protected:
@@ -59,9 +59,16 @@ TEST_F(StoredSettingsTest, SavedValuesSurviveARestart) {
 }
 
 TEST_F(StoredSettingsTest, FloatsRoundTripBitForBit) {
-    const float values[] = {0.0f, -0.0f, 1.0f / 3.0f, 3.4028235e38f, 1e-45f, -7.25f,
-                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
-    for (std::size_t i = 0; i < std::size(values); ++i) StoredSettings::SetFloat(std::to_string(i), values[i]);
+    const float values[] = {0.0f,
+                            -0.0f,
+                            1.0f / 3.0f,
+                            3.4028235e38f,
+                            1e-45f,
+                            -7.25f,
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        StoredSettings::SetFloat(std::to_string(i), values[i]);
     StoredSettings::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
     StoredSettings::Save();
     Restart();
@@ -105,7 +112,8 @@ TEST_F(StoredSettingsTest, ReadsThroughAnotherTypesGetterGiveTheDefault) {
         EXPECT_EQ(StoredSettings::GetInt("s"), 0);
         EXPECT_EQ(StoredSettings::GetFloat("s"), 0.0f);
         EXPECT_EQ(StoredSettings::GetString("s"), "12");
-        EXPECT_TRUE(StoredSettings::HasKey("i") && StoredSettings::HasKey("f") && StoredSettings::HasKey("s"));
+        EXPECT_TRUE(StoredSettings::HasKey("i") && StoredSettings::HasKey("f") &&
+                    StoredSettings::HasKey("s"));
     }
     // Setting through another type replaces the value and its type.
     StoredSettings::SetString("i", "now text");

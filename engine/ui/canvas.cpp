@@ -20,7 +20,9 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
     t.Field("m_ScaleFactor", &Canvas::_scaleFactor).SerializeField();
 }
 
-Canvas::Canvas() { CanvasUpdateRegistry::Install(); }
+Canvas::Canvas() {
+    CanvasUpdateRegistry::Install();
+}
 
 void Canvas::set_scaleFactor(float value) {
     if (value > 0.0f) _scaleFactor = value;
@@ -33,7 +35,9 @@ Ref<Canvas> ParentCanvas(const Canvas& c) {
 }
 }  // namespace
 
-bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return ParentCanvas(*this) == nullptr;
+}
 
 Ref<Canvas> Canvas::rootCanvas() const {
     Ref<Canvas> current = const_cast<Canvas*>(this);
@@ -72,6 +76,8 @@ void GraphicRaycaster::Describe(TypeBuilder<GraphicRaycaster>& t) {
     t.Field("m_IgnoreReversedGraphics", &GraphicRaycaster::_ignoreReversedGraphics).SerializeField();
 }
 
-GraphicRaycaster::GraphicRaycaster() { EventSystem::Install(); }
+GraphicRaycaster::GraphicRaycaster() {
+    EventSystem::Install();
+}
 
 }  // namespace Engine

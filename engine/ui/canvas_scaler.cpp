@@ -25,18 +25,24 @@ void CanvasScaler::set_referenceResolution(Vector2 value) {
     _referenceResolution = Vector2(std::max(value.x, kMin), std::max(value.y, kMin));
 }
 
-void CanvasScaler::set_matchWidthOrHeight(float value) { _matchWidthOrHeight = Mathf::Clamp01(value); }
+void CanvasScaler::set_matchWidthOrHeight(float value) {
+    _matchWidthOrHeight = Mathf::Clamp01(value);
+}
 
 float CanvasScaler::ComputeScaleFactor() const {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     switch (_uiScaleMode) {
-        case ScaleMode::ConstantPixelSize: return _scaleFactor;
+        case ScaleMode::ConstantPixelSize:
+            return _scaleFactor;
         case ScaleMode::ScaleWithScreenSize: {
             const float rw = w / _referenceResolution.x, rh = h / _referenceResolution.y;
             switch (_screenMatchMode) {
-                case ScreenMatchMode::Expand: return std::min(rw, rh);
-                case ScreenMatchMode::Shrink: return std::max(rw, rh);
-                default: break;
+                case ScreenMatchMode::Expand:
+                    return std::min(rw, rh);
+                case ScreenMatchMode::Shrink:
+                    return std::max(rw, rh);
+                default:
+                    break;
             }
             if (rw <= 0.0f || rh <= 0.0f) return 1.0f;
             const float logAverage = Mathf::Lerp(std::log2(rw), std::log2(rh), _matchWidthOrHeight);
@@ -46,11 +52,21 @@ float CanvasScaler::ComputeScaleFactor() const {
             const float dpi = Screen::dpi() == 0.0f ? _fallbackScreenDPI : Screen::dpi();
             float unitDpi = 1.0f;
             switch (_physicalUnit) {
-                case PhysicalUnit::Centimeters: unitDpi = 2.54f; break;
-                case PhysicalUnit::Millimeters: unitDpi = 25.4f; break;
-                case PhysicalUnit::Inches: unitDpi = 1.0f; break;
-                case PhysicalUnit::Points: unitDpi = 72.0f; break;
-                case PhysicalUnit::Picas: unitDpi = 6.0f; break;
+                case PhysicalUnit::Centimeters:
+                    unitDpi = 2.54f;
+                    break;
+                case PhysicalUnit::Millimeters:
+                    unitDpi = 25.4f;
+                    break;
+                case PhysicalUnit::Inches:
+                    unitDpi = 1.0f;
+                    break;
+                case PhysicalUnit::Points:
+                    unitDpi = 72.0f;
+                    break;
+                case PhysicalUnit::Picas:
+                    unitDpi = 6.0f;
+                    break;
             }
             return dpi / unitDpi;
         }

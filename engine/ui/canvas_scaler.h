@@ -14,12 +14,14 @@
 namespace Engine {
 
 enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
-ENGINE_ENUM(ScaleMode, "Engine.UI.CanvasScaler+ScaleMode", "Engine.UI", ConstantPixelSize, ScaleWithScreenSize,
-            ConstantPhysicalSize)
+ENGINE_ENUM(ScaleMode, "Engine.UI.CanvasScaler+ScaleMode", "Engine.UI", ConstantPixelSize,
+            ScaleWithScreenSize, ConstantPhysicalSize)
 enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
-ENGINE_ENUM(ScreenMatchMode, "Engine.UI.CanvasScaler+ScreenMatchMode", "Engine.UI", MatchWidthOrHeight, Expand, Shrink)
+ENGINE_ENUM(ScreenMatchMode, "Engine.UI.CanvasScaler+ScreenMatchMode", "Engine.UI", MatchWidthOrHeight,
+            Expand, Shrink)
 enum class PhysicalUnit { Centimeters = 0, Millimeters = 1, Inches = 2, Points = 3, Picas = 4 };
-ENGINE_ENUM(PhysicalUnit, "Engine.UI.CanvasScaler+Unit", "Engine.UI", Centimeters, Millimeters, Inches, Points, Picas)
+ENGINE_ENUM(PhysicalUnit, "Engine.UI.CanvasScaler+Unit", "Engine.UI", Centimeters, Millimeters, Inches,
+            Points, Picas)
 
 class CanvasScaler : public Behaviour {
     ENGINE_TYPE(CanvasScaler, Behaviour, "Engine.UI.CanvasScaler", "Engine.UI")

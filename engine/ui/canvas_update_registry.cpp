@@ -13,11 +13,15 @@ struct RebuildState {
     bool rebuilding = false;
 };
 
-RebuildState& State() { return Statics::Instance<RebuildState>(); }
+RebuildState& State() {
+    return Statics::Instance<RebuildState>();
+}
 
 }  // namespace
 
-bool CanvasUpdateRegistry::IsRebuildingGraphics() { return State().rebuilding; }
+bool CanvasUpdateRegistry::IsRebuildingGraphics() {
+    return State().rebuilding;
+}
 
 void CanvasUpdateRegistry::PerformUpdate() {
     if (State().rebuilding) return;  // a modifier that triggers another update waits for the next one
@@ -33,7 +37,8 @@ void CanvasUpdateRegistry::PerformUpdate() {
 
 void CanvasUpdateRegistry::Install() {
     static const bool installed = [] {
-        PlayerLoop::SetEngineCallback<PlayerLoop::LateUpdate::CanvasUpdate>(&CanvasUpdateRegistry::PerformUpdate);
+        PlayerLoop::SetEngineCallback<PlayerLoop::LateUpdate::CanvasUpdate>(
+            &CanvasUpdateRegistry::PerformUpdate);
         return true;
     }();
     (void)installed;

@@ -20,7 +20,8 @@ namespace Engine {
 
 bool ExecuteEvents::Runs(const Object* component) {
     if (const auto* b = dynamic_cast<const Behaviour*>(component)) return b->isActiveAndEnabled();
-    if (const auto* c = dynamic_cast<const Component*>(component)) return c->gameObject()->activeInHierarchy();
+    if (const auto* c = dynamic_cast<const Component*>(component))
+        return c->gameObject()->activeInHierarchy();
     return component != nullptr;
 }
 
@@ -54,7 +55,8 @@ void CollectHits(const Ref<Transform>& t, const Ref<Canvas>& root, int canvasInd
         hits.push_back(Hit{RaycastResult{g, root->sortingOrder(), depth, point}, canvasIndex});
         break;
     }
-    for (int i = 0; i < t->childCount(); ++i) CollectHits(t->GetChild(i), root, canvasIndex, point, camera, order, hits);
+    for (int i = 0; i < t->childCount(); ++i)
+        CollectHits(t->GetChild(i), root, canvasIndex, point, camera, order, hits);
 }
 
 void FitCanvases() {
@@ -66,7 +68,9 @@ void FitCanvases() {
 
 }  // namespace
 
-EventSystem* EventSystem::current() { return &Statics::Instance<EventSystem>(); }
+EventSystem* EventSystem::current() {
+    return &Statics::Instance<EventSystem>();
+}
 
 void EventSystem::Reset() {
     _selected = nullptr;
@@ -107,7 +111,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const
         CollectHits(canvas->transform(), canvas, canvasIndex++, screenPosition, camera, order, hits);
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        if (a.result.sortingOrder != b.result.sortingOrder) return a.result.sortingOrder > b.result.sortingOrder;
+        if (a.result.sortingOrder != b.result.sortingOrder)
+            return a.result.sortingOrder > b.result.sortingOrder;
         if (a.canvasIndex != b.canvasIndex) return a.canvasIndex > b.canvasIndex;
         return a.result.depth > b.result.depth;
     });
@@ -166,7 +171,8 @@ void EventSystem::HandleEnterExit(PointerEventData& data, const Ref<GameObject>&
                 }
     }
     for (Ref<GameObject> g = data.pointerEnter; g && g != common;) {
-        ExecuteEvents::Execute<IPointerExitHandler, PointerEventData&>(g, data, &IPointerExitHandler::OnPointerExit);
+        ExecuteEvents::Execute<IPointerExitHandler, PointerEventData&>(g, data,
+                                                                       &IPointerExitHandler::OnPointerExit);
         Ref<Transform> p = g->transform()->parent();
         g = p ? p->gameObject() : nullptr;
     }
@@ -178,7 +184,8 @@ void EventSystem::HandleEnterExit(PointerEventData& data, const Ref<GameObject>&
         g = p ? p->gameObject() : nullptr;
     }
     for (const auto& g : entered)
-        ExecuteEvents::Execute<IPointerEnterHandler, PointerEventData&>(g, data, &IPointerEnterHandler::OnPointerEnter);
+        ExecuteEvents::Execute<IPointerEnterHandler, PointerEventData&>(
+            g, data, &IPointerEnterHandler::OnPointerEnter);
 }
 
 void EventSystem::Press(PointerEventData& data) {
@@ -190,10 +197,11 @@ void EventSystem::Press(PointerEventData& data) {
     data.pointerPressRaycast = data.pointerCurrentRaycast;
     const Ref<GameObject> hit = data.pointerCurrentRaycast.gameObject;
 
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != _selected) SetSelectedGameObject(nullptr, &data);
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != _selected)
+        SetSelectedGameObject(nullptr, &data);
 
-    Ref<GameObject> pressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler, PointerEventData&>(hit, data, &IPointerDownHandler::OnPointerDown);
+    Ref<GameObject> pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler, PointerEventData&>(
+        hit, data, &IPointerDownHandler::OnPointerDown);
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     const float now = Time::unscaledTime();
     if (pressed && pressed == data.lastPress && now - data.clickTime < kDoubleClickSeconds)
@@ -215,31 +223,36 @@ void EventSystem::Move(PointerEventData& data) {
         const float threshold = static_cast<float>(_pixelDragThreshold);
         const Vector2 moved = data.position - data.pressPosition;
         if (data.useDragThreshold && moved.x * moved.x + moved.y * moved.y < threshold * threshold) return;
-        ExecuteEvents::Execute<IBeginDragHandler, PointerEventData&>(data.pointerDrag, data, &IBeginDragHandler::OnBeginDrag);
+        ExecuteEvents::Execute<IBeginDragHandler, PointerEventData&>(data.pointerDrag, data,
+                                                                     &IBeginDragHandler::OnBeginDrag);
         data.dragging = true;
     }
     if (data.pointerPress != data.pointerDrag) {
-        ExecuteEvents::Execute<IPointerUpHandler, PointerEventData&>(data.pointerPress, data, &IPointerUpHandler::OnPointerUp);
+        ExecuteEvents::Execute<IPointerUpHandler, PointerEventData&>(data.pointerPress, data,
+                                                                     &IPointerUpHandler::OnPointerUp);
         data.eligibleForClick = false;
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
     }
     if (data.IsPointerMoving())
-        ExecuteEvents::Execute<IDragHandler, PointerEventData&>(data.pointerDrag, data, &IDragHandler::OnDrag);
+        ExecuteEvents::Execute<IDragHandler, PointerEventData&>(data.pointerDrag, data,
+                                                                &IDragHandler::OnDrag);
 }
 
 void EventSystem::Release(PointerEventData& data, bool touchLeaves) {
     const Ref<GameObject> hit = data.pointerCurrentRaycast.gameObject;
-    ExecuteEvents::Execute<IPointerUpHandler, PointerEventData&>(data.pointerPress, data, &IPointerUpHandler::OnPointerUp);
+    ExecuteEvents::Execute<IPointerUpHandler, PointerEventData&>(data.pointerPress, data,
+                                                                 &IPointerUpHandler::OnPointerUp);
     const Ref<GameObject> clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     if (data.pointerPress && data.pointerPress == clickHandler && data.eligibleForClick)
-        ExecuteEvents::Execute<IPointerClickHandler, PointerEventData&>(data.pointerPress, data,
-                                                                      &IPointerClickHandler::OnPointerClick);
+        ExecuteEvents::Execute<IPointerClickHandler, PointerEventData&>(
+            data.pointerPress, data, &IPointerClickHandler::OnPointerClick);
     else if (data.pointerDrag && data.dragging)
         ExecuteEvents::ExecuteHierarchy<IDropHandler, PointerEventData&>(hit, data, &IDropHandler::OnDrop);
     data.eligibleForClick = false;
     if (data.pointerDrag && data.dragging)
-        ExecuteEvents::Execute<IEndDragHandler, PointerEventData&>(data.pointerDrag, data, &IEndDragHandler::OnEndDrag);
+        ExecuteEvents::Execute<IEndDragHandler, PointerEventData&>(data.pointerDrag, data,
+                                                                   &IEndDragHandler::OnEndDrag);
     data.lastPress = data.pointerPress;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
@@ -257,7 +270,8 @@ void EventSystem::Process() {
         auto routed = _routedToPanel.find(touch.fingerId);
         if (begins || routed == _routedToPanel.end()) {
             const bool fresh = !_pointers.count(touch.fingerId);
-            if ((begins || fresh) && Route(touch.fingerId, PointerPhase::Down, touch.position, Vector2::zero())) {
+            if ((begins || fresh) &&
+                Route(touch.fingerId, PointerPhase::Down, touch.position, Vector2::zero())) {
                 if (ends)
                     Route(touch.fingerId, PointerPhase::Up, touch.position, Vector2::zero());
                 else
@@ -265,7 +279,8 @@ void EventSystem::Process() {
                 continue;
             }
         } else {
-            Route(touch.fingerId, ends ? PointerPhase::Up : PointerPhase::Move, touch.position, touch.deltaPosition);
+            Route(touch.fingerId, ends ? PointerPhase::Up : PointerPhase::Move, touch.position,
+                  touch.deltaPosition);
             if (ends) _routedToPanel.erase(routed);
             continue;
         }
@@ -297,8 +312,8 @@ void EventSystem::Process() {
             const auto hits = RaycastAll(at);
             if (!hits.empty()) {
                 data.pointerCurrentRaycast = hits.front();
-                ExecuteEvents::ExecuteHierarchy<IScrollHandler, PointerEventData&>(hits.front().gameObject, data,
-                                                                                 &IScrollHandler::OnScroll);
+                ExecuteEvents::ExecuteHierarchy<IScrollHandler, PointerEventData&>(
+                    hits.front().gameObject, data, &IScrollHandler::OnScroll);
             }
         }
     }
@@ -306,7 +321,8 @@ void EventSystem::Process() {
 
 void EventSystem::Install() {
     static const bool installed = [] {
-        PlayerLoop::SetEngineCallback<PlayerLoop::Update::UIDispatch>([] { EventSystem::current()->Process(); });
+        PlayerLoop::SetEngineCallback<PlayerLoop::Update::UIDispatch>(
+            [] { EventSystem::current()->Process(); });
         return true;
     }();
     (void)installed;

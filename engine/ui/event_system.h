@@ -51,7 +51,8 @@ public:
     // A router for the document panels: given a pointer's phase and position, returns true when a
     // panel took it. Returns its token for RemovePanelRouter.
     enum class PointerPhase { Down, Move, Up, Scroll };
-    using PanelRouter = std::function<bool(int pointerId, PointerPhase phase, Vector2 position, Vector2 delta)>;
+    using PanelRouter =
+        std::function<bool(int pointerId, PointerPhase phase, Vector2 position, Vector2 delta)>;
     int AddPanelRouter(PanelRouter router);
     void RemovePanelRouter(int token);
 

@@ -12,23 +12,25 @@
 
 #include "engine/app/app_runner.h"
 #include "engine/core/frame_loop.h"
-#include "engine/core/time.h"
 #include "engine/core/input.h"
 #include "engine/core/script_behaviour.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/storage/test_temp_dir.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
-#include "engine/storage/test_temp_dir.h"
 #include "engine/ui/toggle.h"
 
 namespace Engine {
 namespace {
 
-void Frame() { Step(1.0 / 60.0); }
+void Frame() {
+    Step(1.0 / 60.0);
+}
 
 // Records the pointer events it gets, as "name:event".
 class Recorder : public ScriptBehaviour,
@@ -80,7 +82,8 @@ struct CanvasFixture : ::testing::Test {
     }
 
     // A raycast-target image of the size, centred at the canvas-local point.
-    static Ref<GameObject> Element(const std::string& name, Transform* parent, Vector2 at, Vector2 size = {200, 100}) {
+    static Ref<GameObject> Element(const std::string& name, Transform* parent, Vector2 at,
+                                   Vector2 size = {200, 100}) {
         Ref<GameObject> g = GameObject::Create(name, parent);
         g->AddComponent<RectTransform>()->set_sizeDelta(size);
         g->AddComponent<Image>();
@@ -103,8 +106,10 @@ TEST_F(CanvasFixture, TapsClickTheTopmostInteractableButtonOnly) {
         bool clicks;
     } cases[] = {
         {"plain", [](Ref<GameObject>, Ref<GameObject>) {}, true},
-        {"button disabled", [](Ref<GameObject> b, Ref<GameObject>) { b->GetComponent<Button>()->set_enabled(false); }, false},
-        {"not interactable", [](Ref<GameObject> b, Ref<GameObject>) { b->GetComponent<Button>()->set_interactable(false); },
+        {"button disabled",
+         [](Ref<GameObject> b, Ref<GameObject>) { b->GetComponent<Button>()->set_enabled(false); }, false},
+        {"not interactable",
+         [](Ref<GameObject> b, Ref<GameObject>) { b->GetComponent<Button>()->set_interactable(false); },
          false},
         {"group not interactable",
          [](Ref<GameObject> b, Ref<GameObject>) {
@@ -159,7 +164,8 @@ TEST_F(CanvasFixture, ClickNeedsDownAndUpOnTheSameElementAndEnterExitFollowThePo
     Frame();
     Input::PointerUp({540, 1260});
     Frame();
-    EXPECT_EQ(Recorder::Log(), (std::vector<std::string>{"a:enter", "a:down", "a:exit", "b:enter", "a:up", "b:exit"}));
+    EXPECT_EQ(Recorder::Log(),
+              (std::vector<std::string>{"a:enter", "a:down", "a:exit", "b:enter", "a:up", "b:exit"}));
 
     Recorder::Log().clear();
     Tap({540, 960});
@@ -177,19 +183,21 @@ TEST_F(CanvasFixture, DragStartsPastTheThresholdAndTakesTheClickAway) {
     Frame();
     Input::PointerUp({560, 960});
     Frame();
-    EXPECT_EQ(Recorder::Log(),
-              (std::vector<std::string>{"a:enter", "a:down", "a:begin", "a:drag", "a:up", "a:click", "a:end", "a:exit"}));
+    EXPECT_EQ(Recorder::Log(), (std::vector<std::string>{"a:enter", "a:down", "a:begin", "a:drag", "a:up",
+                                                         "a:click", "a:end", "a:exit"}));
     EXPECT_EQ(a->GetComponent<Recorder>()->lastDelta.x, 15.0f);
 }
 
 TEST_F(CanvasFixture, FingersArePointersOfTheirOwn) {
     int left = 0, right = 0;
-    Element("left", canvasObject->transform().Get(), {-300, 0})->AddComponent<Button>()->onClick().AddListener([&] {
-        ++left;
-    });
-    Element("right", canvasObject->transform().Get(), {300, 0})->AddComponent<Button>()->onClick().AddListener([&] {
-        ++right;
-    });
+    Element("left", canvasObject->transform().Get(), {-300, 0})
+        ->AddComponent<Button>()
+        ->onClick()
+        .AddListener([&] { ++left; });
+    Element("right", canvasObject->transform().Get(), {300, 0})
+        ->AddComponent<Button>()
+        ->onClick()
+        .AddListener([&] { ++right; });
     Input::Touch(3, TouchPhase::Began, {240, 960});
     Input::Touch(7, TouchPhase::Began, {840, 960});
     Frame();
@@ -207,7 +215,9 @@ TEST_F(CanvasFixture, HigherSortingOrderIsOnTopWhateverTheCreationOrder) {
     int backClicks = 0, frontClicks = 0;
     // Made before the back canvas, which would be on top at equal orders.
     Ref<GameObject> back = MakeCanvas("back", 1);
-    Element("b", back->transform().Get(), {0, 0})->AddComponent<Button>()->onClick().AddListener([&] { ++backClicks; });
+    Element("b", back->transform().Get(), {0, 0})->AddComponent<Button>()->onClick().AddListener([&] {
+        ++backClicks;
+    });
     Element("f", front->transform().Get(), {0, 0})->AddComponent<Button>()->onClick().AddListener([&] {
         ++frontClicks;
     });
@@ -266,9 +276,10 @@ TEST_F(CanvasFixture, ScrollRectScrollsByDragAndWheelWithinItsContent) {
     scroll->set_content(contentRect);
     scroll->set_horizontal(false);
     int clicks = 0;
-    Element("item", content->transform().Get(), {0, -100})->AddComponent<Button>()->onClick().AddListener([&] {
-        ++clicks;
-    });
+    Element("item", content->transform().Get(), {0, -100})
+        ->AddComponent<Button>()
+        ->onClick()
+        .AddListener([&] { ++clicks; });
     std::vector<float> positions;
     scroll->onValueChanged().AddListener([&](Vector2 p) { positions.push_back(p.y); });
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
@@ -326,7 +337,8 @@ TEST(CanvasInHeadlessRun, AnInputScriptTapsAButtonOnItsFrame) {
     std::filesystem::create_directory(tmp / "content");
     {
         std::ofstream script(tmp / "taps.txt");
-        script << "# press on frame 3, lift on frame 4\n3 down 540 960\n4 up 540 960\n6 down 10 10\n7 up 10 10\n";
+        script << "# press on frame 3, lift on frame 4\n3 down 540 960\n4 up 540 960\n6 down 10 10\n7 up 10 "
+                  "10\n";
     }
     AppOptions options;
     options.contentDir = tmp / "content";
@@ -342,7 +354,8 @@ TEST(CanvasInHeadlessRun, AnInputScriptTapsAButtonOnItsFrame) {
         Ref<GameObject> button = GameObject::Create("button", canvas->transform().Get());
         button->AddComponent<RectTransform>();
         button->AddComponent<Image>();
-        button->AddComponent<Button>()->onClick().AddListener([&] { clickFrames.push_back(Time::frameCount()); });
+        button->AddComponent<Button>()->onClick().AddListener(
+            [&] { clickFrames.push_back(Time::frameCount()); });
     };
     std::ostringstream out, err;
     ASSERT_EQ(runner.Run(out, err), 0) << err.str();

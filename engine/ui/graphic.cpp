@@ -14,7 +14,9 @@ void Graphic::Describe(TypeBuilder<Graphic>& t) {
     t.Field("m_Material", &Graphic::_material).SerializeField();
 }
 
-Graphic::Graphic() { CanvasUpdateRegistry::Install(); }
+Graphic::Graphic() {
+    CanvasUpdateRegistry::Install();
+}
 
 void Graphic::set_material(Ref<Material> value) {
     _material = std::move(value);
@@ -23,7 +25,8 @@ void Graphic::set_material(Ref<Material> value) {
 
 Ref<Material> Graphic::GetModifiedMaterial() const {
     Ref<Material> current = _material;
-    for (const auto& modifier : gameObject()->GetComponents<IMaterialModifier>()) current = modifier->GetModifiedMaterial(current);
+    for (const auto& modifier : gameObject()->GetComponents<IMaterialModifier>())
+        current = modifier->GetModifiedMaterial(current);
     return current;
 }
 

@@ -8,8 +8,8 @@
 namespace Engine {
 
 enum class GridLayoutConstraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
-ENGINE_ENUM(GridLayoutConstraint, "Engine.UI.GridLayoutGroup+Constraint", "Engine.UI", Flexible, FixedColumnCount,
-            FixedRowCount)
+ENGINE_ENUM(GridLayoutConstraint, "Engine.UI.GridLayoutGroup+Constraint", "Engine.UI", Flexible,
+            FixedColumnCount, FixedRowCount)
 
 class GridLayoutGroup : public LayoutGroup {
     ENGINE_TYPE(GridLayoutGroup, LayoutGroup, "Engine.UI.GridLayoutGroup", "Engine.UI")

@@ -12,6 +12,8 @@ void Image::Describe(TypeBuilder<Image>& t) {
     t.Field("m_FillAmount", &Image::_fillAmount).SerializeField();
 }
 
-void Image::set_fillAmount(float value) { _fillAmount = Mathf::Clamp01(value); }
+void Image::set_fillAmount(float value) {
+    _fillAmount = Mathf::Clamp01(value);
+}
 
 }  // namespace Engine

@@ -11,8 +11,8 @@ enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
 ENGINE_ENUM(ImageType, "Engine.UI.Image+Type", "Engine.UI", Simple, Sliced, Tiled, Filled)
 
 enum class ImageFillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
-ENGINE_ENUM(ImageFillMethod, "Engine.UI.Image+FillMethod", "Engine.UI", Horizontal, Vertical, Radial90, Radial180,
-            Radial360)
+ENGINE_ENUM(ImageFillMethod, "Engine.UI.Image+FillMethod", "Engine.UI", Horizontal, Vertical, Radial90,
+            Radial180, Radial360)
 
 class Image : public Graphic {
     ENGINE_TYPE(Image, Graphic, "Engine.UI.Image", "Engine.UI")

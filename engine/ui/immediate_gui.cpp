@@ -31,7 +31,9 @@ void Record(GUIControl control) {
 }
 }  // namespace
 
-GUISkin& GUI::skin() { return State().skin; }
+GUISkin& GUI::skin() {
+    return State().skin;
+}
 
 bool GUI::Button(const Rect& rect, const std::string& text, const GUIStyle& style) {
     Record({GUIControl::Kind::Button, rect, text, style.fontSize});
@@ -46,8 +48,12 @@ void GUI::Label(const Rect& rect, const std::string& text, const GUIStyle& style
     Record({GUIControl::Kind::Label, rect, text, style.fontSize});
 }
 
-const std::vector<GUIControl>& GUI::Controls() { return State().controls; }
+const std::vector<GUIControl>& GUI::Controls() {
+    return State().controls;
+}
 
-void GUI::ClickGuiButton(const std::string& text) { State().pendingClicks.push_back(text); }
+void GUI::ClickGuiButton(const std::string& text) {
+    State().pendingClicks.push_back(text);
+}
 
 }  // namespace Engine

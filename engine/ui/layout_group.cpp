@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& t) { t.Field("m_Padding", &LayoutGroup::_padding).SerializeField(); }
+void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& t) {
+    t.Field("m_Padding", &LayoutGroup::_padding).SerializeField();
+}
 
 Ref<RectTransform> LayoutGroup::rectTransform() {
     Ref<RectTransform> rect = GetComponent<RectTransform>();

@@ -58,12 +58,12 @@ private:
     bool _used = false;
 };
 
-#define ENGINE_POINTER_HANDLER(Name, Method, Arg)                                                 \
-    class Name {                                                                                  \
-        ENGINE_INTERFACE(Name, "Engine.EventSystems." #Name, "Engine.UI")                         \
-    public:                                                                                       \
-        virtual ~Name() = default;                                                                \
-        virtual void Method(Arg eventData) = 0;                                                   \
+#define ENGINE_POINTER_HANDLER(Name, Method, Arg)                         \
+    class Name {                                                          \
+        ENGINE_INTERFACE(Name, "Engine.EventSystems." #Name, "Engine.UI") \
+    public:                                                               \
+        virtual ~Name() = default;                                        \
+        virtual void Method(Arg eventData) = 0;                           \
     };
 
 ENGINE_POINTER_HANDLER(IPointerEnterHandler, OnPointerEnter, PointerEventData&)
@@ -98,7 +98,8 @@ public:
     }
 
     template <class Handler, class Data>
-    static bool Execute(const Ref<GameObject>& target, std::type_identity_t<Data> data, Function<Handler, Data> method) {
+    static bool Execute(const Ref<GameObject>& target, std::type_identity_t<Data> data,
+                        Function<Handler, Data> method) {
         if (!target) return false;
         bool any = false;
         for (const auto& h : target->GetComponents<Handler>()) {

@@ -17,8 +17,9 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
 
 namespace Engine {
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const Ref<RectTransform>& rect, Vector2 screenPoint,
-                                                              const Ref<Camera>& camera, Vector2& localPoint) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const Ref<RectTransform>& rect,
+                                                              Vector2 screenPoint, const Ref<Camera>& camera,
+                                                              Vector2& localPoint) {
     localPoint = Vector2::zero();
     if (!rect) return false;
     Ref<Transform> t = rect->transform();

@@ -16,7 +16,9 @@ void ScrollRect::Describe(TypeBuilder<ScrollRect>& t) {
     t.Field("m_MovementType", &ScrollRect::_movementType).SerializeField();
     t.Field("m_ScrollSensitivity", &ScrollRect::_scrollSensitivity).SerializeField();
     t.Field("m_OnValueChanged", &ScrollRect::_onValueChanged).SerializeField();
-    t.Implements<IInitializePotentialDragHandler>().Implements<IBeginDragHandler>().Implements<IDragHandler>();
+    t.Implements<IInitializePotentialDragHandler>()
+        .Implements<IBeginDragHandler>()
+        .Implements<IDragHandler>();
     t.Implements<IEndDragHandler>().Implements<IScrollHandler>();
 }
 
@@ -36,9 +38,11 @@ Rect ScrollRect::ContentBounds() const {
     const Rect r = _content->rect();
     Ref<Transform> ct = _content->transform(), vt = view->transform();
     float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+    const Vector2 corners[4] = {
+        {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
     for (int i = 0; i < 4; ++i) {
-        const Vector3 p = vt->InverseTransformPoint(ct->TransformPoint(Vector3(corners[i].x, corners[i].y, 0.0f)));
+        const Vector3 p =
+            vt->InverseTransformPoint(ct->TransformPoint(Vector3(corners[i].x, corners[i].y, 0.0f)));
         if (i == 0 || p.x < xMin) xMin = p.x;
         if (i == 0 || p.x > xMax) xMax = p.x;
         if (i == 0 || p.y < yMin) yMin = p.y;
@@ -114,7 +118,8 @@ void ScrollRect::SetContentPosition(Vector2 position) {
 }
 
 bool ScrollRect::LocalPointer(const PointerEventData& eventData, Vector2& local) const {
-    return RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.position, nullptr, local);
+    return RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.position, nullptr,
+                                                                    local);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {}
@@ -130,7 +135,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-    if (!_dragging || eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled()) return;
+    if (!_dragging || eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled())
+        return;
     Vector2 local;
     if (!LocalPointer(eventData, local)) return;
     SetContentPosition(_contentStart + (local - _pointerStart));

@@ -19,7 +19,8 @@
 namespace Engine {
 
 enum class ScrollMovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
-ENGINE_ENUM(ScrollMovementType, "Engine.UI.ScrollRect+MovementType", "Engine.UI", Unrestricted, Elastic, Clamped)
+ENGINE_ENUM(ScrollMovementType, "Engine.UI.ScrollRect+MovementType", "Engine.UI", Unrestricted, Elastic,
+            Clamped)
 
 class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,

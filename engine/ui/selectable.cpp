@@ -17,7 +17,9 @@ bool Selectable::GroupsAllowInteraction() const {
     return CanvasGroup::AllowAbove(transform(), &CanvasGroup::interactable);
 }
 
-bool Selectable::IsInteractable() const { return _interactable && isActiveAndEnabled() && GroupsAllowInteraction(); }
+bool Selectable::IsInteractable() const {
+    return _interactable && isActiveAndEnabled() && GroupsAllowInteraction();
+}
 
 void Selectable::Select() {
     EventSystem* system = EventSystem::current();
@@ -36,10 +38,18 @@ void Selectable::OnPointerUp(PointerEventData& eventData) {
     _pointerDown = false;
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) { _pointerInside = true; }
-void Selectable::OnPointerExit(PointerEventData&) { _pointerInside = false; }
-void Selectable::OnSelect(PointerEventData*) { _hasSelection = true; }
-void Selectable::OnDeselect(PointerEventData*) { _hasSelection = false; }
+void Selectable::OnPointerEnter(PointerEventData&) {
+    _pointerInside = true;
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+    _pointerInside = false;
+}
+void Selectable::OnSelect(PointerEventData*) {
+    _hasSelection = true;
+}
+void Selectable::OnDeselect(PointerEventData*) {
+    _hasSelection = false;
+}
 
 void Selectable::LifecycleDisable() {
     _pointerInside = _pointerDown = false;

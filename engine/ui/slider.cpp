@@ -23,16 +23,21 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
     UpdateDrag(eventData);
 }
 
-void Slider::OnDrag(PointerEventData& eventData) { UpdateDrag(eventData); }
+void Slider::OnDrag(PointerEventData& eventData) {
+    UpdateDrag(eventData);
+}
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void Slider::UpdateDrag(const PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left || !IsInteractable()) return;
     Ref<RectTransform> rect = gameObject()->GetComponent<RectTransform>();
     if (!rect) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, eventData.position, nullptr, local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, eventData.position, nullptr, local))
+        return;
     const Rect r = rect->rect();
     const bool vertical = _direction == Direction::BottomToTop || _direction == Direction::TopToBottom;
     const float size = vertical ? r.height : r.width;
@@ -60,14 +65,18 @@ void Slider::set_wholeNumbers(bool value) {
     Set(_value, true);
 }
 
-float Slider::value() const { return _wholeNumbers ? std::nearbyint(_value) : _value; }
+float Slider::value() const {
+    return _wholeNumbers ? std::nearbyint(_value) : _value;
+}
 
 float Slider::normalizedValue() const {
     if (Mathf::Approximately(_minValue, _maxValue)) return 0.0f;
     return Mathf::InverseLerp(_minValue, _maxValue, value());
 }
 
-void Slider::set_normalizedValue(float value) { set_value(Mathf::Lerp(_minValue, _maxValue, value)); }
+void Slider::set_normalizedValue(float value) {
+    set_value(Mathf::Lerp(_minValue, _maxValue, value));
+}
 
 float Slider::ClampValue(float input) const {
     float clamped = Mathf::Clamp(input, _minValue, _maxValue);

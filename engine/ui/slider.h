@@ -14,7 +14,8 @@
 namespace Engine {
 
 enum class SliderDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
-ENGINE_ENUM(SliderDirection, "Engine.UI.Slider+Direction", "Engine.UI", LeftToRight, RightToLeft, BottomToTop, TopToBottom)
+ENGINE_ENUM(SliderDirection, "Engine.UI.Slider+Direction", "Engine.UI", LeftToRight, RightToLeft, BottomToTop,
+            TopToBottom)
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
     ENGINE_TYPE(Slider, Selectable, "Engine.UI.Slider", "Engine.UI")

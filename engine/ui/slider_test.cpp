@@ -29,12 +29,9 @@ TEST_F(SliderTest, WritesClampToTheLimitsAndRoundWholeNumbersToEven) {
         float written, stored, normalized;
     };
     const Case cases[] = {
-        {0, 1, false, 0.25f, 0.25f, 0.25f},
-        {0, 1, false, 2.0f, 1.0f, 1.0f},
-        {0, 1, false, -3.0f, 0.0f, 0.0f},
-        {10, 20, false, 15.0f, 15.0f, 0.5f},
-        {0, 10, true, 2.5f, 2.0f, 0.2f},
-        {0, 10, true, 3.5f, 4.0f, 0.4f},
+        {0, 1, false, 0.25f, 0.25f, 0.25f}, {0, 1, false, 2.0f, 1.0f, 1.0f},
+        {0, 1, false, -3.0f, 0.0f, 0.0f},   {10, 20, false, 15.0f, 15.0f, 0.5f},
+        {0, 10, true, 2.5f, 2.0f, 0.2f},    {0, 10, true, 3.5f, 4.0f, 0.4f},
         {5, 5, false, 9.0f, 5.0f, 0.0f},  // coinciding limits: normalised 0
     };
     for (const Case& c : cases) {

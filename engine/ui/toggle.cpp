@@ -64,7 +64,9 @@ void ToggleGroup::RegisterToggle(const Ref<Toggle>& toggle) {
     if (std::find(_toggles.begin(), _toggles.end(), toggle) == _toggles.end()) _toggles.push_back(toggle);
 }
 
-void ToggleGroup::UnregisterToggle(const Ref<Toggle>& toggle) { std::erase(_toggles, toggle); }
+void ToggleGroup::UnregisterToggle(const Ref<Toggle>& toggle) {
+    std::erase(_toggles, toggle);
+}
 
 void ToggleGroup::NotifyToggleOn(const Ref<Toggle>& toggle, bool sendCallback) {
     // Turning the others off must not be refused by the group rule: this one is on already.

@@ -12,12 +12,16 @@ namespace Engine::UIElements {
 
 class Label : public Element {
 public:
-    explicit Label(std::string text = {}, std::string name = {}) : Element(std::move(name)) { set_text(std::move(text)); }
+    explicit Label(std::string text = {}, std::string name = {}) : Element(std::move(name)) {
+        set_text(std::move(text));
+    }
 };
 
 class Button : public Element {
 public:
-    explicit Button(std::string text = {}, std::string name = {}) : Element(std::move(name)) { set_text(std::move(text)); }
+    explicit Button(std::string text = {}, std::string name = {}) : Element(std::move(name)) {
+        set_text(std::move(text));
+    }
 };
 
 class Toggle : public Element {

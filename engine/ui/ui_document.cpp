@@ -32,7 +32,8 @@ void UIDocument::EnsureBuilt() {
             std::vector<UIElements::StyleSheet> sheets;
             for (const auto& sheet : _styleSheets)
                 if (sheet) sheets.push_back(UIElements::StyleSheet::Parse(sheet->text(), sheet->name()));
-            UIElements::LayoutDocument::Build(_sourceAsset->text(), *_documentRoot, sheets, _sourceAsset->name());
+            UIElements::LayoutDocument::Build(_sourceAsset->text(), *_documentRoot, sheets,
+                                              _sourceAsset->name());
         },
         this);
 }

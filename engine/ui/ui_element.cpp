@@ -115,7 +115,9 @@ void Element::Click() {
 }
 
 void Element::SetLayout(const ::Engine::Rect& rect) {
-    if (rect.x == _layout.x && rect.y == _layout.y && rect.width == _layout.width && rect.height == _layout.height) return;
+    if (rect.x == _layout.x && rect.y == _layout.y && rect.width == _layout.width &&
+        rect.height == _layout.height)
+        return;
     _layout = rect;
     _geometryChanged.Raise();
 }

@@ -24,7 +24,7 @@ struct InlineStyle {
     std::optional<float> heightPercent;
     float flexGrow = 0.0f;
     float flexShrink = 1.0f;
-    bool row = false;      // flex direction: children side by side instead of stacked
+    bool row = false;       // flex direction: children side by side instead of stacked
     float fontSize = 0.0f;  // 0: the default size (14)
     bool displayNone = false;
     bool visible = true;

@@ -25,7 +25,9 @@ struct FactoryState {
     }
 };
 
-FactoryState& Factory() { return Statics::Instance<FactoryState>(); }
+FactoryState& Factory() {
+    return Statics::Instance<FactoryState>();
+}
 
 [[noreturn]] void Fail(const std::string& source, const std::string& what) {
     throw FormatException(source + ": " + what);
@@ -47,13 +49,17 @@ float Number(const Json& v, const std::string& key, const std::string& source) {
 void ApplyStyle(const Json& style, InlineStyle& s, const std::string& source) {
     if (!style.is_object()) Fail(source, "a style is an object");
     for (const auto& [key, v] : style.items()) {
-        if (key == "left") s.left = Number(v, key, source);
-        else if (key == "top") s.top = Number(v, key, source);
-        else if (key == "width") s.width = Number(v, key, source);
+        if (key == "left")
+            s.left = Number(v, key, source);
+        else if (key == "top")
+            s.top = Number(v, key, source);
+        else if (key == "width")
+            s.width = Number(v, key, source);
         else if (key == "height") {
             if (v.is_string()) {
                 const std::string text = v.get<std::string>();
-                if (text.empty() || text.back() != '%') Fail(source, "height '" + text + "' is a number or N%");
+                if (text.empty() || text.back() != '%')
+                    Fail(source, "height '" + text + "' is a number or N%");
                 try {
                     s.heightPercent = std::stof(text.substr(0, text.size() - 1));
                 } catch (const std::exception&) {
@@ -64,18 +70,27 @@ void ApplyStyle(const Json& style, InlineStyle& s, const std::string& source) {
                 s.height = Number(v, key, source);
                 s.heightPercent.reset();
             }
-        } else if (key == "flexGrow") s.flexGrow = Number(v, key, source);
-        else if (key == "flexShrink") s.flexShrink = Number(v, key, source);
-        else if (key == "fontSize") s.fontSize = Number(v, key, source);
-        else if (key == "flexDirection") s.row = v == "row";
-        else if (key == "display") s.displayNone = v == "none";
-        else if (key == "visibility") s.visible = v != "hidden";
-        else if (key == "position") s.absolute = v == "absolute";
-        else Fail(source, "unknown style '" + key + "'");
+        } else if (key == "flexGrow")
+            s.flexGrow = Number(v, key, source);
+        else if (key == "flexShrink")
+            s.flexShrink = Number(v, key, source);
+        else if (key == "fontSize")
+            s.fontSize = Number(v, key, source);
+        else if (key == "flexDirection")
+            s.row = v == "row";
+        else if (key == "display")
+            s.displayNone = v == "none";
+        else if (key == "visibility")
+            s.visible = v != "hidden";
+        else if (key == "position")
+            s.absolute = v == "absolute";
+        else
+            Fail(source, "unknown style '" + key + "'");
     }
 }
 
-void BuildInto(const Json& node, Element& e, const std::vector<StyleSheet>& sheets, const std::string& source) {
+void BuildInto(const Json& node, Element& e, const std::vector<StyleSheet>& sheets,
+               const std::string& source) {
     if (!node.is_object()) Fail(source, "an element is an object");
     if (node.contains("name")) e.set_name(node["name"].get<std::string>());
     if (node.contains("text")) e.set_text(node["text"].get<std::string>());
@@ -86,7 +101,8 @@ void BuildInto(const Json& node, Element& e, const std::vector<StyleSheet>& shee
     if (node.value("picking", std::string("position")) == "ignore") e.pickingMode = PickingMode::Ignore;
     if (node.contains("children")) {
         for (const auto& child : node["children"]) {
-            const std::string type = child.is_object() ? child.value("type", std::string("Element")) : "Element";
+            const std::string type =
+                child.is_object() ? child.value("type", std::string("Element")) : "Element";
             if (!ElementFactory::IsRegistered(type)) Fail(source, "unknown element type '" + type + "'");
             auto made = ElementFactory::Create(type);
             // Children of a foldout go into its content.
@@ -99,9 +115,13 @@ void BuildInto(const Json& node, Element& e, const std::vector<StyleSheet>& shee
 
 }  // namespace
 
-void ElementFactory::Register(const std::string& typeName, Maker maker) { Factory().makers[typeName] = std::move(maker); }
+void ElementFactory::Register(const std::string& typeName, Maker maker) {
+    Factory().makers[typeName] = std::move(maker);
+}
 
-bool ElementFactory::IsRegistered(const std::string& typeName) { return Factory().makers.count(typeName) > 0; }
+bool ElementFactory::IsRegistered(const std::string& typeName) {
+    return Factory().makers.count(typeName) > 0;
+}
 
 std::shared_ptr<Element> ElementFactory::Create(const std::string& typeName) {
     auto it = Factory().makers.find(typeName);

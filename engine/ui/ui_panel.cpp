@@ -17,20 +17,27 @@ namespace Engine::UIElements {
 
 namespace {
 
-float FontSize(const Element& e) { return e.style().fontSize > 0.0f ? e.style().fontSize : TextMeasure::kDefaultFontSize; }
+float FontSize(const Element& e) {
+    return e.style().fontSize > 0.0f ? e.style().fontSize : TextMeasure::kDefaultFontSize;
+}
 
 std::string StripTags(const std::string& text) {
     std::string out;
     bool inTag = false;
     for (char c : text) {
-        if (c == '<') inTag = true;
-        else if (c == '>' && inTag) inTag = false;
-        else if (!inTag) out += c;
+        if (c == '<')
+            inTag = true;
+        else if (c == '>' && inTag)
+            inTag = false;
+        else if (!inTag)
+            out += c;
     }
     return out;
 }
 
-bool Hidden(const Element& e) { return e.ResolvedDisplayNone(); }
+bool Hidden(const Element& e) {
+    return e.ResolvedDisplayNone();
+}
 
 }  // namespace
 
@@ -42,7 +49,8 @@ int TextMeasure::LineCount(const std::string& text, float fontSize, float maxWid
     std::size_t start = 0;
     while (start <= plain.size()) {
         std::size_t nl = plain.find('\n', start);
-        const std::string line = plain.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        const std::string line =
+            plain.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
         ++lines;
         if (maxWidth > 0.0f) {
             float width = 0.0f;
@@ -169,8 +177,8 @@ void Layout::Run(Element& e, const Rect& area) {
 namespace {
 
 struct Capture {
-    std::weak_ptr<Element> pressed;    // the press's target
-    std::weak_ptr<Element> captured;   // where moves and the lift go
+    std::weak_ptr<Element> pressed;   // the press's target
+    std::weak_ptr<Element> captured;  // where moves and the lift go
     Vector2 pressAt;
     bool dragged = false;  // moved past the drag threshold: no click
 };
@@ -195,7 +203,9 @@ struct PanelState {
     std::map<int, Capture> captures;
 };
 
-PanelState& S() { return Statics::Instance<PanelState>(); }
+PanelState& S() {
+    return Statics::Instance<PanelState>();
+}
 
 Element* PickIn(Element& e, Vector2 p, bool isRoot) {
     if (Hidden(e) || !e.style().visible) return nullptr;
@@ -206,7 +216,9 @@ Element* PickIn(Element& e, Vector2 p, bool isRoot) {
     return nullptr;
 }
 
-std::shared_ptr<Element> Shared(Element* e) { return e ? e->shared_from_this() : nullptr; }
+std::shared_ptr<Element> Shared(Element* e) {
+    return e ? e->shared_from_this() : nullptr;
+}
 
 Element* NearestClickable(Element* e) {
     for (; e; e = e->parent())
@@ -259,7 +271,8 @@ bool RoutePointer(int pointerId, EventSystem::PointerPhase phase, Vector2 screen
     if (captured) captured->PointerUp(p);
     Element* upTarget = Panels::Pick(p);
     Element* clickable = NearestClickable(pressed.get());
-    if (!dragged && clickable && clickable == NearestClickable(upTarget) && clickable->attached()) clickable->Click();
+    if (!dragged && clickable && clickable == NearestClickable(upTarget) && clickable->attached())
+        clickable->Click();
     return true;
 }
 
@@ -307,8 +320,9 @@ void Panels::LayoutAll() {
 
 Element* Panels::Pick(Vector2 panelPoint) {
     auto panels = S().panels;
-    std::stable_sort(panels.begin(), panels.end(),
-                     [](const PanelEntry& a, const PanelEntry& b) { return a.sortingOrder < b.sortingOrder; });
+    std::stable_sort(panels.begin(), panels.end(), [](const PanelEntry& a, const PanelEntry& b) {
+        return a.sortingOrder < b.sortingOrder;
+    });
     for (auto it = panels.rbegin(); it != panels.rend(); ++it)
         if (Element* hit = PickIn(*it->root, panelPoint, true)) return hit;
     return nullptr;

@@ -8,9 +8,9 @@
 // flexShrink (in proportion to shrink × size); the cross size stretches unless set. left/top shift a
 // child; absolute children sit at left/top in their parent, at their explicit or preferred size,
 // outside the flow. A ScrollView stacks its children at their preferred heights, moved up by its
-// offset (a virtualised one: see ScrollView). Hidden (display none) elements take no room. Text measures 0.5 × fontSize per character and
-// 1.2 × fontSize per line, tags taking no room, words wrapping at the width. Geometry events follow
-// the pass.
+// offset (a virtualised one: see ScrollView). Hidden (display none) elements take no room. Text measures 0.5
+// × fontSize per character and 1.2 × fontSize per line, tags taking no room, words wrapping at the width.
+// Geometry events follow the pass.
 //
 // Pointers (screen pixels, bottom-left origin, turned into panel pixels from the top-left): a press
 // goes to the topmost visible element with picking on under it, in the topmost panel (higher
@@ -18,8 +18,8 @@
 // PointerDown from the target up through its ancestors until one that takes presses (a scroll
 // view, a repeat button, a dropdown), which captures the pointer: its moves and its lift go there.
 // A lift over the same clickable element as the press (the nearest one that is clickable, from the
-// target up) clicks it, unless the pointer moved the event system's drag threshold meanwhile. Disabled elements are hit but do nothing. The wheel scrolls the nearest
-// scroll view under the pointer.
+// target up) clicks it, unless the pointer moved the event system's drag threshold meanwhile. Disabled
+// elements are hit but do nothing. The wheel scrolls the nearest scroll view under the pointer.
 #include <memory>
 #include <string>
 

@@ -15,10 +15,14 @@
 namespace Engine::UIElements {
 namespace {
 
-void Frame() { Step(1.0 / 60.0); }
+void Frame() {
+    Step(1.0 / 60.0);
+}
 
 // Screen points for panel points (the panel counts y from the top of the 1920 px screen).
-Vector2 At(float x, float y) { return Vector2(x, 1920.0f - y); }
+Vector2 At(float x, float y) {
+    return Vector2(x, 1920.0f - y);
+}
 
 void Tap(Vector2 screen) {
     Input::PointerDown(screen);
@@ -94,7 +98,8 @@ TEST(DocumentLayout, TextMeasureWrapsWordsAndIgnoresTags) {
         {"abcd efgh", 40, 2, 40},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TextMeasure::LineCount(c.text, 10.0f, c.maxWidth), c.maxWidth == 50 ? 1 : c.lines) << c.text;
+        EXPECT_EQ(TextMeasure::LineCount(c.text, 10.0f, c.maxWidth), c.maxWidth == 50 ? 1 : c.lines)
+            << c.text;
         EXPECT_FLOAT_EQ(TextMeasure::Measure(c.text, 10.0f, c.maxWidth).x, c.width) << c.text;
     }
 }

@@ -9,8 +9,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/material_modifier.h"
-#include "engine/ui/rect_offset.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/rect_offset.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
@@ -26,9 +26,10 @@ void RegisterUITypes() {
     RegisterTypesOf<LayoutGroup, GridLayoutGroup, GridLayoutConstraint>();
     RegisterTypesOf<IPointerEnterHandler, IPointerExitHandler, IPointerDownHandler, IPointerUpHandler,
                     IPointerClickHandler, IPointerMoveHandler, IInitializePotentialDragHandler>();
-    RegisterTypesOf<IBeginDragHandler, IDragHandler, IEndDragHandler, IDropHandler, IScrollHandler, ISelectHandler,
-                    IDeselectHandler>();
-    RegisterTypesOf<RenderMode, Canvas, GraphicRaycaster, ScaleMode, ScreenMatchMode, PhysicalUnit, CanvasScaler>();
+    RegisterTypesOf<IBeginDragHandler, IDragHandler, IEndDragHandler, IDropHandler, IScrollHandler,
+                    ISelectHandler, IDeselectHandler>();
+    RegisterTypesOf<RenderMode, Canvas, GraphicRaycaster, ScaleMode, ScreenMatchMode, PhysicalUnit,
+                    CanvasScaler>();
     RegisterTypesOf<Selectable, Button>();
     RegisterTypesOf<ImageType, ImageFillMethod, SliderDirection, Slider, Text>();
     RegisterTypesOf<Toggle, ToggleGroup, ScrollMovementType, ScrollRect, UIDocument>();

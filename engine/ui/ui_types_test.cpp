@@ -22,30 +22,31 @@ namespace Engine {
 namespace {
 
 TEST(UITypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
-    Testing::ExpectRegistersAll(&RegisterUITypes,
-                                {
-                                    {"Engine.RectTransform", &TypeOf<RectTransform>},
-                                    {"Engine.RectOffset", &TypeOf<RectOffset>},
-                                    {"Engine.UI.Graphic", &TypeOf<Graphic>},
-                                    {"Engine.UI.Image, Engine.UI", &TypeOf<Image>},
-                                    {"Engine.CanvasGroup", &TypeOf<CanvasGroup>},
-                                    {"Engine.UI.LayoutGroup", &TypeOf<LayoutGroup>},
-                                    {"Engine.UI.GridLayoutGroup", &TypeOf<GridLayoutGroup>},
-                                    {"Engine.UI.GridLayoutGroup+Constraint", &TypeOf<GridLayoutConstraint>},
-                                    {"Engine.UI.Image+Type", &TypeOf<ImageType>},
-                                    {"Engine.UI.Image+FillMethod", &TypeOf<ImageFillMethod>},
-                                    {"Engine.UI.Slider", &TypeOf<Slider>},
-                                    {"Engine.UI.Text", &TypeOf<Text>},
-                                    {"Engine.Canvas", &TypeOf<Canvas>},
-                                    {"Engine.UI.GraphicRaycaster", &TypeOf<GraphicRaycaster>},
-                                    {"Engine.UI.CanvasScaler", &TypeOf<CanvasScaler>},
-                                    {"Engine.UI.Selectable", &TypeOf<Selectable>},
-                                    {"Engine.UI.Toggle", &TypeOf<Toggle>},
-                                    {"Engine.UI.ToggleGroup", &TypeOf<ToggleGroup>},
-                                    {"Engine.UI.ScrollRect", &TypeOf<ScrollRect>},
-                                    {"Engine.EventSystems.IPointerClickHandler", &TypeOf<IPointerClickHandler>},
-                                },
-                                Testing::DescribedTypeNames("engine/ui"));
+    Testing::ExpectRegistersAll(
+        &RegisterUITypes,
+        {
+            {"Engine.RectTransform", &TypeOf<RectTransform>},
+            {"Engine.RectOffset", &TypeOf<RectOffset>},
+            {"Engine.UI.Graphic", &TypeOf<Graphic>},
+            {"Engine.UI.Image, Engine.UI", &TypeOf<Image>},
+            {"Engine.CanvasGroup", &TypeOf<CanvasGroup>},
+            {"Engine.UI.LayoutGroup", &TypeOf<LayoutGroup>},
+            {"Engine.UI.GridLayoutGroup", &TypeOf<GridLayoutGroup>},
+            {"Engine.UI.GridLayoutGroup+Constraint", &TypeOf<GridLayoutConstraint>},
+            {"Engine.UI.Image+Type", &TypeOf<ImageType>},
+            {"Engine.UI.Image+FillMethod", &TypeOf<ImageFillMethod>},
+            {"Engine.UI.Slider", &TypeOf<Slider>},
+            {"Engine.UI.Text", &TypeOf<Text>},
+            {"Engine.Canvas", &TypeOf<Canvas>},
+            {"Engine.UI.GraphicRaycaster", &TypeOf<GraphicRaycaster>},
+            {"Engine.UI.CanvasScaler", &TypeOf<CanvasScaler>},
+            {"Engine.UI.Selectable", &TypeOf<Selectable>},
+            {"Engine.UI.Toggle", &TypeOf<Toggle>},
+            {"Engine.UI.ToggleGroup", &TypeOf<ToggleGroup>},
+            {"Engine.UI.ScrollRect", &TypeOf<ScrollRect>},
+            {"Engine.EventSystems.IPointerClickHandler", &TypeOf<IPointerClickHandler>},
+        },
+        Testing::DescribedTypeNames("engine/ui"));
 }
 
 }  // namespace

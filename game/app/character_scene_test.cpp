@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
 #include "engine/assets/asset_database.h"
 #include "engine/assets/instantiate.h"
 #include "engine/assets/scene_file.h"
@@ -12,6 +13,9 @@
 #include "engine/core/debug.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
+#include "engine/haptics/haptics.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/scenes/scene_manager.h"
@@ -20,14 +24,10 @@
 #include "game/characters/character_kinematic_ragdoll.h"
 #include "game/characters/colliders_ignore_group.h"
 #include "game/characters/damagable_character.h"
-#include "engine/haptics/haptics.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/capsule_collider.h"
-#include "studio/audio/audio_event.h"
-#include <algorithm>
 #include "game/characters/rig_controller.h"
 #include "game/rope/connection_point.h"
 #include "game/rope/rope_test_util.h"
+#include "studio/audio/audio_event.h"
 
 namespace Game::Scripts::Runtime {
 namespace {
@@ -58,7 +58,8 @@ protected:
     }
 
     Ref<GameObject> Spawn(Vector3 at) {
-        auto prefab = ::Engine::RefCast<GameObject>(::Engine::AssetDatabase::Load("prefabs/characters/Enemy"));
+        auto prefab =
+            ::Engine::RefCast<GameObject>(::Engine::AssetDatabase::Load("prefabs/characters/Enemy"));
         auto enemy = ::Engine::RefCast<GameObject>(
             ::Engine::Instantiate(prefab.Get(), at, ::Engine::Quaternion::identity()));
         ::Engine::Step(kDt);
@@ -66,7 +67,8 @@ protected:
     }
 
     // Casts along the ray through the engine's physics and joins the post to what it hits.
-    std::shared_ptr<Ropes::RopeConnection> Shoot(const Ref<Ropes::Rope>& rope, Vector3 from, Vector3 direction) {
+    std::shared_ptr<Ropes::RopeConnection> Shoot(const Ref<Ropes::Rope>& rope, Vector3 from,
+                                                 Vector3 direction) {
         ::Engine::RaycastHit hit;
         EXPECT_TRUE(::Engine::Physics::Raycast(from, direction, hit, 50.0f));
         Ref<GameObject> post;
@@ -115,7 +117,8 @@ TEST_F(CharacterSceneTest, APullOverloadsAJointThatBreaksCostsHealthAndDetachesT
     auto damagable = enemy->GetComponent<DamagableCharacter>();
     const auto rig = damagable->Ragdoll()->PhysicsRig();
     std::vector<std::string> order;
-    damagable->BoneDismembered.Add([&](const Ref<BoneComponent>& b) { order.push_back(b->gameObject()->name()); });
+    damagable->BoneDismembered.Add(
+        [&](const Ref<BoneComponent>& b) { order.push_back(b->gameObject()->name()); });
     auto sound = ::Engine::RefCast<::Tarnwick::Core::Runtime::Audio::AudioEvent>(
         ::Engine::AssetDatabase::Load("audio/EnemyDismember"));
     int sounds = 0;
@@ -162,13 +165,15 @@ TEST_F(CharacterSceneTest, DeathSetsTheDeadFlagPlaysTheHapticAndTheSound) {
     const auto animator = damagable->Ragdoll()->AnimationRig()->Animator();
     EXPECT_TRUE(animator->GetBool("IsDead"));
     EXPECT_EQ(animator->CurrentStateName(), "Dead");
-    EXPECT_EQ(::Engine::Haptics::Played(), std::vector<::Engine::HapticTypes>{::Engine::HapticTypes::MediumImpact});
+    EXPECT_EQ(::Engine::Haptics::Played(),
+              std::vector<::Engine::HapticTypes>{::Engine::HapticTypes::MediumImpact});
     EXPECT_EQ(sounds, 1);
     EXPECT_FALSE(damagable->Ragdoll()->RootJoint());
 }
 
 TEST_F(CharacterSceneTest, TheKinematicEnemyWalksAtItsCappedSpeedAndPassesItsIgnoredWall) {
-    auto prefab = ::Engine::RefCast<GameObject>(::Engine::AssetDatabase::Load("prefabs/characters/KinematicEnemy"));
+    auto prefab =
+        ::Engine::RefCast<GameObject>(::Engine::AssetDatabase::Load("prefabs/characters/KinematicEnemy"));
     auto enemy = ::Engine::RefCast<GameObject>(
         ::Engine::Instantiate(prefab.Get(), Vector3(0, 0, -4), ::Engine::Quaternion::identity()));
     auto wall = GameObject::Create("Wall");

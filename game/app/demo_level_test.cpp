@@ -11,18 +11,18 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/storage/test_temp_dir.h"
 #include "game/app/game_libraries.h"
-#include "game/level/enemy.h"
+#include "game/characters/active_ragdoll.h"
+#include "game/characters/damagable_character.h"
+#include "game/characters/rig_controller.h"
 #include "game/level/cage.h"
+#include "game/level/enemy.h"
 #include "game/level/hostage.h"
 #include "game/level/level_section.h"
 #include "game/level/sections_manager.h"
-#include "game/characters/damagable_character.h"
-#include "game/characters/active_ragdoll.h"
-#include "game/characters/rig_controller.h"
-#include "engine/physics/rigidbody.h"
 
 namespace Game::Scripts::Runtime {
 namespace {
@@ -73,13 +73,17 @@ TEST(DemoLevelTest, TheScriptWinsTheFirstLevelAndASecondRunContinuesWithTheNext)
     DemoRun first = Play(data.path(), script, 1500);
     ASSERT_EQ(first.code, 0) << first.out;
     EXPECT_EQ(first.summary.errors, 0) << first.log;
-    EXPECT_EQ(OutcomeOf(first), "[level] level 1 won: kills 3, currency earned 55 (money 55), keys 1 (keys 1)") << first.log;
+    EXPECT_EQ(OutcomeOf(first),
+              "[level] level 1 won: kills 3, currency earned 55 (money 55), keys 1 (keys 1)")
+        << first.log;
     EXPECT_LT(first.summary.frames, 1500) << "the level's end quits the run";
 
     DemoRun second = Play(data.path(), script, 1500);
     ASSERT_EQ(second.code, 0) << second.out;
     EXPECT_EQ(second.summary.errors, 0) << second.log;
-    EXPECT_EQ(OutcomeOf(second), "[level] level 2 won: kills 3, currency earned 30 (money 85), keys 0 (keys 1)") << second.log;
+    EXPECT_EQ(OutcomeOf(second),
+              "[level] level 2 won: kills 3, currency earned 30 (money 85), keys 0 (keys 1)")
+        << second.log;
 }
 
 }  // namespace

@@ -113,7 +113,8 @@ TEST(DeterminismTest, SeededRunEndsInTheCommittedTransformsAndSaveBytes) {
     ASSERT_EQ(a, b) << "two runs with the same seed and input differ: something reads time, addresses or "
                        "unordered containers";
 
-    const std::filesystem::path expectedFile = std::filesystem::path(SourceDir()) / "game/app/determinism.hash";
+    const std::filesystem::path expectedFile =
+        std::filesystem::path(SourceDir()) / "game/app/determinism.hash";
     if (std::getenv("TW_REFRESH_DETERMINISM")) {
         std::ofstream(expectedFile) << a << "\n";
         GTEST_SKIP() << "wrote " << a << " to " << expectedFile;

@@ -5,29 +5,29 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/app/app_runner.h"
+#include "engine/core/application.h"
 #include "engine/core/base/statics.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/run_on_load.h"
+#include "engine/core/scene.h"
 #include "engine/core/script_behaviour.h"
 #include "engine/core/time.h"
-#include "engine/core/application.h"
-#include "engine/core/scene.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/storage/test_temp_dir.h"
 #include "publisher-sdk/analytics/analytics_service.h"
 #include "publisher-sdk/analytics/local_analytics.h"
 #include "publisher-sdk/core/quenlo.h"
 #include "publisher-sdk/privacy/privacy_policy_constants.h"
-#include "publisher-sdk/vessik-analytics/vessik_analytics_client.h"
 #include "publisher-sdk/privacy/privacy_policy_controller.h"
+#include "publisher-sdk/vessik-analytics/vessik_analytics_client.h"
 #include "studio/core/sub_systems_project_settings.h"
 #if TW_DEBUG_TOOLS
 #include "studio/debug/debug_panel.h"
@@ -46,7 +46,9 @@ std::string SourceDir() {
     return dir ? dir : ".";
 }
 
-std::string DemoInput() { return SourceDir() + "/content/input/demo.input"; }
+std::string DemoInput() {
+    return SourceDir() + "/content/input/demo.input";
+}
 
 struct Boot {
     std::string out, err;
@@ -114,9 +116,9 @@ constexpr StartupEntry ExpectedStartup[] = {
     // Engine hooks, before any asset loads.
     {Engine::RunOnLoadPhase::AfterCodeLoad, "StaticPlayerLoop.Init"},
     {Engine::RunOnLoadPhase::AfterCodeLoad, "Blackboard.CacheFields"},
-    // Before the first scene loads: debug panel binder, tween engine, default audio source, the
-    // unresponsive-frame watchdog and its dispatcher, the sub-systems, pools, and the SDK's
-    // ad-network consent, privacy facade and debug configurations.
+// Before the first scene loads: debug panel binder, tween engine, default audio source, the
+// unresponsive-frame watchdog and its dispatcher, the sub-systems, pools, and the SDK's
+// ad-network consent, privacy facade and debug configurations.
 #if TW_DEBUG_TOOLS
     {Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "DebugPanelStaticBinder.Init_Build"},
 #endif
@@ -192,7 +194,8 @@ TEST(GameLibrariesTest, PrivacyWindowHoldsTheSdkUntilItsButtonIsTappedAndIsNotSh
     bool windowShown = false;
     auto probe = [&windowShown] {
         for (const auto& go : Engine::SceneRegistry::PersistentScene().GetRootGameObjects())
-            if (go->GetComponent<QuenloSDK::Module::PrivacyPolicy::PrivacyPolicyController>()) windowShown = true;
+            if (go->GetComponent<QuenloSDK::Module::PrivacyPolicy::PrivacyPolicyController>())
+                windowShown = true;
     };
     Boot waiting = RunGame(data.path(), 60, "", probe);
     EXPECT_TRUE(windowShown);
@@ -203,7 +206,8 @@ TEST(GameLibrariesTest, PrivacyWindowHoldsTheSdkUntilItsButtonIsTappedAndIsNotSh
     Boot accepted = RunGame(data.path(), 120, DemoInput(), probe);
     EXPECT_TRUE(accepted.sdkInitialized) << accepted.log;
     EXPECT_FALSE(windowShown);
-    EXPECT_EQ(Engine::StoredSettings::GetInt(QuenloSDK::Module::PrivacyPolicy::PrivacyPolicyConstants::GdprKey), 1);
+    EXPECT_EQ(
+        Engine::StoredSettings::GetInt(QuenloSDK::Module::PrivacyPolicy::PrivacyPolicyConstants::GdprKey), 1);
     EXPECT_TRUE(QuenloSDK::Module::Analytics::AnalyticsSink::Find("application_start"));
 
     Boot later = RunGame(data.path(), 60, "", probe);
@@ -242,8 +246,8 @@ private:
         auto panels = Engine::Object::FindObjectsOfType<Dbg::DebugPanel>();
         if (panels.empty() || !g_panelFrames) return;
         auto& panel = *panels.front();
-        PanelFrame f{Engine::Time::frameCount(), panel.IsEnabledPanel(), panel.sideMenu() && panel.sideMenu()->IsMenuOpened(),
-                     "", 0.0f};
+        PanelFrame f{Engine::Time::frameCount(), panel.IsEnabledPanel(),
+                     panel.sideMenu() && panel.sideMenu()->IsMenuOpened(), "", 0.0f};
         for (auto* tab : panel.Tabs())
             if (tab->Selected()) f.selectedTab = tab->name();
         for (auto* logs : panel.PanelRoot().QueryAll<Dbg::LogsViewerElement>())
@@ -292,7 +296,6 @@ TEST(GameLibrariesTest, TheDebugPanelOpensFromContentAndAnInputScriptDrivesIt) {
     EXPECT_GT(at(19).logsOffset, 0.0f) << "new messages scroll the list to its end";
     EXPECT_FLOAT_EQ(at(24).logsOffset, at(19).logsOffset - 400.0f) << "the drag scrolls the logs";
     EXPECT_FALSE(at(32).open) << "the close button closes it";
-
 }
 
 }  // namespace

@@ -64,12 +64,13 @@ RangeRun Play(const std::string& dataDir, const std::string& script, int frames)
     RangeRun run;
     Weapons::GunComponent::sShooted().Add([&run] { ++run.shots; });
     Engine::Ref<Engine::Rigidbody> first, second;
-    Ropes::Rope::ConnectionMade().Add([&](Ropes::Rope&, const std::shared_ptr<Ropes::RopeConnection>& connection) {
-        if (!connection->IsFinite()) return;
-        first = connection->A().OriginalPoint.Rigidbody;
-        second = connection->B().OriginalPoint.Rigidbody;
-        if (first && second) run.startGap = (first->position() - second->position()).magnitude();
-    });
+    Ropes::Rope::ConnectionMade().Add(
+        [&](Ropes::Rope&, const std::shared_ptr<Ropes::RopeConnection>& connection) {
+            if (!connection->IsFinite()) return;
+            first = connection->A().OriginalPoint.Rigidbody;
+            second = connection->B().OriginalPoint.Rigidbody;
+            if (first && second) run.startGap = (first->position() - second->position()).magnitude();
+        });
     runner.stopRequested = [&] {
         if (first && second) run.endGap = (first->position() - second->position()).magnitude();
         if (auto player = Weapons::Player::Instance().GetValue()) {

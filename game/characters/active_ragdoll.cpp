@@ -37,9 +37,11 @@ void ActiveRagdoll::Awake() {
             _animationRigFromPool = true;
         }
     }
-    if (_animationRigRoot) _animationRig = RigController::CreateOrGet(_animationRigRoot, _animationRigSettings);
+    if (_animationRigRoot)
+        _animationRig = RigController::CreateOrGet(_animationRigRoot, _animationRigSettings);
     if (_physicsRigRoot) _physicsRig = RigController::CreateOrGet(_physicsRigRoot, _physicsRigSettings);
-    if (_animationRigRoot) FeetsFrictionAdapter::CreateOrGet(_animationRigRoot, _physicsRig, _feetsFrictionAdapterSettings);
+    if (_animationRigRoot)
+        FeetsFrictionAdapter::CreateOrGet(_animationRigRoot, _physicsRig, _feetsFrictionAdapterSettings);
 
     const int layer = gameObject()->layer();
     for (const Ref<::Engine::GameObject>& root : {_animationRigRoot, _physicsRigRoot}) {
@@ -70,7 +72,8 @@ void ActiveRagdoll::OnDestroy() {
 }
 
 void ActiveRagdoll::Init() {
-    if (!_physicsRig || !_physicsRig->Hips().Transform) throw ::Engine::InvalidOperationException(ActiveRagdollText::NoHips);
+    if (!_physicsRig || !_physicsRig->Hips().Transform)
+        throw ::Engine::InvalidOperationException(ActiveRagdollText::NoHips);
     _hipsStartRotation = _physicsRig->Hips().Transform->rotation();
     if (_animationRig) SetupRigidbodyProperties(*_animationRig);
     SetupRigidbodyProperties(*_physicsRig);
@@ -102,7 +105,8 @@ void ActiveRagdoll::FixedUpdate() {
     if (!_physicsRig) return;
     _grounded = _physicsRig->HasCollision();
     if (_hipsJoint) {
-        const JointDriveConfig hips = _grounded && _balanceEnabled ? _groundedBalanceDrive : JointDriveConfig::Zero();
+        const JointDriveConfig hips =
+            _grounded && _balanceEnabled ? _groundedBalanceDrive : JointDriveConfig::Zero();
         const ::Engine::JointDrive drive = hips.ToJointDrive();
         _hipsJoint->set_angularXDrive(drive);
         _hipsJoint->set_angularYZDrive(drive);
@@ -119,7 +123,8 @@ void ActiveRagdoll::LateUpdate() {
 }
 
 void ActiveRagdoll::RestorePhysicsRigReferencePose() {
-    if (_referencePose && _animationRigRoot) _referencePose->SampleAnimation(*_animationRigRoot, _referencePoseTime);
+    if (_referencePose && _animationRigRoot)
+        _referencePose->SampleAnimation(*_animationRigRoot, _referencePoseTime);
     if (_physicsRig && _animationRig) _physicsRig->Mimic(*_animationRig, true);
 }
 
@@ -129,7 +134,7 @@ void ActiveRagdoll::set_TargetRotation(::Engine::Quaternion rotation) {
     _targetRotation = ::Engine::Quaternion::Euler(0.0f, yaw, 0.0f);
     if (_hipsJoint)
         ::Tarnwick::Core::Runtime::ConfigurableJointExt::SetTargetRotation(*_hipsJoint, _targetRotation,
-                                                                          _hipsStartRotation);
+                                                                           _hipsStartRotation);
 }
 
 void ActiveRagdoll::set_AlignToAnimations(bool value) {

@@ -27,7 +27,8 @@ inline constexpr const char* NoHips = "ActiveRagdoll: the physics rig has no hip
 }  // namespace ActiveRagdollText
 
 class ActiveRagdoll : public CharacterModule {
-    ENGINE_TYPE(ActiveRagdoll, CharacterModule, "Game.Scripts.Runtime.Characters.ActiveRagdoll", "Game.Scripts")
+    ENGINE_TYPE(ActiveRagdoll, CharacterModule, "Game.Scripts.Runtime.Characters.ActiveRagdoll",
+                "Game.Scripts")
 
 public:
     ActiveRagdoll();
@@ -60,13 +61,17 @@ public:
 
     // Designer values; set before the component wakes.
     SolverSettings& solverSettings() { return _solverSettings; }
-    ::Tarnwick::Pooling::Runtime::PoolObjectReference<::Engine::Transform>& animationRigPool() { return _animationRigPool; }
+    ::Tarnwick::Pooling::Runtime::PoolObjectReference<::Engine::Transform>& animationRigPool() {
+        return _animationRigPool;
+    }
     RigController::Settings& animationRigSettings() { return _animationRigSettings; }
     RigController::Settings& physicsRigSettings() { return _physicsRigSettings; }
     FeetsFrictionAdapter::Settings& feetsFrictionAdapterSettings() { return _feetsFrictionAdapterSettings; }
     void set_physicsRigRoot(::Engine::Ref<::Engine::GameObject> root) { _physicsRigRoot = std::move(root); }
     // Used when no pool is set: the character brings its own animation rig.
-    void set_animationRigRoot(::Engine::Ref<::Engine::GameObject> root) { _animationRigRoot = std::move(root); }
+    void set_animationRigRoot(::Engine::Ref<::Engine::GameObject> root) {
+        _animationRigRoot = std::move(root);
+    }
     const ::Engine::Ref<::Engine::GameObject>& animationRigRoot() const { return _animationRigRoot; }
     RigDriveConfig& rigDriveSettings() { return _rigDriveSettings; }
     JointDriveConfig& groundedBalanceDrive() { return _groundedBalanceDrive; }

@@ -45,7 +45,8 @@ TEST(ActiveRagdollTest, HoldsItsPoseUnderGravityAndGoesLimpWithoutDrives) {
     EXPECT_TRUE(standing.ragdoll->Grounded());
     EXPECT_LT(limp.physicsBones.at(HumanoidBone::Head)->position().y, 1.0f);
     // The animation rig is carried along with the physics rig's root.
-    EXPECT_EQ(standing.animationRoot->transform()->position(), standing.ragdoll->PhysicsRig()->transform()->position());
+    EXPECT_EQ(standing.animationRoot->transform()->position(),
+              standing.ragdoll->PhysicsRig()->transform()->position());
 }
 
 TEST(ActiveRagdollTest, JointsFollowTheAnimatedLocalRotation) {
@@ -71,7 +72,8 @@ TEST(ActiveRagdollTest, JointsFollowTheAnimatedLocalRotation) {
         });
         c.animationBones.at(HumanoidBone::LeftLowerArm)->set_localRotation(t.bent);
         Steps(100);
-        EXPECT_LT(Quaternion::Angle(c.physicsBones.at(HumanoidBone::LeftLowerArm)->localRotation(), t.bent), 5.0f);
+        EXPECT_LT(Quaternion::Angle(c.physicsBones.at(HumanoidBone::LeftLowerArm)->localRotation(), t.bent),
+                  5.0f);
         EXPECT_GT(c.physicsBones.at(HumanoidBone::Head)->position().y, 1.35f);
     }
 }
@@ -80,7 +82,8 @@ TEST(ActiveRagdollTest, DrivesComeFromTheConfigurationPerBoneAndTheHipsBalanceWh
     ::Engine::Testing::MakeFloor();
     const JointDriveConfig head{300, 3, 1000}, rest{1200, 12, 5000}, balance{2000, 20, 8000};
     RagdollCharacter c([&](RagdollCharacter& rig) {
-        rig.ragdoll->rigDriveSettings() = RigDriveConfig(rest, {RigDriveConfig::Override({HumanoidBone::Head}, head)});
+        rig.ragdoll->rigDriveSettings() =
+            RigDriveConfig(rest, {RigDriveConfig::Override({HumanoidBone::Head}, head)});
         rig.ragdoll->groundedBalanceDrive() = balance;
     });
     Steps(1);
@@ -104,7 +107,8 @@ TEST(ActiveRagdollTest, DrivesComeFromTheConfigurationPerBoneAndTheHipsBalanceWh
 TEST(ActiveRagdollTest, InitScalesMassesAndDrivesWithTheCharacter) {
     const JointDriveConfig balance{1000, 10, 100};
     RagdollCharacter unit([&](RagdollCharacter& c) { c.ragdoll->groundedBalanceDrive() = balance; });
-    RagdollCharacter twice([&](RagdollCharacter& c) { c.ragdoll->groundedBalanceDrive() = balance; }, {2, 2, 2});
+    RagdollCharacter twice([&](RagdollCharacter& c) { c.ragdoll->groundedBalanceDrive() = balance; },
+                           {2, 2, 2});
     ::Engine::Step(0.02);
     const auto unitBodies = unit.ragdoll->PhysicsRig()->Rigidbodies();
     const auto twiceBodies = twice.ragdoll->PhysicsRig()->Rigidbodies();
@@ -143,14 +147,16 @@ TEST(ActiveRagdollTest, TargetRotationKeepsOnlyTheYaw) {
     ::Engine::Debug::ClearCaptured();
     c.ragdoll->set_TargetRotation(Quaternion::Euler(30, 90, 10));
     EXPECT_LT(Quaternion::Angle(c.ragdoll->TargetRotation(), Quaternion::Euler(0, 90, 0)), 0.01f);
-    EXPECT_TRUE(::Engine::Debug::CapturedMessages(::Engine::LogType::Error).empty());  // the hips joint is world-space
+    EXPECT_TRUE(::Engine::Debug::CapturedMessages(::Engine::LogType::Error)
+                    .empty());  // the hips joint is world-space
     EXPECT_GT(Quaternion::Angle(c.Joint(HumanoidBone::Hips)->targetRotation(), Quaternion::identity()), 1.0f);
 }
 
 TEST(ActiveRagdollTest, SwitchingSamplesTheReferencePoseAtItsTimeOntoTheAnimationRig) {
     auto clip = ::Engine::ConfigAsset::CreateInstance<::Engine::AnimationClip>();
     clip->length = 2.0f;
-    clip->curves.push_back({"hips/spine", "localEulerAngles.x", ::Engine::AnimationCurve::Linear(0, 0, 2, 40)});
+    clip->curves.push_back(
+        {"hips/spine", "localEulerAngles.x", ::Engine::AnimationCurve::Linear(0, 0, 2, 40)});
     RagdollCharacter c([&](RagdollCharacter& rig) { rig.ragdoll->set_referencePose(clip, 1.5f); });
     Steps(1);
     const auto spine = c.animationBones.at(HumanoidBone::Spine);
@@ -164,7 +170,8 @@ TEST(ActiveRagdollTest, SwitchingSamplesTheReferencePoseAtItsTimeOntoTheAnimatio
 
 TEST(ActiveRagdollTest, PhysicsToggleMakesOneRootJointAndRestartsBodiesFromRest) {
     ::Engine::Testing::MakeFloor();
-    RagdollCharacter c([](RagdollCharacter& rig) { rig.root->AddComponent<::Engine::Rigidbody>()->set_isKinematic(true); });
+    RagdollCharacter c(
+        [](RagdollCharacter& rig) { rig.root->AddComponent<::Engine::Rigidbody>()->set_isKinematic(true); });
     Steps(2);
     EXPECT_FALSE(c.ragdoll->RootJoint());
     c.ragdoll->set_PhysicsEnabled(true);  // unchanged: nothing happens

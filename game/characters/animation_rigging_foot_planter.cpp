@@ -42,8 +42,9 @@ void AnimationRiggingFootPlanter::LateUpdate() {
     const ::Engine::Ref<::Engine::Transform>& target = _footIK->data().target;
     if (!target || footHeight >= hit.point.y + _plantedYOffset) return;
     _footIK->set_weight(1.0f);
-    target->SetPositionAndRotation(hit.point + Vector3::up() * _plantedYOffset,
-                                   Quaternion::FromToRotation(Vector3::up(), hit.normal) * reference->rotation());
+    target->SetPositionAndRotation(
+        hit.point + Vector3::up() * _plantedYOffset,
+        Quaternion::FromToRotation(Vector3::up(), hit.normal) * reference->rotation());
 }
 
 }  // namespace Game::Scripts::Runtime::Characters

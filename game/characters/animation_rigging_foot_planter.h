@@ -29,7 +29,9 @@ public:
         _footRefConstraint = std::move(footRefConstraint);
         _footIK = std::move(footIK);
     }
-    void SetRaycastPoint(::Engine::Ref<::Engine::Transform> raycastPoint) { _raycastPoint = std::move(raycastPoint); }
+    void SetRaycastPoint(::Engine::Ref<::Engine::Transform> raycastPoint) {
+        _raycastPoint = std::move(raycastPoint);
+    }
     void SetMask(::Engine::LayerMask mask) { _mask = mask; }
     void SetOffsets(float rayYOffset, float rayDistance, float plantedYOffset) {
         _rayYOffset = rayYOffset;

@@ -197,7 +197,8 @@ TEST(AnimationRiggingFootPlanter, LoadsItsSettingsAndRigReferencesFromAPrefab) {
     Ref<GameObject> foot = ::Engine::RefCast<GameObject>(::Engine::AssetDatabase::Load("prefabs/Foot"));
     ASSERT_TRUE(foot);
 
-    Ref<AnimationRiggingFootPlanter> planter = foot->transform()->Find("Planter")->GetComponent<AnimationRiggingFootPlanter>();
+    Ref<AnimationRiggingFootPlanter> planter =
+        foot->transform()->Find("Planter")->GetComponent<AnimationRiggingFootPlanter>();
     ASSERT_TRUE(planter);
     auto ik = foot->transform()->Find("IK")->GetComponent<::Engine::TwoBoneIKConstraint>();
     ASSERT_TRUE(ik);

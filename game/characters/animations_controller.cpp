@@ -51,7 +51,8 @@ void AnimationsController::Init() {
     _hitHash = Animator::StringToHash(_hitTrigger);
     _controllerClips.clear();
     if (!_controller) return;
-    for (const Ref<::Engine::AnimationClip>& clip : _controller->animationClips()) _controllerClips.insert(clip.Identity());
+    for (const Ref<::Engine::AnimationClip>& clip : _controller->animationClips())
+        _controllerClips.insert(clip.Identity());
     _overrideController = ::Engine::ConfigAsset::CreateInstance<::Engine::AnimatorOverrideController>();
     _overrideController->set_runtimeAnimatorController(_controller);  // every clip maps to itself
     _overrideController->set_name(OverrideControllerName);
@@ -60,7 +61,8 @@ void AnimationsController::Init() {
 
 void AnimationsController::LateInit() {
     _damagable = Sibling<DamagableCharacter>();
-    if (!_damagable) throw ::Engine::InvalidOperationException("AnimationsController needs a DamagableCharacter");
+    if (!_damagable)
+        throw ::Engine::InvalidOperationException("AnimationsController needs a DamagableCharacter");
     _damagable->Damaged.Add(this, &AnimationsController::OnDamaged);
 }
 
@@ -74,11 +76,15 @@ void AnimationsController::OnDamaged(const DamageResult& result) {
     if (_hitOnDamage && result.DealtDamageAmount > 0.0f) PlayHitAnimation();
 }
 
-bool AnimationsController::IsMoving() const { return _animator && _animator->GetBool(_isMovingHash); }
+bool AnimationsController::IsMoving() const {
+    return _animator && _animator->GetBool(_isMovingHash);
+}
 void AnimationsController::set_IsMoving(bool value) {
     if (_animator) _animator->SetBool(_isMovingHash, value);
 }
-bool AnimationsController::IsDead() const { return _animator && _animator->GetBool(_deathHash); }
+bool AnimationsController::IsDead() const {
+    return _animator && _animator->GetBool(_deathHash);
+}
 void AnimationsController::set_IsDead(bool value) {
     if (_animator) _animator->SetBool(_deathHash, value);
 }
@@ -106,7 +112,8 @@ void AnimationsController::CheckClip(const IClipOverride& clip) const {
     if (!original || _controllerClips.count(original.Identity()) == 0) {
         const std::string clipName = original ? original->name() : std::string("None");
         const std::string controllerName = _controller ? _controller->name() : std::string("None");
-        throw ::Engine::InvalidOperationException(::Engine::Format(ForeignClipMessage, clipName, controllerName));
+        throw ::Engine::InvalidOperationException(
+            ::Engine::Format(ForeignClipMessage, clipName, controllerName));
     }
 }
 

@@ -46,8 +46,8 @@ struct ClipOverride : IClipOverride {
 
 // The original clip is given by code.
 struct ImplicitClipOverride : ClipOverride {
-    ENGINE_RECORD_POLY(ImplicitClipOverride, ClipOverride, "Game.Scripts.Runtime.Characters.ImplicitClipOverride",
-                  "Game.Scripts")
+    ENGINE_RECORD_POLY(ImplicitClipOverride, ClipOverride,
+                       "Game.Scripts.Runtime.Characters.ImplicitClipOverride", "Game.Scripts")
     void Init(::Engine::Ref<::Engine::AnimationClip> originalClip, int speedHash) {
         _originalClip = std::move(originalClip);
         _speedHash = speedHash;
@@ -60,8 +60,8 @@ private:
 
 // The original clip and the speed parameter's name are configured.
 struct ExplicitClipOverride : ClipOverride {
-    ENGINE_RECORD_POLY(ExplicitClipOverride, ClipOverride, "Game.Scripts.Runtime.Characters.ExplicitClipOverride",
-                  "Game.Scripts")
+    ENGINE_RECORD_POLY(ExplicitClipOverride, ClipOverride,
+                       "Game.Scripts.Runtime.Characters.ExplicitClipOverride", "Game.Scripts")
     void Init() { _speedHash = ::Engine::Animator::StringToHash(_speedParamName); }
     ::Engine::Ref<::Engine::AnimationClip> OriginalClip() const override { return _originalClip; }
 
@@ -107,7 +107,9 @@ public:
         return AnimationEventsReceiver::CreateOrGet<T>(Animator());
     }
 
-    void set_Controller(::Engine::Ref<::Engine::RuntimeAnimatorController> value) { _controller = std::move(value); }
+    void set_Controller(::Engine::Ref<::Engine::RuntimeAnimatorController> value) {
+        _controller = std::move(value);
+    }
     void set_HitOnDamage(bool value) { _hitOnDamage = value; }
 
 private:

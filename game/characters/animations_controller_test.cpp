@@ -98,7 +98,9 @@ TEST_F(AnimationsControllerTest, AnOverrideOfAForeignClipIsRefusedWithItsNames) 
         animations->SetClipOverride(foreign);
         FAIL() << "expected an exception";
     } catch (const ::Engine::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "Clip override of \"Swim\" can't be applied: controller \"Enemy\" does not use that clip");
+        EXPECT_STREQ(
+            e.what(),
+            "Clip override of \"Swim\" can't be applied: controller \"Enemy\" does not use that clip");
     }
     EXPECT_THROW(animations->ResetClipOverride(foreign), ::Engine::InvalidOperationException);
 }
@@ -117,7 +119,8 @@ TEST_F(AnimationsControllerTest, DeathSetsTheDeadFlagAndPlaysTheDeathHaptic) {
     damagable->set_DeathHaptic(::Engine::HapticTypes::HeavyImpact);
     damagable->TakeDamage(Damage::Infinity());
     EXPECT_TRUE(animations->IsDead());
-    EXPECT_EQ(::Engine::Haptics::Played(), std::vector<::Engine::HapticTypes>{::Engine::HapticTypes::HeavyImpact});
+    EXPECT_EQ(::Engine::Haptics::Played(),
+              std::vector<::Engine::HapticTypes>{::Engine::HapticTypes::HeavyImpact});
 }
 
 }  // namespace

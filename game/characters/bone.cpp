@@ -5,8 +5,9 @@
 namespace Game::Scripts::Runtime::Characters {
 
 Bone::Bone(::Engine::Ref<::Engine::Transform> transform, ::Engine::HumanoidBone boneType)
-    : Bone(transform, boneType, transform ? transform->GetComponents<::Engine::Collider>()
-                                          : std::vector<::Engine::Ref<::Engine::Collider>>{}) {}
+    : Bone(transform, boneType,
+           transform ? transform->GetComponents<::Engine::Collider>()
+                     : std::vector<::Engine::Ref<::Engine::Collider>>{}) {}
 
 Bone::Bone(::Engine::Ref<::Engine::Transform> transform, ::Engine::HumanoidBone boneType,
            std::vector<::Engine::Ref<::Engine::Collider>> colliders)

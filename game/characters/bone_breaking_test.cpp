@@ -98,7 +98,8 @@ TEST_F(BoneBreakingTest, ForceBreakDestroysTheJointOnceAndADestroyedHolderIsMade
     ::Engine::Object::DestroyImmediate(RigController::DetachedBonesRoot()->gameObject().Get());
     Component(HumanoidBone::RightUpperLeg)->ForceBreak(0.0f);
     ASSERT_TRUE(RigController::DetachedBonesRoot());
-    EXPECT_EQ(Component(HumanoidBone::RightUpperLeg)->transform()->parent(), RigController::DetachedBonesRoot());
+    EXPECT_EQ(Component(HumanoidBone::RightUpperLeg)->transform()->parent(),
+              RigController::DetachedBonesRoot());
 }
 
 TEST_F(BoneBreakingTest, DetachRandomBoneNeverTakesHipsOrHeadAndRaisesNothing) {
@@ -118,7 +119,6 @@ TEST_F(BoneBreakingTest, ABoneIsTheRopeAgentOfItsCharacter) {
     EXPECT_TRUE(config.OverrideConnectionDepth);
     EXPECT_FLOAT_EQ(config.ConnectionDepth, 0.0f);
     EXPECT_EQ(head->GetRopeCharacter(), character->character);
-
 }
 
 TEST_F(BoneBreakingTest, ABrokenHipsIsNoLongerDrivenOrTurned) {
@@ -165,7 +165,8 @@ TEST(RigDismemberingConfigTest, LimitsScaleWithTheMultiplierAndInfinityStaysInfi
     RigDismemberingConfig infinite = RigDismemberingConfig::Infinity();
     infinite.multiplier = 3.0f;
     EXPECT_EQ(infinite.GetConfigForBone(HumanoidBone::Spine), BoneBreakConfig::Infinity());
-    EXPECT_EQ(RigDismemberingConfig::Default().GetConfigForBone(HumanoidBone::Neck), BoneBreakConfig::Default());
+    EXPECT_EQ(RigDismemberingConfig::Default().GetConfigForBone(HumanoidBone::Neck),
+              BoneBreakConfig::Default());
 }
 
 TEST(TeamMultiplierTest, AZeroMultiplierStopsInfiniteDamage) {

@@ -30,7 +30,9 @@ void BoneComponent::Init(Ref<Characters::RigController> rig, const Characters::B
                                : Ref<Characters::DamagableCharacter>();
 }
 
-Ref<IDamagable> BoneComponent::GetDamagable() { return GetDamagableCharacter(); }
+Ref<IDamagable> BoneComponent::GetDamagable() {
+    return GetDamagableCharacter();
+}
 
 Ref<Characters::DamagableCharacter> BoneComponent::GetDamagableCharacter() const {
     return _breaked ? Ref<Characters::DamagableCharacter>() : _damagableCharacter;
@@ -43,16 +45,20 @@ Ref<Character> BoneComponent::GetRopeCharacter() const {
 void BoneComponent::RegisterRope(const Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>&,
                                  const Ropes::ConnectedPoint& point, bool isNewConnection) {
     ++_connectedRopes;
-    if (!_breaked && _damagableCharacter) _damagableCharacter->RegisterRope(rope, this, point, isNewConnection);
+    if (!_breaked && _damagableCharacter)
+        _damagableCharacter->RegisterRope(rope, this, point, isNewConnection);
 }
 
-void BoneComponent::UnregisterRope(const Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>&,
+void BoneComponent::UnregisterRope(const Ref<Ropes::Rope>& rope,
+                                   const std::shared_ptr<Ropes::RopeConnection>&,
                                    const Ropes::ConnectedPoint& point) {
     --_connectedRopes;
     if (!_breaked && _damagableCharacter) _damagableCharacter->UnregisterRope(rope, this, point);
 }
 
-void BoneComponent::OnJointBreak(float breakForce) { Break(breakForce); }
+void BoneComponent::OnJointBreak(float breakForce) {
+    Break(breakForce);
+}
 
 void BoneComponent::ForceBreak(float breakForce) {
     if (_breaked) return;

@@ -45,13 +45,16 @@ public:
     void set_ConnectedRopes(int value) { _connectedRopes = value; }
 
     // The character found above the rig when the bone was attached, broken or not.
-    const ::Engine::Ref<Characters::DamagableCharacter>& OwnerCharacter() const { return _damagableCharacter; }
+    const ::Engine::Ref<Characters::DamagableCharacter>& OwnerCharacter() const {
+        return _damagableCharacter;
+    }
     // The character, or none once this bone's own joint has broken.
     ::Engine::Ref<IDamagable> GetDamagable() override;
     ::Engine::Ref<Characters::DamagableCharacter> GetDamagableCharacter() const;
 
     Ropes::ConnectionConfig ConnectionConfig() const override { return {false, 0.25f, 0.0f}; }
-    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
+    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope,
+                      const std::shared_ptr<Ropes::RopeConnection>& connection,
                       const Ropes::ConnectedPoint& point, bool isNewConnection) override;
     void UnregisterRope(const ::Engine::Ref<Ropes::Rope>& rope,
                         const std::shared_ptr<Ropes::RopeConnection>& connection,

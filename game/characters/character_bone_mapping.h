@@ -29,10 +29,13 @@ public:
     const std::vector<TransformPair>& Bones() const { return _bones; }
     const std::vector<::Engine::Ref<::Engine::Transform>>& Tips() const { return _tips; }
     // By the parent node.
-    std::vector<::Engine::Ref<::Engine::Transform>> ChildrenOf(const ::Engine::Ref<::Engine::Transform>& node) const;
+    std::vector<::Engine::Ref<::Engine::Transform>> ChildrenOf(
+        const ::Engine::Ref<::Engine::Transform>& node) const;
     ::Engine::Ref<::Engine::Transform> ParentOf(const ::Engine::Ref<::Engine::Transform>& node) const;
 
-    void set_Transforms(std::vector<::Engine::Ref<::Engine::Transform>> value) { _transforms = std::move(value); }
+    void set_Transforms(std::vector<::Engine::Ref<::Engine::Transform>> value) {
+        _transforms = std::move(value);
+    }
 
 private:
     std::vector<::Engine::Ref<::Engine::Transform>> _transforms;

@@ -15,10 +15,14 @@ public:
     void StartMoving() { MovingStateChanged.Raise(true); }
     void StopMoving() { MovingStateChanged.Raise(false); }
     bool ReceiveAnimationEvent(const ::Engine::AnimationEvent& e) override {
-        if (e.functionName == "OnAttack") OnAttack();
-        else if (e.functionName == "StartMoving") StartMoving();
-        else if (e.functionName == "StopMoving") StopMoving();
-        else return false;
+        if (e.functionName == "OnAttack")
+            OnAttack();
+        else if (e.functionName == "StartMoving")
+            StartMoving();
+        else if (e.functionName == "StopMoving")
+            StopMoving();
+        else
+            return false;
         return true;
     }
 

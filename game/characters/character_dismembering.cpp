@@ -39,8 +39,10 @@ void CharacterDismembering::Describe(::Engine::TypeBuilder<CharacterDismembering
     t.Field("_ropesCountToConfig", &CharacterDismembering::_ropesCountToConfig).SerializeField();
     t.Field("_animatorDetachModifier", &CharacterDismembering::_animatorDetachModifier).SerializeField();
     t.Field("_isDismemberingByDamage", &CharacterDismembering::_isDismemberingByDamage).SerializeField();
-    t.Field("_dismemberingOnDamageCongigs", &CharacterDismembering::_dismemberingOnDamageCongigs).SerializeField();
-    t.Field("_dismemberingOnDamageForce", &CharacterDismembering::_dismemberingOnDamageForce).SerializeField();
+    t.Field("_dismemberingOnDamageCongigs", &CharacterDismembering::_dismemberingOnDamageCongigs)
+        .SerializeField();
+    t.Field("_dismemberingOnDamageForce", &CharacterDismembering::_dismemberingOnDamageForce)
+        .SerializeField();
     t.Field("_dismemberingSound", &CharacterDismembering::_dismemberingSound).SerializeField();
 }
 
@@ -54,12 +56,14 @@ void CharacterDismembering::Init() {
     if (_ropesCountToConfig.empty()) throw ::Engine::InvalidOperationException(NoConfigsMessage);
     const float scale = transform()->lossyScale().x;
     for (RigDismemberingConfig& config : _ropesCountToConfig) {
-        config.ProcessConfigAction = [this](const RigDismemberingConfig& c, BoneBreakConfig value, HumanoidBone bone) {
+        config.ProcessConfigAction = [this](const RigDismemberingConfig& c, BoneBreakConfig value,
+                                            HumanoidBone bone) {
             return ProcessConfigAction(c, value, bone);
         };
         config.multiplier = scale;
     }
-    if (!_damagableCharacter) throw ::Engine::InvalidOperationException("CharacterDismembering needs a DamagableCharacter");
+    if (!_damagableCharacter)
+        throw ::Engine::InvalidOperationException("CharacterDismembering needs a DamagableCharacter");
     _damagableCharacter->Damaged.Add(this, &CharacterDismembering::OnDamaged);
 }
 
@@ -91,8 +95,8 @@ void CharacterDismembering::FixedUpdate() {
     _rig->SetDismemberingConfig(_ropesCountToConfig[index]);
 }
 
-BoneBreakConfig CharacterDismembering::ProcessConfigAction(const RigDismemberingConfig& config, BoneBreakConfig value,
-                                                           HumanoidBone bone) const {
+BoneBreakConfig CharacterDismembering::ProcessConfigAction(const RigDismemberingConfig& config,
+                                                           BoneBreakConfig value, HumanoidBone bone) const {
     if (bone == HumanoidBone::Head && _damagableCharacter && _damagableCharacter->HeadShotEnabled() &&
         _damagableCharacter->IsRopeConnectedToBone(HumanoidBone::Head))
         value = _damagableCharacter->HeadBoneBreakConfig();
@@ -109,7 +113,8 @@ void CharacterDismembering::OnBoneBreaked(const Ref<BoneComponent>& component, f
     for (const AnimatorModifier& modifier : _animatorDetachModifier) {
         if (!modifier.Contains(bone)) continue;
         const Ref<AnimationsController> animations = Animations();
-        const Ref<::Engine::Animator> animator = animations ? animations->Animator() : Ref<::Engine::Animator>();
+        const Ref<::Engine::Animator> animator =
+            animations ? animations->Animator() : Ref<::Engine::Animator>();
         if (animator) animator->SetBool(modifier.AnimatorBool, modifier.BoolState);
         break;
     }
@@ -129,7 +134,8 @@ void CharacterDismembering::OnDamaged(const DamageResult& result) {
     std::vector<Ref<BoneComponent>> candidates;
     for (HumanoidBone bone : entry->BonesWhiteList()) {
         Ref<BoneComponent> component;
-        if (_rig->TryGetBoneComponent(bone, component) && !component->Breaked()) candidates.push_back(component);
+        if (_rig->TryGetBoneComponent(bone, component) && !component->Breaked())
+            candidates.push_back(component);
     }
     if (candidates.empty()) return;
     if (_kinematicRagdoll) _kinematicRagdoll->set_KinematicEnabled(false);
@@ -137,7 +143,8 @@ void CharacterDismembering::OnDamaged(const DamageResult& result) {
         candidates[static_cast<std::size_t>(::Engine::Random::Range(0, static_cast<int>(candidates.size())))];
     picked->ForceBreak(0.0f);
     if (const Ref<::Engine::Rigidbody> body = picked->Bone().Rigidbody) {
-        body->AddRelativeForce(::Engine::Vector3::down() * _dismemberingOnDamageForce, ::Engine::ForceMode::VelocityChange);
+        body->AddRelativeForce(::Engine::Vector3::down() * _dismemberingOnDamageForce,
+                               ::Engine::ForceMode::VelocityChange);
         body->AddForce(::Engine::Vector3::up() * 0.5f, ::Engine::ForceMode::VelocityChange);
     }
     if (_kinematicRagdoll) _kinematicRagdoll->set_KinematicEnabled(true);

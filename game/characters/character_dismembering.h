@@ -24,14 +24,16 @@ class CharacterKinematicRagdoll;
 struct DamageResult;
 
 class CharacterDismembering : public CharacterModule {
-    ENGINE_TYPE(CharacterDismembering, CharacterModule, "Game.Scripts.Runtime.Characters.CharacterDismembering",
-                "Game.Scripts")
+    ENGINE_TYPE(CharacterDismembering, CharacterModule,
+                "Game.Scripts.Runtime.Characters.CharacterDismembering", "Game.Scripts")
 
 public:
-    static constexpr const char* NoConfigsMessage = "CharacterDismembering needs at least one rope count config";
+    static constexpr const char* NoConfigsMessage =
+        "CharacterDismembering needs at least one rope count config";
 
     struct AnimatorModifier {
-        ENGINE_RECORD(AnimatorModifier, void, "Game.Scripts.Runtime.Characters.CharacterDismembering+AnimatorModifier",
+        ENGINE_RECORD(AnimatorModifier, void,
+                      "Game.Scripts.Runtime.Characters.CharacterDismembering+AnimatorModifier",
                       "Game.Scripts")
         std::string AnimatorBool;
         bool BoolState = false;
@@ -62,11 +64,15 @@ public:
     int FiniteRopesCount() const;
 
     std::vector<RigDismemberingConfig>& RopesCountToConfig() { return _ropesCountToConfig; }
-    void set_AnimatorDetachModifier(std::vector<AnimatorModifier> value) { _animatorDetachModifier = std::move(value); }
+    void set_AnimatorDetachModifier(std::vector<AnimatorModifier> value) {
+        _animatorDetachModifier = std::move(value);
+    }
     void set_DismemberingOnDamageConfigs(std::vector<AdditionalDismemberingConfig> value) {
         _dismemberingOnDamageCongigs = std::move(value);
     }
-    void set_DismemberingSound(::Tarnwick::Core::Runtime::Optional<::Engine::Ref<::Tarnwick::Core::Runtime::Audio::AudioEvent>> value) {
+    void set_DismemberingSound(
+        ::Tarnwick::Core::Runtime::Optional<::Engine::Ref<::Tarnwick::Core::Runtime::Audio::AudioEvent>>
+            value) {
         _dismemberingSound = std::move(value);
     }
 
@@ -81,7 +87,8 @@ private:
     bool _isDismemberingByDamage = false;
     std::vector<AdditionalDismemberingConfig> _dismemberingOnDamageCongigs;
     float _dismemberingOnDamageForce = 10.0f;
-    ::Tarnwick::Core::Runtime::Optional<::Engine::Ref<::Tarnwick::Core::Runtime::Audio::AudioEvent>> _dismemberingSound;
+    ::Tarnwick::Core::Runtime::Optional<::Engine::Ref<::Tarnwick::Core::Runtime::Audio::AudioEvent>>
+        _dismemberingSound;
 
     ::Engine::Ref<DamagableCharacter> _damagableCharacter;
     ::Engine::Ref<CharacterKinematicRagdoll> _kinematicRagdoll;

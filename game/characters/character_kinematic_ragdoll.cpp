@@ -72,14 +72,16 @@ void CharacterKinematicRagdoll::set_KinematicEnabled(bool value) {
     _kinematicEnabled = value;
     const Ref<AnimationsController> animations = Animations();
     if (animations && _originalWalkingClip)
-        animations->SetClipOverride(value ? static_cast<const IClipOverride&>(_kinematicWalking) : _physicsWalkingClip);
+        animations->SetClipOverride(value ? static_cast<const IClipOverride&>(_kinematicWalking)
+                                          : _physicsWalkingClip);
     if (const Ref<ActiveRagdoll> ragdoll = Ragdoll()) ragdoll->set_PhysicsEnabled(!value);
     if (_rigidbody) {
         _rigidbody->set_useGravity(value);
-        _rigidbody->set_constraints(value ? static_cast<::Engine::RigidbodyConstraints>(
-                                                static_cast<int>(::Engine::RigidbodyConstraints::FreezeRotationX) |
-                                                static_cast<int>(::Engine::RigidbodyConstraints::FreezeRotationZ))
-                                          : ::Engine::RigidbodyConstraints::None);
+        _rigidbody->set_constraints(
+            value ? static_cast<::Engine::RigidbodyConstraints>(
+                        static_cast<int>(::Engine::RigidbodyConstraints::FreezeRotationX) |
+                        static_cast<int>(::Engine::RigidbodyConstraints::FreezeRotationZ))
+                  : ::Engine::RigidbodyConstraints::None);
     }
     if (_kinematicCollider) _kinematicCollider->set_enabled(value);
     KinematicModeChanged.Raise(value);
@@ -89,8 +91,12 @@ void CharacterKinematicRagdoll::IsMoving(bool moving) {
     if (const Ref<AnimationsController> animations = Animations()) animations->set_IsMoving(moving);
 }
 
-void CharacterKinematicRagdoll::OnActorActivated() { IsMoving(true); }
-void CharacterKinematicRagdoll::OnActorDeactivated() { IsMoving(false); }
+void CharacterKinematicRagdoll::OnActorActivated() {
+    IsMoving(true);
+}
+void CharacterKinematicRagdoll::OnActorDeactivated() {
+    IsMoving(false);
+}
 
 Vector3 CharacterKinematicRagdoll::CapVelocity(Vector3 velocity, float maxMagnitude) {
     const float speed = velocity.magnitude();
@@ -106,7 +112,8 @@ void CharacterKinematicRagdoll::FixedUpdate() {
         !_moveInKinematicMode)
         return;
     ::Engine::Quaternion target = ragdoll->TargetRotation();
-    const float length = std::sqrt(target.x * target.x + target.y * target.y + target.z * target.z + target.w * target.w);
+    const float length =
+        std::sqrt(target.x * target.x + target.y * target.y + target.z * target.z + target.w * target.w);
     target = length < 1e-6f ? ::Engine::Quaternion::identity()
                             : ::Engine::Quaternion(target.x / length, target.y / length, target.z / length,
                                                    target.w / length);

@@ -54,8 +54,12 @@ public:
     // The speed cap: horizontal parts scaled by maxMagnitude / speed when the speed exceeds it.
     static ::Engine::Vector3 CapVelocity(::Engine::Vector3 velocity, float maxMagnitude);
 
-    void set_KinematicCollider(::Engine::Ref<::Engine::Collider> value) { _kinematicCollider = std::move(value); }
-    void set_OriginalWalkingClip(::Engine::Ref<::Engine::AnimationClip> value) { _originalWalkingClip = std::move(value); }
+    void set_KinematicCollider(::Engine::Ref<::Engine::Collider> value) {
+        _kinematicCollider = std::move(value);
+    }
+    void set_OriginalWalkingClip(::Engine::Ref<::Engine::AnimationClip> value) {
+        _originalWalkingClip = std::move(value);
+    }
     void set_KinematicSpeed(float value) { _kinematicSpeed = value; }
     void set_MaxKinematicMagnitude(float value) { _maxKinematicMagnitude = value; }
 

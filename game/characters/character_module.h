@@ -10,7 +10,8 @@ namespace Game::Scripts::Runtime::Characters {
 
 class CharacterModule : public ::Tarnwick::Common::Runtime::ModuleBehaviour<Character> {
     using Base = ::Tarnwick::Common::Runtime::ModuleBehaviour<Character>;
-    ENGINE_TYPE_PLAIN(CharacterModule, Base, "Game.Scripts.Runtime.Characters.CharacterModule", "Game.Scripts")
+    ENGINE_TYPE_PLAIN(CharacterModule, Base, "Game.Scripts.Runtime.Characters.CharacterModule",
+                      "Game.Scripts")
 
 public:
     using Base::Init;

@@ -82,11 +82,13 @@ TEST_F(CharacterTest, ModulesStartInHierarchyOrderInactiveOnesIncluded) {
     auto character = Build();
     ::Engine::Step(0.02);
     EXPECT_EQ(log, (Log{"hero.Init", "arm.Init", "hand.Init", "leg.Init", "hero.LateInit", "arm.LateInit",
-                        "hand.LateInit", "leg.LateInit", "hero.Enable", "arm.Enable", "hand.Enable", "leg.Enable"}));
+                        "hand.LateInit", "leg.LateInit", "hero.Enable", "arm.Enable", "hand.Enable",
+                        "leg.Enable"}));
     log.clear();
     ::Engine::Step(0.02);
     EXPECT_EQ(log, (Log{"hero.DelayedInit", "arm.DelayedInit", "hand.DelayedInit", "leg.DelayedInit"}));
-    for (const auto& module : character->Modules().GetAll<CharacterModule>()) EXPECT_EQ(module->Owner(), character);
+    for (const auto& module : character->Modules().GetAll<CharacterModule>())
+        EXPECT_EQ(module->Owner(), character);
 }
 
 TEST_F(CharacterTest, LookupsReturnTheFirstModuleOfATypeInHierarchyOrder) {

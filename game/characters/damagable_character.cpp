@@ -165,10 +165,12 @@ void DamagableCharacter::OnBoneBreaked(const Ref<BoneComponent>& component, floa
         amount = std::numeric_limits<float>::infinity();
     }
     BoneDismembered.Raise(component);
-    TakeDamage(Damage(amount, true, component->transform()->position(), WorldDamageSource::Instance(), critical));
+    TakeDamage(
+        Damage(amount, true, component->transform()->position(), WorldDamageSource::Instance(), critical));
 }
 
-std::vector<DamagableCharacter::BoneRopes>::iterator DamagableCharacter::FindBone(const Ref<BoneComponent>& bone) {
+std::vector<DamagableCharacter::BoneRopes>::iterator DamagableCharacter::FindBone(
+    const Ref<BoneComponent>& bone) {
     return std::find_if(_ropesByBone.begin(), _ropesByBone.end(),
                         [&](const BoneRopes& entry) { return entry.bone.Identity() == bone.Identity(); });
 }
@@ -218,9 +220,9 @@ bool DamagableCharacter::IsRopeConnectedToBone(::Engine::HumanoidBone bone) cons
     if (!rig) return false;
     for (const Ref<BoneComponent>& component : rig->ActiveBoneComponents()) {
         if (!component || component->Bone().BoneType != bone) continue;
-        const auto found = std::find_if(_ropesByBone.begin(), _ropesByBone.end(), [&](const BoneRopes& entry) {
-            return entry.bone.Identity() == component.Identity();
-        });
+        const auto found = std::find_if(
+            _ropesByBone.begin(), _ropesByBone.end(),
+            [&](const BoneRopes& entry) { return entry.bone.Identity() == component.Identity(); });
         return found != _ropesByBone.end() && !found->ropes.empty();
     }
     return false;

@@ -21,8 +21,8 @@
 #include "game/characters/damage.h"
 #include "game/characters/damage_result.h"
 #include "game/characters/idamagable.h"
-#include "game/characters/team.h"
 #include "game/characters/rig_dismembering_config.h"
+#include "game/characters/team.h"
 #include "studio/audio/audio_event.h"
 #include "studio/core/optional.h"
 #include "studio/mvvm/local_property.h"
@@ -41,14 +41,15 @@ class DamagableCharacter : public CharacterModule, public IDamagable {
 
 public:
     static constexpr float InvulnerabilityDelay = 0.2f;
-    static constexpr const char* NoBoneToRegisterMessage = "DamagableCharacter: a rope can't be registered on no bone";
+    static constexpr const char* NoBoneToRegisterMessage =
+        "DamagableCharacter: a rope can't be registered on no bone";
     static constexpr const char* NoBoneToUnregisterMessage =
         "DamagableCharacter: a rope can't be unregistered from no bone";
 
     using DamageEvent = ::Engine::Event<const DamageResult&>;
     using BoneDismemberingEvent = ::Engine::Event<const ::Engine::Ref<BoneComponent>&>;
     using RopeEvent = ::Engine::Event<const ::Engine::Ref<Ropes::Rope>&, const ::Engine::Ref<BoneComponent>&,
-                                     const Ropes::ConnectedPoint&>;
+                                      const Ropes::ConnectedPoint&>;
     using StaticDeathEvent = ::Engine::Event<DamagableCharacter&, const DamageResult&>;
 
     void Awake() override;
@@ -81,9 +82,11 @@ public:
     ::Engine::Ref<::Engine::Material> GetEquipmentMaterial() const;
 
     // Throw ArgumentNullException without a bone component.
-    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const ::Engine::Ref<BoneComponent>& boneComponent,
-                      const Ropes::ConnectedPoint& point, bool isNewConnection);
-    void UnregisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const ::Engine::Ref<BoneComponent>& boneComponent,
+    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope,
+                      const ::Engine::Ref<BoneComponent>& boneComponent, const Ropes::ConnectedPoint& point,
+                      bool isNewConnection);
+    void UnregisterRope(const ::Engine::Ref<Ropes::Rope>& rope,
+                        const ::Engine::Ref<BoneComponent>& boneComponent,
                         const Ropes::ConnectedPoint& point);
     bool IsRopeConnectedToBone(::Engine::HumanoidBone bone) const;
     // Bone by bone in humanoid bone order, each bone's ropes in the order they came; a rope on two
@@ -107,16 +110,22 @@ public:
     void set_BonesCountMultiplier(float value) { _bonesCountMultiplier = value; }
     void set_MaxHealthAtUnitScale(float value) { _maxHealth = value; }
     void set_HeadShotEnabled(bool value) { _headShotEnabled = value; }
-    void set_KillHitsCount(::Tarnwick::MVVM::Runtime::ValueProvider<int> value) { _killHitsCount = std::move(value); }
+    void set_KillHitsCount(::Tarnwick::MVVM::Runtime::ValueProvider<int> value) {
+        _killHitsCount = std::move(value);
+    }
     void set_DeadMaterials(std::vector<::Engine::Ref<::Engine::Material>> value) {
         _deadMaterials = std::move(value);
     }
     void set_HeadBoneForce(BoneBreakConfig value) { _headBoneForce = value; }
     void set_DeathHaptic(::Engine::HapticTypes value) { _deathHaptic = value; }
-    void set_DeathSound(::Tarnwick::Core::Runtime::Optional<::Engine::Ref<::Tarnwick::Core::Runtime::Audio::AudioEvent>> value) {
+    void set_DeathSound(
+        ::Tarnwick::Core::Runtime::Optional<::Engine::Ref<::Tarnwick::Core::Runtime::Audio::AudioEvent>>
+            value) {
         _deathSound = std::move(value);
     }
-    void set_EquipmentMaterial(::Engine::Ref<::Engine::Material> value) { _equipmentMaterial = std::move(value); }
+    void set_EquipmentMaterial(::Engine::Ref<::Engine::Material> value) {
+        _equipmentMaterial = std::move(value);
+    }
 
 private:
     void OnBoneBreaked(const ::Engine::Ref<BoneComponent>& component, float breakForce);
@@ -135,7 +144,8 @@ private:
     ::Engine::Ref<::Engine::Material> _equipmentMaterial;
     BoneBreakConfig _headBoneForce{0.0f, 0.0f};
     ::Engine::HapticTypes _deathHaptic = ::Engine::HapticTypes::MediumImpact;
-    ::Tarnwick::Core::Runtime::Optional<::Engine::Ref<::Tarnwick::Core::Runtime::Audio::AudioEvent>> _deathSound;
+    ::Tarnwick::Core::Runtime::Optional<::Engine::Ref<::Tarnwick::Core::Runtime::Audio::AudioEvent>>
+        _deathSound;
 
     // Runtime.
     ::Tarnwick::MVVM::Runtime::LocalProperty<float> _health{0.0f};

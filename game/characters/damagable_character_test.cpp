@@ -30,8 +30,8 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // A dealer that only carries a team.
 class TeamDealer : public ::Engine::ScriptBehaviour, public IDamagable {
-    ENGINE_TYPE_PLAIN(TeamDealer, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Characters.Testing.TeamDealer",
-                      "Game.Scripts")
+    ENGINE_TYPE_PLAIN(TeamDealer, ::Engine::ScriptBehaviour,
+                      "Game.Scripts.Runtime.Characters.Testing.TeamDealer", "Game.Scripts")
 
 public:
     bool Dead() const override { return false; }
@@ -54,7 +54,8 @@ protected:
             scale);
         ::Engine::Step(0.02);
         damagable->Damaged.Add([this](const DamageResult&) { log.push_back("Damaged"); });
-        damagable->Died.Add([this](const DamageResult&) { log.push_back(damagable->Dead() ? "Died dead" : "Died"); });
+        damagable->Died.Add(
+            [this](const DamageResult&) { log.push_back(damagable->Dead() ? "Died dead" : "Died"); });
         DamagableCharacter::sDamaged().Add([this](const DamageResult&) { log.push_back("sDamaged"); });
         DamagableCharacter::sDied().Add([this](DamagableCharacter& c, const DamageResult&) {
             log.push_back(&c == damagable.Get() ? "sDied" : "sDied other");
@@ -235,15 +236,17 @@ TEST_F(DamagableCharacterTest, BoneShareHonoursIgnoredBonesAndAllBonesIgnore) {
 
     // Ignoring all but one bone leaves a whole part of 0: any break kills.
     Make([](DamagableCharacter& d) {
-        d.set_IgnoredBones({HumanoidBone::Hips, HumanoidBone::Spine, HumanoidBone::Head, HumanoidBone::LeftUpperArm,
-                            HumanoidBone::RightUpperArm, HumanoidBone::LeftLowerArm, HumanoidBone::RightLowerArm,
-                            HumanoidBone::LeftUpperLeg, HumanoidBone::RightUpperLeg, HumanoidBone::LeftLowerLeg});
+        d.set_IgnoredBones(
+            {HumanoidBone::Hips, HumanoidBone::Spine, HumanoidBone::Head, HumanoidBone::LeftUpperArm,
+             HumanoidBone::RightUpperArm, HumanoidBone::LeftLowerArm, HumanoidBone::RightLowerArm,
+             HumanoidBone::LeftUpperLeg, HumanoidBone::RightUpperLeg, HumanoidBone::LeftLowerLeg});
     });
     EXPECT_EQ(damagable->BoneBreakDamage(), kInf);
 }
 
 TEST_F(DamagableCharacterTest, TheKillHitThresholdKillsEvenInsideTheDelayAndZeroSwitchesItOff) {
-    Make([](DamagableCharacter& d) { d.set_KillHitsCount(::Tarnwick::MVVM::Runtime::ValueProvider<int>(3)); });
+    Make(
+        [](DamagableCharacter& d) { d.set_KillHitsCount(::Tarnwick::MVVM::Runtime::ValueProvider<int>(3)); });
     damagable->TakeDamage(Hit(1));
     damagable->RegisterHit();
     damagable->RegisterHit();

@@ -22,17 +22,23 @@ Damage::Damage(float amount, bool baypassInvulnerabilityDelay, ::Engine::Vector3
       IsCritical(isCritical) {}
 
 Damage Damage::WithPosition(const Damage& damage, ::Engine::Vector3 position) {
-    return Damage(damage.Amount, damage.BaypassInvulnerabilityDelay, position, damage.Dealer, damage.IsCritical);
+    return Damage(damage.Amount, damage.BaypassInvulnerabilityDelay, position, damage.Dealer,
+                  damage.IsCritical);
 }
 
 Damage Damage::Infinity(const ::Engine::Ref<IDamagable>& dealer) {
     if (!dealer) throw ::Engine::ArgumentNullException("Value cannot be null.", "dealer");
-    return Damage(std::numeric_limits<float>::infinity(), true, dealer->GetDamagablePosition(), dealer, false);
+    return Damage(std::numeric_limits<float>::infinity(), true, dealer->GetDamagablePosition(), dealer,
+                  false);
 }
 
-Damage Damage::Infinity() { return Damage(std::numeric_limits<float>::infinity(), true, {}, {}, false); }
+Damage Damage::Infinity() {
+    return Damage(std::numeric_limits<float>::infinity(), true, {}, {}, false);
+}
 
-Damage Damage::Zero() { return Damage(0.0f, true, {}, {}, false); }
+Damage Damage::Zero() {
+    return Damage(0.0f, true, {}, {}, false);
+}
 
 void DamageResult::Describe(::Engine::TypeBuilder<DamageResult>& t) {
     t.Field("Successful", &DamageResult::Successful);
@@ -49,8 +55,8 @@ DamageResult::DamageResult(bool successful, const ::Game::Scripts::Runtime::Char
       Victum(std::move(victum)),
       DealtDamageAmount(damage.Amount) {}
 
-DamageResult DamageResult::Success(const ::Game::Scripts::Runtime::Characters::Damage& damage, bool causeOfDeath,
-                                   ::Engine::Ref<IDamagable> victum) {
+DamageResult DamageResult::Success(const ::Game::Scripts::Runtime::Characters::Damage& damage,
+                                   bool causeOfDeath, ::Engine::Ref<IDamagable> victum) {
     return DamageResult(true, damage, causeOfDeath, std::move(victum));
 }
 

@@ -17,8 +17,8 @@ struct DamageResult {
 
     DamageResult() = default;
     // DealtDamageAmount = damage.Amount.
-    DamageResult(bool successful, const ::Game::Scripts::Runtime::Characters::Damage& damage, bool causeOfDeath,
-                 ::Engine::Ref<IDamagable> victum);
+    DamageResult(bool successful, const ::Game::Scripts::Runtime::Characters::Damage& damage,
+                 bool causeOfDeath, ::Engine::Ref<IDamagable> victum);
 
     static DamageResult Success(const ::Game::Scripts::Runtime::Characters::Damage& damage, bool causeOfDeath,
                                 ::Engine::Ref<IDamagable> victum);

@@ -43,7 +43,9 @@ public:
     bool dead = false;
     std::vector<Damage> taken;
 };
-void Dummy::Describe(::Engine::TypeBuilder<Dummy>& t) { t.Implements<IDamagable>(); }
+void Dummy::Describe(::Engine::TypeBuilder<Dummy>& t) {
+    t.Implements<IDamagable>();
+}
 
 class Grenade final : public ::Engine::ScriptBehaviour {
     ENGINE_TYPE_PLAIN(Grenade, ::Engine::ScriptBehaviour, "Tests.Characters.Grenade", "Tests")
@@ -139,7 +141,7 @@ TEST_F(TeamTest, MultipliersApplyFromTheAttackerForTheVictimsTeamOnly) {
         float expected;
     };
     const Case cases[] = {
-        {"A hits B", a, b, 30.0f},      {"B hits A", b, a, 10.0f},  {"A hits C", a, c, 10.0f},
+        {"A hits B", a, b, 30.0f},          {"B hits A", b, a, 10.0f},        {"A hits C", a, c, 10.0f},
         {"no attacker team", {}, b, 10.0f}, {"no victim team", a, {}, 10.0f},
     };
     for (const Case& t : cases) {
@@ -158,8 +160,9 @@ TEST_F(TeamTest, TheVictimsAllyListDecides) {
         bool expected;
     };
     const Case cases[] = {
-        {"B lists A", a, b, true}, {"A does not list B", b, a, false}, {"missing attacker", {}, a, true},
-        {"missing victim", a, {}, true}, {"unlisted self", a, a, false}, {"listed self", self, self, true},
+        {"B lists A", a, b, true},         {"A does not list B", b, a, false},
+        {"missing attacker", {}, a, true}, {"missing victim", a, {}, true},
+        {"unlisted self", a, a, false},    {"listed self", self, self, true},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);

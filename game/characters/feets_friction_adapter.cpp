@@ -35,8 +35,10 @@ void FeetsFrictionAdapter::Init() {
     _rightFoot = {};
     if (!_physicsRig) return;
     Bone foot;
-    if (_physicsRig->TryGetBone(::Engine::HumanoidBone::LeftFoot, foot)) _leftFoot = foot.WithChildColliders();
-    if (_physicsRig->TryGetBone(::Engine::HumanoidBone::RightFoot, foot)) _rightFoot = foot.WithChildColliders();
+    if (_physicsRig->TryGetBone(::Engine::HumanoidBone::LeftFoot, foot))
+        _leftFoot = foot.WithChildColliders();
+    if (_physicsRig->TryGetBone(::Engine::HumanoidBone::RightFoot, foot))
+        _rightFoot = foot.WithChildColliders();
 }
 
 void FeetsFrictionAdapter::SetLeftLegActive() {
@@ -49,7 +51,8 @@ void FeetsFrictionAdapter::SetRightLegActive() {
     SetPhysicsMaterial(_leftFoot, _settings.InactiveFeetMaterial);
 }
 
-void FeetsFrictionAdapter::SetPhysicsMaterial(const Bone& bone, const ::Engine::Ref<::Engine::PhysicMaterial>& material) const {
+void FeetsFrictionAdapter::SetPhysicsMaterial(const Bone& bone,
+                                              const ::Engine::Ref<::Engine::PhysicMaterial>& material) const {
     Bone current;
     if (!bone.Transform || !_physicsRig || !_physicsRig->TryGetBone(bone.BoneType, current)) return;
     for (const auto& collider : bone.Colliders)
@@ -57,9 +60,12 @@ void FeetsFrictionAdapter::SetPhysicsMaterial(const Bone& bone, const ::Engine::
 }
 
 bool FeetsFrictionAdapter::ReceiveAnimationEvent(const ::Engine::AnimationEvent& animationEvent) {
-    if (animationEvent.functionName == "SetLeftLegActive") SetLeftLegActive();
-    else if (animationEvent.functionName == "SetRightLegActive") SetRightLegActive();
-    else return false;
+    if (animationEvent.functionName == "SetLeftLegActive")
+        SetLeftLegActive();
+    else if (animationEvent.functionName == "SetRightLegActive")
+        SetRightLegActive();
+    else
+        return false;
     return true;
 }
 

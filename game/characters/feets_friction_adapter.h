@@ -13,21 +13,22 @@
 namespace Game::Scripts::Runtime::Characters {
 
 class FeetsFrictionAdapter : public ::Engine::ScriptBehaviour, public ::Engine::IAnimationEventReceiver {
-    ENGINE_TYPE(FeetsFrictionAdapter, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Characters.FeetsFrictionAdapter",
-                "Game.Scripts")
+    ENGINE_TYPE(FeetsFrictionAdapter, ::Engine::ScriptBehaviour,
+                "Game.Scripts.Runtime.Characters.FeetsFrictionAdapter", "Game.Scripts")
 
 public:
     struct Settings {
-        ENGINE_RECORD(Settings, void, "Game.Scripts.Runtime.Characters.FeetsFrictionAdapter+Settings", "Game.Scripts")
+        ENGINE_RECORD(Settings, void, "Game.Scripts.Runtime.Characters.FeetsFrictionAdapter+Settings",
+                      "Game.Scripts")
 
         ::Engine::Ref<::Engine::PhysicMaterial> ActiveFeetMaterial;
         ::Engine::Ref<::Engine::PhysicMaterial> InactiveFeetMaterial;
     };
 
     // The adapter on animatorRoot (added when there is none), given the rig and settings, initialised.
-    static ::Engine::Ref<FeetsFrictionAdapter> CreateOrGet(const ::Engine::Ref<::Engine::GameObject>& animatorRoot,
-                                                           const ::Engine::Ref<RigController>& physicsRig,
-                                                           const Settings& settings);
+    static ::Engine::Ref<FeetsFrictionAdapter> CreateOrGet(
+        const ::Engine::Ref<::Engine::GameObject>& animatorRoot,
+        const ::Engine::Ref<RigController>& physicsRig, const Settings& settings);
 
     // Takes both feet from the physics rig, each with its child colliders.
     void Init();

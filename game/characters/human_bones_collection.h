@@ -5,8 +5,10 @@
 
 namespace Game::Scripts::Runtime::Characters {
 
-class HumanBonesCollection final : public ::Tarnwick::MVVM::Runtime::DataModelCollectionProperty<::Engine::HumanoidBone> {
-    ENGINE_TYPE_PLAIN(HumanBonesCollection, ::Tarnwick::MVVM::Runtime::DataModelCollectionProperty<::Engine::HumanoidBone>,
+class HumanBonesCollection final
+    : public ::Tarnwick::MVVM::Runtime::DataModelCollectionProperty<::Engine::HumanoidBone> {
+    ENGINE_TYPE_PLAIN(HumanBonesCollection,
+                      ::Tarnwick::MVVM::Runtime::DataModelCollectionProperty<::Engine::HumanoidBone>,
                       "Game.Scripts.Runtime.Characters.HumanBonesCollection", "Game.Scripts")
 };
 

@@ -21,7 +21,8 @@ public:
 };
 
 class IDamagable : public IDamagableProvider {
-    ENGINE_INTERFACE(IDamagable, "Game.Scripts.Runtime.Characters.IDamagable", "Game.Scripts", IDamagableProvider)
+    ENGINE_INTERFACE(IDamagable, "Game.Scripts.Runtime.Characters.IDamagable", "Game.Scripts",
+                     IDamagableProvider)
 
 public:
     virtual bool Dead() const = 0;

@@ -15,12 +15,16 @@ struct JointDriveConfig {
     JointDriveConfig(float spring, float damper, float maxForce)
         : positionSpring(spring), positionDamper(damper), maximumForce(maxForce) {}
     explicit JointDriveConfig(const ::Engine::JointDrive& drive)
-        : positionSpring(drive.positionSpring), positionDamper(drive.positionDamper), maximumForce(drive.maximumForce) {}
+        : positionSpring(drive.positionSpring),
+          positionDamper(drive.positionDamper),
+          maximumForce(drive.maximumForce) {}
 
     static JointDriveConfig Zero() { return {0.0f, 0.0f, 0.0f}; }
     static JointDriveConfig Default() { return {1500.0f, 10.0f, std::numeric_limits<float>::max()}; }
 
-    ::Engine::JointDrive ToJointDrive() const { return {positionSpring, positionDamper, maximumForce, false}; }
+    ::Engine::JointDrive ToJointDrive() const {
+        return {positionSpring, positionDamper, maximumForce, false};
+    }
 
     // Every field times the multiplier (the largest force times 2 overflows to infinity).
     friend JointDriveConfig operator*(const JointDriveConfig& c, float m) {

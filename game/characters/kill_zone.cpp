@@ -6,11 +6,17 @@
 
 namespace Game::Scripts::Runtime::Characters {
 
-void KillZone::Describe(::Engine::TypeBuilder<KillZone>& t) { t.Implements<IDamagable>(); }
+void KillZone::Describe(::Engine::TypeBuilder<KillZone>& t) {
+    t.Implements<IDamagable>();
+}
 
-::Engine::Vector3 KillZone::GetDamagablePosition() const { return transform()->position(); }
+::Engine::Vector3 KillZone::GetDamagablePosition() const {
+    return transform()->position();
+}
 
-DamageResult KillZone::TakeDamage(const Damage& damage) { return DamageResult::Fail(damage); }
+DamageResult KillZone::TakeDamage(const Damage& damage) {
+    return DamageResult::Fail(damage);
+}
 
 void KillZone::Awake() {
     _rigidbody = GetComponent<::Engine::Rigidbody>();
@@ -22,8 +28,8 @@ void KillZone::Awake() {
 void KillZone::OnTriggerEnter(::Engine::Collider& other) {
     ::Engine::Ref<IDamagable> victim = other.GetComponentInParent<IDamagable>();
     if (!victim) return;
-    (void)victim->TakeDamage(Damage(std::numeric_limits<float>::infinity(), true, victim->GetDamagablePosition(),
-                                    ::Engine::Ref<IDamagable>(this), false));
+    (void)victim->TakeDamage(Damage(std::numeric_limits<float>::infinity(), true,
+                                    victim->GetDamagablePosition(), ::Engine::Ref<IDamagable>(this), false));
 }
 
 }  // namespace Game::Scripts::Runtime::Characters

@@ -12,7 +12,8 @@
 namespace Game::Scripts::Runtime::Characters {
 
 class KillZone : public ::Engine::ScriptBehaviour, public IDamagable {
-    ENGINE_TYPE(KillZone, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Characters.KillZone", "Game.Scripts")
+    ENGINE_TYPE(KillZone, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Characters.KillZone",
+                "Game.Scripts")
 
 public:
     bool Dead() const override { return false; }

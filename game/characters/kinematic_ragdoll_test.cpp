@@ -30,8 +30,10 @@ protected:
             collider = c.root->AddComponent<::Engine::CapsuleCollider>();
             damagable = c.root->AddComponent<DamagableCharacter>();
             auto controller = ::Engine::ConfigAsset::CreateInstance<::Engine::RuntimeAnimatorController>();
-            controller->parameters.push_back({"IsMoving", ::Engine::AnimatorControllerParameterType::Bool, 0, 0, false});
-            controller->parameters.push_back({"Speed", ::Engine::AnimatorControllerParameterType::Float, 0, 0, false});
+            controller->parameters.push_back(
+                {"IsMoving", ::Engine::AnimatorControllerParameterType::Bool, 0, 0, false});
+            controller->parameters.push_back(
+                {"Speed", ::Engine::AnimatorControllerParameterType::Float, 0, 0, false});
             c.root->AddComponent<AnimationsController>()->set_Controller(controller);
             kinematic = c.root->AddComponent<CharacterKinematicRagdoll>();
             kinematic->set_KinematicCollider(collider);
@@ -119,8 +121,10 @@ TEST(CollidersIgnoreGroupTest, ListsAddUpUntilAResetBringsTheOldOnesBack) {
     auto group = holder->AddComponent<CollidersIgnoreGroup>();
     group->Awake();
     const Ref<::Engine::Collider> own = holder->GetComponent<::Engine::Collider>();
-    auto a = ::Engine::Testing::MakeBox("A", Vector3::zero(), Vector3::one(), false)->GetComponent<::Engine::Collider>();
-    auto b = ::Engine::Testing::MakeBox("B", Vector3::zero(), Vector3::one(), false)->GetComponent<::Engine::Collider>();
+    auto a = ::Engine::Testing::MakeBox("A", Vector3::zero(), Vector3::one(), false)
+                 ->GetComponent<::Engine::Collider>();
+    auto b = ::Engine::Testing::MakeBox("B", Vector3::zero(), Vector3::one(), false)
+                 ->GetComponent<::Engine::Collider>();
     group->SetCollidersIgnoreMatrix({a}, false);
     group->SetCollidersIgnoreMatrix({b}, false);
     EXPECT_TRUE(::Engine::Physics::GetIgnoreCollision(own, a));

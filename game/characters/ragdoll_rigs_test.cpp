@@ -29,7 +29,8 @@ TEST(RagdollRigsTest, TheAnimationRigComesFromThePoolHiddenAndGoesBackWithTheCha
         c.root->set_layer(9);
         if (!pool) {
             prefab = c.animationRoot;
-            ::Engine::GameObject::Create("mesh", prefab->transform().Get())->AddComponent<::Engine::SpriteRenderer>();
+            ::Engine::GameObject::Create("mesh", prefab->transform().Get())
+                ->AddComponent<::Engine::SpriteRenderer>();
             prefab->SetActive(false);
             pool = ::Engine::ConfigAsset::CreateInstance<UniversalPoolObject>();
             pool->set_elementPrefab(prefab->transform());
@@ -56,7 +57,8 @@ TEST(RagdollRigsTest, TheAnimationRigComesFromThePoolHiddenAndGoesBackWithTheCha
 
     RagdollCharacter second(usePool);
     EXPECT_EQ(second.ragdoll->animationRigRoot(), rig);
-    EXPECT_EQ(second.ragdoll->AnimationRig(), rig->GetComponent<RigController>());  // the same controller, re-initialised
+    EXPECT_EQ(second.ragdoll->AnimationRig(),
+              rig->GetComponent<RigController>());  // the same controller, re-initialised
     EXPECT_EQ(second.ragdoll->AnimationRig()->Bones().size(), 11u);
 }
 

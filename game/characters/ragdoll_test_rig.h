@@ -27,11 +27,16 @@ struct RagdollCharacter {
                               ::Engine::Vector3 scale = {1, 1, 1}) {
         using ::Engine::HumanoidBone;
         static const std::pair<const char*, HumanoidBone> kMap[] = {
-            {"hips", HumanoidBone::Hips},           {"spine", HumanoidBone::Spine},
-            {"head", HumanoidBone::Head},           {"upperArmL", HumanoidBone::LeftUpperArm},
-            {"upperArmR", HumanoidBone::RightUpperArm}, {"lowerArmL", HumanoidBone::LeftLowerArm},
-            {"lowerArmR", HumanoidBone::RightLowerArm}, {"upperLegL", HumanoidBone::LeftUpperLeg},
-            {"upperLegR", HumanoidBone::RightUpperLeg}, {"lowerLegL", HumanoidBone::LeftLowerLeg},
+            {"hips", HumanoidBone::Hips},
+            {"spine", HumanoidBone::Spine},
+            {"head", HumanoidBone::Head},
+            {"upperArmL", HumanoidBone::LeftUpperArm},
+            {"upperArmR", HumanoidBone::RightUpperArm},
+            {"lowerArmL", HumanoidBone::LeftLowerArm},
+            {"lowerArmR", HumanoidBone::RightLowerArm},
+            {"upperLegL", HumanoidBone::LeftUpperLeg},
+            {"upperLegR", HumanoidBone::RightUpperLeg},
+            {"lowerLegL", HumanoidBone::LeftLowerLeg},
             {"lowerLegR", HumanoidBone::RightLowerLeg},
         };
         root = ::Engine::GameObject::Create("hero");

@@ -18,7 +18,8 @@ class RigConfig {
     ENGINE_GENERIC_RECORD(RigConfig, void, "Game.Scripts.Runtime.Characters.RigConfig`1", "Game.Scripts", T)
 
     struct Override : ::Engine::SerializationHooks {
-        ENGINE_GENERIC_RECORD(Override, void, "Game.Scripts.Runtime.Characters.RigConfig`1+Override", "Game.Scripts", T)
+        ENGINE_GENERIC_RECORD(Override, void, "Game.Scripts.Runtime.Characters.RigConfig`1+Override",
+                              "Game.Scripts", T)
 
         Override() = default;
         Override(std::vector<::Engine::HumanoidBone> forBones, T config)
@@ -31,7 +32,9 @@ class RigConfig {
         const T& Config() const { return _config; }
         const std::vector<::Engine::HumanoidBone>& ForBones() const { return _forBones; }
         void OnAfterDeserialize() override { RebuildCache(); }
-        void RebuildCache() { cachedBones = std::set<::Engine::HumanoidBone>(_forBones.begin(), _forBones.end()); }
+        void RebuildCache() {
+            cachedBones = std::set<::Engine::HumanoidBone>(_forBones.begin(), _forBones.end());
+        }
 
         std::vector<::Engine::HumanoidBone> _forBones;
         T _config{};

@@ -3,11 +3,11 @@
 #include <limits>
 
 #include "engine/core/base/statics.h"
-#include "engine/core/math/random.h"
 #include "engine/core/game_object.h"
+#include "engine/core/math/random.h"
 #include "engine/core/math/vector3.h"
-#include "engine/scenes/scene_manager.h"
 #include "engine/core/transform.h"
+#include "engine/scenes/scene_manager.h"
 #include "studio/extensions/configurable_joint_ext.h"
 
 namespace Game::Scripts::Runtime::Characters {
@@ -46,7 +46,8 @@ void RigController::AnimatorSettings::Apply(::Engine::Animator& animator) const 
     animator.set_cullingMode(CullingMode);
 }
 
-Ref<RigController> RigController::CreateOrGet(const Ref<::Engine::GameObject>& rigRoot, const Settings& settings) {
+Ref<RigController> RigController::CreateOrGet(const Ref<::Engine::GameObject>& rigRoot,
+                                              const Settings& settings) {
     Ref<RigController> controller = rigRoot->GetComponent<RigController>();
     if (!controller) controller = rigRoot->AddComponent<RigController>();
     controller->_settings = settings;
@@ -82,8 +83,9 @@ void RigController::InitBones() {
         Ref<::Engine::Transform> node = _animator->GetBoneTransform(type);
         if (!node) continue;
         Bone bone(node, type);
-        if (type == HumanoidBone::Head || type == HumanoidBone::LeftLowerLeg || type == HumanoidBone::RightLowerLeg ||
-            type == HumanoidBone::LeftLowerArm || type == HumanoidBone::RightLowerArm)
+        if (type == HumanoidBone::Head || type == HumanoidBone::LeftLowerLeg ||
+            type == HumanoidBone::RightLowerLeg || type == HumanoidBone::LeftLowerArm ||
+            type == HumanoidBone::RightLowerArm)
             bone = bone.WithChildColliders();
         _bones[type] = bone;
         if (_settings.AttachBoneComponents && bone.Rigidbody) {
@@ -163,8 +165,8 @@ void RigController::DetachRandomBone_Button() {
         if (type != HumanoidBone::Hips && type != HumanoidBone::Head) candidates.push_back(component);
     }
     if (candidates.empty()) return;
-    const Ref<BoneComponent> picked = candidates[static_cast<std::size_t>(
-        ::Engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    const Ref<BoneComponent> picked =
+        candidates[static_cast<std::size_t>(::Engine::Random::Range(0, static_cast<int>(candidates.size())))];
     if (picked->Bone().Joint) ::Engine::Object::Destroy(picked->Bone().Joint.Get());
 }
 
@@ -203,7 +205,9 @@ void RigController::OnBoneCollisionStay(const Ref<BoneComponent>&, ::Engine::Col
     if (::Engine::Vector3::Dot(::Engine::Vector3::up(), contact.normal) > 0.5f) _hasCollision = true;
 }
 
-void RigController::OnBoneCollisionExit(const Ref<BoneComponent>&, ::Engine::Collision&) { _hasCollision = false; }
+void RigController::OnBoneCollisionExit(const Ref<BoneComponent>&, ::Engine::Collision&) {
+    _hasCollision = false;
+}
 
 void RigController::OnBoneBreaked(const Ref<BoneComponent>& component, float breakForce) {
     const auto active = _activeBoneComponents.find(component);
@@ -241,7 +245,9 @@ Ref<::Engine::Transform> RigController::DetachedBonesRoot() {
     return ::Engine::Statics::Instance<DetachedBones>().root;
 }
 
-void RigController::FixedUpdate() { RecalculateBounds(); }
+void RigController::FixedUpdate() {
+    RecalculateBounds();
+}
 
 void RigController::RecalculateBounds() {
     ::Engine::Bounds box = _hips.GetBounds();

@@ -30,8 +30,8 @@ class RigController : public ::Engine::ScriptBehaviour {
 
 public:
     struct AnimatorSettings {
-        ENGINE_RECORD(AnimatorSettings, void, "Game.Scripts.Runtime.Characters.RigController+AnimatorSettings",
-                      "Game.Scripts")
+        ENGINE_RECORD(AnimatorSettings, void,
+                      "Game.Scripts.Runtime.Characters.RigController+AnimatorSettings", "Game.Scripts")
         // Enabled flag, root motion, culling mode, in that order.
         void Apply(::Engine::Animator& animator) const;
 
@@ -41,7 +41,8 @@ public:
     };
 
     struct Settings {
-        ENGINE_RECORD(Settings, void, "Game.Scripts.Runtime.Characters.RigController+Settings", "Game.Scripts")
+        ENGINE_RECORD(Settings, void, "Game.Scripts.Runtime.Characters.RigController+Settings",
+                      "Game.Scripts")
 
         bool AttachBoneComponents = false;
         std::vector<::Engine::HumanoidBone> PhysicsMimicingIgnoreList;
@@ -60,7 +61,9 @@ public:
     const Bone& Hips() const { return _hips; }
     bool HasCollision() const { return _hasCollision; }
     const ::Engine::Bounds& Bounds() const { return _bounds; }
-    const std::unordered_set<::Engine::Ref<BoneComponent>>& ActiveBoneComponents() const { return _activeBoneComponents; }
+    const std::unordered_set<::Engine::Ref<BoneComponent>>& ActiveBoneComponents() const {
+        return _activeBoneComponents;
+    }
     const Settings& GetSettings() const { return _settings; }
 
     std::vector<::Engine::Ref<::Engine::Rigidbody>> Rigidbodies() const;

@@ -22,7 +22,8 @@ void BoneBreakConfig::Apply(::Engine::Joint& joint) const {
 BoneBreakConfig BoneBreakConfig::Lerp(const BoneBreakConfig& a, const BoneBreakConfig& b, float t) {
     if (!(t > 0.0f)) return a;
     if (t >= 1.0f) return b;
-    return {a.breakForce + (b.breakForce - a.breakForce) * t, a.breakTorque + (b.breakTorque - a.breakTorque) * t};
+    return {a.breakForce + (b.breakForce - a.breakForce) * t,
+            a.breakTorque + (b.breakTorque - a.breakTorque) * t};
 }
 
 void RigDismemberingConfig::Describe(::Engine::TypeBuilder<RigDismemberingConfig>&) {}
@@ -31,10 +32,13 @@ RigDismemberingConfig RigDismemberingConfig::Default() {
     return RigDismemberingConfig(BoneBreakConfig::Default(), {Override::Default(BoneBreakConfig::Default())});
 }
 
-RigDismemberingConfig RigDismemberingConfig::Infinity() { return RigDismemberingConfig(BoneBreakConfig::Infinity(), {}); }
+RigDismemberingConfig RigDismemberingConfig::Infinity() {
+    return RigDismemberingConfig(BoneBreakConfig::Infinity(), {});
+}
 
 BoneBreakConfig RigDismemberingConfig::ProcessConfigActionDefualt(const RigDismemberingConfig& config,
-                                                                  BoneBreakConfig value, ::Engine::HumanoidBone) {
+                                                                  BoneBreakConfig value,
+                                                                  ::Engine::HumanoidBone) {
     return {value.breakForce * config.multiplier, value.breakTorque * config.multiplier};
 }
 

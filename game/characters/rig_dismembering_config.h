@@ -40,8 +40,8 @@ class RigDismemberingConfig : public RigConfig<BoneBreakConfig> {
     static RigDismemberingConfig Default();
     // Infinite limits, no entries.
     static RigDismemberingConfig Infinity();
-    static BoneBreakConfig ProcessConfigActionDefualt(const RigDismemberingConfig& config, BoneBreakConfig value,
-                                                      ::Engine::HumanoidBone bone);
+    static BoneBreakConfig ProcessConfigActionDefualt(const RigDismemberingConfig& config,
+                                                      BoneBreakConfig value, ::Engine::HumanoidBone bone);
 
     BoneBreakConfig ProcessConfig(BoneBreakConfig value, ::Engine::HumanoidBone bone) const override {
         return ProcessConfigAction ? ProcessConfigAction(*this, value, bone)

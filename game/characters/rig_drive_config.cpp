@@ -14,6 +14,8 @@ RigDriveConfig RigDriveConfig::Default() {
     return RigDriveConfig(JointDriveConfig::Default(), {Override::Default(JointDriveConfig::Default())});
 }
 
-RigDriveConfig RigDriveConfig::Zero() { return RigDriveConfig(JointDriveConfig::Zero(), {}); }
+RigDriveConfig RigDriveConfig::Zero() {
+    return RigDriveConfig(JointDriveConfig::Zero(), {});
+}
 
 }  // namespace Game::Scripts::Runtime::Characters

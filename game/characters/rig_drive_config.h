@@ -8,8 +8,8 @@
 namespace Game::Scripts::Runtime::Characters {
 
 class RigDriveConfig : public RigConfig<JointDriveConfig> {
-    ENGINE_RECORD_POLY(RigDriveConfig, RigConfig<JointDriveConfig>, "Game.Scripts.Runtime.Characters.RigDriveConfig",
-                       "Game.Scripts")
+    ENGINE_RECORD_POLY(RigDriveConfig, RigConfig<JointDriveConfig>,
+                       "Game.Scripts.Runtime.Characters.RigDriveConfig", "Game.Scripts")
 
     RigDriveConfig() = default;
     RigDriveConfig(JointDriveConfig defaultConfig, std::vector<Override> overrides)

@@ -20,7 +20,8 @@ void SolverSettings::Apply(::Engine::Rigidbody& body) const {
 
 void SolverSettings::Validate() {
     if (solverIterations == 0) solverIterations = ::Engine::Physics::defaultSolverIterations;
-    if (velocitySolverIterations == 0) velocitySolverIterations = ::Engine::Physics::defaultSolverVelocityIterations;
+    if (velocitySolverIterations == 0)
+        velocitySolverIterations = ::Engine::Physics::defaultSolverVelocityIterations;
     if (std::fabs(maxAngularSpeed) < 0.001f) maxAngularSpeed = ::Engine::Physics::defaultMaxAngularSpeed;
 }
 

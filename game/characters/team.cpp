@@ -83,10 +83,12 @@ void Team::BuildLookups() {
     _multipliersDict.clear();
     for (const DamageMultiplier& entry : _multipliers) {
         if (!entry.TargetTeam)
-            throw ::Engine::ArgumentNullException(::Engine::Format(TeamText::MultiplierWithoutTarget, name()), "key");
+            throw ::Engine::ArgumentNullException(::Engine::Format(TeamText::MultiplierWithoutTarget, name()),
+                                                  "key");
         DamageMultiplier existing;
         if (TryGetMultiplier(entry.TargetTeam, existing)) {
-            ::Engine::Debug::LogError(::Engine::Format(TeamText::RepeatedMultiplier, name(), entry.TargetTeam->name()), this);
+            ::Engine::Debug::LogError(
+                ::Engine::Format(TeamText::RepeatedMultiplier, name(), entry.TargetTeam->name()), this);
             continue;
         }
         _multipliersDict.push_back(entry);

@@ -14,8 +14,10 @@
 namespace Game::Scripts::Runtime::Characters {
 
 namespace TeamText {
-inline constexpr const char* RepeatedMultiplier = "Team {0} lists more than one damage multiplier for team {1}; the first is used.";
-inline constexpr const char* MultiplierWithoutTarget = "Team {0} has a damage multiplier without a target team.";
+inline constexpr const char* RepeatedMultiplier =
+    "Team {0} lists more than one damage multiplier for team {1}; the first is used.";
+inline constexpr const char* MultiplierWithoutTarget =
+    "Team {0} has a damage multiplier without a target team.";
 }  // namespace TeamText
 
 class Team : public ::Engine::ConfigAsset, public ::Engine::SerializationHooks {
@@ -23,7 +25,8 @@ class Team : public ::Engine::ConfigAsset, public ::Engine::SerializationHooks {
 
 public:
     struct DamageMultiplier {
-        ENGINE_RECORD(DamageMultiplier, void, "Game.Scripts.Runtime.Characters.Team+DamageMultiplier", "Game.Scripts")
+        ENGINE_RECORD(DamageMultiplier, void, "Game.Scripts.Runtime.Characters.Team+DamageMultiplier",
+                      "Game.Scripts")
 
         // No target team, multiplier 2.
         static DamageMultiplier Default() { return {{}, 2.0f}; }
@@ -43,8 +46,8 @@ public:
     static bool IsNullOrAlly(const ::Engine::Ref<Team>& attackingTeam, const ::Engine::Ref<Team>& victumTeam);
     // damageAmount times the attacker's multiplier for the victim's team, when both are present and
     // there is one; else damageAmount.
-    static float ApplyMultipliers(const ::Engine::Ref<Team>& attackingTeam, const ::Engine::Ref<Team>& victumTeam,
-                                  float damageAmount);
+    static float ApplyMultipliers(const ::Engine::Ref<Team>& attackingTeam,
+                                  const ::Engine::Ref<Team>& victumTeam, float damageAmount);
 
     // Set the lists and rebuild the lookups.
     void SetAllies(std::vector<::Engine::Ref<Team>> allies);

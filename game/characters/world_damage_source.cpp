@@ -7,7 +7,9 @@
 
 namespace Game::Scripts::Runtime::Characters {
 
-void WorldDamageSource::Describe(::Engine::TypeBuilder<WorldDamageSource>& t) { t.Implements<IDamagable>(); }
+void WorldDamageSource::Describe(::Engine::TypeBuilder<WorldDamageSource>& t) {
+    t.Implements<IDamagable>();
+}
 
 namespace {
 ::Engine::Ref<WorldDamageSource>& InstanceSlot() {
@@ -22,8 +24,12 @@ namespace {
     return slot;
 }
 
-::Engine::Ref<Team> WorldDamageSource::GetTeam() const { return Team::Default(); }
+::Engine::Ref<Team> WorldDamageSource::GetTeam() const {
+    return Team::Default();
+}
 
-DamageResult WorldDamageSource::TakeDamage(const Damage& damage) { return DamageResult::Fail(damage); }
+DamageResult WorldDamageSource::TakeDamage(const Damage& damage) {
+    return DamageResult::Fail(damage);
+}
 
 }  // namespace Game::Scripts::Runtime::Characters

@@ -10,11 +10,14 @@ void AdsManager::Describe(::Engine::TypeBuilder<AdsManager>& t) {
     t.Field("_noAdsState", &AdsManager::_noAdsState).SerializeField();
 }
 
-void AdsManager::Init(IntegrationManager& root) { _root = &root; }
+void AdsManager::Init(IntegrationManager& root) {
+    _root = &root;
+}
 
 void AdsManager::Start() {
     ParseParams();
-    if (_rawParams.InPropertyMode()) _rawParamsToken = _rawParams.VoidValueChanged().Add([this] { ParseParams(); });
+    if (_rawParams.InPropertyMode())
+        _rawParamsToken = _rawParams.VoidValueChanged().Add([this] { ParseParams(); });
 }
 
 void AdsManager::OnDestroy() {
@@ -23,9 +26,13 @@ void AdsManager::OnDestroy() {
     Level::GamePause::RemovePause(PauseKey);
 }
 
-void AdsManager::ParseParams() { (void)_params.TryParse(_rawParams.Value().value_or("")); }
+void AdsManager::ParseParams() {
+    (void)_params.TryParse(_rawParams.Value().value_or(""));
+}
 
-float AdsManager::Now() const { return static_cast<float>(::Engine::Time::time()); }
+float AdsManager::Now() const {
+    return static_cast<float>(::Engine::Time::time());
+}
 
 bool AdsManager::IsLocalPassInterstitial(const std::string& placement, std::string& errorResponse) const {
     errorResponse.clear();
@@ -51,7 +58,8 @@ bool AdsManager::IsInterstitialAvailable(const std::string& placement) const {
 }
 
 void AdsManager::TryToShowInterstitial(const std::string& placement) {
-    IntegrationManager::Log("AdsManager: seconds since the last interstitial " + std::to_string(Now() - _lastInterTime));
+    IntegrationManager::Log("AdsManager: seconds since the last interstitial " +
+                            std::to_string(Now() - _lastInterTime));
     std::string reason;
     if (IsLocalPassInterstitial(placement, reason)) {
         IntegrationManager::Log("AdsManager: showing an interstitial at " + placement);
@@ -72,7 +80,9 @@ void AdsManager::ShowInterstitial(const std::string& placement) {
     _service->ShowInterstitialVideo(placement);
 }
 
-void AdsManager::ResetInterTimer() { _lastInterTime = Now(); }
+void AdsManager::ResetInterTimer() {
+    _lastInterTime = Now();
+}
 
 void AdsManager::OnInterstitialOpened() {
     Level::GamePause::SetPause(PauseKey);

@@ -62,14 +62,19 @@ public:
     ::Engine::Event<bool> onChangedInterState;
 
     void set_Service(std::shared_ptr<AdsService> service) { _service = std::move(service); }
-    void set_RawParams(::Tarnwick::MVVM::Runtime::ValueProvider<std::optional<std::string>> value) { _rawParams = std::move(value); }
-    void set_NoAdsState(::Tarnwick::MVVM::Runtime::ValueProvider<bool> value) { _noAdsState = std::move(value); }
+    void set_RawParams(::Tarnwick::MVVM::Runtime::ValueProvider<std::optional<std::string>> value) {
+        _rawParams = std::move(value);
+    }
+    void set_NoAdsState(::Tarnwick::MVVM::Runtime::ValueProvider<bool> value) {
+        _noAdsState = std::move(value);
+    }
 
 private:
     void ParseParams();
     float Now() const;
 
-    ::Tarnwick::MVVM::Runtime::ValueProvider<std::optional<std::string>> _rawParams{std::optional<std::string>("2;30;*")};
+    ::Tarnwick::MVVM::Runtime::ValueProvider<std::optional<std::string>> _rawParams{
+        std::optional<std::string>("2;30;*")};
     ::Tarnwick::MVVM::Runtime::ValueProvider<bool> _noAdsState{false};
     IntegrationManager* _root = nullptr;
     std::shared_ptr<AdsService> _service;

@@ -28,7 +28,8 @@ protected:
         root->SetActive(false);
         auto child = ::Engine::GameObject::Create("ads", root->transform().Get());
         ads = child->AddComponent<AdsManager>();
-        ads->set_RawParams(::Tarnwick::MVVM::Runtime::ValueProvider<std::optional<std::string>>(std::optional<std::string>(params)));
+        ads->set_RawParams(::Tarnwick::MVVM::Runtime::ValueProvider<std::optional<std::string>>(
+            std::optional<std::string>(params)));
         ads->set_Service(fake);
         manager = root->AddComponent<IntegrationManager>();
         manager->set_LevelNumber(::Tarnwick::MVVM::Runtime::ValueProvider<int>(level));

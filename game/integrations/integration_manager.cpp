@@ -6,7 +6,6 @@
 
 namespace Game::Scripts::Runtime::Integrations {
 
-
 void IntegrationManager::Describe(::Engine::TypeBuilder<IntegrationManager>& t) {
     t.Field("_levelNumber", &IntegrationManager::_levelNumber).SerializeField();
 }
@@ -21,14 +20,17 @@ IntegrationManager::Locator& IntegrationManager::ServiceLocator() {
     return *::Engine::Statics::Instance<LocatorSlot>().locator;
 }
 
-void IntegrationManager::Log(std::string_view message) { ::Engine::Debug::Log(message); }
+void IntegrationManager::Log(std::string_view message) {
+    ::Engine::Debug::Log(message);
+}
 
 void IntegrationManager::Awake() {
     ::Engine::Statics::Instance<LocatorSlot>().locator = std::make_shared<Locator>();
     Locator& locator = ServiceLocator();
     for (const ::Engine::Ref<IntegrationModule>& module : GetComponentsInChildren<IntegrationModule>(false)) {
         if (!module) continue;
-        locator.Register(module->GetType(), ::Tarnwick::Core::Runtime::ServiceLocatorPattern::BoxService(module));
+        locator.Register(module->GetType(),
+                         ::Tarnwick::Core::Runtime::ServiceLocatorPattern::BoxService(module));
         module->Init(*this);
     }
 }

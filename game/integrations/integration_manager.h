@@ -18,16 +18,16 @@ namespace Game::Scripts::Runtime::Integrations {
 class IntegrationManager;
 
 class IntegrationModule : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE_PLAIN(IntegrationModule, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Integrations.IntegrationModule",
-                      "Game.Scripts")
+    ENGINE_TYPE_PLAIN(IntegrationModule, ::Engine::ScriptBehaviour,
+                      "Game.Scripts.Runtime.Integrations.IntegrationModule", "Game.Scripts")
 
 public:
     virtual void Init(IntegrationManager& root) = 0;
 };
 
 class IntegrationManager : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(IntegrationManager, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Integrations.IntegrationManager",
-                "Game.Scripts")
+    ENGINE_TYPE(IntegrationManager, ::Engine::ScriptBehaviour,
+                "Game.Scripts.Runtime.Integrations.IntegrationManager", "Game.Scripts")
 
 public:
     using Locator = ::Tarnwick::Core::Runtime::ServiceLocatorPattern::ServiceLocator;
@@ -37,7 +37,9 @@ public:
     static void Log(std::string_view message);
 
     int LevelNumber() const { return _levelNumber.Value(); }
-    void set_LevelNumber(::Tarnwick::MVVM::Runtime::ValueProvider<int> value) { _levelNumber = std::move(value); }
+    void set_LevelNumber(::Tarnwick::MVVM::Runtime::ValueProvider<int> value) {
+        _levelNumber = std::move(value);
+    }
 
     void Awake() override;
 

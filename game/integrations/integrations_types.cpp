@@ -6,6 +6,8 @@
 
 namespace Game::Scripts::Runtime::Integrations {
 
-void RegisterIntegrationTypes() { ::Engine::RegisterTypesOf<IntegrationModule, IntegrationManager, AdsManager>(); }
+void RegisterIntegrationTypes() {
+    ::Engine::RegisterTypesOf<IntegrationModule, IntegrationManager, AdsManager>();
+}
 
 }  // namespace Game::Scripts::Runtime::Integrations

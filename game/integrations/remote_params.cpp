@@ -1,9 +1,9 @@
 #include "game/integrations/remote_params.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cctype>
 
 #include "engine/core/debug.h"
 
@@ -11,21 +11,30 @@ namespace Game::Scripts::Runtime::Integrations {
 
 const char* ParamTypeName(ParamType type) {
     switch (type) {
-        case ParamType::Int: return "int";
-        case ParamType::Bool: return "bool";
-        case ParamType::Float: return "float";
-        case ParamType::String: return "string";
-        default: return "none";
+        case ParamType::Int:
+            return "int";
+        case ParamType::Bool:
+            return "bool";
+        case ParamType::Float:
+            return "float";
+        case ParamType::String:
+            return "string";
+        default:
+            return "none";
     }
 }
 
 namespace {
 ParamType TypeOfValue(const RemoteParams::Value& v) {
     switch (v.index()) {
-        case 0: return ParamType::Int;
-        case 1: return ParamType::Bool;
-        case 2: return ParamType::Float;
-        default: return ParamType::String;
+        case 0:
+            return ParamType::Int;
+        case 1:
+            return ParamType::Bool;
+        case 2:
+            return ParamType::Float;
+        default:
+            return ParamType::String;
     }
 }
 
@@ -76,7 +85,8 @@ std::optional<float> RemoteParams::ReadFloat(std::string_view text) {
     if (s.empty()) return std::nullopt;
     // Digits, one '.', sign and exponent only: no locale, no hex, no inf or nan.
     for (char c : s)
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' ||
+              c == 'E'))
             return std::nullopt;
     char* end = nullptr;
     errno = 0;
@@ -105,7 +115,8 @@ void RemoteParams::AddParam(Value value) {
 
 void RemoteParams::CheckIndex(int atIndex) const {
     if (atIndex < 0 || atIndex >= Count())
-        throw RemoteParamsException(std::string(ErrorLabel) + " no parameter at index " + std::to_string(atIndex));
+        throw RemoteParamsException(std::string(ErrorLabel) + " no parameter at index " +
+                                    std::to_string(atIndex));
 }
 
 void RemoteParams::Parse(const std::string& str, RemoteParams* instance) {
@@ -126,11 +137,15 @@ void RemoteParams::Parse(const std::string& str, RemoteParams* instance) {
         const ParamType target = d[index].Type;
         Value value;
         if (auto i = ReadInt(piece)) {
-            if (target == ParamType::Float) value = static_cast<float>(*i);
-            else value = *i;
+            if (target == ParamType::Float)
+                value = static_cast<float>(*i);
+            else
+                value = *i;
         } else if (auto f = ReadFloat(piece)) {
-            if (target == ParamType::Int) value = static_cast<int>(std::nearbyint(*f));  // half to even
-            else value = *f;
+            if (target == ParamType::Int)
+                value = static_cast<int>(std::nearbyint(*f));  // half to even
+            else
+                value = *f;
         } else if (auto b = ReadBool(piece)) {
             value = *b;
         } else {
@@ -140,11 +155,12 @@ void RemoteParams::Parse(const std::string& str, RemoteParams* instance) {
         bool wrongType = false, outOfBounds = false;
         if (!d.Match(TypeOfValue(value), index, info, wrongType, outOfBounds)) {
             if (outOfBounds)
-                throw RemoteParamsException(std::string(ErrorLabel) + " parameter index " + std::to_string(index) +
-                                            " is outside the signature");
-            throw RemoteParamsException(std::string(ErrorLabel) + " '" + piece + "' for " + info.Name + " (index " +
-                                        std::to_string(index) + ") is " + ParamTypeName(TypeOfValue(value)) +
-                                        ", expected " + ParamTypeName(info.Type) + ": " + info.Description);
+                throw RemoteParamsException(std::string(ErrorLabel) + " parameter index " +
+                                            std::to_string(index) + " is outside the signature");
+            throw RemoteParamsException(std::string(ErrorLabel) + " '" + piece + "' for " + info.Name +
+                                        " (index " + std::to_string(index) + ") is " +
+                                        ParamTypeName(TypeOfValue(value)) + ", expected " +
+                                        ParamTypeName(info.Type) + ": " + info.Description);
         }
         instance->AddParam(std::move(value));
         ++index;
@@ -175,20 +191,24 @@ bool LevelStepRule(int startLevel, int levelStep, int level) {
 }
 
 namespace {
-ParamInfo P(const char* name, const char* description, ParamType type) { return ParamInfo{name, description, type}; }
+ParamInfo P(const char* name, const char* description, ParamType type) {
+    return ParamInfo{name, description, type};
+}
 }  // namespace
 
 AdFeatureParams::AdFeatureParams()
-    : RemoteParams(SignatureDescriptor({P("StartLevel", "first level the feature is on (negative: off)", ParamType::Int),
-                                        P("LevelStep", "levels between the levels it is on", ParamType::Int),
-                                        P("FreeTries", "free uses before an ad", ParamType::Int)})) {
+    : RemoteParams(SignatureDescriptor(
+          {P("StartLevel", "first level the feature is on (negative: off)", ParamType::Int),
+           P("LevelStep", "levels between the levels it is on", ParamType::Int),
+           P("FreeTries", "free uses before an ad", ParamType::Int)})) {
     ParseDefaults();
 }
 
 InterstitialParams::InterstitialParams()
-    : RemoteParams(SignatureDescriptor({P("MinInterLevel", "first level interstitials may show", ParamType::Int),
-                                        P("InterCooldown", "seconds between interstitials", ParamType::Float),
-                                        P("Placements", "placements separated by |", ParamType::String)})) {
+    : RemoteParams(
+          SignatureDescriptor({P("MinInterLevel", "first level interstitials may show", ParamType::Int),
+                               P("InterCooldown", "seconds between interstitials", ParamType::Float),
+                               P("Placements", "placements separated by |", ParamType::String)})) {
     ParseDefaults();
 }
 
@@ -206,9 +226,10 @@ bool InterstitialParams::HasPlacement(const std::string& placement) const {
 }
 
 LevelObjectAbParams::LevelObjectAbParams()
-    : RemoteParams(SignatureDescriptor({P("StartLevel", "first level the object is on", ParamType::Int),
-                                        P("LevelStep", "levels between the levels it is on", ParamType::Int),
-                                        P("IsDisableSpecialGroup", "hide the special group", ParamType::Bool)})) {
+    : RemoteParams(
+          SignatureDescriptor({P("StartLevel", "first level the object is on", ParamType::Int),
+                               P("LevelStep", "levels between the levels it is on", ParamType::Int),
+                               P("IsDisableSpecialGroup", "hide the special group", ParamType::Bool)})) {
     ParseDefaults();
 }
 
@@ -220,9 +241,10 @@ LevelThemeParams::LevelThemeParams()
 }
 
 RepeatParams::RepeatParams()
-    : RemoteParams(SignatureDescriptor({P("TargetValue", "first value that matches", ParamType::Int),
-                                        P("FirstRepeat", "distance to the second match", ParamType::Int),
-                                        P("NextRepeats", "distance between later matches", ParamType::Int)})) {
+    : RemoteParams(
+          SignatureDescriptor({P("TargetValue", "first value that matches", ParamType::Int),
+                               P("FirstRepeat", "distance to the second match", ParamType::Int),
+                               P("NextRepeats", "distance between later matches", ParamType::Int)})) {
     ParseDefaults();
 }
 

@@ -40,7 +40,8 @@ public:
     int Length() const { return static_cast<int>(_params.size()); }
     // An empty entry outside the list.
     ParamInfo operator[](int i) const;
-    bool Match(ParamType paramType, int index, ParamInfo& paramInfo, bool& wrongParamType, bool& paramOutOfBounds) const;
+    bool Match(ParamType paramType, int index, ParamInfo& paramInfo, bool& wrongParamType,
+               bool& paramOutOfBounds) const;
     bool MatchLength(int providedParamsLength) const { return providedParamsLength == Length(); }
 
 private:
@@ -81,7 +82,9 @@ public:
     }
     int Count() const { return static_cast<int>(_values.size()); }
     const std::vector<ParamType>& Types() const { return _types; }
-    static bool CurrentSignatureMatches(const RemoteParams& a, const RemoteParams& b) { return a._types == b._types; }
+    static bool CurrentSignatureMatches(const RemoteParams& a, const RemoteParams& b) {
+        return a._types == b._types;
+    }
 
     const SignatureDescriptor& Descriptor() const { return _descriptor; }
     ::Engine::Event<RemoteParams&> Parsed;
@@ -114,7 +117,9 @@ public:
     int StartLevel() const { return GetParam<int>(0); }
     int LevelStep() const { return GetParam<int>(1); }
     int FreeTries() const { return GetParam<int>(2); }
-    bool AdFeatureActive(int currentLevelNumber) const { return LevelStepRule(StartLevel(), LevelStep(), currentLevelNumber); }
+    bool AdFeatureActive(int currentLevelNumber) const {
+        return LevelStepRule(StartLevel(), LevelStep(), currentLevelNumber);
+    }
 };
 
 class InterstitialParams : public RemoteParams {
@@ -135,7 +140,9 @@ public:
     int StartLevel() const { return GetParam<int>(0); }
     int LevelStep() const { return GetParam<int>(1); }
     bool IsDisableSpecialGroup() const { return GetParam<bool>(2); }
-    bool ValidateByLevel(int currentLevelNumber) const { return LevelStepRule(StartLevel(), LevelStep(), currentLevelNumber); }
+    bool ValidateByLevel(int currentLevelNumber) const {
+        return LevelStepRule(StartLevel(), LevelStep(), currentLevelNumber);
+    }
 };
 
 class LevelThemeParams : public RemoteParams {
@@ -154,7 +161,9 @@ public:
     int TargetValue() const { return GetParam<int>(0); }
     int FirstRepeat() const { return GetParam<int>(1); }
     int NextRepeats() const { return GetParam<int>(2); }
-    bool CheckValue(int value) const { return CheckValue(value, TargetValue(), FirstRepeat(), NextRepeats()); }
+    bool CheckValue(int value) const {
+        return CheckValue(value, TargetValue(), FirstRepeat(), NextRepeats());
+    }
     static bool CheckValue(int value, int targetValue, int firstRepeat, int nextRepeats);
 };
 

@@ -66,9 +66,11 @@ TEST(RemoteParams, LevelStepAndRepeatRules) {
         int start, step, level;
         bool on;
     };
-    for (const Case& c : {Case{3, 0, 3, true}, Case{3, 0, 4, false}, Case{3, -1, 9, true}, Case{3, 2, 5, true},
-                          Case{3, 2, 6, false}, Case{-1, -1, 5, false}, Case{3, -1, 2, false}})
-        EXPECT_EQ(LevelStepRule(c.start, c.step, c.level), c.on) << c.start << " " << c.step << " " << c.level;
+    for (const Case& c :
+         {Case{3, 0, 3, true}, Case{3, 0, 4, false}, Case{3, -1, 9, true}, Case{3, 2, 5, true},
+          Case{3, 2, 6, false}, Case{-1, -1, 5, false}, Case{3, -1, 2, false}})
+        EXPECT_EQ(LevelStepRule(c.start, c.step, c.level), c.on)
+            << c.start << " " << c.step << " " << c.level;
     for (int v : {5, 8, 10, 12}) EXPECT_TRUE(RepeatParams::CheckValue(v, 5, 3, 2)) << v;
     for (int v : {6, 9}) EXPECT_FALSE(RepeatParams::CheckValue(v, 5, 3, 2)) << v;
     EXPECT_FALSE(RepeatParams::CheckValue(10, 5, 3, 0));

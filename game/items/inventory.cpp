@@ -10,8 +10,12 @@ void RuntimeItem::Describe(::Engine::TypeBuilder<RuntimeItem>& t) {
     t.SaveRecord();
     t.Field("ID", &RuntimeItem::ID).Public();
 }
-void RuntimeWeaponItem::Describe(::Engine::TypeBuilder<RuntimeWeaponItem>& t) { t.SaveRecord(); }
-void RuntimeHandItem::Describe(::Engine::TypeBuilder<RuntimeHandItem>& t) { t.SaveRecord(); }
+void RuntimeWeaponItem::Describe(::Engine::TypeBuilder<RuntimeWeaponItem>& t) {
+    t.SaveRecord();
+}
+void RuntimeHandItem::Describe(::Engine::TypeBuilder<RuntimeHandItem>& t) {
+    t.SaveRecord();
+}
 
 void EquippedItems::Describe(::Engine::TypeBuilder<EquippedItems>& t) {
     t.SaveRecord();
@@ -27,7 +31,9 @@ void RuntimeItem::Assign(const ::Engine::Ref<Item>& item) {
     InvokeChanged(previous, item);
 }
 
-void RuntimeItem::SetItem(const ::Engine::Ref<Item>& item) { Assign(item); }
+void RuntimeItem::SetItem(const ::Engine::Ref<Item>& item) {
+    Assign(item);
+}
 
 bool RuntimeItem::Load(ItemsSave& save) {
     ::Engine::Ref<Item> found;
@@ -49,7 +55,9 @@ RuntimeItem& EquippedItems::GetFittingItem(const Item& item) {
 
 // --- ItemsSave ---
 
-void ItemsSave::Describe(::Engine::TypeBuilder<ItemsSave>& t) { t.Field("_items", &ItemsSave::_items).SerializeField(); }
+void ItemsSave::Describe(::Engine::TypeBuilder<ItemsSave>& t) {
+    t.Field("_items", &ItemsSave::_items).SerializeField();
+}
 
 bool ItemsSave::Register(const ::Engine::Ref<::Tarnwick::Saving::Runtime::ISaveSystem>& saveSystem) {
     _itemsDictionary = {};
@@ -105,7 +113,8 @@ std::vector<::Engine::Ref<Item>> ItemsSave::QueryAll(const ::Engine::Type* type)
     return result;
 }
 
-std::vector<::Engine::Ref<Item>> ItemsSave::QueryAllFiltered(const std::vector<::Engine::Ref<ItemTag>>& tags) const {
+std::vector<::Engine::Ref<Item>> ItemsSave::QueryAllFiltered(
+    const std::vector<::Engine::Ref<ItemTag>>& tags) const {
     std::vector<::Engine::Ref<Item>> result;
     for (const ::Engine::Ref<Item>& item : _items) {
         if (!item) continue;

@@ -81,19 +81,22 @@ public:
 };
 
 class RuntimeWeaponItem : public TypedRuntimeItem<WeaponItem> {
-    ENGINE_RECORD_POLY(RuntimeWeaponItem, RuntimeItem,
-                       "Game.Scripts.Runtime.Items.RuntimeItem`1[[Game.Scripts.Runtime.Items.WeaponItem, Game.Scripts]]",
-                       "Game.Scripts")
+    ENGINE_RECORD_POLY(
+        RuntimeWeaponItem, RuntimeItem,
+        "Game.Scripts.Runtime.Items.RuntimeItem`1[[Game.Scripts.Runtime.Items.WeaponItem, Game.Scripts]]",
+        "Game.Scripts")
 };
 
 class RuntimeHandItem : public TypedRuntimeItem<HandItem> {
-    ENGINE_RECORD_POLY(RuntimeHandItem, RuntimeItem,
-                       "Game.Scripts.Runtime.Items.RuntimeItem`1[[Game.Scripts.Runtime.Items.HandItem, Game.Scripts]]",
-                       "Game.Scripts")
+    ENGINE_RECORD_POLY(
+        RuntimeHandItem, RuntimeItem,
+        "Game.Scripts.Runtime.Items.RuntimeItem`1[[Game.Scripts.Runtime.Items.HandItem, Game.Scripts]]",
+        "Game.Scripts")
 };
 
 struct EquippedItems {
-    ENGINE_RECORD(EquippedItems, void, "Game.Scripts.Runtime.Items.InventorySave+EquippedItems", "Game.Scripts")
+    ENGINE_RECORD(EquippedItems, void, "Game.Scripts.Runtime.Items.InventorySave+EquippedItems",
+                  "Game.Scripts")
 
     RuntimeWeaponItem Weapon;
     RuntimeHandItem Hand;
@@ -108,7 +111,8 @@ class ItemsSave : public ::Tarnwick::Saving::Runtime::AdaptableSave {
                 "Game.Scripts")
 
 public:
-    static constexpr const char* DuplicateIdFormat = "Item with id {0} is already registered, the item is skipped";
+    static constexpr const char* DuplicateIdFormat =
+        "Item with id {0} is already registered, the item is skipped";
 
     bool Register(const ::Engine::Ref<::Tarnwick::Saving::Runtime::ISaveSystem>& saveSystem) override;
     void LoadDefault() override { Deserialize({}); }
@@ -159,7 +163,9 @@ private:
 };
 
 struct ItemExtensions {
-    static void SetOpenedState(Item& item, bool isOpened) { item.SetPersistentState(ItemPersistentState{isOpened}); }
+    static void SetOpenedState(Item& item, bool isOpened) {
+        item.SetPersistentState(ItemPersistentState{isOpened});
+    }
     static bool GetOpenedState(const Item& item) { return item.GetPersistentState().Opened; }
     static void Equip(const ::Engine::Ref<Item>& item, RuntimeItem& slot);
     static void Equip(const ::Engine::Ref<Item>& item, InventorySave& inventory);

@@ -54,9 +54,12 @@ protected:
 
 TEST_F(InventoryTest, StateChangeRaisesClassWideThenOwnEventAndEqualStateRaisesNothing) {
     std::vector<std::string> calls;
-    auto global = Item::sPersistenStateChanged().Add(
-        [&](Item&, ItemPersistentState, ItemPersistentState now) { calls.push_back(now.Opened ? "s open" : "s close"); });
-    rifle->PersistenStateChanged.Add([&](Item&, ItemPersistentState, ItemPersistentState) { calls.push_back("own"); });
+    auto global =
+        Item::sPersistenStateChanged().Add([&](Item&, ItemPersistentState, ItemPersistentState now) {
+            calls.push_back(now.Opened ? "s open" : "s close");
+        });
+    rifle->PersistenStateChanged.Add(
+        [&](Item&, ItemPersistentState, ItemPersistentState) { calls.push_back("own"); });
     ItemExtensions::SetOpenedState(*rifle, false);
     ItemExtensions::SetOpenedState(*rifle, true);
     Item::sPersistenStateChanged().Remove(global);
@@ -106,9 +109,9 @@ TEST_F(InventoryTest, SlotAssignmentRules) {
         changes.push_back((before ? before->GUID() : "none") + ">" + (after ? after->GUID() : "none"));
     });
     slot.set_Item(rifle);
-    slot.set_Item(rifle);                // same item: silent
-    slot.SetItem(Ref<Item>(hand));       // wrong type clears
-    slot.SetTempItem(Ref<Item>(pistol)); // shown only
+    slot.set_Item(rifle);                 // same item: silent
+    slot.SetItem(Ref<Item>(hand));        // wrong type clears
+    slot.SetTempItem(Ref<Item>(pistol));  // shown only
     EXPECT_EQ(changes, (std::vector<std::string>{"none>rifle", "rifle>none", "none>pistol"}));
     EXPECT_EQ(slot.ID, "");
     EXPECT_FALSE(slot.GetItem());

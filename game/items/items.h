@@ -82,7 +82,8 @@ struct TemplateHolder {
 };
 
 struct ComponentTemplateHolder {
-    ENGINE_RECORD(ComponentTemplateHolder, void, "Game.Scripts.Runtime.Items.TemplateHolder`1", "Game.Scripts")
+    ENGINE_RECORD(ComponentTemplateHolder, void, "Game.Scripts.Runtime.Items.TemplateHolder`1",
+                  "Game.Scripts")
     ::Engine::Ref<ItemComponent> Template;
     ::Engine::HumanoidBone Bone = ::Engine::HumanoidBone::RightHand;
 };
@@ -145,7 +146,9 @@ class HandItem : public Item {
 
 public:
     const std::vector<TransformAdaptableBoneData>& AdaptableTransforms() const { return _adaptableDatas; }
-    void set_AdaptableTransforms(std::vector<TransformAdaptableBoneData> value) { _adaptableDatas = std::move(value); }
+    void set_AdaptableTransforms(std::vector<TransformAdaptableBoneData> value) {
+        _adaptableDatas = std::move(value);
+    }
     void set_Templates(::Engine::Ref<ItemComponent> hand, ::Engine::Ref<ItemComponent> alternative) {
         _handTemplate = std::move(hand);
         _alternativeHandTemplate = std::move(alternative);

@@ -8,8 +8,8 @@ namespace Game::Scripts::Runtime::Items {
 
 void RegisterItemTypes() {
     ::Engine::RegisterTypesOf<ItemTag, ItemPersistentState, ItemComponent, TransformAdaptableData,
-                              TransformAdaptableBoneData, TemplateHolder, ComponentTemplateHolder, Item, WeaponItem,
-                              HandItem>();
+                              TransformAdaptableBoneData, TemplateHolder, ComponentTemplateHolder, Item,
+                              WeaponItem, HandItem>();
     ::Engine::RegisterTypesOf<RuntimeItem, RuntimeWeaponItem, RuntimeHandItem, EquippedItems, ItemsSave,
                               InventorySave>();
     ::Engine::RegisterTypesOf<ItemTagSelectable, ItemsTagSelector>();

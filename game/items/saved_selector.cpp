@@ -52,7 +52,8 @@ void ItemsTagSelector::Deserialize(Entries entries) {
     const ::Engine::Boxed* counter = _runtimeData.Find(SWITCH_COUNTER_KEY);
     _switchCounter = counter && counter->Is<int>() ? counter->Get<int>() : _maxSwitchValue;
     const ::Engine::Boxed* selected = _runtimeData.Find(SELECTED_INDEXES_KEY);
-    _selectedIndexes = selected && selected->Is<::Engine::IntSet>() ? selected->Get<::Engine::IntSet>() : ::Engine::IntSet();
+    _selectedIndexes =
+        selected && selected->Is<::Engine::IntSet>() ? selected->Get<::Engine::IntSet>() : ::Engine::IntSet();
     _selectionsMapIndexes.clear();
     for (std::size_t i = 0; i < _selectableValues.size(); ++i) {
         _selectionsMapIndexes[_selectableValues[i]._selection.Get()] = static_cast<int>(i);
@@ -87,7 +88,8 @@ void ItemsTagSelector::Refresh(const Validator& validator) {
 int ItemsTagSelector::SelectNew(const Validator& validator) {
     if (!_selectedIndexes.Empty()) {
         const int last = LastSelected();
-        if (last >= 0 && last < static_cast<int>(_selectableValues.size())) _candidates.Remove(_selectableValues[last]);
+        if (last >= 0 && last < static_cast<int>(_selectableValues.size()))
+            _candidates.Remove(_selectableValues[last]);
         if (_candidates.Count() == 0) Refresh(validator);
     }
     if (_candidates.Count() == 0) {

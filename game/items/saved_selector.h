@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ref.h"
 #include "engine/core/int_set_type.h"
+#include "engine/core/ref.h"
 #include "game/items/inventory.h"
 #include "game/items/items.h"
 #include "studio/core/random_weighted_picker.h"
@@ -21,7 +21,8 @@ namespace Game::Scripts::Runtime::Items {
 
 struct ItemTagSelectable : ::Tarnwick::Common::Runtime::IRandomWeighted {
     ENGINE_RECORD(ItemTagSelectable, void,
-                  "Game.Scripts.Runtime.Meta.RandomWeightedSelectable`1[[Game.Scripts.Runtime.Items.ItemTag, Game.Scripts]]",
+                  "Game.Scripts.Runtime.Meta.RandomWeightedSelectable`1[[Game.Scripts.Runtime.Items.ItemTag, "
+                  "Game.Scripts]]",
                   "Game.Scripts")
     ::Engine::Ref<ItemTag> _selection;
     int _randomizeWeight = 100;
@@ -46,14 +47,17 @@ public:
     // Accepts a tag for this selector.
     struct Validator {
         virtual ~Validator() = default;
-        virtual bool ValidateSelection(const ItemsTagSelector& selector, const ::Engine::Ref<ItemTag>& tag) const = 0;
+        virtual bool ValidateSelection(const ItemsTagSelector& selector,
+                                       const ::Engine::Ref<ItemTag>& tag) const = 0;
     };
     struct AnyClosedValidator : Validator {
-        bool ValidateSelection(const ItemsTagSelector& selector, const ::Engine::Ref<ItemTag>& tag) const override;
+        bool ValidateSelection(const ItemsTagSelector& selector,
+                               const ::Engine::Ref<ItemTag>& tag) const override;
     };
     struct CountedClosedValidator : Validator {
         int RequiredCount = 1;
-        bool ValidateSelection(const ItemsTagSelector& selector, const ::Engine::Ref<ItemTag>& tag) const override;
+        bool ValidateSelection(const ItemsTagSelector& selector,
+                               const ::Engine::Ref<ItemTag>& tag) const override;
     };
 
     void LoadDefault() override { Deserialize({}); }

@@ -28,10 +28,11 @@ protected:
         b = Tag("B");
         empty = Tag("Empty");
         items = SavingTest::MakeSave<ItemsSave>("items");
-        items->set_Items({Item(a, "a1", false), Item(a, "a2", false), Item(b, "b1", false), Item(b, "b2", false),
-                          Item(empty, "e1", true)});
+        items->set_Items({Item(a, "a1", false), Item(a, "a2", false), Item(b, "b1", false),
+                          Item(b, "b2", false), Item(empty, "e1", true)});
         items->Register(system);
-        for (const auto& item : items->Items()) item->SetPersistentState(ItemPersistentState{item->GUID() == "e1"});
+        for (const auto& item : items->Items())
+            item->SetPersistentState(ItemPersistentState{item->GUID() == "e1"});
     }
 
     Ref<ItemTag> Tag(const std::string& name) {

@@ -26,7 +26,8 @@ using ::Tarnwick::SceneManagement::Runtime::WorldGraphManager;
 // --- transitions seen by the player ---
 
 TransitionEventsAdapter::TransitionEventsAdapter(Level::TransitionPath& path) : _path(&path) {
-    _token = path.EventInvoked.Add([this](const Level::TimeEventDefinition& e) { _reached.Raise(static_cast<int>(e.Type)); });
+    _token = path.EventInvoked.Add(
+        [this](const Level::TimeEventDefinition& e) { _reached.Raise(static_cast<int>(e.Type)); });
 }
 
 TransitionEventsAdapter::~TransitionEventsAdapter() {
@@ -38,7 +39,9 @@ bool TransitionEventsAdapter::HasEvent(int type) const {
     return _path->TryGetEvent(static_cast<Level::TransitionEventType>(type), e);
 }
 
-void PlayerLevelBinding::Describe(::Engine::TypeBuilder<PlayerLevelBinding>& t) { t.Implements<Level::ILevelPlayer>(); }
+void PlayerLevelBinding::Describe(::Engine::TypeBuilder<PlayerLevelBinding>& t) {
+    t.Implements<Level::ILevelPlayer>();
+}
 
 void PlayerLevelBinding::Awake() {
     _player = GetComponent<Weapons::Player>();
@@ -97,11 +100,13 @@ void CharacterSpawner::Describe(::Engine::TypeBuilder<CharacterSpawner>& t) {
 
 void CharacterSpawner::Awake() {
     if (!_prefab) return;
-    _spawned = ::Engine::RefCast<::Engine::GameObject>(
-        ::Engine::Instantiate(_prefab.Get(), transform()->position(), transform()->rotation(), transform().Get()));
+    _spawned = ::Engine::RefCast<::Engine::GameObject>(::Engine::Instantiate(
+        _prefab.Get(), transform()->position(), transform()->rotation(), transform().Get()));
     if (!_spawned) return;
-    if (_role == CharacterRole::Enemy) _spawned->AddComponent<Level::Enemy>();
-    else if (_role == CharacterRole::Hostage) _spawned->AddComponent<Level::Hostage>();
+    if (_role == CharacterRole::Enemy)
+        _spawned->AddComponent<Level::Enemy>();
+    else if (_role == CharacterRole::Hostage)
+        _spawned->AddComponent<Level::Hostage>();
 }
 
 // --- level start ---
@@ -110,7 +115,9 @@ void LevelStarter::Describe(::Engine::TypeBuilder<LevelStarter>& t) {
     t.Field("_gameEvents", &LevelStarter::_gameEvents).SerializeField();
 }
 
-void LevelStarter::Start() { StartCoroutine(StartLevel()); }
+void LevelStarter::Start() {
+    StartCoroutine(StartLevel());
+}
 
 ::Engine::Routine LevelStarter::StartLevel() {
     co_await ::Engine::NextFrame{};
@@ -130,7 +137,8 @@ void LevelOutcomeReporter::Describe(::Engine::TypeBuilder<LevelOutcomeReporter>&
 
 void LevelOutcomeReporter::OnEnable() {
     _keysBefore = _allKeys.Value();
-    auto bc = WorldGraphManager::BeforeLevelCompletion().Add([this](auto&&...) { _levelMoneyAtEnd = _levelMoney.Value(); });
+    auto bc = WorldGraphManager::BeforeLevelCompletion().Add(
+        [this](auto&&...) { _levelMoneyAtEnd = _levelMoney.Value(); });
     auto ac = WorldGraphManager::AfterLevelCompletion().Add([this](auto&&...) { Report(true); });
     auto lf = Level::SectionsManager::LevelFailed().Add([this] {
         _levelMoneyAtEnd = _levelMoney.Value();
@@ -153,9 +161,9 @@ void LevelOutcomeReporter::Report(bool won) {
     for (const auto& m : ::Engine::Object::FindObjectsOfType<Level::SectionsManager>())
         if (m) kills = m->LevelKills();
     std::ostringstream line;
-    line << "[level] level " << _levelNumber.Value() + 1 << " " << (won ? "won" : "lost") << ": kills " << kills
-         << ", currency earned " << (won ? _levelMoneyAtEnd : 0) << " (money " << _allMoney.Value() << "), keys "
-         << (_allKeys.Value() - _keysBefore) << " (keys " << _allKeys.Value() << ")";
+    line << "[level] level " << _levelNumber.Value() + 1 << " " << (won ? "won" : "lost") << ": kills "
+         << kills << ", currency earned " << (won ? _levelMoneyAtEnd : 0) << " (money " << _allMoney.Value()
+         << "), keys " << (_allKeys.Value() - _keysBefore) << " (keys " << _allKeys.Value() << ")";
     _outcomes.push_back(line.str());
     ::Engine::Debug::Log(line.str());
     Observers::GameObserversManager::SaveAll();
@@ -168,9 +176,9 @@ void LevelOutcomeReporter::OnApplicationQuit() {
     for (const auto& m : ::Engine::Object::FindObjectsOfType<Level::SectionsManager>())
         if (m) kills = m->LevelKills();
     std::ostringstream line;
-    line << "[level] level " << _levelNumber.Value() + 1 << " not finished: kills " << kills << ", currency so far "
-         << _levelMoney.Value() << " (money " << _allMoney.Value() << "), keys " << _levelKeys.Value() << " (keys "
-         << _allKeys.Value() << ")";
+    line << "[level] level " << _levelNumber.Value() + 1 << " not finished: kills " << kills
+         << ", currency so far " << _levelMoney.Value() << " (money " << _allMoney.Value() << "), keys "
+         << _levelKeys.Value() << " (keys " << _allKeys.Value() << ")";
     _outcomes.push_back(line.str());
     ::Engine::Debug::Log(line.str());
 }
@@ -195,7 +203,8 @@ void LevelTimeLogger::OnEnable() {
         Level::SectionsManager::LevelFailed().Remove(lf);
     });
     if (_gameEvents.Model()) {
-        auto s = _gameEvents.LevelStarted().Invoked().Add([this] { _startedAt = ::Engine::Time::timeAsDouble(); });
+        auto s =
+            _gameEvents.LevelStarted().Invoked().Add([this] { _startedAt = ::Engine::Time::timeAsDouble(); });
         _unsubscribe.push_back([this, s] { _gameEvents.LevelStarted().Invoked().Remove(s); });
     }
 }
@@ -223,12 +232,13 @@ void LevelCameraFollow::Describe(::Engine::TypeBuilder<LevelCameraFollow>& t) {
 
 void LevelCameraFollow::LateUpdate() {
     Ref<Level::ILevelPlayer> player = Level::LevelPlayer::Instance();
-    if (player && player->PlayerTransform()) transform()->set_position(player->PlayerTransform()->position() + _offset);
+    if (player && player->PlayerTransform())
+        transform()->set_position(player->PlayerTransform()->position() + _offset);
 }
 
 void RegisterLevelGlueTypes() {
-    ::Engine::RegisterTypesOf<PlayerLevelBinding, CharacterSpawner, LevelStarter, LevelOutcomeReporter, LevelTimeLogger,
-                              LevelCameraFollow>();
+    ::Engine::RegisterTypesOf<PlayerLevelBinding, CharacterSpawner, LevelStarter, LevelOutcomeReporter,
+                              LevelTimeLogger, LevelCameraFollow>();
 }
 
 }  // namespace Game::Scripts::Runtime

@@ -43,7 +43,8 @@ private:
 };
 
 class PlayerLevelBinding : public ::Engine::ScriptBehaviour, public Level::ILevelPlayer {
-    ENGINE_TYPE(PlayerLevelBinding, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.PlayerLevelBinding", "Game.Scripts")
+    ENGINE_TYPE(PlayerLevelBinding, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.PlayerLevelBinding",
+                "Game.Scripts")
 
 public:
     void Awake() override;
@@ -69,7 +70,8 @@ enum class CharacterRole : int { Enemy = 0, Hostage = 1, None = 2 };
 ENGINE_ENUM(CharacterRole, "Game.Scripts.Runtime.CharacterRole", "Game.Scripts", Enemy, Hostage, None)
 
 class CharacterSpawner : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(CharacterSpawner, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.CharacterSpawner", "Game.Scripts")
+    ENGINE_TYPE(CharacterSpawner, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.CharacterSpawner",
+                "Game.Scripts")
 
 public:
     void Awake() override;
@@ -121,7 +123,8 @@ private:
 };
 
 class LevelTimeLogger : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(LevelTimeLogger, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.LevelTimeLogger", "Game.Scripts")
+    ENGINE_TYPE(LevelTimeLogger, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.LevelTimeLogger",
+                "Game.Scripts")
 
 public:
     void OnEnable() override;
@@ -137,7 +140,8 @@ private:
 
 // Keeps its object at a fixed offset from the level's player (a stand-in for the player camera).
 class LevelCameraFollow : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(LevelCameraFollow, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.LevelCameraFollow", "Game.Scripts")
+    ENGINE_TYPE(LevelCameraFollow, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.LevelCameraFollow",
+                "Game.Scripts")
 
 public:
     void LateUpdate() override;

@@ -20,14 +20,17 @@ void Cage::Describe(::Engine::TypeBuilder<Cage>& t) {
     t.Field("_keyDropPoint", &Cage::_keyDropPoint).SerializeField();
 }
 
-void CageElement::Awake() { _rigidbody = GetComponent<::Engine::Rigidbody>(); }
+void CageElement::Awake() {
+    _rigidbody = GetComponent<::Engine::Rigidbody>();
+}
 
 void CageElement::Start() {
     if (_rigidbody) _rigidbody->set_isKinematic(true);
 }
 
-void CageElement::RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>&,
-                               const Ropes::ConnectedPoint&, bool) {
+void CageElement::RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope,
+                               const std::shared_ptr<Ropes::RopeConnection>&, const Ropes::ConnectedPoint&,
+                               bool) {
     if (!_rigidbody || !_rigidbody->isKinematic() || !rope || !rope->IsFiniteConnection()) return;
     Destruct();
     onDestructedByRope.Raise();
@@ -40,7 +43,8 @@ bool CageElement::Destruct() {
 }
 
 void CageElement::ExplosiveDestruct(::Engine::Vector3 centerPoint, float force, float radius) {
-    if (Destruct()) _rigidbody->AddExplosionForce(force * 100.0f, centerPoint, radius, 0.0f, ::Engine::ForceMode::Force);
+    if (Destruct())
+        _rigidbody->AddExplosionForce(force * 100.0f, centerPoint, radius, 0.0f, ::Engine::ForceMode::Force);
 }
 
 void Cage::OnActorActivated() {

@@ -15,8 +15,11 @@
 
 namespace Game::Scripts::Runtime::Level {
 
-class CageElement : public ::Engine::ScriptBehaviour, public Ropes::IRopeAgent, public Ropes::IRopeAgentProvider {
-    ENGINE_TYPE(CageElement, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.CageElement", "Game.Scripts")
+class CageElement : public ::Engine::ScriptBehaviour,
+                    public Ropes::IRopeAgent,
+                    public Ropes::IRopeAgentProvider {
+    ENGINE_TYPE(CageElement, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.CageElement",
+                "Game.Scripts")
 
 public:
     void Awake() override;
@@ -27,9 +30,11 @@ public:
 
     ::Engine::Ref<Ropes::IRopeAgent> GetRopetAgent() override { return this; }
     Ropes::ConnectionConfig ConnectionConfig() const override { return _connectionConfig; }
-    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
+    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope,
+                      const std::shared_ptr<Ropes::RopeConnection>& connection,
                       const Ropes::ConnectedPoint& point, bool isNewConnection) override;
-    void UnregisterRope(const ::Engine::Ref<Ropes::Rope>&, const std::shared_ptr<Ropes::RopeConnection>&, const Ropes::ConnectedPoint&) override {}
+    void UnregisterRope(const ::Engine::Ref<Ropes::Rope>&, const std::shared_ptr<Ropes::RopeConnection>&,
+                        const Ropes::ConnectedPoint&) override {}
 
     ::Engine::Event<> onDestructedByRope;
 

@@ -17,14 +17,17 @@ void DamageDealer::Describe(::Engine::TypeBuilder<DamageDealer>& t) {
     t.Field("_useTrigger", &DamageDealer::_useTrigger).SerializeField();
 }
 
-::Engine::Vector3 DamageDealer::GetDamagablePosition() const { return transform()->position(); }
+::Engine::Vector3 DamageDealer::GetDamagablePosition() const {
+    return transform()->position();
+}
 
 Characters::DamageResult DamageDealer::TakeDamage(const Characters::Damage& damage) {
     return Characters::DamageResult::Fail(damage);
 }
 
 ::Engine::Ref<IDamagable> DamageDealer::Find(const ::Engine::Collider& other) {
-    ::Engine::Ref<Characters::IDamagableProvider> provider = other.GetComponentInParent<Characters::IDamagableProvider>();
+    ::Engine::Ref<Characters::IDamagableProvider> provider =
+        other.GetComponentInParent<Characters::IDamagableProvider>();
     return provider ? provider->GetDamagable() : ::Engine::Ref<IDamagable>();
 }
 
@@ -77,7 +80,8 @@ void DamageDealer::Update() {
     const auto contacts = _contacts;
     for (const auto& [d, at] : contacts) {
         if (!d) continue;
-        Characters::DamageResult r = d->TakeDamage(Characters::Damage(_damage, false, at, ::Engine::Ref<IDamagable>(this), false));
+        Characters::DamageResult r =
+            d->TakeDamage(Characters::Damage(_damage, false, at, ::Engine::Ref<IDamagable>(this), false));
         if (!r.Successful) continue;
         _lastDamageResults.push_back(r);
         DamagedDealt.Raise(r);

@@ -8,15 +8,16 @@
 #include "engine/core/base/event.h"
 #include "engine/core/script_behaviour.h"
 #include "engine/core/type.h"
+#include "engine/physics/collider.h"
 #include "game/characters/damage_result.h"
 #include "game/characters/idamagable.h"
 #include "game/characters/team.h"
-#include "engine/physics/collider.h"
 
 namespace Game::Scripts::Runtime::Level {
 
 class DamageDealer : public ::Engine::ScriptBehaviour, public Characters::IDamagable {
-    ENGINE_TYPE(DamageDealer, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.DamageDealer", "Game.Scripts")
+    ENGINE_TYPE(DamageDealer, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.DamageDealer",
+                "Game.Scripts")
 
 public:
     void Update() override;
@@ -48,7 +49,8 @@ private:
     float _damageInterval = 0.2f;
     float _damage = 100.0f;
     bool _useTrigger = false;
-    std::vector<std::pair<::Engine::Ref<Characters::IDamagable>, ::Engine::Vector3>> _contacts;  // in contact order
+    std::vector<std::pair<::Engine::Ref<Characters::IDamagable>, ::Engine::Vector3>>
+        _contacts;  // in contact order
     float _lastDamageTime = -3.4028235e38f;
     std::vector<Characters::DamageResult> _lastDamageResults;
 };

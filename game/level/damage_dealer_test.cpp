@@ -11,7 +11,8 @@ namespace {
 
 // Accepts only every other hit, like a victim inside its invulnerability delay.
 class Victim : public ::Engine::ScriptBehaviour, public Characters::IDamagable {
-    ENGINE_TYPE_PLAIN(Victim, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.Testing.Victim", "Game.Scripts")
+    ENGINE_TYPE_PLAIN(Victim, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.Testing.Victim",
+                      "Game.Scripts")
 
 public:
     bool Dead() const override { return false; }

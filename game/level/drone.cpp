@@ -46,9 +46,13 @@ void Drone::Awake() {
     if (_body) _body->set_isKinematic(true);
 }
 
-void Drone::OnEnable() { ApplyFlyOutType(_flyOutType); }
+void Drone::OnEnable() {
+    ApplyFlyOutType(_flyOutType);
+}
 
-void Drone::OnDisable() { OnActorDeactivated(); }
+void Drone::OnDisable() {
+    OnActorDeactivated();
+}
 
 void Drone::set_FlyValues(DroneFlyOutType type, FlyValues values) {
     (type == DroneFlyOutType::Kamikaze ? _kamikazeFlyValues : _upFlyValues) = values;
@@ -65,7 +69,8 @@ FlyValues Drone::GetCurrentFlyValues() const {
     return _flyOutType == DroneFlyOutType::Kamikaze ? _kamikazeFlyValues : _upFlyValues;
 }
 
-void Drone::RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
+void Drone::RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope,
+                         const std::shared_ptr<Ropes::RopeConnection>& connection,
                          const Ropes::ConnectedPoint&, bool) {
     _rope = rope;
     if (_tutorial) _tutorial->Deactivate();
@@ -80,8 +85,8 @@ void Drone::RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shar
     FlyOff();
 }
 
-void Drone::UnregisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>&,
-                           const Ropes::ConnectedPoint&) {
+void Drone::UnregisterRope(const ::Engine::Ref<Ropes::Rope>& rope,
+                           const std::shared_ptr<Ropes::RopeConnection>&, const Ropes::ConnectedPoint&) {
     if (_rope == rope) _rope = {};
 }
 
@@ -139,7 +144,9 @@ void Drone::OnExplosionBodyHit() {
     ::Engine::Object::Destroy(gameObject());
 }
 
-Vector3 Drone::GetDamagablePosition() const { return transform()->position(); }
+Vector3 Drone::GetDamagablePosition() const {
+    return transform()->position();
+}
 
 Characters::DamageResult Drone::TakeDamage(const Characters::Damage& damage) {
     return Characters::DamageResult::Fail(damage);

@@ -52,9 +52,11 @@ public:
 
     ::Engine::Ref<Ropes::IRopeAgent> GetRopetAgent() override { return this; }
     Ropes::ConnectionConfig ConnectionConfig() const override { return _connectionConfig; }
-    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
+    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope,
+                      const std::shared_ptr<Ropes::RopeConnection>& connection,
                       const Ropes::ConnectedPoint& point, bool isNewConnection) override;
-    void UnregisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
+    void UnregisterRope(const ::Engine::Ref<Ropes::Rope>& rope,
+                        const std::shared_ptr<Ropes::RopeConnection>& connection,
                         const Ropes::ConnectedPoint& point) override;
 
     void OnActorActivated() override;

@@ -27,13 +27,23 @@ struct PlayerStatics {
         reviveRejected.Clear();
     }
 };
-PlayerStatics& Players() { return ::Engine::Statics::Instance<PlayerStatics>(); }
+PlayerStatics& Players() {
+    return ::Engine::Statics::Instance<PlayerStatics>();
+}
 }  // namespace
 
-::Engine::Ref<ILevelPlayer>& LevelPlayer::Instance() { return Players().instance; }
-::Engine::Event<>& LevelPlayer::sDied() { return Players().died; }
-::Engine::Event<>& LevelPlayer::sRevived() { return Players().revived; }
-::Engine::Event<>& LevelPlayer::sReviveRejected() { return Players().reviveRejected; }
+::Engine::Ref<ILevelPlayer>& LevelPlayer::Instance() {
+    return Players().instance;
+}
+::Engine::Event<>& LevelPlayer::sDied() {
+    return Players().died;
+}
+::Engine::Event<>& LevelPlayer::sRevived() {
+    return Players().revived;
+}
+::Engine::Event<>& LevelPlayer::sReviveRejected() {
+    return Players().reviveRejected;
+}
 
 void Enemy::KillAllOnPlayerRevive(const std::vector<::Engine::Ref<Enemy>>& enemies,
                                   const ::Engine::Ref<ILevelPlayer>& player) {

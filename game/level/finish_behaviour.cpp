@@ -4,7 +4,6 @@
 
 namespace Game::Scripts::Runtime::Level {
 
-
 void FinishBehaviour::Describe(::Engine::TypeBuilder<FinishBehaviour>& t) {
     t.Field("_isEnable", &FinishBehaviour::_isEnable).SerializeField();
     t.Field("_pattern", &FinishBehaviour::_pattern).SerializeField();
@@ -36,11 +35,16 @@ void FinishBehaviour::OnDisable() {
     _levelStartedToken = 0;
 }
 
-void FinishBehaviour::OnLevelStarted() { _enabledAtLevelStart = _isEnable.Value(); }
+void FinishBehaviour::OnLevelStarted() {
+    _enabledAtLevelStart = _isEnable.Value();
+}
 
-bool FinishBehaviour::ValidBehaviour() const { return _enabledAtLevelStart ? *_enabledAtLevelStart : _isEnable.Value(); }
+bool FinishBehaviour::ValidBehaviour() const {
+    return _enabledAtLevelStart ? *_enabledAtLevelStart : _isEnable.Value();
+}
 
-std::shared_ptr<TransitionPath> FinishBehaviour::CreatePathFromTransition(const ::Engine::Transform& target) const {
+std::shared_ptr<TransitionPath> FinishBehaviour::CreatePathFromTransition(
+    const ::Engine::Transform& target) const {
     return ::Game::Scripts::Runtime::Level::CreatePathFromTransition(*_transition, target);
 }
 

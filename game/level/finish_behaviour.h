@@ -28,7 +28,8 @@ public:
 };
 
 class FinishBehaviour : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(FinishBehaviour, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.FinishBehaviour", "Game.Scripts")
+    ENGINE_TYPE(FinishBehaviour, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.FinishBehaviour",
+                "Game.Scripts")
 
 public:
     void Awake() override;
@@ -44,7 +45,9 @@ public:
     void set_IsEnable(::Tarnwick::MVVM::Runtime::ValueProvider<bool> value) { _isEnable = std::move(value); }
     void set_Transition(std::shared_ptr<TransitionImplBase> value) { _transition = std::move(value); }
     void set_Pattern(::Engine::Ref<FinishPattern> value) { _pattern = std::move(value); }
-    void set_GameEvents(::Tarnwick::MVVM::Runtime::GameEventsInterface value) { _gameEvents = std::move(value); }
+    void set_GameEvents(::Tarnwick::MVVM::Runtime::GameEventsInterface value) {
+        _gameEvents = std::move(value);
+    }
 
 private:
     void OnLevelStarted();

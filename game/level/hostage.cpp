@@ -29,7 +29,9 @@ struct HostageStatics {
 };
 }  // namespace
 
-Hostage::SaveCallback& Hostage::sSaved() { return ::Engine::Statics::Instance<HostageStatics>().saved; }
+Hostage::SaveCallback& Hostage::sSaved() {
+    return ::Engine::Statics::Instance<HostageStatics>().saved;
+}
 
 void Hostage::Init() {
     _cage = GetComponentInParent<Cage>(true);
@@ -47,7 +49,8 @@ void Hostage::OnDestroy() {
 
 void Hostage::OnActorActivated() {
     CallForHelp();
-    if (!_onlyHostagesToken) _onlyHostagesToken = SectionsManager::OnlyHostagesLeft().Add([this] { ForceHelpLoopCall(); });
+    if (!_onlyHostagesToken)
+        _onlyHostagesToken = SectionsManager::OnlyHostagesLeft().Add([this] { ForceHelpLoopCall(); });
 }
 
 void Hostage::OnActorDeactivated() {

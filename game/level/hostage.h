@@ -14,7 +14,8 @@ namespace Game::Scripts::Runtime::Level {
 class Cage;
 
 class Hostage : public Characters::CharacterModule, public ISectionActor {
-    ENGINE_TYPE(Hostage, Characters::CharacterModule, "Game.Scripts.Runtime.Characters.Hostage", "Game.Scripts")
+    ENGINE_TYPE(Hostage, Characters::CharacterModule, "Game.Scripts.Runtime.Characters.Hostage",
+                "Game.Scripts")
 
 public:
     static constexpr const char* NoCageMessage = "Hostage: no cage holds this hostage";

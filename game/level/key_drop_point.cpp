@@ -11,7 +11,9 @@ void KeyDropPoint::Describe(::Engine::TypeBuilder<KeyDropPoint>& t) {
     t.Field("_rawParams", &KeyDropPoint::_rawParams).SerializeField();
 }
 
-bool KeyDropPoint::TryDrop() { return TryDrop(transform()->position()); }
+bool KeyDropPoint::TryDrop() {
+    return TryDrop(transform()->position());
+}
 
 bool KeyDropPoint::TryDrop(::Engine::Vector3) {
     (void)_params.TryParse(_rawParams.Value().value_or(""));
@@ -21,6 +23,8 @@ bool KeyDropPoint::TryDrop(::Engine::Vector3) {
     return true;
 }
 
-void KeyDropPoint::Drop() { _levelKeys.set_Value(_levelKeys.Value() + 1); }
+void KeyDropPoint::Drop() {
+    _levelKeys.set_Value(_levelKeys.Value() + 1);
+}
 
 }  // namespace Game::Scripts::Runtime::Level

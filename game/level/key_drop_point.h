@@ -13,7 +13,8 @@
 namespace Game::Scripts::Runtime::Level {
 
 class KeyDropPoint : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(KeyDropPoint, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Meta.KeyDropPoint", "Game.Scripts")
+    ENGINE_TYPE(KeyDropPoint, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Meta.KeyDropPoint",
+                "Game.Scripts")
 
 public:
     bool TryDrop(::Engine::Vector3 atPosition);
@@ -23,12 +24,15 @@ public:
 
     void set_DropRate(::Tarnwick::MVVM::Runtime::ValueProvider<float> v) { _dropRate = std::move(v); }
     void set_LevelKeys(::Tarnwick::MVVM::Runtime::ValueProvider<int> v) { _levelKeys = std::move(v); }
-    void set_RawParams(::Tarnwick::MVVM::Runtime::ValueProvider<std::optional<std::string>> v) { _rawParams = std::move(v); }
+    void set_RawParams(::Tarnwick::MVVM::Runtime::ValueProvider<std::optional<std::string>> v) {
+        _rawParams = std::move(v);
+    }
 
 private:
     ::Tarnwick::MVVM::Runtime::ValueProvider<float> _dropRate{1.0f};
     ::Tarnwick::MVVM::Runtime::ValueProvider<int> _levelKeys{0};
-    ::Tarnwick::MVVM::Runtime::ValueProvider<std::optional<std::string>> _rawParams{std::optional<std::string>("1;-1;0")};
+    ::Tarnwick::MVVM::Runtime::ValueProvider<std::optional<std::string>> _rawParams{
+        std::optional<std::string>("1;-1;0")};
     Integrations::AdFeatureParams _params;
 };
 

@@ -33,12 +33,20 @@ struct SectionStatics {
         deactivated.Clear();
     }
 };
-SectionStatics& Statics() { return ::Engine::Statics::Instance<SectionStatics>(); }
+SectionStatics& Statics() {
+    return ::Engine::Statics::Instance<SectionStatics>();
+}
 }  // namespace
 
-Ref<LevelSection> LevelSection::ActiveSection() { return Statics().active; }
-LevelSection::SectionCallback& LevelSection::sSectionActivated() { return Statics().activated; }
-LevelSection::SectionCallback& LevelSection::sSectionDeactivated() { return Statics().deactivated; }
+Ref<LevelSection> LevelSection::ActiveSection() {
+    return Statics().active;
+}
+LevelSection::SectionCallback& LevelSection::sSectionActivated() {
+    return Statics().activated;
+}
+LevelSection::SectionCallback& LevelSection::sSectionDeactivated() {
+    return Statics().deactivated;
+}
 
 void LevelSection::Awake() {
     _currentActors.clear();
@@ -61,7 +69,8 @@ void LevelSection::OnTriggerEnter(::Engine::Collider& other) {
     std::vector<Ref<ISectionActor>> found;
     FindActors(other, found);
     for (const Ref<ISectionActor>& actor : found) {
-        if (!actor || std::find(_currentActors.begin(), _currentActors.end(), actor) != _currentActors.end()) continue;
+        if (!actor || std::find(_currentActors.begin(), _currentActors.end(), actor) != _currentActors.end())
+            continue;
         _currentActors.push_back(actor);
         actor->OnSectionEnter(*this);
     }
@@ -78,7 +87,9 @@ void LevelSection::OnTriggerExit(::Engine::Collider& other) {
     }
 }
 
-bool LevelSection::Active() const { return Statics().active.Get() == this; }
+bool LevelSection::Active() const {
+    return Statics().active.Get() == this;
+}
 
 void LevelSection::Activate() {
     if (Statics().active) return;  // this one or another; a destroyed one reads as none
@@ -135,10 +146,13 @@ void LevelSection::AdjustCollider(BoundsDetectionMode mode) {
     std::vector<::Engine::Bounds> boxes;
     if (mode == BoundsDetectionMode::Colliders) {
         for (const auto& c : GetComponentsInChildren<::Engine::Collider>(false))
-            if (c && c != Ref<::Engine::Collider>(_triggerCollider) && c->enabled()) boxes.push_back(c->bounds());
+            if (c && c != Ref<::Engine::Collider>(_triggerCollider) && c->enabled())
+                boxes.push_back(c->bounds());
     } else if (mode == BoundsDetectionMode::Renderers) {
         for (const auto& r : GetComponentsInChildren<::Engine::Renderer>(false))
-            if (r) boxes.emplace_back(r->transform()->position(), ::Engine::Vector3::zero());  // renderers carry no mesh bounds
+            if (r)
+                boxes.emplace_back(r->transform()->position(),
+                                   ::Engine::Vector3::zero());  // renderers carry no mesh bounds
     } else {
         throw std::out_of_range("mode: " + std::to_string(static_cast<int>(mode)));
     }
@@ -147,8 +161,9 @@ void LevelSection::AdjustCollider(BoundsDetectionMode mode) {
         // The engine's box has no centre offset: the box is sized around the object.
         const ::Engine::Vector3 local = transform()->InverseTransformPoint(b.center());
         const ::Engine::Vector3 e = b.extents();
-        _triggerCollider->set_size(::Engine::Vector3(e.x + std::abs(local.x), e.y + std::abs(local.y),
-                                                     e.z + std::abs(local.z)) * 2.0f);
+        _triggerCollider->set_size(
+            ::Engine::Vector3(e.x + std::abs(local.x), e.y + std::abs(local.y), e.z + std::abs(local.z)) *
+            2.0f);
     }
     transform()->set_rotation(rotation);
 }

@@ -24,7 +24,8 @@ class SectionTransition;
 enum class BoundsDetectionMode : int { Colliders = 0, Renderers = 1 };
 
 class LevelSection : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(LevelSection, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.LevelSection", "Game.Scripts")
+    ENGINE_TYPE(LevelSection, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.LevelSection",
+                "Game.Scripts")
 
 public:
     using SectionCallback = ::Engine::Event<LevelSection&>;
@@ -58,7 +59,9 @@ public:
     const std::vector<::Engine::Ref<Hostage>>& Hostages() const { return _hostages; }
 
     void set_StartSection(bool value) { _startSection = value; }
-    void set_PlayerStandPoint(::Engine::Ref<::Engine::Transform> value) { _playerStandPoint = std::move(value); }
+    void set_PlayerStandPoint(::Engine::Ref<::Engine::Transform> value) {
+        _playerStandPoint = std::move(value);
+    }
 
 private:
     void FindActors(::Engine::Collider& other, std::vector<::Engine::Ref<ISectionActor>>& found) const;

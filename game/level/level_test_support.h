@@ -39,18 +39,21 @@ using ::Engine::Vector3;
 
 // Follows its targets at once; refuses a path without its jump events as the real player does.
 class InstantPlayer : public ::Engine::ScriptBehaviour, public ILevelPlayer {
-    ENGINE_TYPE_PLAIN(InstantPlayer, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.Testing.InstantPlayer",
-                      "Game.Scripts")
+    ENGINE_TYPE_PLAIN(InstantPlayer, ::Engine::ScriptBehaviour,
+                      "Game.Scripts.Runtime.Level.Testing.InstantPlayer", "Game.Scripts")
 
 public:
     Ref<::Engine::Transform> PlayerTransform() const override { return transform(); }
     bool Dead() const override { return dead; }
     void OnTransitionStarted(TransitionPath& path) override {
         TimeEventDefinition e;
-        if (!path.TryGetEvent(TransitionEventType::JumpStarted, e) || !path.TryGetEvent(TransitionEventType::JumpEnding, e))
+        if (!path.TryGetEvent(TransitionEventType::JumpStarted, e) ||
+            !path.TryGetEvent(TransitionEventType::JumpEnding, e))
             throw std::runtime_error("a path without its jump events");
         log.push_back("started");
-        path.EventInvoked.Add([this](const TimeEventDefinition& ev) { log.push_back("event " + std::to_string(static_cast<int>(ev.Type))); });
+        path.EventInvoked.Add([this](const TimeEventDefinition& ev) {
+            log.push_back("event " + std::to_string(static_cast<int>(ev.Type)));
+        });
     }
     void OnTransitionUpdate(float) override { ++updates; }
     void OnTransitionEnded() override { log.push_back("ended"); }
@@ -83,7 +86,8 @@ protected:
         ::Engine::Debug::ClearCaptured();
         ::Tarnwick::Tweening::Runtime::TweenEngines::InitRuntimeEngines();
         events = ::Tarnwick::MVVM::Runtime::GameEventsInterface(
-            ::Engine::RefCast<::Tarnwick::MVVM::Runtime::DataModel>(::Engine::AssetDatabase::Load("models/GameEvents")));
+            ::Engine::RefCast<::Tarnwick::MVVM::Runtime::DataModel>(
+                ::Engine::AssetDatabase::Load("models/GameEvents")));
         events.PlayerDied().Invoked().Add([this] { journal.push_back("game PlayerDied"); });
         events.LevelFailed().Invoked().Add([this] { journal.push_back("game LevelFailed"); });
         SectionsManager::LevelFailed().Add([this] { journal.push_back("LevelFailed"); });
@@ -95,11 +99,12 @@ protected:
 
     EnemyRig MakeEnemy(const Ref<GameObject>& parent, Vector3 at) {
         EnemyRig e;
-        e.rig = std::make_unique<Characters::Testing::RagdollCharacter>([&](Characters::Testing::RagdollCharacter& c) {
-            e.damagable = c.root->AddComponent<Characters::DamagableCharacter>();
-            e.enemy = c.root->AddComponent<Enemy>();
-            c.root->transform()->set_position(at);
-        });
+        e.rig = std::make_unique<Characters::Testing::RagdollCharacter>(
+            [&](Characters::Testing::RagdollCharacter& c) {
+                e.damagable = c.root->AddComponent<Characters::DamagableCharacter>();
+                e.enemy = c.root->AddComponent<Enemy>();
+                c.root->transform()->set_position(at);
+            });
         e.rig->root->transform()->SetParent(parent->transform());
         return e;
     }
@@ -115,7 +120,8 @@ protected:
                                   std::vector<EnemyRig>& enemies) {
         auto object = GameObject::Create(name);
         object->transform()->set_position(Vector3(x, 0, 0));
-        for (int i = 0; i < enemyCount; ++i) enemies.push_back(MakeEnemy(object, Vector3(x + 2.0f * i, 0, 6)));
+        for (int i = 0; i < enemyCount; ++i)
+            enemies.push_back(MakeEnemy(object, Vector3(x + 2.0f * i, 0, 6)));
         object->AddComponent<::Engine::Rigidbody>();
         object->AddComponent<::Engine::BoxCollider>()->set_size(Vector3(8, 4, 12));
         auto section = object->AddComponent<LevelSection>();

@@ -11,15 +11,17 @@
 #include "game/level/level_section.h"
 #include "game/level/revive_menu.h"
 #include "game/level/section_transition.h"
-#include "game/level/tutorials.h"
 #include "game/level/sections_manager.h"
+#include "game/level/tutorials.h"
 
 namespace Game::Scripts::Runtime::Level {
 
 void RegisterLevelTypes() {
-    ::Engine::RegisterTypesOf<ISectionActor, ILevelPlayer, LevelSection, TransitionImplBase, TwoPointTransition,
-                              SectionTransition, FinishPattern, FinishBehaviour, SectionsManager>();
-    ::Engine::RegisterTypesOf<Enemy, Hostage, Cage, CageElement, KeyDropPoint, FlyValues, Drone, ReviveMenu, DamageDealer>();
+    ::Engine::RegisterTypesOf<ISectionActor, ILevelPlayer, LevelSection, TransitionImplBase,
+                              TwoPointTransition, SectionTransition, FinishPattern, FinishBehaviour,
+                              SectionsManager>();
+    ::Engine::RegisterTypesOf<Enemy, Hostage, Cage, CageElement, KeyDropPoint, FlyValues, Drone, ReviveMenu,
+                              DamageDealer>();
     ::Engine::RegisterTypesOf<LevelElementTutorialPoint, WorldTargetTutorial>();
 }
 

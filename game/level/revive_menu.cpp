@@ -8,7 +8,9 @@ namespace Game::Scripts::Runtime::Level {
 
 void ReviveMenu::Describe(::Engine::TypeBuilder<ReviveMenu>&) {}
 
-void ReviveMenu::Open() { _open = true; }
+void ReviveMenu::Open() {
+    _open = true;
+}
 
 void ReviveMenu::Revive() {
     if (::Engine::Ref<LevelSection> section = LevelSection::ActiveSection())
@@ -22,6 +24,8 @@ void ReviveMenu::Refuse() {
     Close();
 }
 
-void ReviveMenu::Close() { _open = false; }
+void ReviveMenu::Close() {
+    _open = false;
+}
 
 }  // namespace Game::Scripts::Runtime::Level

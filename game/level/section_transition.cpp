@@ -31,7 +31,8 @@ namespace {
 void SetTargetFor(const WalkSettings& s, ILevelPlayer& player, TransitionPath& path, float t) {
     const Vector3 position = path.Path().EvaluatePosition(t);
     const Vector3 along = path.Path().EvaluatePosition(t + 0.01f) - path.Path().EvaluatePosition(t - 0.01f);
-    const Quaternion heading = along.magnitude() > 1e-6f ? Quaternion::LookRotation(along) : Quaternion::identity();
+    const Quaternion heading =
+        along.magnitude() > 1e-6f ? Quaternion::LookRotation(along) : Quaternion::identity();
     const Quaternion end = s.transition->EndPoint() ? s.transition->EndPoint()->rotation() : heading;
     Quaternion rotation = Quaternion::LerpUnclamped(heading, end, s.rotationOverPath.Evaluate(t));
     if (s.yawOnly) {
@@ -68,7 +69,8 @@ void SetEndRotation(const WalkSettings& s, ILevelPlayer& player) {
     while (distance <= length) {
         if (!player) co_return;
         const float t = length > 0 ? std::clamp(distance / length, 0.0f, 1.0f) : 0.0f;
-        distance += settings.speedOverPath.Evaluate(t) * settings.transition->Speed() * ::Engine::Time::deltaTime();
+        distance +=
+            settings.speedOverPath.Evaluate(t) * settings.transition->Speed() * ::Engine::Time::deltaTime();
         SetTargetFor(settings, *player, *path, t);
         co_await ::Engine::NextFrame{};
     }
@@ -79,10 +81,12 @@ void SetEndRotation(const WalkSettings& s, ILevelPlayer& player) {
 }
 
 bool SectionTransition::Valid() const {
-    return _transition && _transition->Valid() && _connectedSection && _connectedSection->gameObject()->activeSelf();
+    return _transition && _transition->Valid() && _connectedSection &&
+           _connectedSection->gameObject()->activeSelf();
 }
 
-std::shared_ptr<TransitionPath> SectionTransition::CreatePathFromTransition(const ::Engine::Transform& target) const {
+std::shared_ptr<TransitionPath> SectionTransition::CreatePathFromTransition(
+    const ::Engine::Transform& target) const {
     return ::Game::Scripts::Runtime::Level::CreatePathFromTransition(*_transition, target);
 }
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "engine/core/base/event.h"
-#include "engine/core/math/animation_curve.h"
 #include "engine/core/curve_types.h"
+#include "engine/core/math/animation_curve.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/script_behaviour.h"
@@ -36,15 +36,20 @@ class SectionTransition : public ::Engine::ScriptBehaviour {
                 "Game.Scripts")
 
 public:
-    static constexpr const char* NoConnectedSectionMessage = "SectionTransition: the transition has no connected section";
+    static constexpr const char* NoConnectedSectionMessage =
+        "SectionTransition: the transition has no connected section";
 
     bool Valid() const;
     const ::Engine::Ref<LevelSection>& ConnectedSection() const { return _connectedSection; }
     const ::Engine::AnimationCurve& SpeedOverPath() const { return _speedOverPath; }
     ::Engine::Routine Transition(::Engine::Ref<ILevelPlayer> player, bool immediate);
     std::shared_ptr<TransitionPath> CreatePathFromTransition(const ::Engine::Transform& target) const;
-    void OverrideConnectedSection(::Engine::Ref<LevelSection> section) { _connectedSection = std::move(section); }
-    void OverrideTransition(std::shared_ptr<TransitionImplBase> transition) { _transition = std::move(transition); }
+    void OverrideConnectedSection(::Engine::Ref<LevelSection> section) {
+        _connectedSection = std::move(section);
+    }
+    void OverrideTransition(std::shared_ptr<TransitionImplBase> transition) {
+        _transition = std::move(transition);
+    }
     ::Engine::Bounds Bounds() const;
     const std::shared_ptr<TransitionImplBase>& Generator() const { return _transition; }
 

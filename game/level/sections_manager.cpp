@@ -22,10 +22,10 @@
 
 namespace Game::Scripts::Runtime::Level {
 
-using ::Engine::Component;
-using ::Engine::Ref;
 using Characters::DamagableCharacter;
 using Characters::DamageResult;
+using ::Engine::Component;
+using ::Engine::Ref;
 
 void SectionsManager::Describe(::Engine::TypeBuilder<SectionsManager>& t) {
     t.ExecutionOrder(100);  // after the sections have gathered their actors
@@ -52,22 +52,35 @@ struct ManagerStatics {
         nextTransitionImmediate = false;
     }
 };
-ManagerStatics& Statics() { return ::Engine::Statics::Instance<ManagerStatics>(); }
+ManagerStatics& Statics() {
+    return ::Engine::Statics::Instance<ManagerStatics>();
+}
 
 template <class T>
 SectionProgressTracker::Actors AsComponents(const std::vector<Ref<T>>& list) {
     SectionProgressTracker::Actors out;
     for (const Ref<T>& a : list)
-        if (a && std::find(out.begin(), out.end(), Ref<Component>(a)) == out.end()) out.push_back(Ref<Component>(a));
+        if (a && std::find(out.begin(), out.end(), Ref<Component>(a)) == out.end())
+            out.push_back(Ref<Component>(a));
     return out;
 }
 }  // namespace
 
-::Engine::Event<>& SectionsManager::LevelFailed() { return Statics().levelFailed; }
-::Engine::Event<>& SectionsManager::OnlyHostagesLeft() { return Statics().onlyHostagesLeft; }
-::Engine::Event<>& SectionsManager::TransitionEnded() { return Statics().transitionEnded; }
-::Engine::Bounds& SectionsManager::CurrentSectionEnemiesBounds() { return Statics().enemiesBounds; }
-bool& SectionsManager::NextTransitionImmediate() { return Statics().nextTransitionImmediate; }
+::Engine::Event<>& SectionsManager::LevelFailed() {
+    return Statics().levelFailed;
+}
+::Engine::Event<>& SectionsManager::OnlyHostagesLeft() {
+    return Statics().onlyHostagesLeft;
+}
+::Engine::Event<>& SectionsManager::TransitionEnded() {
+    return Statics().transitionEnded;
+}
+::Engine::Bounds& SectionsManager::CurrentSectionEnemiesBounds() {
+    return Statics().enemiesBounds;
+}
+bool& SectionsManager::NextTransitionImmediate() {
+    return Statics().nextTransitionImmediate;
+}
 
 // --- tracker ---
 
@@ -107,8 +120,12 @@ bool SectionProgressTracker::OnCompleted(const Ref<Component>& actor) {
 std::vector<Ref<LevelSection>> SectionsManager::SortSections(const Ref<LevelSection>& first,
                                                              const std::vector<Ref<LevelSection>>& all) {
     std::vector<Ref<LevelSection>> out;
-    auto yielded = [&](const Ref<LevelSection>& s) { return std::find(out.begin(), out.end(), s) != out.end(); };
-    auto collected = [&](const Ref<LevelSection>& s) { return std::find(all.begin(), all.end(), s) != all.end(); };
+    auto yielded = [&](const Ref<LevelSection>& s) {
+        return std::find(out.begin(), out.end(), s) != out.end();
+    };
+    auto collected = [&](const Ref<LevelSection>& s) {
+        return std::find(all.begin(), all.end(), s) != all.end();
+    };
     out.push_back(first);
     Ref<LevelSection> current = first;
     std::size_t guard = 0;
@@ -124,7 +141,9 @@ std::vector<Ref<LevelSection>> SectionsManager::SortSections(const Ref<LevelSect
     return out;
 }
 
-Ref<Integrations::AdsManager> SectionsManager::Ads() const { return _adsManager; }
+Ref<Integrations::AdsManager> SectionsManager::Ads() const {
+    return _adsManager;
+}
 
 void SectionsManager::Awake() {
     (void)Integrations::IntegrationManager::ServiceLocator().TryGet(_adsManager);
@@ -134,28 +153,33 @@ void SectionsManager::Awake() {
     for (const Ref<LevelSection>& s : ::Engine::Object::FindObjectsOfType<LevelSection>())
         if (s && s->gameObject()->activeInHierarchy()) collected.push_back(s);
     _player = LevelPlayer::Instance();
-    auto start = std::find_if(collected.begin(), collected.end(), [](const Ref<LevelSection>& s) { return s->StartSection(); });
+    auto start = std::find_if(collected.begin(), collected.end(),
+                              [](const Ref<LevelSection>& s) { return s->StartSection(); });
     if (start == collected.end()) throw ::Engine::InvalidOperationException(NoStartSectionMessage);
     _firstSection = *start;
     _sections = SortSections(_firstSection, collected);
 
     std::vector<Ref<Enemy>> enemies;
-    for (const Ref<LevelSection>& s : _sections) enemies.insert(enemies.end(), s->Enemies().begin(), s->Enemies().end());
+    for (const Ref<LevelSection>& s : _sections)
+        enemies.insert(enemies.end(), s->Enemies().begin(), s->Enemies().end());
     _progressTrackers[ActorKind::Enemy] = std::make_unique<SectionProgressTracker>(AsComponents(enemies));
 
     OnUseHostageChanged(false, _isHostageInProgress.Value());
     if (_isHostageInProgress.InPropertyMode()) {
-        auto token = _isHostageInProgress.ValueChanged().Add([this](const bool& o, const bool& n) { OnUseHostageChanged(o, n); });
+        auto token = _isHostageInProgress.ValueChanged().Add(
+            [this](const bool& o, const bool& n) { OnUseHostageChanged(o, n); });
         _unsubscribe.push_back([this, token] { _isHostageInProgress.ValueChanged().Remove(token); });
     }
     if (_gameEvents.Model()) {
         auto token = _gameEvents.LevelStarted().Invoked().Add([this] { OnLevelStarted(); });
         _unsubscribe.push_back([this, token] { _gameEvents.LevelStarted().Invoked().Remove(token); });
     }
-    if (_player && _player->PlayerTransform()) _firstSection->SetTransformToStartPoint(*_player->PlayerTransform());
+    if (_player && _player->PlayerTransform())
+        _firstSection->SetTransformToStartPoint(*_player->PlayerTransform());
 
     auto a = LevelSection::sSectionActivated().Add([this](LevelSection& s) { OnSectionActivated(s); });
-    auto d = DamagableCharacter::sDied().Add([this](DamagableCharacter& c, const DamageResult&) { OnCharacterDied(c); });
+    auto d = DamagableCharacter::sDied().Add(
+        [this](DamagableCharacter& c, const DamageResult&) { OnCharacterDied(c); });
     auto h = Hostage::sSaved().Add([this](Hostage& x) { OnHostageSaved(x); });
     auto pd = LevelPlayer::sDied().Add([this] { OnPlayerDied(); });
     auto pr = LevelPlayer::sReviveRejected().Add([this] { OnReviveRejected(); });
@@ -197,7 +221,8 @@ void SectionsManager::OnUseHostageChanged(bool, bool newValue) {
         return;
     }
     std::vector<Ref<Hostage>> hostages;
-    for (const Ref<LevelSection>& s : _sections) hostages.insert(hostages.end(), s->Hostages().begin(), s->Hostages().end());
+    for (const Ref<LevelSection>& s : _sections)
+        hostages.insert(hostages.end(), s->Hostages().begin(), s->Hostages().end());
     _progressTrackers[ActorKind::Hostage] = std::make_unique<SectionProgressTracker>(AsComponents(hostages));
 }
 
@@ -244,7 +269,8 @@ void SectionsManager::TryClearSelection() {
     if (_isHostageInProgress.Value() && !_onlyHostagesLeftRaised) {
         bool onlyHostages = true;
         for (auto& [kind, tracker] : _progressTrackers)
-            if (kind != ActorKind::Hostage && !tracker->CurrentSelectionProgressActors.empty()) onlyHostages = false;
+            if (kind != ActorKind::Hostage && !tracker->CurrentSelectionProgressActors.empty())
+                onlyHostages = false;
         if (onlyHostages) {
             _onlyHostagesLeftRaised = true;
             OnlyHostagesLeft().Raise();
@@ -261,7 +287,8 @@ void SectionsManager::UpdateLevelProgress() {
         current += tracker->CurrentProgressCount;
         all += tracker->AllProgressCount;
     }
-    _levelUIProgress.set_Value(all == 0 ? 0.0f : std::clamp(static_cast<float>(current) / static_cast<float>(all), 0.0f, 1.0f));
+    _levelUIProgress.set_Value(
+        all == 0 ? 0.0f : std::clamp(static_cast<float>(current) / static_cast<float>(all), 0.0f, 1.0f));
 }
 
 void SectionsManager::OnSectionCleared() {
@@ -284,7 +311,8 @@ void SectionsManager::OnSectionCleared() {
     if (!NextTransitionImmediate()) {
         co_await ::Engine::WaitForSeconds{delay};
         Ref<Integrations::AdsManager> ads = Ads();
-        if (last && ads && ads->IsLocalPassInterstitial(EndOfLevelPlacement) && ads->IsInterstitialAvailable(EndOfLevelPlacement)) {
+        if (last && ads && ads->IsLocalPassInterstitial(EndOfLevelPlacement) &&
+            ads->IsInterstitialAvailable(EndOfLevelPlacement)) {
             const bool here = _winInterType.Value() == 0;
             if (here) ads->TryToShowInterstitial(EndOfLevelPlacement);
             co_await ::Engine::WaitForEndOfFrame{};
@@ -336,8 +364,10 @@ void SectionsManager::FixedUpdate() {
         auto enemy = ::Engine::RefCast<Enemy>(actor);
         Ref<Characters::ActiveRagdoll> ragdoll = enemy ? enemy->Ragdoll() : Ref<Characters::ActiveRagdoll>();
         if (!ragdoll || !ragdoll->PhysicsRig()) continue;
-        if (first) box = ragdoll->PhysicsRig()->Bounds();
-        else box.Encapsulate(ragdoll->PhysicsRig()->Bounds());
+        if (first)
+            box = ragdoll->PhysicsRig()->Bounds();
+        else
+            box.Encapsulate(ragdoll->PhysicsRig()->Bounds());
         first = false;
     }
     CurrentSectionEnemiesBounds() = box;

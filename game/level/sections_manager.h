@@ -61,12 +61,14 @@ private:
 enum class ActorKind { Enemy, Hostage };
 
 class SectionsManager : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(SectionsManager, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.SectionsManager", "Game.Scripts")
+    ENGINE_TYPE(SectionsManager, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.SectionsManager",
+                "Game.Scripts")
 
 public:
     static constexpr const char* EndOfLevelPlacement = "level_end";
     static constexpr const char* LevelFailPlacement = "level_fail";
-    static constexpr const char* NoNextSectionMessage = "SectionsManager: the cleared section leads to no section";
+    static constexpr const char* NoNextSectionMessage =
+        "SectionsManager: the cleared section leads to no section";
     static constexpr const char* NoStartSectionMessage = "Sequence contains no matching element";
 
     static ::Engine::Event<>& LevelFailed();
@@ -81,8 +83,8 @@ public:
 
     const ::Engine::Ref<LevelSection>& FirstSection() const { return _firstSection; }
     const std::vector<::Engine::Ref<LevelSection>>& Sections() const { return _sections; }
-    static std::vector<::Engine::Ref<LevelSection>> SortSections(const ::Engine::Ref<LevelSection>& first,
-                                                                 const std::vector<::Engine::Ref<LevelSection>>& all);
+    static std::vector<::Engine::Ref<LevelSection>> SortSections(
+        const ::Engine::Ref<LevelSection>& first, const std::vector<::Engine::Ref<LevelSection>>& all);
     const SectionProgressTracker* Tracker(ActorKind kind) const;
     bool LevelStarted() const { return _levelStarted; }
     bool LevelCompleted() const { return _levelCompleted; }
@@ -90,10 +92,16 @@ public:
     // The revive kill: every enemy of the active section dies (none without an active section).
     void KillActiveSectionEnemies();
 
-    void set_GameEvents(::Tarnwick::MVVM::Runtime::GameEventsInterface value) { _gameEvents = std::move(value); }
-    void set_IsHostageInProgress(::Tarnwick::MVVM::Runtime::ValueProvider<bool> v) { _isHostageInProgress = std::move(v); }
+    void set_GameEvents(::Tarnwick::MVVM::Runtime::GameEventsInterface value) {
+        _gameEvents = std::move(value);
+    }
+    void set_IsHostageInProgress(::Tarnwick::MVVM::Runtime::ValueProvider<bool> v) {
+        _isHostageInProgress = std::move(v);
+    }
     void set_LevelKills(::Tarnwick::MVVM::Runtime::ValueProvider<int> v) { _levelKills = std::move(v); }
-    void set_LevelUIProgress(::Tarnwick::MVVM::Runtime::ValueProvider<float> v) { _levelUIProgress = std::move(v); }
+    void set_LevelUIProgress(::Tarnwick::MVVM::Runtime::ValueProvider<float> v) {
+        _levelUIProgress = std::move(v);
+    }
     void set_WinInterType(::Tarnwick::MVVM::Runtime::ValueProvider<int> v) { _winInterType = std::move(v); }
     void set_FinishBehaviour(::Engine::Ref<FinishBehaviour> v) { _finishBehaviour = std::move(v); }
     void set_FinishDelay(float v) { _finishDelay = v; }

@@ -52,7 +52,8 @@ TEST_F(SectionsManagerTest, ASectionClearsWhenItsEnemiesDieAndTheNextStartsAfter
     Seconds(3.0f);
     EXPECT_THAT(player->log, ElementsAre("started", "event 1", "event 2", "event 3", "ended"));
     EXPECT_TRUE(second->Active());
-    EXPECT_NEAR(Vector3::Distance(player->transform()->position(), second->PlayerStandPoint()->position()), 0.0f, 0.05f);
+    EXPECT_NEAR(Vector3::Distance(player->transform()->position(), second->PlayerStandPoint()->position()),
+                0.0f, 0.05f);
     EXPECT_THAT(journal, ElementsAre("TransitionEnded"));
     // B's only enemy died before B was selected: it is still selected and can never die again, so B
     // never clears.

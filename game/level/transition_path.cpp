@@ -18,13 +18,15 @@ void TwoPointTransition::Describe(::Engine::TypeBuilder<TwoPointTransition>& t) 
     t.Field("_pathSegments", &TwoPointTransition::_pathSegments).SerializeField();
 }
 
-TimeEventDefinition::TimeEventDefinition(const PositionEventDefinition& e, const ::Engine::BezierSpline& spline)
+TimeEventDefinition::TimeEventDefinition(const PositionEventDefinition& e,
+                                         const ::Engine::BezierSpline& spline)
     : Type(e.Type) {
     Vector3 nearest;
     (void)spline.GetNearestPoint(e.WorldPosition, nearest, TimeAtPath, 4, 1);
 }
 
-TransitionPath::TransitionPath(::Engine::BezierSpline spline, const std::vector<PositionEventDefinition>& events)
+TransitionPath::TransitionPath(::Engine::BezierSpline spline,
+                               const std::vector<PositionEventDefinition>& events)
     : _path(std::move(spline)) {
     _events.reserve(events.size());
     for (const PositionEventDefinition& e : events) _events.emplace_back(e, _path);
@@ -52,7 +54,8 @@ bool TransitionPath::TryGetEvent(TransitionEventType type, TimeEventDefinition& 
 Vector3 TwoPointTransition::GetPositionBetweenTwoPoints(float t) const {
     if (!Valid()) return Vector3::zero();
     const Vector3 a = _startPoint->position(), b = _endPoint->position();
-    const Vector3 c((a.x + b.x) / 2, (a.y + b.y) / 2 + Vector3::Distance(a, b) * _parabolaHeightMult, (a.z + b.z) / 2);
+    const Vector3 c((a.x + b.x) / 2, (a.y + b.y) / 2 + Vector3::Distance(a, b) * _parabolaHeightMult,
+                    (a.z + b.z) / 2);
     const Vector3 ac = Vector3::LerpUnclamped(a, c, t), cb = Vector3::LerpUnclamped(c, b, t);
     return Vector3::LerpUnclamped(ac, cb, t);
 }
@@ -80,7 +83,8 @@ void TwoPointTransition::FillPathData(const ::Engine::Transform& target, std::ve
     }
     const Vector3 sideRaw = Vector3::Cross(target.up(), d);
     const Vector3 side = sideRaw.magnitude() > 1e-5f ? sideRaw.normalized() : Vector3::zero();
-    points.push_back({p + (s - p) * 0.5f + side * (Vector3::Distance(p, s) * angle * -0.005f), TangentMode::AutoSmooth});
+    points.push_back(
+        {p + (s - p) * 0.5f + side * (Vector3::Distance(p, s) * angle * -0.005f), TangentMode::AutoSmooth});
     points.push_back({s, TangentMode::Broken});
     float t = 0.0f;
     const int segments = std::max(1, _pathSegments);

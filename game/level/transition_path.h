@@ -49,7 +49,8 @@ private:
 
 // A path generator, held by reference inside its component.
 class TransitionImplBase {
-    ENGINE_RECORD_POLY(TransitionImplBase, void, "Game.Scripts.Runtime.Level.TransitionImplBase", "Game.Scripts")
+    ENGINE_RECORD_POLY(TransitionImplBase, void, "Game.Scripts.Runtime.Level.TransitionImplBase",
+                       "Game.Scripts")
 
 public:
     virtual ~TransitionImplBase() = default;
@@ -69,8 +70,8 @@ protected:
 
 // A jump: from the target to the start point (bent by the target's turn), then a parabola to the end.
 class TwoPointTransition : public TransitionImplBase {
-    ENGINE_RECORD_POLY(TwoPointTransition, TransitionImplBase, "Game.Scripts.Runtime.Level.TwoPointTransition",
-                       "Game.Scripts")
+    ENGINE_RECORD_POLY(TwoPointTransition, TransitionImplBase,
+                       "Game.Scripts.Runtime.Level.TwoPointTransition", "Game.Scripts")
 
 public:
     bool Valid() const override { return _startPoint && _endPoint; }

@@ -23,10 +23,14 @@ struct Points {
     std::vector<Ref<LevelElementTutorialPoint>> unnamed;
     std::map<std::string, Ref<LevelElementTutorialPoint>> byId;
 };
-Points& Registry() { return ::Engine::Statics::Instance<Points>(); }
+Points& Registry() {
+    return ::Engine::Statics::Instance<Points>();
+}
 }  // namespace
 
-const std::vector<Ref<LevelElementTutorialPoint>>& LevelElementTutorialPoint::CurrentPoints() { return Registry().unnamed; }
+const std::vector<Ref<LevelElementTutorialPoint>>& LevelElementTutorialPoint::CurrentPoints() {
+    return Registry().unnamed;
+}
 const std::map<std::string, Ref<LevelElementTutorialPoint>>& LevelElementTutorialPoint::CurrentPointsByID() {
     return Registry().byId;
 }
@@ -40,7 +44,8 @@ void LevelElementTutorialPoint::OnEnable() {
     }
     auto [it, added] = Registry().byId.emplace(*_soreByID, self);
     if (!added && it->second != self)
-        ::Engine::Debug::LogError("LevelElementTutorialPoint: the identifier '" + *_soreByID + "' is already used by " +
+        ::Engine::Debug::LogError("LevelElementTutorialPoint: the identifier '" + *_soreByID +
+                                  "' is already used by " +
                                   (it->second ? it->second->name() : std::string("a destroyed point")));
 }
 
@@ -83,6 +88,8 @@ void WorldTargetTutorial::Deactivate() {
     if (_canvas) _canvas->SetActive(false);
 }
 
-bool WorldTargetTutorial::Shown() const { return _canvas && _canvas->activeSelf(); }
+bool WorldTargetTutorial::Shown() const {
+    return _canvas && _canvas->activeSelf();
+}
 
 }  // namespace Game::Scripts::Runtime::Level

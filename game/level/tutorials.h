@@ -7,8 +7,8 @@
 //   current level is past its last level.
 #include <map>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/core/script_behaviour.h"
@@ -37,8 +37,8 @@ private:
 };
 
 class WorldTargetTutorial : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(WorldTargetTutorial, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Tutorial.WorldTargetTutorial",
-                "Game.Scripts")
+    ENGINE_TYPE(WorldTargetTutorial, ::Engine::ScriptBehaviour,
+                "Game.Scripts.Runtime.Tutorial.WorldTargetTutorial", "Game.Scripts")
 
 public:
     void Awake() override;

@@ -1,6 +1,6 @@
 #pragma once
-// Typed accessor of the BonusCarouselModel model (content/models/BonusCarouselModel): one reference per member, bound by the
-// member hash of the member's GUID.
+// Typed accessor of the BonusCarouselModel model (content/models/BonusCarouselModel): one reference per
+// member, bound by the member hash of the member's GUID.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,7 +14,8 @@
 namespace Tarnwick::MVVM::Runtime {
 
 class BonusCarouselInterface : public DataModelInterface {
-    ENGINE_RECORD_POLY(BonusCarouselInterface, DataModelInterface, "Tarnwick.MVVM.Runtime.BonusCarouselInterface", "Game.Scripts")
+    ENGINE_RECORD_POLY(BonusCarouselInterface, DataModelInterface,
+                       "Tarnwick.MVVM.Runtime.BonusCarouselInterface", "Game.Scripts")
 
 public:
     // Member ids: the member hashes of the members' GUIDs.

@@ -1,6 +1,6 @@
 #pragma once
-// Typed accessor of the BuildingModel model (content/models/BuildingModel): one reference per member, bound by the
-// member hash of the member's GUID.
+// Typed accessor of the BuildingModel model (content/models/BuildingModel): one reference per member, bound
+// by the member hash of the member's GUID.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,7 +14,8 @@
 namespace Tarnwick::MVVM::Runtime {
 
 class BuildingModelInterface : public DataModelInterface {
-    ENGINE_RECORD_POLY(BuildingModelInterface, DataModelInterface, "Tarnwick.MVVM.Runtime.BuildingModelInterface", "Game.Scripts")
+    ENGINE_RECORD_POLY(BuildingModelInterface, DataModelInterface,
+                       "Tarnwick.MVVM.Runtime.BuildingModelInterface", "Game.Scripts")
 
 public:
     // Member ids: the member hashes of the members' GUIDs.

@@ -1,6 +1,6 @@
 #pragma once
-// Typed accessor of the BuildingPiggyBankModel model (content/models/BuildingPiggyBankModel): one reference per member, bound by the
-// member hash of the member's GUID.
+// Typed accessor of the BuildingPiggyBankModel model (content/models/BuildingPiggyBankModel): one reference
+// per member, bound by the member hash of the member's GUID.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,7 +14,8 @@
 namespace Tarnwick::MVVM::Runtime {
 
 class BuildingPiggyBankModelInterface : public DataModelInterface {
-    ENGINE_RECORD_POLY(BuildingPiggyBankModelInterface, DataModelInterface, "Tarnwick.MVVM.Runtime.BuildingPiggyBankModelInterface", "Game.Scripts")
+    ENGINE_RECORD_POLY(BuildingPiggyBankModelInterface, DataModelInterface,
+                       "Tarnwick.MVVM.Runtime.BuildingPiggyBankModelInterface", "Game.Scripts")
 
 public:
     // Member ids: the member hashes of the members' GUIDs.

@@ -14,7 +14,8 @@
 namespace Tarnwick::MVVM::Runtime {
 
 class GameEventsInterface : public DataModelInterface {
-    ENGINE_RECORD_POLY(GameEventsInterface, DataModelInterface, "Tarnwick.MVVM.Runtime.GameEventsInterface", "Game.Scripts")
+    ENGINE_RECORD_POLY(GameEventsInterface, DataModelInterface, "Tarnwick.MVVM.Runtime.GameEventsInterface",
+                       "Game.Scripts")
 
 public:
     // Member ids: the member hashes of the members' GUIDs.

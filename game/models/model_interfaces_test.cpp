@@ -14,11 +14,11 @@
 #include "game/models/player_persistent_data_interface.h"
 #include "game/models/rolling_offer_model_interface.h"
 #include "game/models/scene_manager_model_interface.h"
-#include "studio/scene-management/world_graph_manager.h"
 #include "studio/mvvm/event_members.h"
 #include "studio/mvvm/mvvm_messages.h"
 #include "studio/mvvm/mvvm_types.h"
 #include "studio/mvvm/property_members.h"
+#include "studio/scene-management/world_graph_manager.h"
 
 namespace {
 
@@ -36,12 +36,16 @@ protected:
     static Ref<DataModel> Load(const std::string& name) {
         return Engine::RefCast<DataModel>(Engine::AssetDatabase::Load("models/" + name));
     }
-    static std::vector<std::string> Errors() { return Engine::Debug::CapturedMessages(Engine::LogType::Error); }
+    static std::vector<std::string> Errors() {
+        return Engine::Debug::CapturedMessages(Engine::LogType::Error);
+    }
 };
 
 // Every field of the accessor holds the model member whose GUID hashes to the field's id.
 template <class I>
-void ExpectFullyBound(const std::string& model, const std::function<std::vector<std::pair<DataModelMemberReference*, std::int32_t>>(I&)>& fields) {
+void ExpectFullyBound(
+    const std::string& model,
+    const std::function<std::vector<std::pair<DataModelMemberReference*, std::int32_t>>(I&)>& fields) {
     auto m = Engine::RefCast<DataModel>(Engine::AssetDatabase::Load("models/" + model));
     ASSERT_TRUE(m) << model;
     I accessor(m);
@@ -57,46 +61,65 @@ TEST_F(ContentModels, EveryAccessorBindsEveryMemberOfItsModel) {
     using P = PlayerPersistentDataInterface;
     ExpectFullyBound<P>("PlayerPersistentData", [](P& i) {
         return std::vector<std::pair<DataModelMemberReference*, std::int32_t>>{
-            {&i.LevelMoney, P::Ids::LevelMoney}, {&i.AllMoney, P::Ids::AllMoney}, {&i.LevelHammers, P::Ids::LevelHammers},
-            {&i.LevelKeys, P::Ids::LevelKeys}, {&i.AllKeys, P::Ids::AllKeys}, {&i.AllHammers, P::Ids::AllHammers},
-            {&i.SkipRV, P::Ids::SkipRV}, {&i.Gems, P::Ids::Gems}, {&i.VipAvailable, P::Ids::VipAvailable},
+            {&i.LevelMoney, P::Ids::LevelMoney},
+            {&i.AllMoney, P::Ids::AllMoney},
+            {&i.LevelHammers, P::Ids::LevelHammers},
+            {&i.LevelKeys, P::Ids::LevelKeys},
+            {&i.AllKeys, P::Ids::AllKeys},
+            {&i.AllHammers, P::Ids::AllHammers},
+            {&i.SkipRV, P::Ids::SkipRV},
+            {&i.Gems, P::Ids::Gems},
+            {&i.VipAvailable, P::Ids::VipAvailable},
             {&i.VipItemOpenedBefore, P::Ids::VipItemOpenedBefore}};
     });
     using S = SceneManagerModelInterface;
     ExpectFullyBound<S>("SceneManagerModel", [](S& i) {
         return std::vector<std::pair<DataModelMemberReference*, std::int32_t>>{
-            {&i.NextSceneGUID, S::Ids::NextSceneGUID}, {&i.CompletedLevelsCount, S::Ids::CompletedLevelsCount},
-            {&i.CurrentLevelNumber, S::Ids::CurrentLevelNumber}, {&i.BeforeLevelLoaded, S::Ids::BeforeLevelLoaded},
-            {&i.AfterLevelLoaded, S::Ids::AfterLevelLoaded}, {&i.BeforeLevelCompletion, S::Ids::BeforeLevelCompletion},
+            {&i.NextSceneGUID, S::Ids::NextSceneGUID},
+            {&i.CompletedLevelsCount, S::Ids::CompletedLevelsCount},
+            {&i.CurrentLevelNumber, S::Ids::CurrentLevelNumber},
+            {&i.BeforeLevelLoaded, S::Ids::BeforeLevelLoaded},
+            {&i.AfterLevelLoaded, S::Ids::AfterLevelLoaded},
+            {&i.BeforeLevelCompletion, S::Ids::BeforeLevelCompletion},
             {&i.AfterLevelCompletion, S::Ids::AfterLevelCompletion}};
     });
     using B = BonusCarouselInterface;
     ExpectFullyBound<B>("BonusCarouselModel", [](B& i) {
         return std::vector<std::pair<DataModelMemberReference*, std::int32_t>>{
-            {&i.StartFromLevel, B::Ids::StartFromLevel}, {&i.ClaimNumber, B::Ids::ClaimNumber},
-            {&i.CorrectionValue, B::Ids::CorrectionValue}, {&i.CorrectionMultiplierNumber, B::Ids::CorrectionMultiplierNumber},
-            {&i.BonusCarouselAvailable, B::Ids::BonusCarouselAvailable}, {&i.JData, B::Ids::JData},
-            {&i.ClearedRewards, B::Ids::ClearedRewards}, {&i.RewardAvailable, B::Ids::RewardAvailable}};
+            {&i.StartFromLevel, B::Ids::StartFromLevel},
+            {&i.ClaimNumber, B::Ids::ClaimNumber},
+            {&i.CorrectionValue, B::Ids::CorrectionValue},
+            {&i.CorrectionMultiplierNumber, B::Ids::CorrectionMultiplierNumber},
+            {&i.BonusCarouselAvailable, B::Ids::BonusCarouselAvailable},
+            {&i.JData, B::Ids::JData},
+            {&i.ClearedRewards, B::Ids::ClearedRewards},
+            {&i.RewardAvailable, B::Ids::RewardAvailable}};
     });
     using PB = BuildingPiggyBankModelInterface;
     ExpectFullyBound<PB>("BuildingPiggyBankModel", [](PB& i) {
         return std::vector<std::pair<DataModelMemberReference*, std::int32_t>>{
-            {&i.Capacity, PB::Ids::Capacity}, {&i.CollectedCurrency, PB::Ids::CollectedCurrency}, {&i.Fill, PB::Ids::Fill},
+            {&i.Capacity, PB::Ids::Capacity},
+            {&i.CollectedCurrency, PB::Ids::CollectedCurrency},
+            {&i.Fill, PB::Ids::Fill},
             {&i.SelectionCapacityReward, PB::Ids::SelectionCapacityReward},
             {&i.ClaimCollectedCurrencies, PB::Ids::ClaimCollectedCurrencies}};
     });
     using R = RollingOfferModelInterface;
     ExpectFullyBound<R>("RollingOfferModel", [](R& i) {
         return std::vector<std::pair<DataModelMemberReference*, std::int32_t>>{
-            {&i.ClaimNumber, R::Ids::ClaimNumber}, {&i.CorrectionMultiplierNumber, R::Ids::CorrectionMultiplierNumber},
-            {&i.CorrectionValue, R::Ids::CorrectionValue}, {&i.JData, R::Ids::JData},
-            {&i.OpenRollingOffer, R::Ids::OpenRollingOffer}, {&i.RollingOfferAvailable, R::Ids::RollingOfferAvailable},
-            {&i.RollingOfferEmpty, R::Ids::RollingOfferEmpty}, {&i.IsMenuOpened, R::Ids::IsMenuOpened}};
+            {&i.ClaimNumber, R::Ids::ClaimNumber},
+            {&i.CorrectionMultiplierNumber, R::Ids::CorrectionMultiplierNumber},
+            {&i.CorrectionValue, R::Ids::CorrectionValue},
+            {&i.JData, R::Ids::JData},
+            {&i.OpenRollingOffer, R::Ids::OpenRollingOffer},
+            {&i.RollingOfferAvailable, R::Ids::RollingOfferAvailable},
+            {&i.RollingOfferEmpty, R::Ids::RollingOfferEmpty},
+            {&i.IsMenuOpened, R::Ids::IsMenuOpened}};
     });
     BuildingModelInterface building(Load("BuildingModel"));
     for (DataModelMemberReference* r : std::initializer_list<DataModelMemberReference*>{
-             &building.AvailableBuildCount, &building.BuildingAttractionPoint, &building.BuildingLocalizedName,
-             &building.OnNewLocationUnlocked, &building.EntryPrice})
+             &building.AvailableBuildCount, &building.BuildingAttractionPoint,
+             &building.BuildingLocalizedName, &building.OnNewLocationUnlocked, &building.EntryPrice})
         EXPECT_TRUE(r->HasReference());
     EXPECT_TRUE(Errors().empty());
 }
@@ -114,7 +137,9 @@ TEST_F(ContentModels, PlayerValuesAreReadAndWrittenThroughTheModel) {
     EXPECT_EQ(other.AllMoney.Value(), 250);
     // The saved state carries the change under the member's GUID, and restores it.
     auto state = model->GetState();
-    auto it = std::find_if(state.begin(), state.end(), [&](const MemberSave& s) { return s.guid == player.AllMoney.Reference()->GUID(); });
+    auto it = std::find_if(state.begin(), state.end(), [&](const MemberSave& s) {
+        return s.guid == player.AllMoney.Reference()->GUID();
+    });
     ASSERT_NE(it, state.end());
     EXPECT_EQ(it->data.Get<int>(), 250);
     model->SetDefaultState();
@@ -135,9 +160,9 @@ TEST_F(ContentModels, UnsetModelGivesEmptyReferencesAndMissingMemberIsLogged) {
     for (const auto& m : *Load("GameEvents"))
         if (m->GUIDHash() != GameEventsInterface::Ids::playerDied) partial->AddMember(m);
     GameEventsInterface events(partial);
-    EXPECT_EQ(Errors(), std::vector<std::string>{Engine::Format(Messages::CantRestoreReference, "DataModelInterface",
-                                                                GameEventsInterface::Ids::playerDied,
-                                                                Engine::TypeOf<Event<>>()->FullName())});
+    EXPECT_EQ(Errors(), std::vector<std::string>{Engine::Format(
+                            Messages::CantRestoreReference, "DataModelInterface",
+                            GameEventsInterface::Ids::playerDied, Engine::TypeOf<Event<>>()->FullName())});
     int started = 0;
     events.LevelStarted().Invoked().Add([&] { ++started; });
     events.InvokeLevelStart();
@@ -147,8 +172,9 @@ TEST_F(ContentModels, UnsetModelGivesEmptyReferencesAndMissingMemberIsLogged) {
 
 TEST_F(ContentModels, AccessorReadFromContentArrivesBound) {
     Engine::ValueReader reader("test");
-    Engine::Boxed box = reader.Read(Engine::ContentJson::parse(R"({"_model": {"asset": "models/SceneManagerModel"}})"),
-                                    Engine::TypeOf<SceneManagerModelInterface>());
+    Engine::Boxed box =
+        reader.Read(Engine::ContentJson::parse(R"({"_model": {"asset": "models/SceneManagerModel"}})"),
+                    Engine::TypeOf<SceneManagerModelInterface>());
     auto scene = box.Get<SceneManagerModelInterface>();
     ASSERT_TRUE(scene.CompletedLevelsCount.HasReference());
     scene.CompletedLevelsCount.set_Value(3);
@@ -178,7 +204,8 @@ TEST_F(ContentModels, SceneManagerEventsMirrorTheWorldGraphLevelWorkflowWhileBou
     scene.BindEvents();
     scene.BindEvents();  // once only
     RaiseLevelWorkflow();
-    EXPECT_EQ(raised, (std::vector<std::string>{"beforeLoad", "afterLoad", "beforeCompletion", "afterCompletion"}));
+    EXPECT_EQ(raised,
+              (std::vector<std::string>{"beforeLoad", "afterLoad", "beforeCompletion", "afterCompletion"}));
     scene.UnbindEvents();
     RaiseLevelWorkflow();
     EXPECT_EQ(raised.size(), 4u);

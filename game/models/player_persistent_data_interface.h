@@ -1,6 +1,6 @@
 #pragma once
-// Typed accessor of the PlayerPersistentData model (content/models/PlayerPersistentData): one reference per member, bound by the
-// member hash of the member's GUID.
+// Typed accessor of the PlayerPersistentData model (content/models/PlayerPersistentData): one reference per
+// member, bound by the member hash of the member's GUID.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,7 +14,8 @@
 namespace Tarnwick::MVVM::Runtime {
 
 class PlayerPersistentDataInterface : public DataModelInterface {
-    ENGINE_RECORD_POLY(PlayerPersistentDataInterface, DataModelInterface, "Tarnwick.MVVM.Runtime.PlayerPersistentDataInterface", "Game.Scripts")
+    ENGINE_RECORD_POLY(PlayerPersistentDataInterface, DataModelInterface,
+                       "Tarnwick.MVVM.Runtime.PlayerPersistentDataInterface", "Game.Scripts")
 
 public:
     // Member ids: the member hashes of the members' GUIDs.

@@ -1,6 +1,6 @@
 #pragma once
-// Typed accessor of the RollingOfferModel model (content/models/RollingOfferModel): one reference per member, bound by the
-// member hash of the member's GUID.
+// Typed accessor of the RollingOfferModel model (content/models/RollingOfferModel): one reference per member,
+// bound by the member hash of the member's GUID.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,7 +14,8 @@
 namespace Tarnwick::MVVM::Runtime {
 
 class RollingOfferModelInterface : public DataModelInterface {
-    ENGINE_RECORD_POLY(RollingOfferModelInterface, DataModelInterface, "Tarnwick.MVVM.Runtime.RollingOfferModelInterface", "Game.Scripts")
+    ENGINE_RECORD_POLY(RollingOfferModelInterface, DataModelInterface,
+                       "Tarnwick.MVVM.Runtime.RollingOfferModelInterface", "Game.Scripts")
 
 public:
     // Member ids: the member hashes of the members' GUIDs.

@@ -21,19 +21,18 @@ void SceneManagerModelInterface::BindEvents() {
     if (_binding.bound) return;
     _binding.bound = true;
     _binding.tokens[0] = WorldGraphManager::Level().BeforeLoad().Add(
-        [this](const ::Engine::Ref<WorldGraphManager>&, const ::Engine::Ref<SceneHandle>&) { BeforeLevelLoaded.Invoke(); });
+        [this](const ::Engine::Ref<WorldGraphManager>&, const ::Engine::Ref<SceneHandle>&) {
+            BeforeLevelLoaded.Invoke();
+        });
     _binding.tokens[1] = WorldGraphManager::Level().AfterLoad().Add(
-        [this](const ::Engine::Ref<WorldGraphManager>&, const ::Engine::Ref<SceneHandle>&, const ::Engine::Scene&) {
-            AfterLevelLoaded.Invoke();
-        });
+        [this](const ::Engine::Ref<WorldGraphManager>&, const ::Engine::Ref<SceneHandle>&,
+               const ::Engine::Scene&) { AfterLevelLoaded.Invoke(); });
     _binding.tokens[2] = WorldGraphManager::BeforeLevelCompletion().Add(
-        [this](const ::Engine::Ref<WorldGraphManager>&, const ::Engine::Ref<SceneHandle>&, const ::Engine::Scene&) {
-            BeforeLevelCompletion.Invoke();
-        });
+        [this](const ::Engine::Ref<WorldGraphManager>&, const ::Engine::Ref<SceneHandle>&,
+               const ::Engine::Scene&) { BeforeLevelCompletion.Invoke(); });
     _binding.tokens[3] = WorldGraphManager::AfterLevelCompletion().Add(
-        [this](const ::Engine::Ref<WorldGraphManager>&, const ::Engine::Ref<SceneHandle>&, const ::Engine::Scene&) {
-            AfterLevelCompletion.Invoke();
-        });
+        [this](const ::Engine::Ref<WorldGraphManager>&, const ::Engine::Ref<SceneHandle>&,
+               const ::Engine::Scene&) { AfterLevelCompletion.Invoke(); });
 }
 
 void SceneManagerModelInterface::UnbindEvents() {

@@ -8,7 +8,6 @@ namespace Game::Scripts::Runtime::Observers {
 
 using ::Tarnwick::SceneManagement::Runtime::WorldGraphManager;
 
-
 void GameObserver::Init(GameObserversManager& observersManager) {
     _observersManager = ::Engine::Ref<GameObserversManager>(&observersManager);
     Init();
@@ -60,8 +59,10 @@ void GameObserversManager::Awake() {
     auto sf = Level::SectionsManager::LevelFailed().Add(failed);
     auto bu = WorldGraphManager::Level().BeforeUnload().Add(
         [this](auto&&...) { ForEach(&GameObserver::OnBeforeLevelUnload); });
-    auto bl = WorldGraphManager::Level().BeforeLoad().Add([this](auto&&...) { ForEach(&GameObserver::OnBeforeLevelLoad); });
-    auto al = WorldGraphManager::Level().AfterLoad().Add([this](auto&&...) { ForEach(&GameObserver::OnAfterLevelLoad); });
+    auto bl = WorldGraphManager::Level().BeforeLoad().Add(
+        [this](auto&&...) { ForEach(&GameObserver::OnBeforeLevelLoad); });
+    auto al = WorldGraphManager::Level().AfterLoad().Add(
+        [this](auto&&...) { ForEach(&GameObserver::OnAfterLevelLoad); });
     auto bc = WorldGraphManager::BeforeLevelCompletion().Add(
         [this](auto&&...) { ForEach(&GameObserver::OnBeforeLevelCompletion); });
     auto ac = WorldGraphManager::AfterLevelCompletion().Add([this](auto&&...) {

@@ -40,8 +40,8 @@ private:
 };
 
 class GameObserversManager : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(GameObserversManager, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Observers.GameObserversManager",
-                "Game.Scripts")
+    ENGINE_TYPE(GameObserversManager, ::Engine::ScriptBehaviour,
+                "Game.Scripts.Runtime.Observers.GameObserversManager", "Game.Scripts")
 
 public:
     static ::Engine::Ref<GameObserversManager> sInstance();

@@ -37,7 +37,8 @@ DamageProcessor::ResolveResult HeadshotDeathProcessor::Resolve(const DamageResul
 }
 
 DamageProcessor::ResolveResult TeamDeathProcessor::Resolve(const DamageResult& r) const {
-    ::Engine::Ref<Characters::Team> team = r.Damage.Dealer ? r.Damage.Dealer->GetTeam() : ::Engine::Ref<Characters::Team>();
+    ::Engine::Ref<Characters::Team> team =
+        r.Damage.Dealer ? r.Damage.Dealer->GetTeam() : ::Engine::Ref<Characters::Team>();
     ResolveResult result(false, Killing(r) && team == _targetTeam, this);
     result.OverridePopupChain = true;
     return result;
@@ -61,7 +62,9 @@ PopupData PopupData::Combine(const std::vector<PopupData>& popups) {
     return result;
 }
 
-std::string PopupData::Text() const { return "+" + std::to_string(Income) + " " + ::Engine::LocalizationTerms::Translate(Term); }
+std::string PopupData::Text() const {
+    return "+" + std::to_string(Income) + " " + ::Engine::LocalizationTerms::Translate(Term);
+}
 
 namespace {
 struct PopupQueue {
@@ -69,8 +72,12 @@ struct PopupQueue {
 };
 }  // namespace
 
-std::deque<PopupData>& IncomeProcessorsUI::Queue() { return ::Engine::Statics::Instance<PopupQueue>().queue; }
-void IncomeProcessorsUI::EnqueuePopup(const PopupData& popup) { Queue().push_back(popup); }
+std::deque<PopupData>& IncomeProcessorsUI::Queue() {
+    return ::Engine::Statics::Instance<PopupQueue>().queue;
+}
+void IncomeProcessorsUI::EnqueuePopup(const PopupData& popup) {
+    Queue().push_back(popup);
+}
 
 void IncomeProcessorsObserver::Describe(::Engine::TypeBuilder<IncomeProcessorsObserver>& t) {
     t.Field("_levelMoney", &IncomeProcessorsObserver::_levelMoney).SerializeField();
@@ -137,7 +144,9 @@ void IncomeProcessorsObserver::ResolveGenericProcessor(const GenericIncomeProces
     IncomeProcessorsUI::EnqueuePopup(PopupData(processor));
 }
 
-void IncomeProcessorsObserver::AddLevelMoney(int amount) { _levelMoney.set_Value(_levelMoney.Value() + amount); }
+void IncomeProcessorsObserver::AddLevelMoney(int amount) {
+    _levelMoney.set_Value(_levelMoney.Value() + amount);
+}
 
 void IncomeProcessorsObserver::OnBeforeLevelLoad() {
     _levelMoney.set_Value(0);
@@ -157,7 +166,9 @@ void KeysObserver::Describe(::Engine::TypeBuilder<KeysObserver>& t) {
     t.Field("_allKeys", &KeysObserver::_allKeys).SerializeField();
 }
 
-void KeysObserver::OnBeforeLevelLoad() { _levelKeys.set_Value(0); }
+void KeysObserver::OnBeforeLevelLoad() {
+    _levelKeys.set_Value(0);
+}
 
 void KeysObserver::OnBeforeLevelCompletion() {
     _allKeys.set_Value(_allKeys.Value() + _levelKeys.Value());
@@ -167,8 +178,8 @@ void KeysObserver::OnBeforeLevelCompletion() {
 
 void RegisterObserverTypes() {
     ::Engine::RegisterTypesOf<GameObserver, GameObserversManager, GenericIncomeProcessor, DamageProcessor,
-                              RegularDeathProcessor, HeadshotDeathProcessor, TeamDeathProcessor, HostageProcessor,
-                              IncomeProcessorsObserver, KeysObserver>();
+                              RegularDeathProcessor, HeadshotDeathProcessor, TeamDeathProcessor,
+                              HostageProcessor, IncomeProcessorsObserver, KeysObserver>();
 }
 
 }  // namespace Game::Scripts::Runtime::Observers

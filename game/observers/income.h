@@ -47,8 +47,8 @@ protected:
 };
 
 class DamageProcessor : public GenericIncomeProcessor {
-    ENGINE_RECORD_POLY(DamageProcessor, GenericIncomeProcessor, "Game.Scripts.Runtime.Observers.DamageProcessor",
-                       "Game.Scripts")
+    ENGINE_RECORD_POLY(DamageProcessor, GenericIncomeProcessor,
+                       "Game.Scripts.Runtime.Observers.DamageProcessor", "Game.Scripts")
 
 public:
     struct ResolveResult {
@@ -69,8 +69,8 @@ protected:
 };
 
 class RegularDeathProcessor : public DamageProcessor {
-    ENGINE_RECORD_POLY(RegularDeathProcessor, DamageProcessor, "Game.Scripts.Runtime.Observers.RegularDeathProcessor",
-                       "Game.Scripts")
+    ENGINE_RECORD_POLY(RegularDeathProcessor, DamageProcessor,
+                       "Game.Scripts.Runtime.Observers.RegularDeathProcessor", "Game.Scripts")
 public:
     ResolveResult Resolve(const Characters::DamageResult& result) const override;
 };
@@ -83,8 +83,8 @@ public:
 };
 
 class TeamDeathProcessor : public DamageProcessor {
-    ENGINE_RECORD_POLY(TeamDeathProcessor, DamageProcessor, "Game.Scripts.Runtime.Observers.TeamDeathProcessor",
-                       "Game.Scripts")
+    ENGINE_RECORD_POLY(TeamDeathProcessor, DamageProcessor,
+                       "Game.Scripts.Runtime.Observers.TeamDeathProcessor", "Game.Scripts")
 public:
     ResolveResult Resolve(const Characters::DamageResult& result) const override;
     void set_TargetTeam(::Engine::Ref<Characters::Team> v) { _targetTeam = std::move(v); }
@@ -94,8 +94,8 @@ private:
 };
 
 class HostageProcessor : public GenericIncomeProcessor {
-    ENGINE_RECORD_POLY(HostageProcessor, GenericIncomeProcessor, "Game.Scripts.Runtime.Observers.HostageProcessor",
-                       "Game.Scripts")
+    ENGINE_RECORD_POLY(HostageProcessor, GenericIncomeProcessor,
+                       "Game.Scripts.Runtime.Observers.HostageProcessor", "Game.Scripts")
 public:
     void Init() override;
     void Destroy() override;
@@ -123,8 +123,8 @@ public:
 };
 
 class IncomeProcessorsObserver : public GameObserver {
-    ENGINE_TYPE(IncomeProcessorsObserver, GameObserver, "Game.Scripts.Runtime.Observers.IncomeProcessorsObserver",
-                "Game.Scripts")
+    ENGINE_TYPE(IncomeProcessorsObserver, GameObserver,
+                "Game.Scripts.Runtime.Observers.IncomeProcessorsObserver", "Game.Scripts")
 
 public:
     void Init() override;
@@ -182,7 +182,8 @@ public:
     void Init() override {}
     void OnBeforeLevelLoad() override;
     void OnBeforeLevelCompletion() override;
-    void set_Keys(::Tarnwick::MVVM::Runtime::ValueProvider<int> level, ::Tarnwick::MVVM::Runtime::ValueProvider<int> all) {
+    void set_Keys(::Tarnwick::MVVM::Runtime::ValueProvider<int> level,
+                  ::Tarnwick::MVVM::Runtime::ValueProvider<int> all) {
         _levelKeys = std::move(level);
         _allKeys = std::move(all);
     }

@@ -29,7 +29,8 @@ using WGM = ::Tarnwick::SceneManagement::Runtime::WorldGraphManager;
 using ::Tarnwick::SceneManagement::Runtime::SceneHandle;
 
 class Recorder : public GameObserver {
-    ENGINE_TYPE_PLAIN(Recorder, GameObserver, "Game.Scripts.Runtime.Observers.Testing.Recorder", "Game.Scripts")
+    ENGINE_TYPE_PLAIN(Recorder, GameObserver, "Game.Scripts.Runtime.Observers.Testing.Recorder",
+                      "Game.Scripts")
 
 public:
     void Init() override { journal->push_back(name() + " Init"); }
@@ -46,13 +47,16 @@ protected:
         const char* source = std::getenv("TW_SOURCE_DIR");
         ::Engine::AssetDatabase::SetContentRoot(std::string(source ? source : ".") + "/content");
         events = ::Tarnwick::MVVM::Runtime::GameEventsInterface(
-            ::Engine::RefCast<::Tarnwick::MVVM::Runtime::DataModel>(::Engine::AssetDatabase::Load("models/GameEvents")));
+            ::Engine::RefCast<::Tarnwick::MVVM::Runtime::DataModel>(
+                ::Engine::AssetDatabase::Load("models/GameEvents")));
         events._saveAll.Invoked().Add([this] { journal.push_back("SaveAll"); });
         root = GameObject::Create("observers");
         root->SetActive(false);
     }
-    Ref<IncomeProcessorsObserver> AddIncome(std::vector<std::shared_ptr<DamageProcessor>> chain, bool collapse) {
-        auto o = GameObject::Create("income", root->transform().Get())->AddComponent<IncomeProcessorsObserver>();
+    Ref<IncomeProcessorsObserver> AddIncome(std::vector<std::shared_ptr<DamageProcessor>> chain,
+                                            bool collapse) {
+        auto o =
+            GameObject::Create("income", root->transform().Get())->AddComponent<IncomeProcessorsObserver>();
         o->set_Money(levelMoney, allMoney);
         o->set_Hammers(levelHammers, hammers, ::Tarnwick::MVVM::Runtime::ValueProvider<bool>(true),
                        ::Tarnwick::MVVM::Runtime::ValueProvider<float>(0.1f));
@@ -80,7 +84,8 @@ protected:
     }
     static std::vector<std::string> Popups() {
         std::vector<std::string> out;
-        for (const PopupData& p : IncomeProcessorsUI::Queue()) out.push_back(p.Term + " " + std::to_string(p.Income));
+        for (const PopupData& p : IncomeProcessorsUI::Queue())
+            out.push_back(p.Term + " " + std::to_string(p.Income));
         return out;
     }
 
@@ -89,7 +94,8 @@ protected:
     std::vector<std::string> journal;
     // Model properties, so the observer's copies and these read one value.
     static Int Shared(int value) {
-        auto member = ::Engine::ConfigAsset::CreateInstance<::Tarnwick::MVVM::Runtime::Members::IntProperty>();
+        auto member =
+            ::Engine::ConfigAsset::CreateInstance<::Tarnwick::MVVM::Runtime::Members::IntProperty>();
         Int provider(std::make_shared<::Tarnwick::MVVM::Runtime::Property<int>>(member));
         provider.set_Value(value);
         return provider;
@@ -98,7 +104,8 @@ protected:
 };
 
 TEST_F(ObserversTest, KillsBecomeIncomePaidOutAndSavedAtCompletion) {
-    auto income = AddIncome({Processor<RegularDeathProcessor>(10, "kill"), Processor<HeadshotDeathProcessor>(25, "head")}, true);
+    auto income = AddIncome(
+        {Processor<RegularDeathProcessor>(10, "kill"), Processor<HeadshotDeathProcessor>(25, "head")}, true);
     auto keys = GameObject::Create("keys", root->transform().Get())->AddComponent<KeysObserver>();
     Int levelKeys = Shared(2), allKeys = Shared(2);
     keys->set_Keys(levelKeys, allKeys);
@@ -126,7 +133,8 @@ TEST_F(ObserversTest, KillsBecomeIncomePaidOutAndSavedAtCompletion) {
 }
 
 TEST_F(ObserversTest, WithoutCollapsingEveryMatchingProcessorShowsItsOwnPopup) {
-    AddIncome({Processor<RegularDeathProcessor>(10, "kill"), Processor<HeadshotDeathProcessor>(25, "head")}, false);
+    AddIncome({Processor<RegularDeathProcessor>(10, "kill"), Processor<HeadshotDeathProcessor>(25, "head")},
+              false);
     Start();
     Hit(true, true);
     EXPECT_EQ(levelMoney.Value(), 35);
@@ -134,7 +142,8 @@ TEST_F(ObserversTest, WithoutCollapsingEveryMatchingProcessorShowsItsOwnPopup) {
 }
 
 TEST_F(ObserversTest, AnOverridingProcessorFirstInTheChainMergesOnlyItself) {
-    AddIncome({Processor<HeadshotDeathProcessor>(25, "head"), Processor<RegularDeathProcessor>(10, "kill")}, true);
+    AddIncome({Processor<HeadshotDeathProcessor>(25, "head"), Processor<RegularDeathProcessor>(10, "kill")},
+              true);
     Start();
     Hit(true, true);
     EXPECT_EQ(levelMoney.Value(), 35);
@@ -155,8 +164,8 @@ TEST_F(ObserversTest, OnlyActiveObserversAreGatheredAndARefusedReviveFailsTwice)
     // What the sections manager raises when the player refuses the revive.
     Level::SectionsManager::LevelFailed().Raise();
     events.InvokeLevelFail();
-    EXPECT_THAT(journal, ElementsAre("a Init", "c Init", "a LateInit", "c LateInit", "a Failed", "c Failed", "SaveAll",
-                                     "a Failed", "c Failed", "SaveAll"));
+    EXPECT_THAT(journal, ElementsAre("a Init", "c Init", "a LateInit", "c LateInit", "a Failed", "c Failed",
+                                     "SaveAll", "a Failed", "c Failed", "SaveAll"));
     journal.clear();
     ::Engine::Object::DestroyImmediate(manager);
     WGM::BeforeLevelCompletion().Raise(Ref<WGM>(), Ref<SceneHandle>(), ::Engine::Scene());

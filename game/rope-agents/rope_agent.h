@@ -45,9 +45,11 @@ public:
     virtual ~IRopeAgent() = default;
     virtual Ropes::ConnectionConfig ConnectionConfig() const = 0;
     // isNewConnection is false when the rope's previous connection had this end on the same object.
-    virtual void RegisterRope(const ::Engine::Ref<Rope>& rope, const std::shared_ptr<RopeConnection>& connection,
-                              const ConnectedPoint& point, bool isNewConnection) = 0;
-    virtual void UnregisterRope(const ::Engine::Ref<Rope>& rope, const std::shared_ptr<RopeConnection>& connection,
+    virtual void RegisterRope(const ::Engine::Ref<Rope>& rope,
+                              const std::shared_ptr<RopeConnection>& connection, const ConnectedPoint& point,
+                              bool isNewConnection) = 0;
+    virtual void UnregisterRope(const ::Engine::Ref<Rope>& rope,
+                                const std::shared_ptr<RopeConnection>& connection,
                                 const ConnectedPoint& point) = 0;
 };
 

@@ -25,7 +25,8 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // An agent kind that cuts, and one derived from it that does not.
 class Saw : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE_PLAIN(Saw, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Ropes.Testing.Saw", "Game.Scripts")
+    ENGINE_TYPE_PLAIN(Saw, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Ropes.Testing.Saw",
+                      "Game.Scripts")
 };
 class SmallSaw : public Saw {
     ENGINE_TYPE_PLAIN(SmallSaw, Saw, "Game.Scripts.Runtime.Ropes.Testing.SmallSaw", "Game.Scripts")

@@ -18,8 +18,9 @@ Ref<Transform> AnchorTransform(const ConnectedPoint& point) {
 }
 }  // namespace
 
-bool GameplayExtensions::TrySpawn(const Ref<StaticRopeMesh>& mesh, const ConnectedPoint& point, Quaternion worldRot,
-                                  Vector3 position, const Ref<Transform>& parent, Ref<StaticRopeMesh>& instance) {
+bool GameplayExtensions::TrySpawn(const Ref<StaticRopeMesh>& mesh, const ConnectedPoint& point,
+                                  Quaternion worldRot, Vector3 position, const Ref<Transform>& parent,
+                                  Ref<StaticRopeMesh>& instance) {
     instance = nullptr;
     if (!mesh || !point.Rope) return false;
     const Ref<RopeSkin> skin = point.Rope->CurrentSkin();
@@ -31,9 +32,10 @@ bool GameplayExtensions::TrySpawn(const Ref<StaticRopeMesh>& mesh, const Connect
     return true;
 }
 
-bool GameplayExtensions::TrySpawn(const Ref<StaticRopeMesh>& mesh, const ConnectedPoint& point, Quaternion worldRot,
-                                  Ref<StaticRopeMesh>& instance) {
-    return TrySpawn(mesh, point, worldRot, point.OriginalPoint.WorldPoint(), AnchorTransform(point), instance);
+bool GameplayExtensions::TrySpawn(const Ref<StaticRopeMesh>& mesh, const ConnectedPoint& point,
+                                  Quaternion worldRot, Ref<StaticRopeMesh>& instance) {
+    return TrySpawn(mesh, point, worldRot, point.OriginalPoint.WorldPoint(), AnchorTransform(point),
+                    instance);
 }
 
 bool GameplayExtensions::TrySpawn(const Ref<StaticRopeMesh>& mesh, const ConnectedPoint& point,

@@ -3,8 +3,8 @@
 #include "engine/core/math/quaternion.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
-#include "engine/haptics/haptics.h"
 #include "engine/core/transform.h"
+#include "engine/haptics/haptics.h"
 #include "game/rope/rope_connection.h"
 #include "game/rope/static_rope_mesh.h"
 
@@ -18,13 +18,15 @@ public:
     // the mesh at position and rotation under parent and applies the skin.
     static bool TrySpawn(const ::Engine::Ref<StaticRopeMesh>& mesh, const ConnectedPoint& point,
                          ::Engine::Quaternion worldRot, ::Engine::Vector3 position,
-                         const ::Engine::Ref<::Engine::Transform>& parent, ::Engine::Ref<StaticRopeMesh>& instance);
+                         const ::Engine::Ref<::Engine::Transform>& parent,
+                         ::Engine::Ref<StaticRopeMesh>& instance);
     // At the point's world position, under the end anchor.
     static bool TrySpawn(const ::Engine::Ref<StaticRopeMesh>& mesh, const ConnectedPoint& point,
                          ::Engine::Quaternion worldRot, ::Engine::Ref<StaticRopeMesh>& instance);
     // At the parent's position, looking towards a random point inside the unit sphere.
     static bool TrySpawn(const ::Engine::Ref<StaticRopeMesh>& mesh, const ConnectedPoint& point,
-                         const ::Engine::Ref<::Engine::Transform>& parent, ::Engine::Ref<StaticRopeMesh>& instance);
+                         const ::Engine::Ref<::Engine::Transform>& parent,
+                         ::Engine::Ref<StaticRopeMesh>& instance);
     // Under the end anchor, with a random rotation.
     static bool TrySpawn(const ::Engine::Ref<StaticRopeMesh>& mesh, const ConnectedPoint& point,
                          ::Engine::Ref<StaticRopeMesh>& instance);

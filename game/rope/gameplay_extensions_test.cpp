@@ -27,7 +27,8 @@ protected:
         rope = rig.pool->Get();
         wall = GameObject::Create("Wall");
         rope->MakeConnection(ConnectionPoint::Static(wall->transform(), Vector3(0, 1, 0), Vector3::up()),
-                             ConnectionPoint::Static(wall->transform(), Vector3(0, 1, -3), Vector3::up()), true);
+                             ConnectionPoint::Static(wall->transform(), Vector3(0, 1, -3), Vector3::up()),
+                             true);
     }
 
     Testing::RopeRig rig{3};
@@ -44,7 +45,8 @@ TEST_F(TrySpawnTest, ASkinThatAllowsStaticMeshesGetsASkinnedCloneUnderTheEndAnch
     ASSERT_TRUE(instance);
     EXPECT_NE(instance, mesh);
     EXPECT_EQ(instance->transform()->parent(), end.ConnectedAnchor->transform());
-    EXPECT_LT((instance->transform()->position() - end.ConnectedAnchor->transform()->position()).magnitude(), 1e-4f);
+    EXPECT_LT((instance->transform()->position() - end.ConnectedAnchor->transform()->position()).magnitude(),
+              1e-4f);
     EXPECT_EQ(instance->Renderer()->sharedMaterial(), material);
     EXPECT_EQ(mesh->Renderer()->sharedMaterial(), Ref<::Engine::Material>());  // the template is untouched
 

@@ -384,7 +384,7 @@ void Rope::UpdateVisuals() {
             if (_currentSkin && _currentSkin->RotateAnchorPoints()) {
                 const Vector3 d = point->RenderPoint() - point->NextRenderPoint();
                 model->transform()->set_rotation(d.magnitude() < 0.1f ? Quaternion::identity()
-                                                                       : Quaternion::LookRotation(d));
+                                                                      : Quaternion::LookRotation(d));
             }
         }
         if (_lattice && _currentSkin) {

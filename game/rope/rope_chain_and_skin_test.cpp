@@ -18,8 +18,8 @@ using ::Engine::Ref;
 using Testing::RopeRig;
 
 class CountingBehaviour : public RopeCustomBehaviour {
-    ENGINE_TYPE_PLAIN(CountingBehaviour, RopeCustomBehaviour, "Game.Scripts.Runtime.Ropes.Testing.CountingBehaviour",
-                      "Game.Scripts")
+    ENGINE_TYPE_PLAIN(CountingBehaviour, RopeCustomBehaviour,
+                      "Game.Scripts.Runtime.Ropes.Testing.CountingBehaviour", "Game.Scripts")
 
 public:
     int inits = 0;
@@ -82,7 +82,8 @@ TEST(GameplayExtensionsTest, PlayGoesThroughTheHapticsSwitch) {
     GameplayExtensions::Play(::Engine::HapticTypes::LightImpact);
     ::Engine::Haptics::SetHapticsActive(false);
     GameplayExtensions::Play(::Engine::HapticTypes::HeavyImpact);
-    EXPECT_EQ(::Engine::Haptics::Played(), std::vector<::Engine::HapticTypes>{::Engine::HapticTypes::LightImpact});
+    EXPECT_EQ(::Engine::Haptics::Played(),
+              std::vector<::Engine::HapticTypes>{::Engine::HapticTypes::LightImpact});
     EXPECT_EQ(::Engine::Haptics::Requested().size(), 2u);
 }
 

@@ -10,8 +10,8 @@ namespace Game::Scripts::Runtime::Ropes {
 class Rope;
 
 class RopeCustomBehaviour : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE_PLAIN(RopeCustomBehaviour, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Ropes.RopeCustomBehaviour",
-                      "Game.Scripts")
+    ENGINE_TYPE_PLAIN(RopeCustomBehaviour, ::Engine::ScriptBehaviour,
+                      "Game.Scripts.Runtime.Ropes.RopeCustomBehaviour", "Game.Scripts")
 
 public:
     const ::Engine::Ref<Ropes::Rope>& Rope() const { return _rope; }

@@ -33,9 +33,10 @@ void RopeLattice::RegenerateControlPoints() {
 
 std::size_t RopeLattice::IndexOf(int x, int y, int z) const {
     if (x < 0 || y < 0 || z < 0 || x >= _resolution.x || y >= _resolution.y || z >= _resolution.z)
-        throw ::Engine::ArgumentOutOfRangeException("Lattice control point out of range: " + std::to_string(x) +
-                                                        ", " + std::to_string(y) + ", " + std::to_string(z),
-                                                    "index");
+        throw ::Engine::ArgumentOutOfRangeException(
+            "Lattice control point out of range: " + std::to_string(x) + ", " + std::to_string(y) + ", " +
+                std::to_string(z),
+            "index");
     return (static_cast<std::size_t>(z) * _resolution.y + y) * _resolution.x + x;
 }
 

@@ -11,7 +11,8 @@
 namespace Game::Scripts::Runtime::Ropes {
 
 class RopeLattice : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(RopeLattice, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Ropes.RopeLattice", "Game.Scripts")
+    ENGINE_TYPE(RopeLattice, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Ropes.RopeLattice",
+                "Game.Scripts")
 
 public:
     const ::Engine::Vector3Int& Resolution() const { return _resolution; }

@@ -33,8 +33,8 @@ void RopeLatticeUtility::UpdateLattice(const std::vector<Vector3>& ropePoints, :
         for (int y = 0; y < size.y; ++y)
             for (int x = 0; x < size.x; ++x)
                 lattice.SetControlPoint(x, y, z,
-                                        GetPositionForPoint(x, y, z, size, ropePoints, latticeTransform, widthCurve,
-                                                            widthMultiplier, a, b));
+                                        GetPositionForPoint(x, y, z, size, ropePoints, latticeTransform,
+                                                            widthCurve, widthMultiplier, a, b));
 }
 
 void RopeLatticeUtility::SetRopeModelPosition(const std::vector<Vector3>& ropePoints,
@@ -52,14 +52,16 @@ void RopeLatticeUtility::GetRopeLocalConnectionPoints(const std::vector<Vector3>
                                                       const ::Engine::Transform& latticeTransform,
                                                       Vector3& localPointA, Vector3& localPointB) {
     localPointA = latticeTransform.InverseTransformPoint(GetPointInRope(ropePoints, 0));
-    localPointB = latticeTransform.InverseTransformPoint(GetPointInRope(ropePoints, static_cast<int>(ropePoints.size()) - 1));
+    localPointB = latticeTransform.InverseTransformPoint(
+        GetPointInRope(ropePoints, static_cast<int>(ropePoints.size()) - 1));
 }
 
 Vector3 RopeLatticeUtility::GetPositionForPoint(int x, int y, int z, ::Engine::Vector3Int size,
                                                 const std::vector<Vector3>& ropePoints,
                                                 const ::Engine::Transform& latticeTransform,
-                                                const ::Engine::AnimationCurve& widthCurve, float widthMultiplier,
-                                                Vector3 localPointA, Vector3 localPointB) {
+                                                const ::Engine::AnimationCurve& widthCurve,
+                                                float widthMultiplier, Vector3 localPointA,
+                                                Vector3 localPointB) {
     const float tx = StepT(x, size.x);
     const float ty = StepT(y, size.y);
     const float tz = 2.0f * StepT(z, size.z) - 1.0f;

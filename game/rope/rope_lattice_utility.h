@@ -15,9 +15,9 @@ namespace Game::Scripts::Runtime::Ropes {
 class RopeLatticeUtility {
 public:
     // Throws InvalidOperationException when the lattice's y resolution is not the number of points.
-    static void UpdateLattice(const std::vector<::Engine::Vector3>& ropePoints, ::Engine::Transform& ropeModel,
-                              RopeLattice& lattice, const ::Engine::AnimationCurve& widthCurve,
-                              float widthMultiplier);
+    static void UpdateLattice(const std::vector<::Engine::Vector3>& ropePoints,
+                              ::Engine::Transform& ropeModel, RopeLattice& lattice,
+                              const ::Engine::AnimationCurve& widthCurve, float widthMultiplier);
     // Midpoint of the ends, looking from the last point towards the first.
     static void SetRopeModelPosition(const std::vector<::Engine::Vector3>& ropePoints,
                                      ::Engine::Transform& ropeModel);
@@ -27,8 +27,9 @@ public:
     static ::Engine::Vector3 GetPositionForPoint(int x, int y, int z, ::Engine::Vector3Int size,
                                                  const std::vector<::Engine::Vector3>& ropePoints,
                                                  const ::Engine::Transform& latticeTransform,
-                                                 const ::Engine::AnimationCurve& widthCurve, float widthMultiplier,
-                                                 ::Engine::Vector3 localPointA, ::Engine::Vector3 localPointB);
+                                                 const ::Engine::AnimationCurve& widthCurve,
+                                                 float widthMultiplier, ::Engine::Vector3 localPointA,
+                                                 ::Engine::Vector3 localPointB);
     // The point at i clamped to the list; zero for an empty list.
     static ::Engine::Vector3 GetPointInRope(const std::vector<::Engine::Vector3>& ropePoints, int i);
     // The rope at t in [0, 1], blending neighbouring points linearly.

@@ -39,8 +39,9 @@ TEST(RopeLatticeUtility, PointByIndexClampsAndPointByTimeBlendsSteps) {
         float t;
         Vector3 expected;
     };
-    for (const TimeCase& c : {TimeCase{0.0f, {0, 0, 0}}, TimeCase{0.125f, {2, 0, 0}}, TimeCase{0.375f, {4, 4, 0}},
-                              TimeCase{0.875f, {0, 8, 0}}, TimeCase{1.0f, {0, 8, 0}}}) {
+    for (const TimeCase& c :
+         {TimeCase{0.0f, {0, 0, 0}}, TimeCase{0.125f, {2, 0, 0}}, TimeCase{0.375f, {4, 4, 0}},
+          TimeCase{0.875f, {0, 8, 0}}, TimeCase{1.0f, {0, 8, 0}}}) {
         SCOPED_TRACE(c.t);
         ExpectNear(RopeLatticeUtility::GetPointInRope(points, c.t), c.expected);
     }
@@ -58,17 +59,17 @@ TEST(RopeLatticeUtility, ControlPointsSpreadTheCurveWidthAroundEachPointAndRunEv
     const Vector3 a = points.front();
     const Vector3 b = points.back();
     auto at = [&](int x, int y, int z) {
-        return RopeLatticeUtility::GetPositionForPoint(x, y, z, size, points, *latticeObject->transform(), curve,
-                                                       2.0f, a, b);
+        return RopeLatticeUtility::GetPositionForPoint(x, y, z, size, points, *latticeObject->transform(),
+                                                       curve, 2.0f, a, b);
     };
-    ExpectNear(at(0, 0, 0), Vector3(2, 0, -2));   // x column 0 at +w, z layer 0 at -w
-    ExpectNear(at(1, 0, 1), Vector3(-2, 0, 2));   // x column 1 at -w, z layer 1 at +w
-    ExpectNear(at(0, 1, 1), Vector3(2, 5, 3));    // the middle is half as wide: w = 1
+    ExpectNear(at(0, 0, 0), Vector3(2, 0, -2));  // x column 0 at +w, z layer 0 at -w
+    ExpectNear(at(1, 0, 1), Vector3(-2, 0, 2));  // x column 1 at -w, z layer 1 at +w
+    ExpectNear(at(0, 1, 1), Vector3(2, 5, 3));   // the middle is half as wide: w = 1
     ExpectNear(at(1, 2, 0), Vector3(-2, 10, -2));
 
     // A single column or layer sits at +w in x and -w in z.
-    ExpectNear(RopeLatticeUtility::GetPositionForPoint(0, 0, 0, {1, 3, 1}, points, *latticeObject->transform(),
-                                                       curve, 1.0f, a, b),
+    ExpectNear(RopeLatticeUtility::GetPositionForPoint(0, 0, 0, {1, 3, 1}, points,
+                                                       *latticeObject->transform(), curve, 1.0f, a, b),
                Vector3(1, 0, -1));
 }
 
@@ -90,7 +91,8 @@ TEST(RopeLatticeUtility, UpdateLatticePlacesTheModelAndFillsEveryControlPoint) {
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 2; ++x) {
                 SCOPED_TRACE(testing::Message() << x << "," << y << "," << z);
-                const Vector3 world = latticeObject->transform()->TransformPoint(lattice->GetControlPoint(x, y, z));
+                const Vector3 world =
+                    latticeObject->transform()->TransformPoint(lattice->GetControlPoint(x, y, z));
                 const Vector3 offset = world - points[static_cast<std::size_t>(y)];
                 EXPECT_NEAR(offset.x, x == 0 ? 0.5f : -0.5f, 1e-4f);
                 EXPECT_NEAR(offset.y, 0.0f, 1e-4f);
@@ -98,8 +100,8 @@ TEST(RopeLatticeUtility, UpdateLatticePlacesTheModelAndFillsEveryControlPoint) {
             }
 
     // Coincident ends leave the model unturned.
-    RopeLatticeUtility::UpdateLattice({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {1, 1, 1}}, *model->transform(), *lattice,
-                                      flat, 1.0f);
+    RopeLatticeUtility::UpdateLattice({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {1, 1, 1}}, *model->transform(),
+                                      *lattice, flat, 1.0f);
     ExpectNear(model->transform()->forward(), Vector3(0, 0, 1));
     ExpectNear(model->transform()->position(), Vector3(1, 1, 1));
 }

@@ -32,12 +32,14 @@ protected:
         ::Engine::Step(0.02);
         first = rig.pool->Get();
         second = rig.pool->Get();
-        damagable->RopeConnected.Add([this](const Ref<Rope>& r, const Ref<BoneComponent>& b, const ConnectedPoint&) {
-            log.push_back(std::string("connected ") + Name(*r) + " " + b->gameObject()->name());
-        });
-        damagable->RopeDisconnected.Add([this](const Ref<Rope>& r, const Ref<BoneComponent>& b, const ConnectedPoint&) {
-            log.push_back(std::string("disconnected ") + Name(*r) + " " + b->gameObject()->name());
-        });
+        damagable->RopeConnected.Add(
+            [this](const Ref<Rope>& r, const Ref<BoneComponent>& b, const ConnectedPoint&) {
+                log.push_back(std::string("connected ") + Name(*r) + " " + b->gameObject()->name());
+            });
+        damagable->RopeDisconnected.Add(
+            [this](const Ref<Rope>& r, const Ref<BoneComponent>& b, const ConnectedPoint&) {
+                log.push_back(std::string("disconnected ") + Name(*r) + " " + b->gameObject()->name());
+            });
     }
 
     const char* Name(const Rope& r) const { return &r == first.Get() ? "first" : "second"; }
@@ -110,12 +112,13 @@ TEST_F(RopeOnCharacterTest, ABoneTellsTheCharacterUntilItBreaksAndDropsItsEntryA
     EXPECT_EQ(damagable->ConnectedRopesCount(), 1);
     // A handler that hangs another rope on the bone keeps the bone's entry alive.
     bool moved = false;
-    damagable->RopeDisconnected.Add([&](const Ref<Rope>&, const Ref<BoneComponent>& bone, const ConnectedPoint&) {
-        if (!moved) {
-            moved = true;
-            damagable->RegisterRope(second, bone, point, false);
-        }
-    });
+    damagable->RopeDisconnected.Add(
+        [&](const Ref<Rope>&, const Ref<BoneComponent>& bone, const ConnectedPoint&) {
+            if (!moved) {
+                moved = true;
+                damagable->RegisterRope(second, bone, point, false);
+            }
+        });
     agent.UnregisterRope(first, nullptr, point);
     EXPECT_TRUE(damagable->IsRopeConnectedToBone(HumanoidBone::Head));
     EXPECT_EQ(damagable->EnumerateConnectedRopes(), std::vector<Ref<Rope>>{second});

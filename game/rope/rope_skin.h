@@ -40,7 +40,7 @@ public:
 
         ::Engine::Ref<::Engine::Material> Material;
         float Width = 1.0f;
-        bool AlingWithRopeZ = false;  // face along the strip's z axis instead of the camera
+        bool AlingWithRopeZ = false;   // face along the strip's z axis instead of the camera
         float ZRotationOffset = 0.0f;  // degrees
         bool UseOnlyEndpoints = false;
         ::Engine::LineTextureMode TexureMode = ::Engine::LineTextureMode::Stretch;

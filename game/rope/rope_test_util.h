@@ -7,8 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_test_util.h"
 #include "engine/physics/spring_joint.h"
-#include "game/rope/rope.h"
 #include "game/rope-agents/rope_agent.h"
+#include "game/rope/rope.h"
 #include "game/rope/rope_pool_object.h"
 
 namespace Game::Scripts::Runtime::Ropes::Testing {

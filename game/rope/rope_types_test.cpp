@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/type_registration_test_util.h"
-#include "game/rope/rope.h"
 #include "game/rope-agents/rope_agent.h"
+#include "game/rope/rope.h"
 #include "game/rope/rope_pool_object.h"
 
 namespace Game::Scripts::Runtime::Ropes {

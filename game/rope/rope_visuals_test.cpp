@@ -28,7 +28,8 @@ protected:
 
     void Connect() {
         rope->MakeConnection(ConnectionPoint::Static(wall->transform(), Vector3(0, 0, 0), Vector3::up()),
-                             ConnectionPoint::Static(wall->transform(), Vector3(0, 0, -10), Vector3::up()), true);
+                             ConnectionPoint::Static(wall->transform(), Vector3(0, 0, -10), Vector3::up()),
+                             true);
         rope->FixedUpdate();
     }
 

@@ -21,11 +21,14 @@ TEST(BossMarkerTest, AHandleFromContentCarriesItsMarker) {
     RegisterSceneFlowTypes();
     ::Engine::Testing::TempDir dir;
     ::Engine::AssetDatabase::SetContentRoot(dir.path());
-    ::Engine::Testing::WriteFile(dir / "levels/Boss1.asset.json", R"({"$type": "Tarnwick.SceneManagement.Runtime.SceneHandle",
+    ::Engine::Testing::WriteFile(dir / "levels/Boss1.asset.json",
+                                 R"({"$type": "Tarnwick.SceneManagement.Runtime.SceneHandle",
         "_properties": [{"asset": "levels/Boss1/Boss"}]})");
-    ::Engine::Testing::WriteFile(dir / "levels/Boss1/Boss.asset.json",
-                                 R"({"$type": "Game.Scripts.Runtime.SceneHandles.BossMarker", "_handle": {"asset": "levels/Boss1"}})");
-    ::Engine::Testing::WriteFile(dir / "levels/Plain.asset.json", R"({"$type": "Tarnwick.SceneManagement.Runtime.SceneHandle"})");
+    ::Engine::Testing::WriteFile(
+        dir / "levels/Boss1/Boss.asset.json",
+        R"({"$type": "Game.Scripts.Runtime.SceneHandles.BossMarker", "_handle": {"asset": "levels/Boss1"}})");
+    ::Engine::Testing::WriteFile(dir / "levels/Plain.asset.json",
+                                 R"({"$type": "Tarnwick.SceneManagement.Runtime.SceneHandle"})");
 
     auto boss = ::Engine::RefCast<SceneHandle>(::Engine::AssetDatabase::Load("levels/Boss1"));
     auto plain = ::Engine::RefCast<SceneHandle>(::Engine::AssetDatabase::Load("levels/Plain"));

@@ -39,8 +39,8 @@ const ::Engine::Type* SerializationBinder::CustomBinder::BindToType(const std::s
     }
     const ::Engine::Type* resolved = ::Engine::BinaryFormatter::ResolveType(library, type);
     if (!resolved) throw ::Engine::SerializationException(::Engine::Format(kUnresolved, type, library));
-    if (!_allowedAssemblies.empty() &&
-        std::find(_allowedAssemblies.begin(), _allowedAssemblies.end(), resolved->Module()) == _allowedAssemblies.end()) {
+    if (!_allowedAssemblies.empty() && std::find(_allowedAssemblies.begin(), _allowedAssemblies.end(),
+                                                 resolved->Module()) == _allowedAssemblies.end()) {
         throw ::Engine::SerializationException(::Engine::Format(kNotAllowed, type, resolved->Module()));
     }
     return resolved;

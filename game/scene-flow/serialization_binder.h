@@ -21,14 +21,15 @@ class SerializationBinder : public ::Tarnwick::Saving::Runtime::SerializationBin
 
 public:
     struct AssemblyConversion {
-        ENGINE_RECORD(AssemblyConversion, void, "Game.Scripts.Runtime.Saving.SerializationBinder+AssemblyConversion",
-                      "Game.Scripts")
+        ENGINE_RECORD(AssemblyConversion, void,
+                      "Game.Scripts.Runtime.Saving.SerializationBinder+AssemblyConversion", "Game.Scripts")
         std::vector<std::string> oldAssemblies;
         std::string newAssembly;
     };
 
     struct RenamingData {
-        ENGINE_RECORD(RenamingData, void, "Game.Scripts.Runtime.Saving.SerializationBinder+RenamingData", "Game.Scripts")
+        ENGINE_RECORD(RenamingData, void, "Game.Scripts.Runtime.Saving.SerializationBinder+RenamingData",
+                      "Game.Scripts")
         std::vector<std::string> oldKeys;
         std::string newKey;
 
@@ -38,7 +39,8 @@ public:
     };
 
     class CustomBinder : public ::Engine::IBinder {
-        ENGINE_RECORD(CustomBinder, void, "Game.Scripts.Runtime.Saving.SerializationBinder+CustomBinder", "Game.Scripts")
+        ENGINE_RECORD(CustomBinder, void, "Game.Scripts.Runtime.Saving.SerializationBinder+CustomBinder",
+                      "Game.Scripts")
 
     public:
         std::vector<AssemblyConversion> _conversions;
@@ -47,7 +49,8 @@ public:
 
         // The resolved type; SerializationException when the rewritten pair names no known type or
         // one outside the allow-list.
-        const ::Engine::Type* BindToType(const std::string& assemblyName, const std::string& typeName) override;
+        const ::Engine::Type* BindToType(const std::string& assemblyName,
+                                         const std::string& typeName) override;
     };
 
     std::shared_ptr<::Engine::IBinder> Binder() const override { return _binder; }

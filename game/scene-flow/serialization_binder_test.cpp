@@ -72,12 +72,14 @@ TEST_F(SerializationBinderTest, WithoutRulesEveryPairResolvesUnchanged) {
     auto entries = std::vector<AdaptableSaveEntry>{{"loot", Boxed::From(std::make_shared<Loot>(Loot{4}))},
                                                    {"ints", Boxed::From(std::vector<int>{1, 2})},
                                                    {"spot", Boxed::From(::Engine::Vector3(1, 2, 3))}};
-    auto read = ::Engine::BoxedArray::To<AdaptableSaveEntry>(Read(Write(::Engine::BoxedArray::From(entries))));
+    auto read =
+        ::Engine::BoxedArray::To<AdaptableSaveEntry>(Read(Write(::Engine::BoxedArray::From(entries))));
     ASSERT_EQ(read.size(), 3u);
     EXPECT_EQ(read[0].value.Get<std::shared_ptr<Loot>>()->coins, 4);
     EXPECT_EQ(read[1].value.Get<std::vector<int>>(), (std::vector<int>{1, 2}));
     EXPECT_EQ(read[2].value.Get<::Engine::Vector3>(), ::Engine::Vector3(1, 2, 3));
-    EXPECT_EQ(asset->binder().BindToType(kGameLibrary, "Game.Scripts.Runtime.Items.Loot"), ::Engine::TypeOf<Loot>());
+    EXPECT_EQ(asset->binder().BindToType(kGameLibrary, "Game.Scripts.Runtime.Items.Loot"),
+              ::Engine::TypeOf<Loot>());
     EXPECT_TRUE(::Engine::Debug::CapturedMessages(::Engine::LogType::Log).empty());
 }
 
@@ -101,7 +103,8 @@ TEST_F(SerializationBinderTest, OnlyTheFirstMatchingConversionApplies) {
     asset->binder()._conversions.push_back({{"Elsewhere"}, "Nowhere"});
     asset->binder()._conversions.push_back({{kOldLibrary}, "Game.Scripts"});
     asset->binder()._conversions.push_back({{kOldLibrary}, "Nowhere"});
-    EXPECT_EQ(asset->binder().BindToType(kOldLibrary, "Game.Scripts.Runtime.Items.Loot"), ::Engine::TypeOf<Loot>());
+    EXPECT_EQ(asset->binder().BindToType(kOldLibrary, "Game.Scripts.Runtime.Items.Loot"),
+              ::Engine::TypeOf<Loot>());
     EXPECT_EQ(::Engine::Debug::CapturedMessages(::Engine::LogType::Log).size(), 1u);
     // Library names match whole and case-sensitively.
     EXPECT_THROW(asset->binder().BindToType("old.game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
@@ -112,7 +115,8 @@ TEST_F(SerializationBinderTest, OnlyTheFirstMatchingConversionApplies) {
 TEST_F(SerializationBinderTest, RenamesReachGenericArguments) {
     OldToNew();
     const std::string list =
-        "System.Collections.Generic.List`1[[Game.Scripts.Runtime.Inventory.Loot, Game.Scripts, Version=0.0.0.0, "
+        "System.Collections.Generic.List`1[[Game.Scripts.Runtime.Inventory.Loot, Game.Scripts, "
+        "Version=0.0.0.0, "
         "Culture=neutral, PublicKeyToken=null]]";
     EXPECT_EQ(asset->binder().BindToType("mscorlib", list), ::Engine::TypeOf<std::vector<Loot>>());
 }
@@ -131,11 +135,13 @@ TEST_F(SerializationBinderTest, AllowListRefusesRecordsOfOtherLibraries) {
     asset->binder()._allowedAssemblies = {"Game.Scripts", "Tarnwick.Saving.Runtime", "mscorlib"};
     auto entries = std::vector<AdaptableSaveEntry>{{"loot", Boxed::From(std::make_shared<Loot>(Loot{4}))},
                                                    {"ints", Boxed::From(std::vector<int>{1, 2})}};
-    auto read = ::Engine::BoxedArray::To<AdaptableSaveEntry>(Read(Write(::Engine::BoxedArray::From(entries))));
+    auto read =
+        ::Engine::BoxedArray::To<AdaptableSaveEntry>(Read(Write(::Engine::BoxedArray::From(entries))));
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0].value.Get<std::shared_ptr<Loot>>()->coins, 4);
     // A record of a library outside the list, even one that resolves.
-    EXPECT_THROW(Read(Write(Boxed::From(std::make_shared<OldLoot>(OldLoot{1})))), ::Engine::SerializationException);
+    EXPECT_THROW(Read(Write(Boxed::From(std::make_shared<OldLoot>(OldLoot{1})))),
+                 ::Engine::SerializationException);
     asset->binder()._allowedAssemblies = {"Game.Scripts"};
     EXPECT_THROW(Read(Write(::Engine::BoxedArray::From(entries))), ::Engine::SerializationException);
 }

@@ -45,14 +45,20 @@ PauseState& State() {
 }
 
 bool Approximately(float a, float b) {
-    return std::fabs(b - a) <
-           std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::epsilon() * 8.0f);
+    return std::fabs(b - a) < std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)),
+                                       std::numeric_limits<float>::epsilon() * 8.0f);
 }
 }  // namespace
 
-const ::Tarnwick::MVVM::Runtime::IReadOnlyProperty<bool>& GamePause::PauseState() { return *State().pausedState; }
-float GamePause::NormalTimescale() { return State().normalTimescale; }
-const std::set<std::string>& GamePause::PauseKeys() { return State().keys; }
+const ::Tarnwick::MVVM::Runtime::IReadOnlyProperty<bool>& GamePause::PauseState() {
+    return *State().pausedState;
+}
+float GamePause::NormalTimescale() {
+    return State().normalTimescale;
+}
+const std::set<std::string>& GamePause::PauseKeys() {
+    return State().keys;
+}
 
 void GamePause::UpdateTimeScale(bool pauseState, const TweenFactory& getTween) {
     auto& s = State();
@@ -64,9 +70,10 @@ void GamePause::UpdateTimeScale(bool pauseState, const TweenFactory& getTween) {
         return;
     }
     TweenHandle handle = getTween();
-    handle.AddModule(ValueModule<float>::Get([] { return ::Engine::Time::timeScale(); },
-                                             [](float v) { ::Engine::Time::set_timeScale(std::max(0.0f, v)); },
-                                             [](float a, float b, float t) { return a + (b - a) * t; }, target));
+    handle.AddModule(
+        ValueModule<float>::Get([] { return ::Engine::Time::timeScale(); },
+                                [](float v) { ::Engine::Time::set_timeScale(std::max(0.0f, v)); },
+                                [](float a, float b, float t) { return a + (b - a) * t; }, target));
     s.timeScaleTween = handle;
     handle.Push();
 }
@@ -87,8 +94,10 @@ void GamePause::RemovePause(const std::string& key, const TweenFactory& getTween
 }
 
 void GamePause::ApplyPause(bool pauseState, const std::string& key, const TweenFactory& getTween) {
-    if (pauseState) SetPause(key, getTween);
-    else RemovePause(key, getTween);
+    if (pauseState)
+        SetPause(key, getTween);
+    else
+        RemovePause(key, getTween);
 }
 
 void GamePause::ForceRemovePause(const TweenFactory& getTween) {
@@ -113,7 +122,8 @@ void SlowmoPlayer::Start(const SlowmoConfig& config) {
     TweenHandle handle = Tween::Create(config.duration);
     handle.SetIgnoreTimescale(true);
     handle.AddOnUpdate([curve](float progress) {
-        ::Engine::Time::set_timeScale(std::max(0.0f, curve.Evaluate(progress) * GamePause::NormalTimescale()));
+        ::Engine::Time::set_timeScale(
+            std::max(0.0f, curve.Evaluate(progress) * GamePause::NormalTimescale()));
     });
     handle.AddOnComplete([] { ::Engine::Time::set_timeScale(GamePause::NormalTimescale()); });
     s.slowmo = handle;
@@ -125,6 +135,8 @@ void SlowmoPlayer::Stop() {
     State().slowmo = TweenHandle();
 }
 
-bool SlowmoPlayer::Playing() { return State().slowmo.IsAlive(); }
+bool SlowmoPlayer::Playing() {
+    return State().slowmo.IsAlive();
+}
 
 }  // namespace Game::Scripts::Runtime::Level

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/base/statics.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "game/characters/damagable_character.h"
-#include "engine/core/base/statics.h"
 #include "game/timing/kills_slowmo_manager.h"
 #include "studio/tweening/tween.h"
 #include "studio/tweening/tween_engines.h"

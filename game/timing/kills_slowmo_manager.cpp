@@ -31,6 +31,8 @@ void KillsSlowmoManager::OnDied() {
     SlowmoPlayer::Start(_killSlowmoConfig);
 }
 
-void RegisterTimingTypes() { ::Engine::RegisterTypesOf<SlowmoConfig, KillsSlowmoManager>(); }
+void RegisterTimingTypes() {
+    ::Engine::RegisterTypesOf<SlowmoConfig, KillsSlowmoManager>();
+}
 
 }  // namespace Game::Scripts::Runtime::Level

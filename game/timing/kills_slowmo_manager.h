@@ -9,8 +9,8 @@
 namespace Game::Scripts::Runtime::Level {
 
 class KillsSlowmoManager : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(KillsSlowmoManager, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.KillsSlowmoManager",
-                "Game.Scripts")
+    ENGINE_TYPE(KillsSlowmoManager, ::Engine::ScriptBehaviour,
+                "Game.Scripts.Runtime.Level.KillsSlowmoManager", "Game.Scripts")
 
 public:
     void OnEnable() override;

@@ -17,20 +17,35 @@ struct PanelStatics {
         up.Clear();
     }
 };
-PanelStatics& Statics() { return ::Engine::Statics::Instance<PanelStatics>(); }
-::Engine::Ref<AimInputPanel>& Current() { return Statics().instance; }
+PanelStatics& Statics() {
+    return ::Engine::Statics::Instance<PanelStatics>();
+}
+::Engine::Ref<AimInputPanel>& Current() {
+    return Statics().instance;
+}
 }  // namespace
 
-AimInputPanel::PointerEventCallback& AimInputPanel::PointerDown() { return Statics().down; }
-AimInputPanel::PointerEventCallback& AimInputPanel::PointerMove() { return Statics().move; }
-AimInputPanel::PointerEventCallback& AimInputPanel::PointerDrag() { return Statics().drag; }
-AimInputPanel::PointerEventCallback& AimInputPanel::PointerUp() { return Statics().up; }
+AimInputPanel::PointerEventCallback& AimInputPanel::PointerDown() {
+    return Statics().down;
+}
+AimInputPanel::PointerEventCallback& AimInputPanel::PointerMove() {
+    return Statics().move;
+}
+AimInputPanel::PointerEventCallback& AimInputPanel::PointerDrag() {
+    return Statics().drag;
+}
+AimInputPanel::PointerEventCallback& AimInputPanel::PointerUp() {
+    return Statics().up;
+}
 
-::Engine::Ref<AimInputPanel> AimInputPanel::sInstance() { return Current(); }
+::Engine::Ref<AimInputPanel> AimInputPanel::sInstance() {
+    return Current();
+}
 
 void AimInputPanel::Describe(::Engine::TypeBuilder<AimInputPanel>& t) {
     t.ImplementsAll<::Engine::IPointerDownHandler, ::Engine::IPointerMoveHandler,
-                    ::Engine::IInitializePotentialDragHandler, ::Engine::IDragHandler, ::Engine::IPointerUpHandler>();
+                    ::Engine::IInitializePotentialDragHandler, ::Engine::IDragHandler,
+                    ::Engine::IPointerUpHandler>();
 }
 
 void AimInputPanel::Awake() {

@@ -21,7 +21,7 @@ class AimInputPanel : public ::Engine::ScriptBehaviour,
                       public ::Engine::IDragHandler,
                       public ::Engine::IPointerUpHandler {
     ENGINE_TYPE(AimInputPanel, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.UI.AimInputPanel",
-                      "Game.Scripts")
+                "Game.Scripts")
 
 public:
     static constexpr const char* SecondPanelMessage = "Another AimInputPanel is already alive";
@@ -41,12 +41,22 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    void OnPointerDown(::Engine::PointerEventData& data) override { OnPointerDown(PointerEventData{data.position, data.delta}); }
-    void OnPointerMove(::Engine::PointerEventData& data) override { OnPointerMove(PointerEventData{data.position, data.delta}); }
-    void OnPointerUp(::Engine::PointerEventData& data) override { OnPointerUp(PointerEventData{data.position, data.delta}); }
+    void OnPointerDown(::Engine::PointerEventData& data) override {
+        OnPointerDown(PointerEventData{data.position, data.delta});
+    }
+    void OnPointerMove(::Engine::PointerEventData& data) override {
+        OnPointerMove(PointerEventData{data.position, data.delta});
+    }
+    void OnPointerUp(::Engine::PointerEventData& data) override {
+        OnPointerUp(PointerEventData{data.position, data.delta});
+    }
     // A move while pressed arrives as a drag, from the first pixel on.
-    void OnInitializePotentialDrag(::Engine::PointerEventData& data) override { data.useDragThreshold = false; }
-    void OnDrag(::Engine::PointerEventData& data) override { OnPointerMove(PointerEventData{data.position, data.delta}); }
+    void OnInitializePotentialDrag(::Engine::PointerEventData& data) override {
+        data.useDragThreshold = false;
+    }
+    void OnDrag(::Engine::PointerEventData& data) override {
+        OnPointerMove(PointerEventData{data.position, data.delta});
+    }
     void OnPointerDown(const PointerEventData& data);
     void OnPointerMove(const PointerEventData& data);
     void OnPointerUp(const PointerEventData& data);

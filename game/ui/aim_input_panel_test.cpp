@@ -21,11 +21,14 @@ namespace {
 TEST(AimInputPanelTest, TouchesAnywhereReachThePanelThroughTheEventSystemInOrder) {
     auto panel = Testing::MakeAimPanel();
     std::vector<std::string> seen;
-    AimInputPanel::PointerDown().Add([&](const auto&) { seen.push_back(panel->Pressed() ? "down pressed" : "down"); });
+    AimInputPanel::PointerDown().Add(
+        [&](const auto&) { seen.push_back(panel->Pressed() ? "down pressed" : "down"); });
     AimInputPanel::PointerMove().Add([&](const auto&) { seen.push_back("move"); });
-    AimInputPanel::PointerDrag().Add([&](const auto& d) { seen.push_back("drag " + std::to_string(int(d.delta.x))); });
+    AimInputPanel::PointerDrag().Add(
+        [&](const auto& d) { seen.push_back("drag " + std::to_string(int(d.delta.x))); });
     AimInputPanel::PointerUp().Add([&](const auto& d) {
-        seen.push_back(std::string(panel->Pressed() ? "up pressed " : "up ") + std::to_string(int(d.position.x)));
+        seen.push_back(std::string(panel->Pressed() ? "up pressed " : "up ") +
+                       std::to_string(int(d.position.x)));
     });
     panel->OnPointerMove({{5, 5}, {}});  // a move without a down is no drag
     ::Engine::Input::PointerDown({100, 100});

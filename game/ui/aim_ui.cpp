@@ -14,7 +14,8 @@ void AimUI::OnEnable() {
     _camera = _uiCamera;
     _aimArea = {};
     if (!_aim) return;
-    if (auto parent = _aim->transform()->parent()) _aimArea = parent->gameObject()->GetComponent<::Engine::RectTransform>();
+    if (auto parent = _aim->transform()->parent())
+        _aimArea = parent->gameObject()->GetComponent<::Engine::RectTransform>();
     _aim->gameObject()->SetActive(false);
     using Data = AimInputPanel::PointerEventData;
     _downToken = AimInputPanel::PointerDown().Add([this](const Data& d) {
@@ -37,7 +38,9 @@ void AimUI::OnDisable() {
 void AimUI::Place(const AimInputPanel::PointerEventData& data) {
     if (!_aim || !_aimArea) return;
     ::Engine::Vector2 local;
-    if (!::Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(_aimArea, data.position, _camera, local)) return;
+    if (!::Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(_aimArea, data.position, _camera,
+                                                                            local))
+        return;
     _aim->transform()->set_localPosition(::Engine::Vector3(local.x, local.y, 0.0f));
 }
 

@@ -6,6 +6,8 @@
 
 namespace Game::Scripts::Runtime::UI {
 
-void RegisterUITypes() { ::Engine::RegisterTypesOf<AimInputPanel, AimUI>(); }
+void RegisterUITypes() {
+    ::Engine::RegisterTypesOf<AimInputPanel, AimUI>();
+}
 
 }  // namespace Game::Scripts::Runtime::UI

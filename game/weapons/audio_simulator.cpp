@@ -15,7 +15,8 @@ Ref<::Engine::AudioSource> PlayAndGetSource(AudioEventReference& sound) {
     if (!sound.HasReference()) return {};
     const std::uint64_t before = AudioManager::PlayedCount();
     sound.Invoke();
-    return AudioManager::PlayedCount() > before ? AudioManager::LastAudioSource() : Ref<::Engine::AudioSource>();
+    return AudioManager::PlayedCount() > before ? AudioManager::LastAudioSource()
+                                                : Ref<::Engine::AudioSource>();
 }
 
 void SoundVolumeByDistanceModifire::Describe(::Engine::TypeBuilder<SoundVolumeByDistanceModifire>& t) {
@@ -25,7 +26,9 @@ void SoundVolumeByDistanceModifire::Describe(::Engine::TypeBuilder<SoundVolumeBy
 
 float SoundVolumeByDistanceModifire::Volume(float distance) const {
     const float nearRadius = _minMaxRadius.x, farRadius = _minMaxRadius.y;
-    const float t = nearRadius == farRadius ? 0.0f : std::clamp((distance - farRadius) / (nearRadius - farRadius), 0.0f, 1.0f);
+    const float t = nearRadius == farRadius
+                        ? 0.0f
+                        : std::clamp((distance - farRadius) / (nearRadius - farRadius), 0.0f, 1.0f);
     return _volumeRange.x + (_volumeRange.y - _volumeRange.x) * t;
 }
 
@@ -43,7 +46,8 @@ namespace {
 using SourceHandler = std::function<void(const Ref<::Engine::AudioSource>&)>;
 
 ::Engine::Routine Simulate(AudioSimulator* simulator, SourceHandler handler) {
-    const float step = simulator->_oneStepCounts > 0 ? simulator->_tickDuration / simulator->_oneStepCounts : 0.0f;
+    const float step =
+        simulator->_oneStepCounts > 0 ? simulator->_tickDuration / simulator->_oneStepCounts : 0.0f;
     if (simulator->_startDelay.Enabled) co_await ::Engine::WaitForSeconds{simulator->_startDelay.Value};
     for (;;) {
         for (int i = 0; i < simulator->_oneStepCounts; ++i) {
@@ -75,13 +79,16 @@ using SourceHandler = std::function<void(const Ref<::Engine::AudioSource>&)>;
     return host.StartCoroutine(Simulate(this, [](const Ref<::Engine::AudioSource>&) {}));
 }
 
-void AudioSimulator::BeginSimulation(::Engine::ScriptBehaviour& host, PositionGetter reference, PositionGetter target,
-                                     ::Engine::RoutineHandle& simulation, ::Engine::RoutineHandle& tracking) {
+void AudioSimulator::BeginSimulation(::Engine::ScriptBehaviour& host, PositionGetter reference,
+                                     PositionGetter target, ::Engine::RoutineHandle& simulation,
+                                     ::Engine::RoutineHandle& tracking) {
     auto tracked = std::make_shared<Ref<::Engine::AudioSource>>();
-    simulation = host.StartCoroutine(Simulate(this, [this, tracked, reference, target](const Ref<::Engine::AudioSource>& source) {
-        *tracked = source;
-        if (_volumeByDistance.Enabled && source) _volumeByDistance.Value.Calculate(source, (reference() - target()).magnitude());
-    }));
+    simulation = host.StartCoroutine(
+        Simulate(this, [this, tracked, reference, target](const Ref<::Engine::AudioSource>& source) {
+            *tracked = source;
+            if (_volumeByDistance.Enabled && source)
+                _volumeByDistance.Value.Calculate(source, (reference() - target()).magnitude());
+        }));
     tracking = host.StartCoroutine(Track(this, tracked, reference, target));
 }
 

@@ -21,13 +21,14 @@
 
 namespace Game::Scripts::Runtime::Level {
 
-using AudioEventReference = ::Tarnwick::MVVM::Runtime::Event<::Tarnwick::Core::Runtime::Audio::AudioEventData>;
+using AudioEventReference =
+    ::Tarnwick::MVVM::Runtime::Event<::Tarnwick::Core::Runtime::Audio::AudioEventData>;
 
 ::Engine::Ref<::Engine::AudioSource> PlayAndGetSource(AudioEventReference& sound);
 
 struct SoundVolumeByDistanceModifire {
-    ENGINE_RECORD(SoundVolumeByDistanceModifire, void, "Game.Scripts.Runtime.Level.SoundVolumeByDistanceModifire",
-                  "Game.Scripts")
+    ENGINE_RECORD(SoundVolumeByDistanceModifire, void,
+                  "Game.Scripts.Runtime.Level.SoundVolumeByDistanceModifire", "Game.Scripts")
     ::Engine::Vector2 _volumeRange{0.0f, 1.0f};
     ::Engine::Vector2 _minMaxRadius{1.0f, 10.0f};
 

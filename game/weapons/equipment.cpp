@@ -19,7 +19,8 @@ void CharacterEquipment::Awake() {
 
 void CharacterEquipment::Init() {
     if (!Owner()->Modules().TryGet(_damagable)) return;
-    _diedToken = _damagable->Died.Add([this](const Characters::DamageResult&) { SetMaterial(_damagable->GetEquipmentMaterial()); });
+    _diedToken = _damagable->Died.Add(
+        [this](const Characters::DamageResult&) { SetMaterial(_damagable->GetEquipmentMaterial()); });
 }
 
 void CharacterEquipment::OnDestroy() {
@@ -58,7 +59,8 @@ void DetachableEquipment::Awake() {
     if (_rigidbody) _rigidbody->set_isKinematic(true);
 }
 
-void DetachableEquipment::RegisterRope(const Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
+void DetachableEquipment::RegisterRope(const Ref<Ropes::Rope>& rope,
+                                       const std::shared_ptr<Ropes::RopeConnection>& connection,
                                        const Ropes::ConnectedPoint& point, bool) {
     if (rope->CurrentSkin() && rope->CurrentSkin()->SpawnStaticMeshes()) {
         Ref<Ropes::StaticRopeMesh> instance;

@@ -25,8 +25,8 @@
 namespace Game::Scripts::Runtime::Weapons {
 
 class CharacterEquipment : public Characters::CharacterModule {
-    ENGINE_TYPE(CharacterEquipment, Characters::CharacterModule, "Game.Scripts.Runtime.Characters.CharacterEquipment",
-                "Game.Scripts")
+    ENGINE_TYPE(CharacterEquipment, Characters::CharacterModule,
+                "Game.Scripts.Runtime.Characters.CharacterEquipment", "Game.Scripts")
 
 public:
     void Awake() override;
@@ -41,15 +41,18 @@ private:
     ::Engine::EventToken _diedToken = 0;
 };
 
-class DetachableEquipment : public ::Engine::ScriptBehaviour, public Ropes::IRopeAgent, public Ropes::IRopeAgentProvider {
-    ENGINE_TYPE(DetachableEquipment, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Characters.DetachableEquipment",
-                "Game.Scripts")
+class DetachableEquipment : public ::Engine::ScriptBehaviour,
+                            public Ropes::IRopeAgent,
+                            public Ropes::IRopeAgentProvider {
+    ENGINE_TYPE(DetachableEquipment, ::Engine::ScriptBehaviour,
+                "Game.Scripts.Runtime.Characters.DetachableEquipment", "Game.Scripts")
 
 public:
     using DetachedCallback = ::Engine::Event<DetachableEquipment&, const Ropes::ConnectedPoint&>;
 
     Ropes::ConnectionConfig ConnectionConfig() const override { return _connectionConfig; }
-    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
+    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope,
+                      const std::shared_ptr<Ropes::RopeConnection>& connection,
                       const Ropes::ConnectedPoint& point, bool isNewConnection) override;
     void UnregisterRope(const ::Engine::Ref<Ropes::Rope>&, const std::shared_ptr<Ropes::RopeConnection>&,
                         const Ropes::ConnectedPoint&) override {}
@@ -72,8 +75,8 @@ private:
 };
 
 class ShieldEquipment : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE_PLAIN(ShieldEquipment, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Characters.ShieldEquipment",
-                      "Game.Scripts")
+    ENGINE_TYPE_PLAIN(ShieldEquipment, ::Engine::ScriptBehaviour,
+                      "Game.Scripts.Runtime.Characters.ShieldEquipment", "Game.Scripts")
 
 public:
     void Awake() override;

@@ -24,7 +24,8 @@ TEST(DetachableEquipmentTest, OnFiniteConnectionOnlyTheCompletingShotTearsItOffA
     auto other = Ropes::Testing::FreeBody("B", Vector3(2, 0, 0));
     int instance = 0, classWide = 0;
     shield->Detached.Add([&](DetachableEquipment&, const Ropes::ConnectedPoint&) { ++instance; });
-    DetachableEquipment::sDetached().Add([&](DetachableEquipment&, const Ropes::ConnectedPoint&) { ++classWide; });
+    DetachableEquipment::sDetached().Add(
+        [&](DetachableEquipment&, const Ropes::ConnectedPoint&) { ++classWide; });
 
     rig.ShootAt(Vector3(-2, 0, 0));
     EXPECT_FALSE(shield->IsDetached()) << "a rope hanging from the gun";

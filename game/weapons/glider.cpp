@@ -59,10 +59,12 @@ void Glider::FixedUpdate() {
     if (!_rigidbody || !_rigidbody->isKinematic()) return;
     const float delta = ::Engine::Time::fixedDeltaTime();
     const float length = PathLength();
-    const float f = length > 0.0f ? _moveSpeedCurve.Evaluate(std::clamp(_distanceOnPath / length, 0.0f, 1.0f)) : 0.0f;
+    const float f =
+        length > 0.0f ? _moveSpeedCurve.Evaluate(std::clamp(_distanceOnPath / length, 0.0f, 1.0f)) : 0.0f;
     const float lap = 2.0f * length;
     _distanceOnPath = lap > 0.0f ? std::fmod(_distanceOnPath + _speed * delta * f, lap) : 0.0f;
-    const float phase = (lap > 0.0f ? std::clamp(_distanceOnPath / lap, 0.0f, 1.0f) : 0.0f) * 2.0f * 3.14159265f;
+    const float phase =
+        (lap > 0.0f ? std::clamp(_distanceOnPath / lap, 0.0f, 1.0f) : 0.0f) * 2.0f * 3.14159265f;
     const Vector3 position = PathPoint((std::sin(phase) + 1.0f) / 2.0f);
     transform()->set_position(position);
     Float(position, delta);
@@ -82,7 +84,8 @@ void Glider::Float(Vector3 position, float delta) {
     _lastPosition = position;
 }
 
-void Glider::RegisterRope(const Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
+void Glider::RegisterRope(const Ref<Ropes::Rope>& rope,
+                          const std::shared_ptr<Ropes::RopeConnection>& connection,
                           const Ropes::ConnectedPoint& point, bool) {
     if (rope && rope->CurrentSkin() && rope->CurrentSkin()->SpawnStaticMeshes()) {
         Ref<Ropes::StaticRopeMesh> instance;

@@ -22,7 +22,8 @@ class Glider : public ::Engine::ScriptBehaviour, public Ropes::IRopeAgent, publi
 
 public:
     Ropes::ConnectionConfig ConnectionConfig() const override { return _connectionConfig; }
-    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
+    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope,
+                      const std::shared_ptr<Ropes::RopeConnection>& connection,
                       const Ropes::ConnectedPoint& point, bool isNewConnection) override;
     void UnregisterRope(const ::Engine::Ref<Ropes::Rope>&, const std::shared_ptr<Ropes::RopeConnection>&,
                         const Ropes::ConnectedPoint&) override {}

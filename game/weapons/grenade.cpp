@@ -34,7 +34,8 @@ float ProjectileMath::TimeOfFlight(float v, float radAngle, float yOffset, float
     return (vy + std::sqrt(vy * vy + 2.0f * gravity * yOffset)) / gravity;
 }
 
-bool ProjectileMath::LaunchAngle(float v, float d, float yOffset, float gravity, float& radAngle0, float& radAngle1) {
+bool ProjectileMath::LaunchAngle(float v, float d, float yOffset, float gravity, float& radAngle0,
+                                 float& radAngle1) {
     const float k = gravity * (gravity * d * d + 2.0f * v * v * yOffset);
     const float v4 = v * v * v * v;
     if (v4 < k) {
@@ -47,7 +48,8 @@ bool ProjectileMath::LaunchAngle(float v, float d, float yOffset, float gravity,
     return true;
 }
 
-std::vector<Vector3> ProjectileMath::ProjectileArcPoints(int n, float v, float d, float gravity, float radAngle) {
+std::vector<Vector3> ProjectileMath::ProjectileArcPoints(int n, float v, float d, float gravity,
+                                                         float radAngle) {
     std::vector<Vector3> points;
     if (n <= 0) return points;
     for (int i = 0; i <= n; ++i) {
@@ -75,13 +77,14 @@ bool ProjectileMath::TryGetProjectileVelocity(Vector3 from, Vector3 to, float ra
     }
     const ::Engine::Quaternion look = ::Engine::Quaternion::LookRotation(plantarDirection);
     const Vector3 right = look * Vector3::right();
-    const Vector3 direction = ::Engine::Quaternion::AngleAxis(-radAngle * 57.29578f, right) * (look * Vector3::forward());
+    const Vector3 direction =
+        ::Engine::Quaternion::AngleAxis(-radAngle * 57.29578f, right) * (look * Vector3::forward());
     velocity = direction * speed;
     return true;
 }
 
-Vector3 ProjectileMath::GetProjectileVelocity(Vector3 from, Vector3 to, float radAngle, Vector3& plantarDirection,
-                                              float& speed, float& yOffset) {
+Vector3 ProjectileMath::GetProjectileVelocity(Vector3 from, Vector3 to, float radAngle,
+                                              Vector3& plantarDirection, float& speed, float& yOffset) {
     Vector3 velocity;
     TryGetProjectileVelocity(from, to, radAngle, velocity, plantarDirection, speed, yOffset);
     return velocity;
@@ -128,7 +131,8 @@ void Grenade::Awake() {
     } else {
         const auto& materials = _renderer->sharedMaterials();
         const auto slot = static_cast<std::size_t>(_blinkSlot);
-        if (slot < materials.size() && materials[slot]) _initialBlinkColor = materials[slot]->GetColor(_blinkPropertyId);
+        if (slot < materials.size() && materials[slot])
+            _initialBlinkColor = materials[slot]->GetColor(_blinkPropertyId);
     }
 }
 
@@ -173,7 +177,9 @@ void Grenade::OnReleaseInPool() {
     ReleasedToPool.Raise(*this);
 }
 
-Vector3 Grenade::Velocity() const { return _rigidbody ? _rigidbody->velocity() : Vector3::zero(); }
+Vector3 Grenade::Velocity() const {
+    return _rigidbody ? _rigidbody->velocity() : Vector3::zero();
+}
 
 void Grenade::set_Velocity(Vector3 value) {
     if (_rigidbody) _rigidbody->set_velocity(value);
@@ -231,7 +237,9 @@ void Grenade::PlayExplosionSound() {
     Ref<::Engine::AudioSource> source = Level::PlayAndGetSource(_explosionSound.Value._event);
     if (!source) return;
     Ref<Player> player = Player::Instance().GetValue();
-    if (player) _explosionSound.Value._mod.Calculate(source, (player->transform()->position() - transform()->position()).magnitude());
+    if (player)
+        _explosionSound.Value._mod.Calculate(
+            source, (player->transform()->position() - transform()->position()).magnitude());
 }
 
 void Grenade::Explode() {
@@ -251,12 +259,14 @@ void Grenade::Explode() {
     colliders.assign(MaxColliders, {});
     hit.clear();
     pushed.clear();
-    const int count = ::Engine::Physics::OverlapSphereNonAlloc(position, _settings.ExplosionRadius, colliders);
+    const int count =
+        ::Engine::Physics::OverlapSphereNonAlloc(position, _settings.ExplosionRadius, colliders);
     for (int i = 0; i < count; ++i) {
         const Ref<::Engine::Collider>& collider = colliders[static_cast<std::size_t>(i)];
         if (!collider) continue;
         Ref<::Engine::Rigidbody> body = collider->attachedRigidbody();
-        Ref<Characters::IDamagableProvider> provider = collider->GetComponentInParent<Characters::IDamagableProvider>();
+        Ref<Characters::IDamagableProvider> provider =
+            collider->GetComponentInParent<Characters::IDamagableProvider>();
         Ref<Characters::IDamagable> victim = provider ? provider->GetDamagable() : nullptr;
         if (victim && hit.insert(victim.Get()).second) {
             Characters::Damage damage = Characters::Damage::WithPosition(_damage, position);
@@ -275,7 +285,8 @@ void Grenade::Explode() {
 void Grenade::OnTriggerEnter(::Engine::Collider& other) {
     if (!_armed || !_explosionByHit) return;
     if (::Engine::Time::time() - _takenTime <= HitArmingSeconds) return;
-    Ref<Characters::IDamagableProvider> provider = other.GetComponentInParent<Characters::IDamagableProvider>();
+    Ref<Characters::IDamagableProvider> provider =
+        other.GetComponentInParent<Characters::IDamagableProvider>();
     if (provider && provider->GetDamagable()) Explode();
 }
 
@@ -297,7 +308,9 @@ void GrenadeThrower::Describe(::Engine::TypeBuilder<GrenadeThrower>& t) {
     t.Field("_disableIgnoreCollisionsAfter", &GrenadeThrower::_disableIgnoreCollisionsAfter).SerializeField();
 }
 
-void GrenadeThrower::Awake() { _weapon = GetComponent<WeaponItemComponent>(); }
+void GrenadeThrower::Awake() {
+    _weapon = GetComponent<WeaponItemComponent>();
+}
 
 void GrenadeThrower::OnAttack(std::vector<Ref<::Engine::Collider>> colliders) {
     _projectileIgnoreColliders = std::move(colliders);
@@ -315,8 +328,8 @@ Ref<Grenade> GrenadeThrower::Attack() {
     Vector3 velocity, plantar;
     float speed = 0, yOffset = 0;
     const Vector3 from = transform()->position();
-    if (!ProjectileMath::TryGetProjectileVelocity(from, _target->position(), _angle * 0.017453292f, velocity, plantar,
-                                                  speed, yOffset)) {
+    if (!ProjectileMath::TryGetProjectileVelocity(from, _target->position(), _angle * 0.017453292f, velocity,
+                                                  plantar, speed, yOffset)) {
         ::Engine::Debug::LogWarning(::Engine::Format(UnreachableFormat, _target->name(), _angle), this);
         return {};
     }
@@ -330,7 +343,8 @@ Ref<Grenade> GrenadeThrower::Attack() {
     }
     grenade->SetCollidersIgnoreMatrix(_projectileIgnoreColliders);
     grenade->SetDamage(Characters::Damage(_damage, true, Vector3::zero(),
-                                          _weapon ? _weapon->Damagable() : Ref<Characters::IDamagable>(), false));
+                                          _weapon ? _weapon->Damagable() : Ref<Characters::IDamagable>(),
+                                          false));
     grenade->StartExplodeTimer();
     grenade->set_Velocity(velocity);
     Grenade* key = grenade.Get();

@@ -39,25 +39,25 @@ namespace Game::Scripts::Runtime::Weapons {
 struct ProjectileMath {
     // Horizontal direction, speed and height of from above to; false (velocity zero) when the angle
     // cannot reach the target.
-    static bool TryGetProjectileVelocity(::Engine::Vector3 fromPoint, ::Engine::Vector3 toPoint, float radAngle,
-                                         ::Engine::Vector3& velocity, ::Engine::Vector3& plantarDirection,
-                                         float& speed, float& yOffset);
+    static bool TryGetProjectileVelocity(::Engine::Vector3 fromPoint, ::Engine::Vector3 toPoint,
+                                         float radAngle, ::Engine::Vector3& velocity,
+                                         ::Engine::Vector3& plantarDirection, float& speed, float& yOffset);
     static ::Engine::Vector3 GetProjectileVelocity(::Engine::Vector3 fromPoint, ::Engine::Vector3 toPoint,
-                                                   float radAngle, ::Engine::Vector3& plantarDirection, float& speed,
-                                                   float& yOffset);
+                                                   float radAngle, ::Engine::Vector3& plantarDirection,
+                                                   float& speed, float& yOffset);
     static float LaunchSpeed(float distance, float yOffset, float gravity, float radAngle);
     static float TimeOfFlight(float speed, float radAngle, float yOffset, float gravity);
     static bool LaunchAngle(float speed, float distance, float yOffset, float gravity, float& radAngle0,
                             float& radAngle1);
-    static std::vector<::Engine::Vector3> ProjectileArcPoints(int segments, float speed, float distance, float gravity,
-                                                              float radAngle);
+    static std::vector<::Engine::Vector3> ProjectileArcPoints(int segments, float speed, float distance,
+                                                              float gravity, float radAngle);
 };
 
 class Grenade : public ::Tarnwick::Pooling::Runtime::PoolElementBehaviour,
                 public Ropes::IRopeAgent,
                 public Ropes::IRopeAgentProvider {
-    ENGINE_TYPE(Grenade, ::Tarnwick::Pooling::Runtime::PoolElementBehaviour, "Game.Scripts.Runtime.Weapons.Grenade",
-                "Game.Scripts")
+    ENGINE_TYPE(Grenade, ::Tarnwick::Pooling::Runtime::PoolElementBehaviour,
+                "Game.Scripts.Runtime.Weapons.Grenade", "Game.Scripts")
 
 public:
     static constexpr int MaxColliders = 50;
@@ -74,13 +74,15 @@ public:
     };
 
     struct SoundByDistance {
-        ENGINE_RECORD(SoundByDistance, void, "Game.Scripts.Runtime.Weapons.Grenade+SoundByDistance", "Game.Scripts")
+        ENGINE_RECORD(SoundByDistance, void, "Game.Scripts.Runtime.Weapons.Grenade+SoundByDistance",
+                      "Game.Scripts")
         Level::AudioEventReference _event;
         Level::SoundVolumeByDistanceModifire _mod;
     };
 
     Ropes::ConnectionConfig ConnectionConfig() const override { return Ropes::ConnectionConfig(false, 0.5f); }
-    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>& connection,
+    void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope,
+                      const std::shared_ptr<Ropes::RopeConnection>& connection,
                       const Ropes::ConnectedPoint& point, bool isNewConnection) override;
     void UnregisterRope(const ::Engine::Ref<Ropes::Rope>&, const std::shared_ptr<Ropes::RopeConnection>&,
                         const Ropes::ConnectedPoint&) override {}
@@ -121,7 +123,8 @@ private:
 
     Settings _settings;
     bool _explosionByHit = false;
-    ::Tarnwick::Pooling::Runtime::PoolObjectReference<::Tarnwick::Pooling::Runtime::PoolableParticle> _explosionFXPool;
+    ::Tarnwick::Pooling::Runtime::PoolObjectReference<::Tarnwick::Pooling::Runtime::PoolableParticle>
+        _explosionFXPool;
     ::Tarnwick::Core::Runtime::Optional<::Engine::Ref<::Engine::TrailRenderer>> _trail;
     ::Tarnwick::Core::Runtime::Optional<Level::AudioSimulator> _clickTimerData;
     ::Tarnwick::Core::Runtime::Optional<SoundByDistance> _explosionSound;
@@ -146,11 +149,13 @@ private:
 };
 
 class GrenadeThrower : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(GrenadeThrower, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Weapons.GrenadeThrower", "Game.Scripts")
+    ENGINE_TYPE(GrenadeThrower, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Weapons.GrenadeThrower",
+                "Game.Scripts")
 
 public:
     static constexpr const char* NoTargetMessage = "Grenade thrower has no target";
-    static constexpr const char* UnreachableFormat = "Grenade target {0} cannot be reached at {1} degrees: throw refused";
+    static constexpr const char* UnreachableFormat =
+        "Grenade target {0} cannot be reached at {1} degrees: throw refused";
 
     void Awake() override;
     void Update() override;
@@ -162,7 +167,9 @@ public:
     ::Engine::Ref<Grenade> Attack();
     int ActiveGrenadeCount() const { return static_cast<int>(_activeGrenades.size()); }
 
-    void set_Pool(::Tarnwick::Pooling::Runtime::PoolObjectReference<Grenade> pool) { _grenadesPool = std::move(pool); }
+    void set_Pool(::Tarnwick::Pooling::Runtime::PoolObjectReference<Grenade> pool) {
+        _grenadesPool = std::move(pool);
+    }
     void set_Angle(float degrees) { _angle = degrees; }
     void set_Damage(float damage) { _damage = damage; }
 

@@ -19,8 +19,8 @@
 #include "studio/audio/audio_manager.h"
 #include "studio/audio/audio_test_support.h"
 #include "studio/core/sub_systems_initializer.h"
-#include "studio/pooling/universal_pool_object.h"
 #include "studio/mvvm/data_model.h"
+#include "studio/pooling/universal_pool_object.h"
 
 namespace Game::Scripts::Runtime::Weapons {
 namespace {
@@ -32,7 +32,8 @@ constexpr float kPi = 3.14159265f;
 TEST(ProjectileMathTest, LevelAndRaisedTargets) {
     Vector3 plantar;
     float speed = 0, yOffset = 0;
-    Vector3 v = ProjectileMath::GetProjectileVelocity({0, 0, 0}, {10, 0, 0}, kPi / 4, plantar, speed, yOffset);
+    Vector3 v =
+        ProjectileMath::GetProjectileVelocity({0, 0, 0}, {10, 0, 0}, kPi / 4, plantar, speed, yOffset);
     EXPECT_NEAR(speed, std::sqrt(9.81f * 10), 1e-3f);
     EXPECT_NEAR(v.x, 7.0f, 0.01f);
     EXPECT_NEAR(v.y, 7.0f, 0.01f);
@@ -58,7 +59,8 @@ TEST(ProjectileMathTest, UnreachableTargetsGiveNoVelocityRatherThanNaN) {
         SCOPED_TRACE(c.name);
         Vector3 velocity, plantar;
         float speed = 1, yOffset = 0;
-        EXPECT_FALSE(ProjectileMath::TryGetProjectileVelocity({0, 0, 0}, c.to, kPi / 4, velocity, plantar, speed, yOffset));
+        EXPECT_FALSE(ProjectileMath::TryGetProjectileVelocity({0, 0, 0}, c.to, kPi / 4, velocity, plantar,
+                                                              speed, yOffset));
         EXPECT_EQ(velocity, Vector3::zero());
         EXPECT_TRUE(std::isfinite(speed));
     }
@@ -66,7 +68,8 @@ TEST(ProjectileMathTest, UnreachableTargetsGiveNoVelocityRatherThanNaN) {
 
 // Counts the damage it takes; its body has two bone colliders with bodies.
 class Target : public ::Engine::ScriptBehaviour, public Characters::IDamagable {
-    ENGINE_TYPE_PLAIN(Target, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Weapons.Testing.Target", "Game.Scripts")
+    ENGINE_TYPE_PLAIN(Target, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Weapons.Testing.Target",
+                      "Game.Scripts")
 
 public:
     bool Dead() const override { return false; }
@@ -75,7 +78,8 @@ public:
     Characters::DamageResult TakeDamage(const Characters::Damage& d) override {
         ++hits;
         lastAgent = d.Agent;
-        return refuse ? Characters::DamageResult::Fail(d) : Characters::DamageResult::Success(d, false, Ref<Characters::IDamagable>(this));
+        return refuse ? Characters::DamageResult::Fail(d)
+                      : Characters::DamageResult::Success(d, false, Ref<Characters::IDamagable>(this));
     }
     Ref<Characters::IDamagable> GetDamagable() override { return this; }
     int hits = 0;
@@ -96,7 +100,8 @@ protected:
         settings.ExplosionDelay = 100;  // tests explode it themselves unless they set a fuse
         grenadeTemplate->set_Settings(settings);
         pool = ::Engine::ConfigAsset::CreateInstance<::Tarnwick::Pooling::Runtime::UniversalPoolObject>();
-        pool->set_serializedTargetType(::Tarnwick::Core::Runtime::SerializableType(::Engine::TypeOf<Grenade>()));
+        pool->set_serializedTargetType(
+            ::Tarnwick::Core::Runtime::SerializableType(::Engine::TypeOf<Grenade>()));
         pool->set_elementPrefab(grenadeTemplate);
         pool->Init();
         thrower = ::Engine::GameObject::Create("Thrower")->AddComponent<GrenadeThrower>();
@@ -109,7 +114,8 @@ protected:
         root->transform()->set_position(at);
         auto target = root->AddComponent<Target>();
         for (float dy : {0.0f, 0.6f}) {
-            auto bone = ::Engine::Testing::MakeBox(name + "Bone", at + Vector3(0, dy, 0), Vector3(0.4f, 0.4f, 0.4f), true);
+            auto bone = ::Engine::Testing::MakeBox(name + "Bone", at + Vector3(0, dy, 0),
+                                                   Vector3(0.4f, 0.4f, 0.4f), true);
             bone->GetComponent<::Engine::Rigidbody>()->set_useGravity(false);
             bone->transform()->SetParent(root->transform(), true);
         }
@@ -169,7 +175,8 @@ TEST_F(GrenadeTest, ExplosionHitsEachCharacterInRangeOncePushesEveryBoneAndRetur
     EXPECT_EQ(refusing->hits, 1);
     EXPECT_EQ(far->hits, 0);
     ::Engine::Step(::Engine::Time::fixedDeltaTime());
-    for (const auto& body : near->GetComponentsInChildren<::Engine::Rigidbody>()) EXPECT_GT(body->velocity().magnitude(), 0.1f);
+    for (const auto& body : near->GetComponentsInChildren<::Engine::Rigidbody>())
+        EXPECT_GT(body->velocity().magnitude(), 0.1f);
     EXPECT_FALSE(grenade->Armed());
     EXPECT_EQ(thrower->ActiveGrenadeCount(), 0);
 }

@@ -40,19 +40,21 @@ struct GunStatics {
 };
 }  // namespace
 
-::Engine::Event<>& GunComponent::sShooted() { return ::Engine::Statics::Instance<GunStatics>().event; }
+::Engine::Event<>& GunComponent::sShooted() {
+    return ::Engine::Statics::Instance<GunStatics>().event;
+}
 
 void GunComponent::Awake() {
     _itemComponent = GetComponent<WeaponItemComponent>();
     if (!_skin) return;
     if (_skin->ShootFX()) {
         Ref<::Engine::Transform> parent = _shootFXParent ? _shootFXParent : transform();
-        _shootFX = ::Engine::RefCast<::Engine::ParticleSystem>(
-            ::Engine::Instantiate(_skin->ShootFX().Get(), parent->position(), parent->rotation(), parent.Get()));
+        _shootFX = ::Engine::RefCast<::Engine::ParticleSystem>(::Engine::Instantiate(
+            _skin->ShootFX().Get(), parent->position(), parent->rotation(), parent.Get()));
     }
     if (_skin->RopeConnectionFX()) {
-        _connectionFX =
-            ::Engine::RefCast<::Engine::ParticleSystem>(::Engine::Instantiate(_skin->RopeConnectionFX().Get()));
+        _connectionFX = ::Engine::RefCast<::Engine::ParticleSystem>(
+            ::Engine::Instantiate(_skin->RopeConnectionFX().Get()));
     }
 }
 

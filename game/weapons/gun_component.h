@@ -15,10 +15,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/rope-agents/rope_agent.h"
 #include "game/rope/anchor_point.h"
 #include "game/rope/connection_point.h"
 #include "game/rope/rope.h"
-#include "game/rope-agents/rope_agent.h"
 #include "game/rope/rope_skin.h"
 #include "game/weapons/weapon_item_component.h"
 #include "studio/pooling/pool_object_reference.h"
@@ -27,16 +27,19 @@
 
 namespace Game::Scripts::Runtime::Weapons {
 
-class GunComponent : public ::Engine::ScriptBehaviour, public Ropes::IRopeAgent, public Ropes::IRopeAgentProvider {
-    ENGINE_TYPE(GunComponent, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Weapons.GunComponent", "Game.Scripts")
+class GunComponent : public ::Engine::ScriptBehaviour,
+                     public Ropes::IRopeAgent,
+                     public Ropes::IRopeAgentProvider {
+    ENGINE_TYPE(GunComponent, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Weapons.GunComponent",
+                "Game.Scripts")
 
 public:
     static constexpr float AnchorHideSeconds = 0.2f;
     static constexpr const char* NoRopeMessage = "Rope gun has no rope pool to shoot from";
 
     Ropes::ConnectionConfig ConnectionConfig() const override { return _config; }
-    void RegisterRope(const ::Engine::Ref<Ropes::Rope>&, const std::shared_ptr<Ropes::RopeConnection>&, const Ropes::ConnectedPoint&,
-                      bool) override {}
+    void RegisterRope(const ::Engine::Ref<Ropes::Rope>&, const std::shared_ptr<Ropes::RopeConnection>&,
+                      const Ropes::ConnectedPoint&, bool) override {}
     void UnregisterRope(const ::Engine::Ref<Ropes::Rope>&, const std::shared_ptr<Ropes::RopeConnection>&,
                         const Ropes::ConnectedPoint&) override {}
     ::Engine::Ref<Ropes::IRopeAgent> GetRopetAgent() override { return this; }
@@ -60,8 +63,12 @@ public:
     const ::Engine::Ref<Ropes::RopeSkin>& Skin() const { return _skin; }
 
     // Configuration.
-    void set_Ropes(::Tarnwick::Pooling::Runtime::PoolObjectReference<Ropes::Rope> ropes) { _ropes = std::move(ropes); }
-    void set_ConnectionPoint(::Engine::Ref<::Engine::Transform> muzzle) { _connectionPoint = std::move(muzzle); }
+    void set_Ropes(::Tarnwick::Pooling::Runtime::PoolObjectReference<Ropes::Rope> ropes) {
+        _ropes = std::move(ropes);
+    }
+    void set_ConnectionPoint(::Engine::Ref<::Engine::Transform> muzzle) {
+        _connectionPoint = std::move(muzzle);
+    }
     void set_Skin(::Engine::Ref<Ropes::RopeSkin> skin) { _skin = std::move(skin); }
     void set_ClipIndicator(::Engine::Ref<::Engine::Text> label) { _clipIndicator = std::move(label); }
     void set_BlendShapeFeedback(::Engine::Ref<::Engine::SkinnedMeshRenderer> renderer, int shapeIndex,
@@ -92,7 +99,8 @@ private:
     bool _useShootBlendShape = false;
     ::Engine::Ref<::Engine::SkinnedMeshRenderer> _renderer;
     int _shapeIndex = 0;
-    ::Tarnwick::Tweening::Runtime::BaseTweenData _blendShapeTweenData = ::Tarnwick::Tweening::Runtime::BaseTweenData::Default();
+    ::Tarnwick::Tweening::Runtime::BaseTweenData _blendShapeTweenData =
+        ::Tarnwick::Tweening::Runtime::BaseTweenData::Default();
     ::Engine::Ref<Ropes::RopeSkin> _skin;
     ::Tarnwick::Tweening::Runtime::TweenHandle _blendShapeTween;
     ::Tarnwick::Tweening::Runtime::TweenHandle _sliderTween;

@@ -31,7 +31,8 @@ void HandIK::OnDestroy() {
     _rigTween.StopIfAlive();
 }
 
-void HandIK::SetFollowPoint(const Ref<::Engine::Transform>& followPoint, float syncDuration, bool isImmediate) {
+void HandIK::SetFollowPoint(const Ref<::Engine::Transform>& followPoint, float syncDuration,
+                            bool isImmediate) {
     const float duration = syncDuration >= 0.0f ? syncDuration : _defaultSyncDuration;
     if (_ikPoint) {
         _startLocalPosition = transform()->InverseTransformPoint(_ikPoint->position());
@@ -55,7 +56,8 @@ void HandIK::Sync() {
     const float t = std::clamp(_syncProgress, 0.0f, 1.0f);
     const ::Engine::Vector3 start = transform()->TransformPoint(_startLocalPosition);
     _ikPoint->set_position(start + (_followPoint->position() - start) * t);
-    _ikPoint->set_rotation(Quaternion::Lerp(transform()->rotation() * _startRotationOffset, _followPoint->rotation(), t));
+    _ikPoint->set_rotation(
+        Quaternion::Lerp(transform()->rotation() * _startRotationOffset, _followPoint->rotation(), t));
 }
 
 void HandIK::SetActiveRig(bool isActive, bool isImmediate, std::function<void()> onComplete) {

@@ -29,8 +29,8 @@ public:
     void SetActiveRig(bool isActive, bool isImmediate, std::function<void()> onComplete = {});
     float SyncProgress() const { return _syncProgress; }
 
-    void set_Setup(::Engine::Ref<::Engine::TwoBoneIKConstraint> rig, ::Engine::Ref<::Engine::Transform> ikPoint,
-                   ::Engine::Ref<::Engine::Transform> hidePoint) {
+    void set_Setup(::Engine::Ref<::Engine::TwoBoneIKConstraint> rig,
+                   ::Engine::Ref<::Engine::Transform> ikPoint, ::Engine::Ref<::Engine::Transform> hidePoint) {
         _rig = std::move(rig);
         _ikPoint = std::move(ikPoint);
         _hidePoint = std::move(hidePoint);

@@ -37,7 +37,8 @@ TEST(HandIKTest, ImmediateSnapsAndABlendRestartsFromTheCurrentPose) {
     EXPECT_LT(halfway.x, 1.8f);
     ik->SetFollowPoint(other->transform(), 1.0f);
     ::Engine::Step(1.0 / 60);
-    EXPECT_NEAR((ikPoint->transform()->position() - halfway).magnitude(), 0.0f, 0.05f) << "restarts from where it was";
+    EXPECT_NEAR((ikPoint->transform()->position() - halfway).magnitude(), 0.0f, 0.05f)
+        << "restarts from where it was";
     ik->SetFollowPoint(grip->transform(), -1.0f, true);
     EXPECT_EQ(ikPoint->transform()->position(), Vector3(2, 0, 0));
 

@@ -40,13 +40,15 @@ void HandItemComponent::SetAdaptableTransforms(const std::vector<Items::Transfor
 void HandItemComponent::SetGun(const Ref<GunComponent>& gun, const std::vector<WeaponPart>& weaponParts) {
     ClearWeaponParts();
     ::Engine::HumanoidBone gunBone = ::Engine::HumanoidBone::RightHand;
-    Ref<Items::WeaponItem> source = gun && gun->ItemComponent() ? gun->ItemComponent()->WeaponSource() : nullptr;
+    Ref<Items::WeaponItem> source =
+        gun && gun->ItemComponent() ? gun->ItemComponent()->WeaponSource() : nullptr;
     if (source) gunBone = source->WeaponTemplate().Bone;
     if (gun) AddWeaponPart(WeaponPart{gun->transform(), gunBone});
     for (const WeaponPart& part : weaponParts) AddWeaponPart(part);
     _currentGun = gun;
     if (source && _animator) {
-        if (auto controller = ::Engine::RefCast<::Engine::RuntimeAnimatorController>(source->HandAnimatorContorller())) {
+        if (auto controller =
+                ::Engine::RefCast<::Engine::RuntimeAnimatorController>(source->HandAnimatorContorller())) {
             _animator->set_runtimeAnimatorController(controller);
         }
     }

@@ -46,7 +46,9 @@ public:
     std::size_t WeaponPartCount() const { return _weaponParts.size(); }
 
     // Handlers go to the animator's WeaponAnimationEvents.
-    ::Engine::EventToken AddShooted(::Engine::Event<>::Handler handler) { return _weaponEvents->Shooted.Add(handler); }
+    ::Engine::EventToken AddShooted(::Engine::Event<>::Handler handler) {
+        return _weaponEvents->Shooted.Add(handler);
+    }
     ::Engine::EventToken AddRecoilEnded(::Engine::Event<>::Handler handler) {
         return _weaponEvents->RecoilEnded.Add(handler);
     }

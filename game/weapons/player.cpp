@@ -9,9 +9,9 @@
 
 namespace Game::Scripts::Runtime::Weapons {
 
-using ::Engine::Ref;
 using Characters::Damage;
 using Characters::DamageResult;
+using ::Engine::Ref;
 
 namespace {
 struct PlayerStatics {
@@ -32,8 +32,12 @@ struct PlayerStatics {
         damaged.Clear();
     }
 };
-PlayerStatics& Statics() { return ::Engine::Statics::Instance<PlayerStatics>(); }
-::Tarnwick::MVVM::Runtime::LocalProperty<Ref<Player>>& CurrentPlayer() { return Statics().instance; }
+PlayerStatics& Statics() {
+    return ::Engine::Statics::Instance<PlayerStatics>();
+}
+::Tarnwick::MVVM::Runtime::LocalProperty<Ref<Player>>& CurrentPlayer() {
+    return Statics().instance;
+}
 }  // namespace
 
 void Player::Describe(::Engine::TypeBuilder<Player>& t) {
@@ -49,12 +53,24 @@ void Player::Describe(::Engine::TypeBuilder<Player>& t) {
     t.Field("_landedSound", &Player::_landedSound).SerializeField();
 }
 
-::Tarnwick::MVVM::Runtime::IReadOnlyProperty<Ref<Player>>& Player::Instance() { return CurrentPlayer(); }
-::Tarnwick::MVVM::Runtime::LocalProperty<bool>& Player::Invincible() { return Statics().invincible; }
-::Engine::Event<>& Player::sDied() { return Statics().died; }
-::Engine::Event<>& Player::sRevived() { return Statics().revived; }
-::Engine::Event<>& Player::sReviveRejected() { return Statics().reviveRejected; }
-::Engine::Event<const DamageResult&>& Player::sDamaged() { return Statics().damaged; }
+::Tarnwick::MVVM::Runtime::IReadOnlyProperty<Ref<Player>>& Player::Instance() {
+    return CurrentPlayer();
+}
+::Tarnwick::MVVM::Runtime::LocalProperty<bool>& Player::Invincible() {
+    return Statics().invincible;
+}
+::Engine::Event<>& Player::sDied() {
+    return Statics().died;
+}
+::Engine::Event<>& Player::sRevived() {
+    return Statics().revived;
+}
+::Engine::Event<>& Player::sReviveRejected() {
+    return Statics().reviveRejected;
+}
+::Engine::Event<const DamageResult&>& Player::sDamaged() {
+    return Statics().damaged;
+}
 
 void Player::Awake() {
     _health = _maxHealth;
@@ -75,9 +91,13 @@ void Player::Init() {
     TargetRotation = transform()->rotation();
 }
 
-void Player::Update() { UpdateTranslation(::Engine::Time::deltaTime()); }
+void Player::Update() {
+    UpdateTranslation(::Engine::Time::deltaTime());
+}
 
-void Player::OnDisable() { StopFootsteps(); }
+void Player::OnDisable() {
+    StopFootsteps();
+}
 
 void Player::StopFootsteps() {
     StopCoroutine(_footstepsRoutine);
@@ -118,8 +138,8 @@ void Player::UpdateTranslation(float positionT, float rotationT) {
     position.z += (TargetPosition.z - position.z) * t;
     position.y = TargetPosition.y;
     transform()->set_position(position);
-    transform()->set_rotation(
-        ::Engine::Quaternion::Lerp(transform()->rotation(), TargetRotation, std::clamp(rotationT, 0.0f, 1.0f)));
+    transform()->set_rotation(::Engine::Quaternion::Lerp(transform()->rotation(), TargetRotation,
+                                                         std::clamp(rotationT, 0.0f, 1.0f)));
 }
 
 void Player::OnTransitionStarted(ITransitionEvents& path) {
@@ -136,10 +156,17 @@ void Player::OnTransitionStarted(ITransitionEvents& path) {
     _transition = &path;
     _transitionToken = path.EventReached().Add([this](int type) {
         switch (type) {
-            case ITransitionEvents::JumpStarted: StartJump(); break;
-            case ITransitionEvents::JumpEnding: EndJump(); break;
-            case ITransitionEvents::JumpEnded: CompleteJump(); break;
-            default: break;
+            case ITransitionEvents::JumpStarted:
+                StartJump();
+                break;
+            case ITransitionEvents::JumpEnding:
+                EndJump();
+                break;
+            case ITransitionEvents::JumpEnded:
+                CompleteJump();
+                break;
+            default:
+                break;
         }
     });
 }
@@ -165,7 +192,8 @@ void Player::StartJump() {
 }
 
 void Player::EndJump() {
-    if (_weaponController && _weaponController->CurrentHand()) _weaponController->CurrentHand()->SetJumpState(false);
+    if (_weaponController && _weaponController->CurrentHand())
+        _weaponController->CurrentHand()->SetJumpState(false);
 }
 
 void Player::CompleteJump() {

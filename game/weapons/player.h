@@ -11,13 +11,13 @@
 #include "engine/core/math/quaternion.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/core/transform.h"
 #include "game/characters/character_module.h"
 #include "game/characters/damage.h"
 #include "game/characters/damage_result.h"
 #include "game/characters/idamagable.h"
 #include "game/characters/team.h"
-#include "engine/core/routine.h"
 #include "game/weapons/audio_simulator.h"
 #include "studio/core/optional.h"
 #include "studio/mvvm/local_property.h"
@@ -43,7 +43,8 @@ class Player : public Characters::CharacterModule, public Characters::IDamagable
 
 public:
     static constexpr const char* SecondPlayerMessage = "A player already exists";
-    static constexpr const char* MissingJumpEventsMessage = "Transition path has no jump start or jump ending event";
+    static constexpr const char* MissingJumpEventsMessage =
+        "Transition path has no jump start or jump ending event";
 
     static ::Tarnwick::MVVM::Runtime::IReadOnlyProperty<::Engine::Ref<Player>>& Instance();
     static ::Tarnwick::MVVM::Runtime::LocalProperty<bool>& Invincible();
@@ -76,7 +77,9 @@ public:
     void OnTransitionUpdate(float) {}
     void OnTransitionEnded();
     void UpdateTranslation(float positionT, float rotationT);
-    void UpdateTranslation(float delta) { UpdateTranslation(_positionLerpSpeed * delta, _rotationLerpSpeed * delta); }
+    void UpdateTranslation(float delta) {
+        UpdateTranslation(_positionLerpSpeed * delta, _rotationLerpSpeed * delta);
+    }
     void UpdateTranslation() { UpdateTranslation(1.0f, 1.0f); }
     void StartJump();
     void EndJump();

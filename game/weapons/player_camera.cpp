@@ -95,14 +95,16 @@ void PlayerCamera::Update() {
     const float dt = ::Engine::Time::deltaTime();
     // Pivot: the enemies' bounds are not known here yet, so the pivot turns to the module's own rotation.
     if (_cameraTargetPivot) {
-        _cameraTargetPivot->set_rotation(
-            Quaternion::Slerp(_cameraTargetPivot->rotation(), transform()->rotation(), _adaptiveCameraLerpSpeed * dt));
+        _cameraTargetPivot->set_rotation(Quaternion::Slerp(
+            _cameraTargetPivot->rotation(), transform()->rotation(), _adaptiveCameraLerpSpeed * dt));
     }
     for (Axis* axis : {&_xAxis, &_yAxis}) {
         if (!axis->transform) continue;
-        const Quaternion target =
-            OffsetCameraActive() ? Quaternion::AngleAxis(axis->currentAngle, axis->rotationAxis) : Quaternion::identity();
-        axis->transform->set_localRotation(Quaternion::Lerp(axis->transform->localRotation(), target, _axisLerpSpeed * dt));
+        const Quaternion target = OffsetCameraActive()
+                                      ? Quaternion::AngleAxis(axis->currentAngle, axis->rotationAxis)
+                                      : Quaternion::identity();
+        axis->transform->set_localRotation(
+            Quaternion::Lerp(axis->transform->localRotation(), target, _axisLerpSpeed * dt));
     }
     if (_pointerPressed) {
         _aimRay = _pointerRay;
@@ -111,8 +113,8 @@ void PlayerCamera::Update() {
     }
     if (_weaponController && _weaponController->CurrentHand()) {
         if (Ref<::Engine::Transform> aiming = _weaponController->CurrentHand()->AimingAxis()) {
-            aiming->set_rotation(Quaternion::Slerp(aiming->rotation(), Quaternion::LookRotation(_aimRay.direction()),
-                                                   _handLerpSpeed * dt));
+            aiming->set_rotation(Quaternion::Slerp(
+                aiming->rotation(), Quaternion::LookRotation(_aimRay.direction()), _handLerpSpeed * dt));
         }
     }
     if (!_lookAt) return;

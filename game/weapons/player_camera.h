@@ -18,7 +18,8 @@ class Player;
 class PlayerWeaponController;
 
 class PlayerCamera : public Characters::CharacterModule {
-    ENGINE_TYPE(PlayerCamera, Characters::CharacterModule, "Game.Scripts.Runtime.Player.PlayerCamera", "Game.Scripts")
+    ENGINE_TYPE(PlayerCamera, Characters::CharacterModule, "Game.Scripts.Runtime.Player.PlayerCamera",
+                "Game.Scripts")
 
 public:
     struct Axis {

@@ -13,7 +13,9 @@ const ::Engine::Ref<::Engine::VirtualCamera>& PlayerCameraBinder::Camera() {
 void PlayerCameraBinder::OnEnable() {
     OnPlayerChanged(Weapons::Player::Instance().GetValue());
     _token = Weapons::Player::Instance().ValueChanged().Add(
-        [this](const ::Engine::Ref<Weapons::Player>&, const ::Engine::Ref<Weapons::Player>& now) { OnPlayerChanged(now); });
+        [this](const ::Engine::Ref<Weapons::Player>&, const ::Engine::Ref<Weapons::Player>& now) {
+            OnPlayerChanged(now);
+        });
 }
 
 void PlayerCameraBinder::OnDisable() {

@@ -14,8 +14,8 @@ class Player;
 }
 
 class PlayerCameraBinder : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE_PLAIN(PlayerCameraBinder, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.PlayerCameraBinder",
-                      "Game.Scripts")
+    ENGINE_TYPE_PLAIN(PlayerCameraBinder, ::Engine::ScriptBehaviour,
+                      "Game.Scripts.Runtime.PlayerCameraBinder", "Game.Scripts")
 
 public:
     const ::Engine::Ref<::Engine::VirtualCamera>& Camera();

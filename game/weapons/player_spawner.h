@@ -8,7 +8,8 @@
 namespace Game::Scripts::Runtime::Weapons {
 
 class PlayerSpawner : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(PlayerSpawner, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Player.PlayerSpawner", "Game.Scripts")
+    ENGINE_TYPE(PlayerSpawner, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Player.PlayerSpawner",
+                "Game.Scripts")
 
 public:
     void Awake() override;

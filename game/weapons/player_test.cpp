@@ -12,20 +12,23 @@
 namespace Game::Scripts::Runtime::Weapons {
 namespace {
 
-using ::Engine::Ref;
-using ::Engine::Vector3;
 using Characters::Damage;
 using Characters::Team;
+using ::Engine::Ref;
+using ::Engine::Vector3;
 
 // A dealer of a given team.
 class Dealer : public ::Engine::ScriptBehaviour, public Characters::IDamagable {
-    ENGINE_TYPE_PLAIN(Dealer, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Weapons.Testing.Dealer", "Game.Scripts")
+    ENGINE_TYPE_PLAIN(Dealer, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Weapons.Testing.Dealer",
+                      "Game.Scripts")
 
 public:
     bool Dead() const override { return false; }
     Ref<Team> GetTeam() const override { return team; }
     Vector3 GetDamagablePosition() const override { return transform()->position(); }
-    Characters::DamageResult TakeDamage(const Damage& d) override { return Characters::DamageResult::Fail(d); }
+    Characters::DamageResult TakeDamage(const Damage& d) override {
+        return Characters::DamageResult::Fail(d);
+    }
     Ref<Characters::IDamagable> GetDamagable() override { return this; }
     Ref<Team> team;
 };
@@ -134,8 +137,9 @@ TEST_F(PlayerTest, SecondLivePlayerIsRefusedAndADestroyedOneMakesRoom) {
     second->AddComponent<Player>();  // its creation fails, and the failure is logged
     EXPECT_EQ(Player::Instance().GetValue().Get(), rig.player.Get());
     ASSERT_EQ(::Engine::Debug::CapturedMessages(::Engine::LogType::Exception).size(), 1u);
-    EXPECT_NE(::Engine::Debug::CapturedMessages(::Engine::LogType::Exception)[0].find(Player::SecondPlayerMessage),
-              std::string::npos);
+    EXPECT_NE(
+        ::Engine::Debug::CapturedMessages(::Engine::LogType::Exception)[0].find(Player::SecondPlayerMessage),
+        std::string::npos);
     ::Engine::Object::Destroy(rig.playerObject.Get());
     Testing::PlayerRig::Frames(1);
     EXPECT_FALSE(Player::Instance().GetValue());

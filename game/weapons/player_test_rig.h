@@ -37,7 +37,8 @@ struct PlayerRig {
         UI::Testing::MakeAimPanel();
 
         ropePool = ::Engine::ConfigAsset::CreateInstance<::Tarnwick::Pooling::Runtime::UniversalPoolObject>();
-        ropePool->set_serializedTargetType(::Tarnwick::Core::Runtime::SerializableType(::Engine::TypeOf<Ropes::Rope>()));
+        ropePool->set_serializedTargetType(
+            ::Tarnwick::Core::Runtime::SerializableType(::Engine::TypeOf<Ropes::Rope>()));
         ropePool->set_elementPrefab(ropes.ropeTemplate);
         ropePool->Init();
 

@@ -1,8 +1,8 @@
 #include "game/weapons/player_weapon_controller.h"
 
 #include "engine/assets/instantiate.h"
-#include "engine/core/base/statics.h"
 #include "engine/core/base/exceptions.h"
+#include "engine/core/base/statics.h"
 #include "engine/core/debug.h"
 #include "engine/core/math/quaternion.h"
 #include "engine/core/text/format.h"
@@ -35,7 +35,9 @@ struct ControllerStatics {
 };
 }  // namespace
 
-::Engine::Event<>& PlayerWeaponController::ShootRequested() { return ::Engine::Statics::Instance<ControllerStatics>().event; }
+::Engine::Event<>& PlayerWeaponController::ShootRequested() {
+    return ::Engine::Statics::Instance<ControllerStatics>().event;
+}
 
 void PlayerWeaponController::Awake() {
     _player = GetComponent<Player>();
@@ -47,9 +49,10 @@ void PlayerWeaponController::Awake() {
     Items::EquippedItems& equipped = _save->Equipped();
     SetHand(equipped.Hand.Item());
     MountEquippedWeapon();
-    _handChangedToken = equipped.Hand.Changed.Add([this](Items::RuntimeItem&, Ref<Items::Item>, Ref<Items::Item> next) {
-        SetHand(::Engine::RefCast<Items::HandItem>(next));
-    });
+    _handChangedToken =
+        equipped.Hand.Changed.Add([this](Items::RuntimeItem&, Ref<Items::Item>, Ref<Items::Item> next) {
+            SetHand(::Engine::RefCast<Items::HandItem>(next));
+        });
     _weaponChangedToken =
         equipped.Weapon.Changed.Add([this](Items::RuntimeItem&, Ref<Items::Item>, Ref<Items::Item> next) {
             SetWeapon(::Engine::RefCast<Items::WeaponItem>(next));
@@ -86,7 +89,9 @@ void PlayerWeaponController::OnModuleDisable() {
     _pointerUpToken = 0;
 }
 
-void PlayerWeaponController::OnPointerUp(const UI::AimInputPanel::PointerEventData& data) { TryShoot(data.position); }
+void PlayerWeaponController::OnPointerUp(const UI::AimInputPanel::PointerEventData& data) {
+    TryShoot(data.position);
+}
 
 void PlayerWeaponController::TryShoot(::Engine::Vector2 screenPosition) {
     if (!CanShoot || LockShoot) return;
@@ -149,7 +154,8 @@ void PlayerWeaponController::DestoryActiveConnections() {
 }
 
 void PlayerWeaponController::UpdateClipSize() {
-    if (Ref<GunComponent> gun = CurrentGun()) gun->SetClipIndicatorValue(_maxRopesAtTheTime - ActiveRopeCount());
+    if (Ref<GunComponent> gun = CurrentGun())
+        gun->SetClipIndicatorValue(_maxRopesAtTheTime - ActiveRopeCount());
 }
 
 void PlayerWeaponController::OnRecoilEnded() {
@@ -171,7 +177,8 @@ void PlayerWeaponController::SetHand(const Ref<Items::HandItem>& item) {
     if (!item) return;
     _adaptableBones = item->AdaptableTransforms();
     if (auto hand = ::Engine::RefCast<HandItemComponent>(item->Spawn(_handHolder))) SetHand(hand);
-    if (auto alternative = ::Engine::RefCast<HandItemComponent>(item->SpawnAlternative(_alternativeHandHolder))) {
+    if (auto alternative =
+            ::Engine::RefCast<HandItemComponent>(item->SpawnAlternative(_alternativeHandHolder))) {
         SetAlternativeHand(alternative);
     }
 }

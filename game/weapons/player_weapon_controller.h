@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/haptics/haptics.h"
 #include "engine/core/transform.h"
+#include "engine/haptics/haptics.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/render/camera.h"
 #include "game/characters/character_module.h"
@@ -31,7 +31,8 @@ class PlayerWeaponController : public Characters::CharacterModule {
 
 public:
     static constexpr const char* WeaponWithoutGunFormat = "Weapon {0} has no gun component";
-    static constexpr const char* GunWithoutHandMessage = "Gun mounted without a hand: the default hand is spawned";
+    static constexpr const char* GunWithoutHandMessage =
+        "Gun mounted without a hand: the default hand is spawned";
     static constexpr float MovedThreshold = 0.01f;
 
     using WeaponPart = WeaponItemComponent::WeaponPart;
@@ -51,14 +52,19 @@ public:
     void SetAlternativeHand(const ::Engine::Ref<HandItemComponent>& hand);
     void SetWeapon(const ::Engine::Ref<Items::WeaponItem>& item);
     void SetWeapon(const ::Engine::Ref<GunComponent>& gun, const std::vector<WeaponPart>& parts);
-    std::vector<WeaponPart> SpawnWeapon(const ::Engine::Ref<Items::WeaponItem>& item, ::Engine::Ref<GunComponent>& gun);
+    std::vector<WeaponPart> SpawnWeapon(const ::Engine::Ref<Items::WeaponItem>& item,
+                                        ::Engine::Ref<GunComponent>& gun);
     void UpdateClipSize();
 
-    ::Engine::Ref<GunComponent> CurrentGun() const { return _currentHand ? _currentHand->CurrentGun() : nullptr; }
+    ::Engine::Ref<GunComponent> CurrentGun() const {
+        return _currentHand ? _currentHand->CurrentGun() : nullptr;
+    }
     const ::Engine::Ref<HandItemComponent>& CurrentHand() const { return _currentHand; }
     const ::Engine::Ref<HandItemComponent>& CurrentAlternativeHand() const { return _currentAlternativeHand; }
     int ActiveRopeCount() const { return static_cast<int>(_activeRopes.size()); }
-    std::vector<::Engine::Ref<Ropes::Rope>> RopesOldestFirst() const { return {_ropesQueue.begin(), _ropesQueue.end()}; }
+    std::vector<::Engine::Ref<Ropes::Rope>> RopesOldestFirst() const {
+        return {_ropesQueue.begin(), _ropesQueue.end()};
+    }
     const ::Engine::RaycastHit& LastHit() const { return _lastHit; }
     int MaxRopesAtTheTime() const { return _maxRopesAtTheTime; }
 
@@ -69,7 +75,8 @@ public:
 
     // Configuration.
     void set_Save(::Engine::Ref<Items::InventorySave> save) { _save = std::move(save); }
-    void set_Holders(::Engine::Ref<::Engine::Transform> hand, ::Engine::Ref<::Engine::Transform> alternative) {
+    void set_Holders(::Engine::Ref<::Engine::Transform> hand,
+                     ::Engine::Ref<::Engine::Transform> alternative) {
         _handHolder = std::move(hand);
         _alternativeHandHolder = std::move(alternative);
     }

@@ -4,8 +4,8 @@
 
 #include "engine/haptics/haptics.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "studio/tweening/tween_engines.h"
 #include "game/weapons/player_test_rig.h"
+#include "studio/tweening/tween_engines.h"
 
 namespace Game::Scripts::Runtime::Weapons {
 namespace {
@@ -34,7 +34,8 @@ TEST_F(PlayerWeaponControllerTest, EquippedHandAndGunAreMountedFromTheInventory)
     EXPECT_EQ(hand->ItemSource().Get(), rig.hand.Get());
     ASSERT_TRUE(rig.controller->CurrentGun());
     EXPECT_EQ(rig.controller->CurrentGun()->ItemComponent()->WeaponSource().Get(), rig.gun.Get());
-    EXPECT_EQ(rig.controller->CurrentGun()->transform()->parent(), hand->GetGunHolder(::Engine::HumanoidBone::RightHand));
+    EXPECT_EQ(rig.controller->CurrentGun()->transform()->parent(),
+              hand->GetGunHolder(::Engine::HumanoidBone::RightHand));
 }
 
 TEST_F(PlayerWeaponControllerTest, FirstReleaseAnchorsSecondCompletesAndTheRopePullsTheBodiesTogether) {
@@ -60,7 +61,8 @@ TEST_F(PlayerWeaponControllerTest, FirstReleaseAnchorsSecondCompletesAndTheRopeP
     EXPECT_EQ(rig.controller->ActiveRopeCount(), 1);
     EXPECT_EQ(requested, 2);
     EXPECT_EQ(::Engine::Haptics::Played(),
-              (std::vector<::Engine::HapticTypes>{::Engine::HapticTypes::LightImpact, ::Engine::HapticTypes::LightImpact}));
+              (std::vector<::Engine::HapticTypes>{::Engine::HapticTypes::LightImpact,
+                                                  ::Engine::HapticTypes::LightImpact}));
 
     const float before = (b->position() - a->position()).magnitude();
     PlayerRig::Frames(150);

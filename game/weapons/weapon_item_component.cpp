@@ -24,7 +24,8 @@ void TransformAdapter::ShiftPosition(::Engine::Vector3 offset) {
 
 void TransformAdapter::ShiftRotation(::Engine::Vector3 angleOffset) {
     for (const auto& node : _changeObjects) {
-        if (node) node->set_localRotation(::Engine::Quaternion::Euler(node->localEulerAngles() + angleOffset));
+        if (node)
+            node->set_localRotation(::Engine::Quaternion::Euler(node->localEulerAngles() + angleOffset));
     }
 }
 
@@ -34,9 +35,12 @@ void TransformAdapter::ShiftScale(::Engine::Vector3 offset) {
     }
 }
 
-void GunHolder::Describe(::Engine::TypeBuilder<GunHolder>& t) { t.Field("_bone", &GunHolder::_bone).SerializeField(); }
+void GunHolder::Describe(::Engine::TypeBuilder<GunHolder>& t) {
+    t.Field("_bone", &GunHolder::_bone).SerializeField();
+}
 
-std::map<::Engine::HumanoidBone, ::Engine::Ref<GunHolder>> GunHolder::CollectHolders(const ::Engine::Component& root) {
+std::map<::Engine::HumanoidBone, ::Engine::Ref<GunHolder>> GunHolder::CollectHolders(
+    const ::Engine::Component& root) {
     static std::vector<::Engine::Ref<GunHolder>> shared;
     shared.clear();
     root.GetComponentsInChildren<GunHolder>(false, shared);

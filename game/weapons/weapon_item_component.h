@@ -19,29 +19,33 @@
 namespace Game::Scripts::Runtime::Weapons {
 
 class TransformAdapter : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(TransformAdapter, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Characters.TransformAdapter",
-                "Game.Scripts")
+    ENGINE_TYPE(TransformAdapter, ::Engine::ScriptBehaviour,
+                "Game.Scripts.Runtime.Characters.TransformAdapter", "Game.Scripts")
 
 public:
     void Adapt(const Items::TransformAdaptableData& data);
     void ShiftPosition(::Engine::Vector3 offset);
     void ShiftRotation(::Engine::Vector3 angleOffset);
     void ShiftScale(::Engine::Vector3 offset);
-    void set_ChangeObjects(std::vector<::Engine::Ref<::Engine::Transform>> nodes) { _changeObjects = std::move(nodes); }
+    void set_ChangeObjects(std::vector<::Engine::Ref<::Engine::Transform>> nodes) {
+        _changeObjects = std::move(nodes);
+    }
 
 private:
     std::vector<::Engine::Ref<::Engine::Transform>> _changeObjects;
 };
 
 class GunHolder : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(GunHolder, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Weapons.GunHolder", "Game.Scripts")
+    ENGINE_TYPE(GunHolder, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Weapons.GunHolder",
+                "Game.Scripts")
 
 public:
     static constexpr const char* DuplicateFormat = "Gun holder for bone {0} is already registered";
 
     ::Engine::HumanoidBone Bone() const { return _bone; }
     void set_Bone(::Engine::HumanoidBone bone) { _bone = bone; }
-    static std::map<::Engine::HumanoidBone, ::Engine::Ref<GunHolder>> CollectHolders(const ::Engine::Component& root);
+    static std::map<::Engine::HumanoidBone, ::Engine::Ref<GunHolder>> CollectHolders(
+        const ::Engine::Component& root);
 
 private:
     ::Engine::HumanoidBone _bone = ::Engine::HumanoidBone::RightHand;
@@ -61,8 +65,8 @@ public:
 };
 
 class WeaponItemComponent : public Items::ItemComponent {
-    ENGINE_TYPE_PLAIN(WeaponItemComponent, Items::ItemComponent, "Game.Scripts.Runtime.Weapons.WeaponItemComponent",
-                      "Game.Scripts")
+    ENGINE_TYPE_PLAIN(WeaponItemComponent, Items::ItemComponent,
+                      "Game.Scripts.Runtime.Weapons.WeaponItemComponent", "Game.Scripts")
 
 public:
     struct WeaponPart {
@@ -70,7 +74,9 @@ public:
         ::Engine::HumanoidBone Bone = ::Engine::HumanoidBone::RightHand;
     };
 
-    ::Engine::Ref<Items::WeaponItem> WeaponSource() const { return ::Engine::RefCast<Items::WeaponItem>(ItemSource()); }
+    ::Engine::Ref<Items::WeaponItem> WeaponSource() const {
+        return ::Engine::RefCast<Items::WeaponItem>(ItemSource());
+    }
     const ::Engine::Ref<Characters::IDamagable>& Damagable() const { return _damagable; }
     void set_Damagable(::Engine::Ref<Characters::IDamagable> value) { _damagable = std::move(value); }
 

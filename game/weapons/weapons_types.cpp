@@ -19,7 +19,8 @@ namespace Game::Scripts::Runtime::Weapons {
 
 void RegisterWeaponTypes() {
     ::Engine::RegisterTypesOf<TransformAdapter, GunHolder, WeaponAnimationEvents, WeaponItemComponent,
-                              HandItemComponent, GunComponent, ITransitionEvents, Player, PlayerWeaponController, PlayerSpawner>();
+                              HandItemComponent, GunComponent, ITransitionEvents, Player,
+                              PlayerWeaponController, PlayerSpawner>();
     ::Engine::RegisterTypesOf<PlayerCamera, PlayerCamera::Axis, PlayerCameraBinder>();
     ::Engine::RegisterTypesOf<Grenade, Grenade::Settings, Grenade::SoundByDistance, GrenadeThrower>();
     ::Engine::RegisterTypesOf<Level::SoundVolumeByDistanceModifire, Level::AudioSimulator>();

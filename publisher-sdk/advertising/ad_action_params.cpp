@@ -7,10 +7,14 @@ namespace QuenloSDK::Module::Advertising {
 
 std::string AbstractMediationAdActionParams::AdTypeName() const {
     switch (_adType) {
-        case AdType::RewardedVideo: return RewardedVideoAdTypeName;
-        case AdType::Interstitial: return InterstitialAdTypeName;
-        case AdType::Banner: return BannerAdTypeName;
-        case AdType::None: return "None";
+        case AdType::RewardedVideo:
+            return RewardedVideoAdTypeName;
+        case AdType::Interstitial:
+            return InterstitialAdTypeName;
+        case AdType::Banner:
+            return BannerAdTypeName;
+        case AdType::None:
+            return "None";
         default:
             ::QuenloSDK::Module::Core::Quenlo::Logger()->LogError(
                 ::Engine::Format("Unsupported AdType: {0}", ::Engine::Enum::ToString(_adType)));

@@ -33,7 +33,9 @@ public:
     void SetAdFormatName(std::string value) { _adFormatName = std::move(value); }
     void SetCountryCode(std::string value) { _countryCode = std::move(value); }
     void SetRevenue(double value) { _revenue = value; }
-    void SetImpressionParameter(const std::string& key, ::Engine::Boxed value) { _impressionParameters.Set(key, std::move(value)); }
+    void SetImpressionParameter(const std::string& key, ::Engine::Boxed value) {
+        _impressionParameters.Set(key, std::move(value));
+    }
     void SetAdType(AdType value) { _adType = value; }
     void SetActionResultType(AdActionResultType value) { _actionResultType = value; }
     void SetError(int code, std::string message) {

@@ -18,7 +18,8 @@ void AdNetworkConsentManager::Describe(::Engine::TypeBuilder<AdNetworkConsentMan
 }
 
 AdNetworkConsentManager::~AdNetworkConsentManager() {
-    if (_moduleInitializedToken && _subscribedToRoot) Core::Quenlo::ModuleInitialized().Remove(_moduleInitializedToken);
+    if (_moduleInitializedToken && _subscribedToRoot)
+        Core::Quenlo::ModuleInitialized().Remove(_moduleInitializedToken);
 }
 
 IUserMessagingPlatform& AdNetworkConsentManager::Platform() {
@@ -27,7 +28,9 @@ IUserMessagingPlatform& AdNetworkConsentManager::Platform() {
     return *_platform;
 }
 
-int AdNetworkConsentManager::FormNumber() { return ::Engine::StoredSettings::GetInt(FormNumberKey, 0); }
+int AdNetworkConsentManager::FormNumber() {
+    return ::Engine::StoredSettings::GetInt(FormNumberKey, 0);
+}
 
 std::string AdNetworkConsentManager::PluginVersion() const {
     return _platform ? _platform->Version() : std::string();
@@ -77,10 +80,12 @@ void AdNetworkConsentManager::RecordTime(const char* name, float startTime) {
         self->_isConsentInfoLoading = false;
         const std::string prefix = std::string(ClassName) + ": OnInitializeConsentInfo: ";
         if (error)
-            Core::Quenlo::Logger()->LogError(prefix + "Failed with" +
-                                             ::Engine::Format("ErrorCode: {0} and Message: {1}", error->ErrorCode, error->Message));
+            Core::Quenlo::Logger()->LogError(
+                prefix + "Failed with" +
+                ::Engine::Format("ErrorCode: {0} and Message: {1}", error->ErrorCode, error->Message));
         else
-            Core::Quenlo::Logger()->LogInfo(prefix + ::Engine::Format("Success with Status: {0}", ToString(self->Status())));
+            Core::Quenlo::Logger()->LogInfo(
+                prefix + ::Engine::Format("Success with Status: {0}", ToString(self->Status())));
     });
     ::Engine::WaitWhile loading{[this] { return _isConsentInfoLoading; }};
     co_await loading;
@@ -101,12 +106,13 @@ void AdNetworkConsentManager::RecordTime(const char* name, float startTime) {
         self->_isConsentFormLoading = false;
         const std::string prefix = std::string(ClassName) + ": OnConsentFormLoaded: ";
         if (error) {
-            Core::Quenlo::Logger()->LogError(prefix +
-                                             ::Engine::Format("ErrorCode: {0} and Message: {1}", error->ErrorCode, error->Message));
+            Core::Quenlo::Logger()->LogError(prefix + ::Engine::Format("ErrorCode: {0} and Message: {1}",
+                                                                       error->ErrorCode, error->Message));
             return;
         }
         self->_hasConsentForm = true;
-        Core::Quenlo::Logger()->LogInfo(prefix + ::Engine::Format("Success with ConsentStatus: {0}", ToString(self->Status())));
+        Core::Quenlo::Logger()->LogInfo(
+            prefix + ::Engine::Format("Success with ConsentStatus: {0}", ToString(self->Status())));
     });
     ::Engine::WaitWhile loading{[this] { return _isConsentFormLoading; }};
     co_await loading;
@@ -145,7 +151,8 @@ void AdNetworkConsentManager::OnCloseInitialConsentForm(const std::optional<Form
     _onConsentStatusUpdate();
     const std::string prefix = std::string(ClassName) + ": OnCloseInitialConsentForm: ";
     if (error) {
-        Core::Quenlo::Logger()->LogError(prefix + ::Engine::Format("Code: {0} ", error->ErrorCode) + "Message: " + error->Message);
+        Core::Quenlo::Logger()->LogError(prefix + ::Engine::Format("Code: {0} ", error->ErrorCode) +
+                                         "Message: " + error->Message);
         return;
     }
     Core::Quenlo::Logger()->LogInfo(prefix + ::Engine::Format("ConsentStatus: {0}", ToString(Status())));
@@ -155,7 +162,8 @@ void AdNetworkConsentManager::OnCloseInitialConsentForm(const std::optional<Form
 void AdNetworkConsentManager::TryShowUpdateConsentForm() {
     auto runner = Core::Quenlo::ServiceLocator()->Resolve<Core::IRoutineRunner>();
     if (!runner) {
-        Core::Quenlo::Logger()->LogWarning(std::string(ClassName) + ": no routine runner to show the consent form");
+        Core::Quenlo::Logger()->LogWarning(std::string(ClassName) +
+                                           ": no routine runner to show the consent form");
         return;
     }
     runner->Run(ShowUpdateConsentForm());
@@ -188,14 +196,17 @@ void AdNetworkConsentManager::OnCloseUpdateConsentForm(const std::optional<FormE
     _onConsentStatusUpdate();
     const std::string prefix = std::string(ClassName) + ": OnCloseUpdateConsentForm:";
     if (error) {
-        Core::Quenlo::Logger()->LogError(prefix + ::Engine::Format(" Code: {0} ", error->ErrorCode) + "Message: " + error->Message);
+        Core::Quenlo::Logger()->LogError(prefix + ::Engine::Format(" Code: {0} ", error->ErrorCode) +
+                                         "Message: " + error->Message);
         return;
     }
     Core::Quenlo::Logger()->LogInfo(prefix + ::Engine::Format(" ConsentStatus: {0}", ToString(Status())));
     TrySendCurrentCmpInfo();
 }
 
-void AdNetworkConsentManager::ResetConsentStatus() { Platform().Reset(); }
+void AdNetworkConsentManager::ResetConsentStatus() {
+    Platform().Reset();
+}
 
 void AdNetworkConsentManager::TrySendCurrentCmpInfo() {
     if (!_currentCmpFormInfo) return;
@@ -237,7 +248,8 @@ void AdNetworkConsentManager::SendPending() {
     _cachedCmpFormInfo.clear();
     auto receiver = Core::Quenlo::ServiceLocator()->Resolve<ICmpClosedReceiver>();
     if (!receiver) {
-        Core::Quenlo::Logger()->LogWarning(std::string(ClassName) + ": no user analytics for the consent form records");
+        Core::Quenlo::Logger()->LogWarning(std::string(ClassName) +
+                                           ": no user analytics for the consent form records");
         return;
     }
     for (const auto& info : pending) receiver->SendCmpClosed(*info);

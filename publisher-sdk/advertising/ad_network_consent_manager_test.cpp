@@ -91,7 +91,9 @@ struct Received {
 
 class RecordingReceiver final : public ICmpClosedReceiver {
 public:
-    void SendCmpClosed(const ICmpInfo& info) override { records.push_back({info.Num(), info.TcfString(), info.Time()}); }
+    void SendCmpClosed(const ICmpInfo& info) override {
+        records.push_back({info.Num(), info.TcfString(), info.Time()});
+    }
     std::vector<Received> records;
 };
 
@@ -277,8 +279,9 @@ TEST_F(ConsentManagerTest, UpdateRequestsShowOneFormAtATimeAndRecoverWhenNoneCan
     EXPECT_EQ(platform->shows, 1);
     platform->UserCloses(ConsentStatus::Obtained, FormError{7, "dismissed"});
     EXPECT_EQ(AdNetworkConsentManager::FormNumber(), 0);  // an errored closing sends and counts nothing
-    EXPECT_THAT(::Engine::Debug::CapturedMessages(::Engine::LogType::Error),
-                Contains("Quenlo:E: AdNetworkConsentManager: OnCloseUpdateConsentForm: Code: 7 Message: dismissed"));
+    EXPECT_THAT(
+        ::Engine::Debug::CapturedMessages(::Engine::LogType::Error),
+        Contains("Quenlo:E: AdNetworkConsentManager: OnCloseUpdateConsentForm: Code: 7 Message: dismissed"));
 
     platform->formExists = false;
     manager->TryShowUpdateConsentForm();

@@ -58,7 +58,9 @@ public:
                                    AdCallback callback) = 0;
     virtual void TryHideAdByModule(AdType type, AdCallback callback) = 0;
     // The banner controller, or none.
-    IBannerController* BannerController() { return dynamic_cast<IBannerController*>(GetAdsControllerForAdType(AdType::Banner)); }
+    IBannerController* BannerController() {
+        return dynamic_cast<IBannerController*>(GetAdsControllerForAdType(AdType::Banner));
+    }
 };
 
 class IMediationAdsManager : public IAdsManager {

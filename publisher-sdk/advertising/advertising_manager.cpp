@@ -13,7 +13,9 @@ namespace QuenloSDK::Module::Advertising {
 namespace Core = ::QuenloSDK::Module::Core;
 namespace Analytics = ::QuenloSDK::Module::Analytics;
 
-void AdvertisingManager::Describe(::Engine::TypeBuilder<AdvertisingManager>& t) { t.Implements<IAdvertisingManager>(); }
+void AdvertisingManager::Describe(::Engine::TypeBuilder<AdvertisingManager>& t) {
+    t.Implements<IAdvertisingManager>();
+}
 
 AdvertisingManager::AdvertisingManager() {
     for (AdType type : {AdType::Banner, AdType::Interstitial, AdType::RewardedVideo, AdType::InGameAds})
@@ -31,7 +33,8 @@ void AdvertisingManager::UnsubscribeAll() {
 }
 
 Core::AdvertisingSettings* AdvertisingManager::Settings() {
-    if (!_advertisingSettings) _advertisingSettings = Core::Quenlo::ServiceLocator()->Resolve<Core::AdvertisingSettings>();
+    if (!_advertisingSettings)
+        _advertisingSettings = Core::Quenlo::ServiceLocator()->Resolve<Core::AdvertisingSettings>();
     return _advertisingSettings.get();
 }
 
@@ -41,19 +44,23 @@ Core::IRoutineRunner* AdvertisingManager::Runner() {
 }
 
 std::shared_ptr<IMediationAdsManager> AdvertisingManager::MediationAdsManager() {
-    if (!_mediationAdsManager) _mediationAdsManager = Core::Quenlo::ServiceLocator()->Resolve<IMediationAdsManager>();
+    if (!_mediationAdsManager)
+        _mediationAdsManager = Core::Quenlo::ServiceLocator()->Resolve<IMediationAdsManager>();
     return _mediationAdsManager;
 }
 
 std::shared_ptr<ICrossPromoAdsManager> AdvertisingManager::CrossPromoAdsManager() {
-    if (!_crossPromoAdsManager) _crossPromoAdsManager = Core::Quenlo::ServiceLocator()->Resolve<ICrossPromoAdsManager>();
+    if (!_crossPromoAdsManager)
+        _crossPromoAdsManager = Core::Quenlo::ServiceLocator()->Resolve<ICrossPromoAdsManager>();
     return _crossPromoAdsManager;
 }
 
-const IMediationAdActionParams* AdvertisingManager::AsMediation(const std::shared_ptr<IAdActionParams>& p) const {
+const IMediationAdActionParams* AdvertisingManager::AsMediation(
+    const std::shared_ptr<IAdActionParams>& p) const {
     return dynamic_cast<const IMediationAdActionParams*>(p.get());
 }
-const ICrossPromoAdActionParams* AdvertisingManager::AsCrossPromo(const std::shared_ptr<IAdActionParams>& p) const {
+const ICrossPromoAdActionParams* AdvertisingManager::AsCrossPromo(
+    const std::shared_ptr<IAdActionParams>& p) const {
     return dynamic_cast<const ICrossPromoAdActionParams*>(p.get());
 }
 
@@ -85,9 +92,10 @@ const ICrossPromoAdActionParams* AdvertisingManager::AsCrossPromo(const std::sha
 
 void AdvertisingManager::SubscribeMediation(IAdsManager& source) {
     auto add = [this](AdSourceEvent& event, auto handler) {
-        _subscriptions.emplace_back(&event, event.Add([this, handler](IAdsManager&, const std::shared_ptr<IAdActionParams>& p) {
-            handler(*this, p, AsMediation(p));
-        }));
+        _subscriptions.emplace_back(
+            &event, event.Add([this, handler](IAdsManager&, const std::shared_ptr<IAdActionParams>& p) {
+                handler(*this, p, AsMediation(p));
+            }));
     };
     using P = const std::shared_ptr<IAdActionParams>&;
     using M = const IMediationAdActionParams*;
@@ -97,8 +105,10 @@ void AdvertisingManager::SubscribeMediation(IAdsManager& source) {
     });
     add(source.OnAdRespond(), [](AdvertisingManager& m, P p, M mp) {
         if (m._analyticsMediationAds && mp) {
-            if (p->ActionResultType() == AdActionResultType::Error) m._analyticsMediationAds->SendAdLoadFailed(*mp);
-            if (p->ActionResultType() == AdActionResultType::Success) m._analyticsMediationAds->SendAdLoaded(*mp);
+            if (p->ActionResultType() == AdActionResultType::Error)
+                m._analyticsMediationAds->SendAdLoadFailed(*mp);
+            if (p->ActionResultType() == AdActionResultType::Success)
+                m._analyticsMediationAds->SendAdLoaded(*mp);
         }
         m._onAdRespond(p);
         if (p->GetAdType() == AdType::Banner && p->ActionResultType() == AdActionResultType::Success)
@@ -114,14 +124,17 @@ void AdvertisingManager::SubscribeMediation(IAdsManager& source) {
             switch (p->ActionResultType()) {
                 case AdActionResultType::Error:
                 case AdActionResultType::NoInternet:
-                case AdActionResultType::NotAvailable: m._analyticsMediationAds->SendAdShowFailed(*mp); break;
+                case AdActionResultType::NotAvailable:
+                    m._analyticsMediationAds->SendAdShowFailed(*mp);
+                    break;
                 case AdActionResultType::Success:
                     if (p->GetAdType() == AdType::Banner && m._skipBannerVisibilityEvent)
                         m._skipBannerVisibilityEvent = false;
                     else
                         m._analyticsMediationAds->SendAdShow(*mp);
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         m._onAdOpened(p);
@@ -149,9 +162,10 @@ void AdvertisingManager::SubscribeMediation(IAdsManager& source) {
 
 void AdvertisingManager::SubscribeCrossPromo(ICrossPromoAdsManager& source) {
     auto add = [this](AdSourceEvent& event, auto handler) {
-        _subscriptions.emplace_back(&event, event.Add([this, handler](IAdsManager&, const std::shared_ptr<IAdActionParams>& p) {
-            handler(*this, p, AsCrossPromo(p));
-        }));
+        _subscriptions.emplace_back(
+            &event, event.Add([this, handler](IAdsManager&, const std::shared_ptr<IAdActionParams>& p) {
+                handler(*this, p, AsCrossPromo(p));
+            }));
     };
     using P = const std::shared_ptr<IAdActionParams>&;
     using C = const ICrossPromoAdActionParams*;
@@ -169,8 +183,10 @@ void AdvertisingManager::SubscribeCrossPromo(ICrossPromoAdsManager& source) {
     add(source.OnAdTryShow(), [](AdvertisingManager& m, P p, C) { m._onAdTryShow(p); });
     add(source.OnAdOpened(), [](AdvertisingManager& m, P p, C cp) {
         if (m._analyticsCrossPromoAds && cp) {
-            if (p->ActionResultType() == AdActionResultType::Success) m._analyticsCrossPromoAds->SendAdVisibilityChanged(*cp, true);
-            if (p->ActionResultType() == AdActionResultType::Error) m._analyticsCrossPromoAds->SendAdPlayError(*cp);
+            if (p->ActionResultType() == AdActionResultType::Success)
+                m._analyticsCrossPromoAds->SendAdVisibilityChanged(*cp, true);
+            if (p->ActionResultType() == AdActionResultType::Error)
+                m._analyticsCrossPromoAds->SendAdPlayError(*cp);
         }
         m._onAdOpened(p);
     });
@@ -190,7 +206,8 @@ void AdvertisingManager::SubscribeCrossPromo(ICrossPromoAdsManager& source) {
             m._analyticsCrossPromoAds->SendAdClosed(*cp);
             const bool skip = m._crossPromoAdsManager && m._crossPromoAdsManager->WasBannerShown() &&
                               m._skipBannerVisibilityEvent;
-            if (p->GetAdType() == AdType::Banner && !skip) m._analyticsCrossPromoAds->SendAdVisibilityChanged(*cp, false);
+            if (p->GetAdType() == AdType::Banner && !skip)
+                m._analyticsCrossPromoAds->SendAdVisibilityChanged(*cp, false);
         }
         m._onAdClosed(p);
     });
@@ -214,15 +231,19 @@ IAdsManager* AdvertisingManager::GetActiveAdsManagerForAdType(AdType adType) {
     auto crossPromo = CrossPromoAdsManager();
     switch (adType) {
         case AdType::RewardedVideo:
-        case AdType::Interstitial: return mediation.get();
-        case AdType::InGameAds: return crossPromo.get();
+        case AdType::Interstitial:
+            return mediation.get();
+        case AdType::InGameAds:
+            return crossPromo.get();
         case AdType::Banner:
             if (crossPromo && (!crossPromo->WasBannerShown() || !::Engine::Network::IsReachable()))
-                return crossPromo->IsAdTypeEnabled(AdType::Banner) ? static_cast<IAdsManager*>(crossPromo.get())
-                                                                    : mediation.get();
+                return crossPromo->IsAdTypeEnabled(AdType::Banner)
+                           ? static_cast<IAdsManager*>(crossPromo.get())
+                           : mediation.get();
             if (mediation && mediation->IsAdTypeEnabled(AdType::Banner)) return mediation.get();
             return crossPromo.get();
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -232,18 +253,22 @@ IAdsManager* AdvertisingManager::GetShowingAdsManagerForAdType(AdType adType) {
         case AdType::RewardedVideo:
         case AdType::Interstitial: {
             IAdsController* controller = !mediation ? nullptr
-                                         : adType == AdType::RewardedVideo ? mediation->RewardedVideoController()
-                                                                           : mediation->InterstitialController();
+                                         : adType == AdType::RewardedVideo
+                                             ? mediation->RewardedVideoController()
+                                             : mediation->InterstitialController();
             return controller && controller->IsShowing() ? mediation.get() : nullptr;
         }
         case AdType::Banner: {
             if (mediation)
-                if (auto* banner = mediation->BannerController(); banner && banner->IsBannerShowing()) return mediation.get();
+                if (auto* banner = mediation->BannerController(); banner && banner->IsBannerShowing())
+                    return mediation.get();
             if (auto crossPromo = CrossPromoAdsManager())
-                if (auto* banner = crossPromo->BannerController(); banner && banner->IsBannerShowing()) return crossPromo.get();
+                if (auto* banner = crossPromo->BannerController(); banner && banner->IsBannerShowing())
+                    return crossPromo.get();
             return nullptr;
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -291,8 +316,10 @@ void AdvertisingManager::PreShowAdCallback(AdType type) {
     UpdateBannerVisibility(GetPlacementForAdType(AdType::Banner), nullptr);
 }
 
-void AdvertisingManager::PostShowAdCallback(AdType type, AdActionResultType result, const AdCallback& callback) {
-    if (type == AdType::RewardedVideo || type == AdType::Interstitial) UnlockAd(AdType::Banner, FullScreenAdLockReason);
+void AdvertisingManager::PostShowAdCallback(AdType type, AdActionResultType result,
+                                            const AdCallback& callback) {
+    if (type == AdType::RewardedVideo || type == AdType::Interstitial)
+        UnlockAd(AdType::Banner, FullScreenAdLockReason);
     if (callback) callback(result);
 }
 
@@ -303,11 +330,12 @@ void AdvertisingManager::UpdateBannerVisibility(const std::string& placement, Ad
     if (!controller) return;
     auto crossPromo = CrossPromoAdsManager();
     if (wanted) {
-        if (crossPromo && source == crossPromo.get() && MediationAdsManager() && !_swapToMediationBannerRoutine.IsRunning())
+        if (crossPromo && source == crossPromo.get() && MediationAdsManager() &&
+            !_swapToMediationBannerRoutine.IsRunning())
             if (auto* runner = Runner()) _swapToMediationBannerRoutine = runner->Run(SwapToMediationBanner());
         const bool isCrossPromo = crossPromo && source == crossPromo.get();
-        Core::Quenlo::Logger()->LogInfo(std::string(isCrossPromo ? "CrossPromoAdsManager" : "MediationAdsManager") +
-                                        " show banner ");
+        Core::Quenlo::Logger()->LogInfo(
+            std::string(isCrossPromo ? "CrossPromoAdsManager" : "MediationAdsManager") + " show banner ");
         controller->ShowBanner(placement, std::move(callback));
         return;
     }
@@ -324,7 +352,8 @@ void AdvertisingManager::HideCrossPromoBannerIfNeeded(bool changeBannerVisibilit
     if (changeBannerVisibilityFlag) _skipBannerVisibilityEvent = true;
     std::weak_ptr<AdvertisingManager> weak = weak_from_this();
     crossPromo->TryHideAdByModule(AdType::Banner, [weak](AdActionResultType) {
-        if (auto self = weak.lock()) self->UpdateBannerVisibility(self->GetPlacementForAdType(AdType::Banner), nullptr);
+        if (auto self = weak.lock())
+            self->UpdateBannerVisibility(self->GetPlacementForAdType(AdType::Banner), nullptr);
     });
 }
 
@@ -338,7 +367,8 @@ void AdvertisingManager::StopSwapRoutine() {
     auto self = shared_from_this();
     const float wait = (Settings() ? Settings()->TimeBeforeLoadMediationBannerAfterCrossPromoShow() : 1.0f) -
                        _firstBannerShowingTime;
-    co_await Core::RoutineUtility::WaitWithoutBackgroundTime(wait, [this](float step) { _firstBannerShowingTime += step; });
+    co_await Core::RoutineUtility::WaitWithoutBackgroundTime(
+        wait, [this](float step) { _firstBannerShowingTime += step; });
     const bool wasShowing = IsBannerShowing();
     if (auto crossPromo = CrossPromoAdsManager()) {
         if (auto mediation = MediationAdsManager())

@@ -17,7 +17,8 @@
 
 namespace QuenloSDK::Module::Advertising {
 
-class AdvertisingManager final : public IAdvertisingManager, public std::enable_shared_from_this<AdvertisingManager> {
+class AdvertisingManager final : public IAdvertisingManager,
+                                 public std::enable_shared_from_this<AdvertisingManager> {
     ENGINE_RECORD_POLY(AdvertisingManager, void, "QuenloSDK.Module.Advertising.AdvertisingManager",
                        "QuenloSDK.Module.Advertising")
 
@@ -28,7 +29,9 @@ class AdvertisingManager final : public IAdvertisingManager, public std::enable_
 
     AdEvent& OnAdNeeded() { return _onAdNeeded; }
     AdEvent& OnAdLoadingTimeout() { return _onAdLoadingTimeout; }
-    ::Engine::Event<::QuenloSDK::Module::Core::InitializationStatus>& OnInitialized() { return _onInitialized; }
+    ::Engine::Event<::QuenloSDK::Module::Core::InitializationStatus>& OnInitialized() {
+        return _onInitialized;
+    }
     AdEvent& OnAdRequest() override { return _onAdRequest; }
     AdEvent& OnAdRespond() override { return _onAdRespond; }
     AdEvent& OnAdTryShow() override { return _onAdTryShow; }
@@ -88,7 +91,8 @@ private:
     std::shared_ptr<::QuenloSDK::Module::Analytics::IAnalyticsCrossPromoAdsService> _analyticsCrossPromoAds;
     std::vector<std::pair<AdSourceEvent*, ::Engine::EventToken>> _subscriptions;
     ::Engine::Event<::QuenloSDK::Module::Core::InitializationStatus> _onInitialized;
-    AdEvent _onAdRequest, _onAdRespond, _onAdTryShow, _onAdOpened, _onAdClosed, _onAdClicked, _onAdsFullyWatch;
+    AdEvent _onAdRequest, _onAdRespond, _onAdTryShow, _onAdOpened, _onAdClosed, _onAdClicked,
+        _onAdsFullyWatch;
     bool _isInitialized = false;
 };
 

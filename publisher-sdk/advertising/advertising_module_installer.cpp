@@ -16,7 +16,9 @@ namespace QuenloSDK::Module::Advertising {
 
 namespace Core = ::QuenloSDK::Module::Core;
 
-void MediationAdsSettings::Describe(::Engine::TypeBuilder<MediationAdsSettings>& t) { t.Implements<IMediationAdsSettings>(); }
+void MediationAdsSettings::Describe(::Engine::TypeBuilder<MediationAdsSettings>& t) {
+    t.Implements<IMediationAdsSettings>();
+}
 void CrossPromoAdsSettings::Describe(::Engine::TypeBuilder<CrossPromoAdsSettings>& t) {
     t.Implements<ICrossPromoAdsSettings>();
 }
@@ -26,7 +28,8 @@ void AdvertisingModuleInstaller::Describe(::Engine::TypeBuilder<AdvertisingModul
 
 AdvertisingMediator::AdvertisingMediator() {
     auto locator = Core::Quenlo::ServiceLocator();
-    auto subscribe = [this](::Engine::Event<>& event, std::function<void()> handler, std::function<bool()> alive) {
+    auto subscribe = [this](::Engine::Event<>& event, std::function<void()> handler,
+                            std::function<bool()> alive) {
         _subscriptions.push_back({&event, event.Add(std::move(handler)), std::move(alive)});
     };
     if (auto webView = std::dynamic_pointer_cast<Core::IWebView>(locator->Resolve<Core::IWebPresenter>())) {
@@ -35,13 +38,17 @@ AdvertisingMediator::AdvertisingMediator() {
             ::Engine::Ref<::Engine::Object> ref(object);
             alive = [ref] { return static_cast<bool>(ref); };
         }
-        subscribe(webView->OnShowed(), [this] { Lock(WebViewLockReason); }, alive);
-        subscribe(webView->OnClosed(), [this] { Unlock(WebViewLockReason); }, alive);
+        subscribe(
+            webView->OnShowed(), [this] { Lock(WebViewLockReason); }, alive);
+        subscribe(
+            webView->OnClosed(), [this] { Unlock(WebViewLockReason); }, alive);
     }
     if (auto consent = locator->Resolve<::QuenloSDK::Module::PrivacyPolicy::IConsentManager>()) {
         _consentManager = consent;  // kept alive while subscribed
-        subscribe(consent->OnConsentFormShowed(), [this] { Lock(ConsentFormLockReason); }, [] { return true; });
-        subscribe(consent->OnConsentFormClosed(), [this] { Unlock(ConsentFormLockReason); }, [] { return true; });
+        subscribe(
+            consent->OnConsentFormShowed(), [this] { Lock(ConsentFormLockReason); }, [] { return true; });
+        subscribe(
+            consent->OnConsentFormClosed(), [this] { Unlock(ConsentFormLockReason); }, [] { return true; });
     }
 }
 
@@ -83,14 +90,18 @@ void AdvertisingModuleInstaller::InstallModule() {
 ::Engine::Routine AdvertisingModuleInstaller::Initialize() {
     auto locator = Core::Quenlo::ServiceLocator();
     auto att = locator->Resolve<Core::IAttService>();
-    locator->Bind<IMediationAdsSettings>()->FromInstance(std::make_shared<MediationAdsSettings>(att && att->IsTrackingEnabled()));
+    locator->Bind<IMediationAdsSettings>()->FromInstance(
+        std::make_shared<MediationAdsSettings>(att && att->IsTrackingEnabled()));
     if (locator->Resolve<ICrossPromoAdsManager>())
         locator->Bind<ICrossPromoAdsSettings>()->FromInstance(std::make_shared<CrossPromoAdsSettings>());
     auto manager = locator->Resolve<IAdvertisingManager>();
     if (manager) co_await manager->Initialize();
-    const bool hasConsent = static_cast<bool>(locator->Resolve<::QuenloSDK::Module::PrivacyPolicy::IConsentManager>());
-    const bool hasWebView = static_cast<bool>(std::dynamic_pointer_cast<Core::IWebView>(locator->Resolve<Core::IWebPresenter>()));
-    if (hasConsent || hasWebView) locator->Bind<AdvertisingMediator>()->AsSingleton<AdvertisingMediator>(false);
+    const bool hasConsent =
+        static_cast<bool>(locator->Resolve<::QuenloSDK::Module::PrivacyPolicy::IConsentManager>());
+    const bool hasWebView =
+        static_cast<bool>(std::dynamic_pointer_cast<Core::IWebView>(locator->Resolve<Core::IWebPresenter>()));
+    if (hasConsent || hasWebView)
+        locator->Bind<AdvertisingMediator>()->AsSingleton<AdvertisingMediator>(false);
     locator->Bind<QuenloAdvertising>()->AsSingleton<QuenloAdvertising>(false);
     set_IsInitialized(true);
 }
@@ -100,7 +111,8 @@ namespace {
 class CmpClosedToUserAnalytics final : public ::QuenloSDK::Module::AdNetwork::ICmpClosedReceiver {
 public:
     void SendCmpClosed(const ::QuenloSDK::Module::PrivacyPolicy::ICmpInfo& info) override {
-        if (auto user = Core::Quenlo::ServiceLocator()->Resolve<::QuenloSDK::Module::Analytics::IAnalyticsUserService>())
+        if (auto user = Core::Quenlo::ServiceLocator()
+                            ->Resolve<::QuenloSDK::Module::Analytics::IAnalyticsUserService>())
             user->SendCmpClosed(info);
     }
 };

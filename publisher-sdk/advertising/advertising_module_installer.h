@@ -51,10 +51,12 @@ private:
     std::shared_ptr<void> _consentManager;
 };
 
-class MediationManagerModuleInstaller final : public ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller {
+class MediationManagerModuleInstaller final
+    : public ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller {
     ENGINE_RECORD_POLY(MediationManagerModuleInstaller,
                        ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
-                       "QuenloSDK.Module.Advertising.MediationManagerModuleInstaller", "QuenloSDK.Module.Advertising")
+                       "QuenloSDK.Module.Advertising.MediationManagerModuleInstaller",
+                       "QuenloSDK.Module.Advertising")
 
     ::QuenloSDK::Module::Core::DependencyInjection::InstallerPriority Priority() const override {
         return ::QuenloSDK::Module::Core::DependencyInjection::InstallerPriority::Module;
@@ -66,7 +68,8 @@ protected:
 
 class AdvertisingModuleInstaller final : public ::QuenloSDK::Module::Core::AbstractModuleInstaller {
     ENGINE_RECORD_POLY(AdvertisingModuleInstaller, ::QuenloSDK::Module::Core::AbstractModuleInstaller,
-                       "QuenloSDK.Module.Advertising.AdvertisingModuleInstaller", "QuenloSDK.Module.Advertising")
+                       "QuenloSDK.Module.Advertising.AdvertisingModuleInstaller",
+                       "QuenloSDK.Module.Advertising")
 
     // Binds a copy of the SDK settings' advertising section (defaults without an asset).
     AdvertisingModuleInstaller();

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/network_reachability.h"
+#include "engine/core/waits.h"
 #include "publisher-sdk/advertising/advertising_manager.h"
 #include "publisher-sdk/advertising/advertising_module_installer.h"
 #include "publisher-sdk/advertising/advertising_types.h"
@@ -12,7 +13,6 @@
 #include "publisher-sdk/advertising/mediation_ads.h"
 #include "publisher-sdk/advertising/quenlo_advertising.h"
 #include "publisher-sdk/analytics/analytics_test_support.h"
-#include "engine/core/waits.h"
 #include "publisher-sdk/core/iservice_locator.h"
 #include "publisher-sdk/privacy/iconsent_manager.h"
 
@@ -62,7 +62,9 @@ protected:
     }
     void WatchFacade() {
         auto note = [this](const char* name) {
-            return [this, name](AdType type) { seen.push_back(std::string(name) + " " + ::Engine::Enum::ToString(type)); };
+            return [this, name](AdType type) {
+                seen.push_back(std::string(name) + " " + ::Engine::Enum::ToString(type));
+            };
         };
         QuenloAdvertising::OnAdTryShow().Add(note("try"));
         QuenloAdvertising::OnAdOpened().Add(note("opened"));
@@ -71,7 +73,9 @@ protected:
         QuenloAdvertising::OnRewardedVideoAdRewarded().Add([this] { seen.push_back("rewarded"); });
     }
     AdCallback Result() {
-        return [this](AdActionResultType result) { seen.push_back("result " + ::Engine::Enum::ToString(result)); };
+        return [this](AdActionResultType result) {
+            seen.push_back("result " + ::Engine::Enum::ToString(result));
+        };
     }
 
     std::shared_ptr<LocalMediationNetwork> network;
@@ -87,11 +91,13 @@ TEST_F(AdvertisingTest, InterstitialLoadsShowsAndClosesWithCallbacksAfterEventsA
     EXPECT_TRUE(seen == std::vector<std::string>{"try Interstitial"});  // the network answers later
     EXPECT_TRUE(QuenloAdvertising::IsVideoAdsShowing());
     Frames(100);
-    EXPECT_THAT(seen, ElementsAre("try Interstitial", "opened Interstitial", "closed Interstitial", "result Success"));
+    EXPECT_THAT(seen, ElementsAre("try Interstitial", "opened Interstitial", "closed Interstitial",
+                                  "result Success"));
     EXPECT_FALSE(QuenloAdvertising::IsVideoAdsShowing());
-    EXPECT_TRUE(InOrder(AnalyticsSink::Names(), {"med_sdk_init", "med_sdk_init_success", "ad_inter_request",
-                                                 "ad_inter_response", "ad_inter_needed", "ad_inter_try_show",
-                                                 "ad_inter_show", "ad_inter_ilrd", "ad_inter_close", "ad_inter_request"}))
+    EXPECT_TRUE(InOrder(
+        AnalyticsSink::Names(),
+        {"med_sdk_init", "med_sdk_init_success", "ad_inter_request", "ad_inter_response", "ad_inter_needed",
+         "ad_inter_try_show", "ad_inter_show", "ad_inter_ilrd", "ad_inter_close", "ad_inter_request"}))
         << ::testing::PrintToString(AnalyticsSink::Names());
     const auto* show = AnalyticsSink::Find("ad_inter_show");
     EXPECT_THAT(show->Parameters.Keys(), ElementsAre("med", "ad_network", "num", "placement", "creative_id"));
@@ -103,8 +109,8 @@ TEST_F(AdvertisingTest, RewardedVideoWatchedToTheEndIsRewardedBeforeItCloses) {
     WaitFor(AdType::RewardedVideo);
     QuenloAdvertising::ShowRewardVideo("revive", Result());
     Frames(150);
-    EXPECT_THAT(seen, ElementsAre("try RewardedVideo", "opened RewardedVideo", "rewarded", "closed RewardedVideo",
-                                  "result Success"));
+    EXPECT_THAT(seen, ElementsAre("try RewardedVideo", "opened RewardedVideo", "rewarded",
+                                  "closed RewardedVideo", "result Success"));
     EXPECT_TRUE(InOrder(AnalyticsSink::Names(), {"ad_reward_show", "ad_reward_full", "ad_reward_close"}));
 }
 
@@ -117,7 +123,8 @@ TEST_F(AdvertisingTest, RewardedVideoClosedEarlyIsHeldHalfASecondThenSkipped) {
     Frames(10);  // 0.2 s: still held
     EXPECT_THAT(seen, Not(Contains("result Skip")));
     Frames(30);
-    EXPECT_THAT(seen, ElementsAre("try RewardedVideo", "opened RewardedVideo", "closed RewardedVideo", "result Skip"));
+    EXPECT_THAT(seen, ElementsAre("try RewardedVideo", "opened RewardedVideo", "closed RewardedVideo",
+                                  "result Skip"));
 }
 
 TEST_F(AdvertisingTest, LocksNeedOneUnlockPerLockAndAFullScreenAdBlocksOtherShows) {
@@ -137,8 +144,8 @@ TEST_F(AdvertisingTest, LocksNeedOneUnlockPerLockAndAFullScreenAdBlocksOtherShow
     auto manager = std::dynamic_pointer_cast<AdvertisingManager>(QuenloAdvertising::AdvertisingManager());
     EXPECT_THAT(manager->LockReasons(AdType::Banner), Contains("FullScreenAdsShowing"));
     Frames(100);
-    EXPECT_THAT(seen, ElementsAre("result NotAvailable", "try Interstitial", "result NotAvailable", "opened Interstitial",
-                                  "closed Interstitial", "result Success"));
+    EXPECT_THAT(seen, ElementsAre("result NotAvailable", "try Interstitial", "result NotAvailable",
+                                  "opened Interstitial", "closed Interstitial", "result Success"));
     EXPECT_TRUE(manager->LockReasons(AdType::Banner).empty());
 }
 
@@ -158,7 +165,8 @@ TEST_F(AdvertisingTest, FailedLoadsBackOffUpToSixtyFourSecondsAndASuccessResetsT
     for (int i = 0; i < 1000; ++i) ::Engine::Step(0.25);
     std::vector<std::string> delays;
     for (const auto& line : Logs())
-        if (line.find("Interstitial timeout added") != std::string::npos && line.find("inter-unit") != std::string::npos)
+        if (line.find("Interstitial timeout added") != std::string::npos &&
+            line.find("inter-unit") != std::string::npos)
             delays.push_back(line.substr(line.rfind(' ') + 1));
     EXPECT_THAT(delays, ElementsAre("2", "4", "8", "16", "32", "64", "64"));
     EXPECT_TRUE(QuenloAdvertising::IsAdAvailable(AdType::Interstitial, "p"));
@@ -227,8 +235,9 @@ TEST_F(AdvertisingTest, ConsentIsReportedGivenOnlyWhenItsStatusIsKnownAndFinal) 
     for (const Case& c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
         TearDown();
         SetUp();
-        Core::Quenlo::ServiceLocator()->Bind<::QuenloSDK::Module::PrivacyPolicy::IConsentManager>()->FromInstance(
-            std::make_shared<StatusConsent>(c.known, c.mutableConsent));
+        Core::Quenlo::ServiceLocator()
+            ->Bind<::QuenloSDK::Module::PrivacyPolicy::IConsentManager>()
+            ->FromInstance(std::make_shared<StatusConsent>(c.known, c.mutableConsent));
         StartAds();
         EXPECT_EQ(network->HasUserConsent(), c.given) << c.known << c.mutableConsent;
     }
@@ -264,7 +273,8 @@ protected:
         settings.replace(settings.find("\"_isMediationEnabled\": true"), 27,
                          "\"_isMediationEnabled\": true, \"_isCrossPromoEnabled\": true");
         nlohmann::json escaped = CrossPromoJson;
-        settings += R"(, "_crossPromoSettings": {"_appId": "com.this.game", "_localCreativesJson": )" + escaped.dump() + "}";
+        settings += R"(, "_crossPromoSettings": {"_appId": "com.this.game", "_localCreativesJson": )" +
+                    escaped.dump() + "}";
         Boot(settings);
         ::QuenloSDK::Module::AdNetwork::RegisterTypes();
         CrossPromoModuleConfiguration::Configure();

@@ -15,16 +15,16 @@ namespace QuenloSDK::Module::AdNetwork {
 void RegisterTypes() {
     ::Engine::RegisterTypesOf<AdNetworkConsentManager, IUserMessagingPlatform, ICmpClosedReceiver>();
     namespace Ads = ::QuenloSDK::Module::Advertising;
-    ::Engine::RegisterTypesOf<Ads::IMediationAdsManager, Ads::ICrossPromoAdsManager, Ads::IMediationAdsSettings,
-                              Ads::ICrossPromoAdsSettings, Ads::IAdvertisingManager, Ads::AdvertisingManager,
-                              Ads::QuenloAdvertising, Ads::MediationAdsSettings, Ads::CrossPromoAdsSettings,
-                              Ads::AdvertisingMediator, Ads::MediationManagerModuleInstaller,
-                              Ads::AdvertisingModuleInstaller>();
-    ::Engine::RegisterTypesOf<Ads::IMediationSdk, Ads::LocalMediationNetwork, Ads::LocalMediationNetworkSettings,
-                              Ads::IAdvertisingService, Ads::MediationAdsManager,
-                              Ads::MediationAdvertisingServiceImplementor, Ads::MediationInstaller,
-                              Ads::ISocialAdsAdapter, Ads::SocialAdsAdapter, Ads::SocialAdsAdapterInstaller,
-                              Ads::CrossPromoAdsManager, Ads::CrossPromoModuleInstaller>();
+    ::Engine::RegisterTypesOf<Ads::IMediationAdsManager, Ads::ICrossPromoAdsManager,
+                              Ads::IMediationAdsSettings, Ads::ICrossPromoAdsSettings,
+                              Ads::IAdvertisingManager, Ads::AdvertisingManager, Ads::QuenloAdvertising,
+                              Ads::MediationAdsSettings, Ads::CrossPromoAdsSettings, Ads::AdvertisingMediator,
+                              Ads::MediationManagerModuleInstaller, Ads::AdvertisingModuleInstaller>();
+    ::Engine::RegisterTypesOf<
+        Ads::IMediationSdk, Ads::LocalMediationNetwork, Ads::LocalMediationNetworkSettings,
+        Ads::IAdvertisingService, Ads::MediationAdsManager, Ads::MediationAdvertisingServiceImplementor,
+        Ads::MediationInstaller, Ads::ISocialAdsAdapter, Ads::SocialAdsAdapter,
+        Ads::SocialAdsAdapterInstaller, Ads::CrossPromoAdsManager, Ads::CrossPromoModuleInstaller>();
 }
 
 }  // namespace QuenloSDK::Module::AdNetwork

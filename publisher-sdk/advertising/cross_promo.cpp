@@ -34,7 +34,8 @@ std::map<AdType, std::vector<PromotionModel>> CrossPromoConfiguration::Parse(con
     auto root = Core::JsonUtility::Deserialize(json);
     const auto* object = root ? root->AsObject() : nullptr;
     if (!object) return out;
-    for (auto [key, type] : {std::pair{"CrossPromoBanner", AdType::Banner}, std::pair{"CrossPromoInGameAds", AdType::InGameAds}}) {
+    for (auto [key, type] : {std::pair{"CrossPromoBanner", AdType::Banner},
+                             std::pair{"CrossPromoInGameAds", AdType::InGameAds}}) {
         const Core::JsonValue* list = object->Find(key);
         const auto* items = list ? list->AsArray() : nullptr;
         if (!items) continue;
@@ -42,10 +43,17 @@ std::map<AdType, std::vector<PromotionModel>> CrossPromoConfiguration::Parse(con
         for (const auto& item : *items) {
             const auto* fields = item.AsObject();
             if (!fields) continue;
-            PromotionModel m{TextOf(*fields, "CreativeName"), TextOf(*fields, "CreativeId"), TextOf(*fields, "AppName"),
-                             TextOf(*fields, "CampaignName"), TextOf(*fields, "AndroidAppId"), TextOf(*fields, "IOSAppId"),
-                             TextOf(*fields, "StoreId"), "", ""};
-            if (const auto* arts = fields->Find("ArtInfoModels"); arts && arts->AsArray() && !arts->AsArray()->empty())
+            PromotionModel m{TextOf(*fields, "CreativeName"),
+                             TextOf(*fields, "CreativeId"),
+                             TextOf(*fields, "AppName"),
+                             TextOf(*fields, "CampaignName"),
+                             TextOf(*fields, "AndroidAppId"),
+                             TextOf(*fields, "IOSAppId"),
+                             TextOf(*fields, "StoreId"),
+                             "",
+                             ""};
+            if (const auto* arts = fields->Find("ArtInfoModels");
+                arts && arts->AsArray() && !arts->AsArray()->empty())
                 if (const auto* art = arts->AsArray()->front().AsObject()) {
                     m.ContentType = TextOf(*art, "ContentType");
                     m.ContentPath = TextOf(*art, "ContentPath");
@@ -130,7 +138,8 @@ public:
         if (_showing) {
             _showing = false;
             if (_owner._shownBanner)
-                _owner.OnAdClosed()(_owner, _owner.ParamsOf(AdType::Banner, *_owner._shownBanner, AdActionResultType::Success));
+                _owner.OnAdClosed()(_owner, _owner.ParamsOf(AdType::Banner, *_owner._shownBanner,
+                                                            AdActionResultType::Success));
         }
         if (callback) callback(AdActionResultType::Success);
     }
@@ -141,7 +150,9 @@ private:
     std::string _placement = "Unknown";
 };
 
-void CrossPromoAdsManager::Describe(::Engine::TypeBuilder<CrossPromoAdsManager>& t) { t.Implements<ICrossPromoAdsManager>(); }
+void CrossPromoAdsManager::Describe(::Engine::TypeBuilder<CrossPromoAdsManager>& t) {
+    t.Implements<ICrossPromoAdsManager>();
+}
 
 CrossPromoAdsManager::CrossPromoAdsManager() : _banner(std::make_unique<Banner>(*this)) {}
 CrossPromoAdsManager::~CrossPromoAdsManager() = default;
@@ -151,8 +162,9 @@ AdsWaterfall* CrossPromoAdsManager::WaterfallFor(AdType type) {
     return it == _waterfalls.end() ? nullptr : &it->second;
 }
 
-std::shared_ptr<CrossPromoAdActionParams> CrossPromoAdsManager::ParamsOf(AdType type, const PromotionModel& item,
-                                                                        AdActionResultType result) const {
+std::shared_ptr<CrossPromoAdActionParams> CrossPromoAdsManager::ParamsOf(AdType type,
+                                                                         const PromotionModel& item,
+                                                                         AdActionResultType result) const {
     auto p = std::make_shared<CrossPromoAdActionParams>();
     p->Type = type;
     p->Result = result;
@@ -171,12 +183,14 @@ std::shared_ptr<CrossPromoAdActionParams> CrossPromoAdsManager::ParamsOf(AdType 
     auto settings = Core::Quenlo::ServiceLocator()->Resolve<Core::CrossPromoSettings>();
     std::string json = settings ? settings->_localCreativesJson : std::string();
     if (json.empty())
-        if (auto text = ::Engine::Resources::Load<::Engine::TextAsset>(CrossPromoConfiguration::ResourceName)) json = text->text();
+        if (auto text = ::Engine::Resources::Load<::Engine::TextAsset>(CrossPromoConfiguration::ResourceName))
+            json = text->text();
     co_await ::Engine::NextFrame{};  // the configuration is read by the service's client, off the call
     const std::string ownAppId = settings ? settings->_appId : std::string();
     for (auto& [type, models] : CrossPromoConfiguration::Parse(json)) {
         const char* name = type == AdType::Banner ? "BannerAds" : "InGameAds";
-        Core::Quenlo::Logger()->LogInfo(::Engine::Format("[CrossPromoService] Received data for ad source of type: {0}", name));
+        Core::Quenlo::Logger()->LogInfo(
+            ::Engine::Format("[CrossPromoService] Received data for ad source of type: {0}", name));
         _waterfalls.emplace(type, AdsWaterfall(std::move(models), ownAppId));
     }
     _isInitialized = true;
@@ -188,7 +202,8 @@ IAdsController* CrossPromoAdsManager::GetAdsControllerForAdType(AdType adType) {
 
 bool CrossPromoAdsManager::IsAdTypeEnabled(AdType adType) const {
     auto settings = Core::Quenlo::ServiceLocator()->Resolve<Core::CrossPromoSettings>();
-    return settings ? settings->IsAdTypeEnabled(adType) : adType == AdType::Banner || adType == AdType::InGameAds;
+    return settings ? settings->IsAdTypeEnabled(adType)
+                    : adType == AdType::Banner || adType == AdType::InGameAds;
 }
 
 std::string CrossPromoAdsManager::GetPlacementForAdType(AdType adType) {
@@ -201,8 +216,8 @@ bool CrossPromoAdsManager::IsAdTypeAvailable(AdType adType, const std::string&) 
     return waterfall && waterfall->HasAcceptable();
 }
 
-void CrossPromoAdsManager::TryShowAdByModule(AdType type, const std::string& placement, PreShowCallback preShowCallback,
-                                             AdCallback callback) {
+void CrossPromoAdsManager::TryShowAdByModule(AdType type, const std::string& placement,
+                                             PreShowCallback preShowCallback, AdCallback callback) {
     if (type != AdType::InGameAds) return;  // the banner shows through its controller
     if (preShowCallback) preShowCallback();
     _inGamePlacement = placement;

@@ -73,7 +73,8 @@ class CrossPromoAdsManager final : public AdsSourceEvents<ICrossPromoAdsManager>
 
 private:
     class Banner;
-    std::shared_ptr<CrossPromoAdActionParams> ParamsOf(AdType type, const PromotionModel& item, AdActionResultType result) const;
+    std::shared_ptr<CrossPromoAdActionParams> ParamsOf(AdType type, const PromotionModel& item,
+                                                       AdActionResultType result) const;
     AdsWaterfall* WaterfallFor(AdType type);
 
     AdSourceEvent _dataRefreshed;
@@ -86,8 +87,10 @@ private:
     bool _isInitialized = false;
 };
 
-class CrossPromoModuleInstaller final : public ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller {
-    ENGINE_RECORD_POLY(CrossPromoModuleInstaller, ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
+class CrossPromoModuleInstaller final
+    : public ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller {
+    ENGINE_RECORD_POLY(CrossPromoModuleInstaller,
+                       ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
                        "QuenloSDK.Module.CrossPromo.CrossPromoModuleInstaller", "QuenloSDK.Module.CrossPromo")
     ::QuenloSDK::Module::Core::DependencyInjection::InstallerPriority Priority() const override {
         return ::QuenloSDK::Module::Core::DependencyInjection::InstallerPriority::AdvertisingService;

@@ -16,7 +16,9 @@ void LocalMediationNetworkSettings::Describe(::Engine::TypeBuilder<LocalMediatio
     t.Field("_revenue", &LocalMediationNetworkSettings::_revenue).SerializeField();
 }
 
-void LocalMediationNetwork::Describe(::Engine::TypeBuilder<LocalMediationNetwork>& t) { t.Implements<IMediationSdk>(); }
+void LocalMediationNetwork::Describe(::Engine::TypeBuilder<LocalMediationNetwork>& t) {
+    t.Implements<IMediationSdk>();
+}
 
 LocalMediationNetwork::LocalMediationNetwork(const LocalMediationNetworkSettings* settings) {
     const LocalMediationNetworkSettings* source = settings;
@@ -51,12 +53,14 @@ void LocalMediationNetwork::After(float seconds, std::function<void(LocalMediati
         if (seconds > 0) co_await ::Engine::WaitForSeconds{seconds};
         if (auto self = weak.lock()) action(*self);
     };
-    auto handle = ::Engine::RoutineScheduler::StartDetached(routine(std::move(weak), seconds, std::move(action)));
+    auto handle =
+        ::Engine::RoutineScheduler::StartDetached(routine(std::move(weak), seconds, std::move(action)));
     std::erase_if(_pending, [](const ::Engine::RoutineHandle& h) { return !h.IsRunning(); });
     _pending.push_back(handle);
 }
 
-void LocalMediationNetwork::Initialize(const std::vector<std::string>& adUnitIds, std::function<void(bool)> onStarted) {
+void LocalMediationNetwork::Initialize(const std::vector<std::string>& adUnitIds,
+                                       std::function<void(bool)> onStarted) {
     for (const auto& id : adUnitIds) _units[id].failuresLeft = _script._failedLoads;
     After(_script._startDelay, [onStarted](LocalMediationNetwork& self) {
         if (onStarted) onStarted(self._script._startSucceeds);
@@ -86,7 +90,8 @@ void LocalMediationNetwork::LoadAd(const std::string& adUnitId) {
     After(_script._loadDelay, [adUnitId](LocalMediationNetwork& self) {
         auto& unit = self._units[adUnitId];
         bool loads = unit.failuresLeft <= 0;
-        if (auto queued = self._outcomes.find(adUnitId); queued != self._outcomes.end() && !queued->second.empty()) {
+        if (auto queued = self._outcomes.find(adUnitId);
+            queued != self._outcomes.end() && !queued->second.empty()) {
             loads = queued->second.front();
             queued->second.pop_front();
         } else if (!loads) {
@@ -108,7 +113,8 @@ void LocalMediationNetwork::LoadAd(const std::string& adUnitId) {
     Unit* unit = &_units[adUnitId];
     if (_script._displayFails || !unit->loaded) {
         unit->showing = false;
-        if (unit->listener.OnDisplayFailed) unit->listener.OnDisplayFailed(InfoOf(adUnitId, *unit), {-23, "Display failed"});
+        if (unit->listener.OnDisplayFailed)
+            unit->listener.OnDisplayFailed(InfoOf(adUnitId, *unit), {-23, "Display failed"});
         co_return;
     }
     unit->loaded = false;
@@ -155,11 +161,14 @@ void LocalMediationNetwork::ShowBanner(const std::string& adUnitId, const std::s
     unit.showing = true;
     After(0, [adUnitId](LocalMediationNetwork& self) {
         auto& shown = self._units[adUnitId];
-        if (shown.showing && shown.listener.OnDisplayed) shown.listener.OnDisplayed(self.InfoOf(adUnitId, shown));
+        if (shown.showing && shown.listener.OnDisplayed)
+            shown.listener.OnDisplayed(self.InfoOf(adUnitId, shown));
     });
 }
 
-void LocalMediationNetwork::HideBanner(const std::string& adUnitId) { _units[adUnitId].showing = false; }
+void LocalMediationNetwork::HideBanner(const std::string& adUnitId) {
+    _units[adUnitId].showing = false;
+}
 
 int LocalMediationNetwork::LoadRequests(const std::string& adUnitId) const {
     auto it = _units.find(adUnitId);

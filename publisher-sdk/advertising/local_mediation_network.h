@@ -54,7 +54,8 @@ public:
     virtual void SetVerboseLogging(bool value) = 0;
     virtual void SetSdkKey(const std::string& key) = 0;
     // onStarted(success) arrives later.
-    virtual void Initialize(const std::vector<std::string>& adUnitIds, std::function<void(bool)> onStarted) = 0;
+    virtual void Initialize(const std::vector<std::string>& adUnitIds,
+                            std::function<void(bool)> onStarted) = 0;
     virtual void SetListener(const std::string& adUnitId, MediationAdUnitListener listener) = 0;
     virtual void LoadAd(const std::string& adUnitId) = 0;
     virtual void ShowAd(const std::string& adUnitId, const std::string& placement) = 0;
@@ -83,7 +84,8 @@ public:
     double _revenue = 0.01;
 };
 
-class LocalMediationNetwork final : public IMediationSdk, public std::enable_shared_from_this<LocalMediationNetwork> {
+class LocalMediationNetwork final : public IMediationSdk,
+                                    public std::enable_shared_from_this<LocalMediationNetwork> {
     ENGINE_RECORD_POLY(LocalMediationNetwork, void, "QuenloSDK.Module.Mediation.LocalMediationNetwork",
                        "QuenloSDK.Module.Mediation")
 

@@ -18,12 +18,16 @@ namespace Core = ::QuenloSDK::Module::Core;
 using Core::InitializationStatus;
 
 namespace {
-Core::ILogger& Log() { return *Core::Quenlo::Logger(); }
+Core::ILogger& Log() {
+    return *Core::Quenlo::Logger();
+}
 std::string ErrorPart(const IAdActionParams& p) {
     if (p.ErrorMessage().empty()) return "";
     return "Error Code: " + std::to_string(p.ErrorCode()) + "; Error: " + p.ErrorMessage() + "; ";
 }
-std::string TypeName(AdType type) { return ::Engine::Enum::ToString(type); }
+std::string TypeName(AdType type) {
+    return ::Engine::Enum::ToString(type);
+}
 }  // namespace
 
 // ---- modules
@@ -62,8 +66,8 @@ void EventAdsImplementor::LoadAd() {
 }
 
 void EventAdsImplementor::StartLoadingAd() {
-    Log().LogInfo(::Engine::Format("{0} LoadAd {1} loading available => mediation request", TypeName(_adType) + "Module",
-                                   TypeName(_adType)));
+    Log().LogInfo(::Engine::Format("{0} LoadAd {1} loading available => mediation request",
+                                   TypeName(_adType) + "Module", TypeName(_adType)));
     _loading = {};
 }
 
@@ -240,8 +244,10 @@ private:
             const int factor = std::min(6, _attempts / units);
             const float delay = std::pow(2.0f, static_cast<float>(factor));
             const char* text = GetAdType() == AdType::RewardedVideo
-                                   ? "Rewarded timeout added on {0} retry with {1}, ad units count = {2}, timeout factor = {3} delay = {4}"
-                                   : "Interstitial timeout added on {0} retry with {1}, ad units count = {2}, timeout factor = {3} delay = {4}";
+                                   ? "Rewarded timeout added on {0} retry with {1}, ad units count = {2}, "
+                                     "timeout factor = {3} delay = {4}"
+                                   : "Interstitial timeout added on {0} retry with {1}, ad units count = "
+                                     "{2}, timeout factor = {3} delay = {4}";
             Log().LogInfo(::Engine::Format(text, _attempts, _adUnitId, units, factor, delay));
             _reload = ::Engine::RoutineScheduler::StartDetached(Reload(delay));
         } else {
@@ -271,17 +277,21 @@ private:
 AdvertisingController::~AdvertisingController() {
     for (auto& [event, token] : _moduleTokens) event->Remove(token);
     for (auto& [service, token] : _serviceTokens)
-        if (auto init = std::dynamic_pointer_cast<Core::IInitializable>(service)) init->OnServiceInitialized().Remove(token);
+        if (auto init = std::dynamic_pointer_cast<Core::IInitializable>(service))
+            init->OnServiceInitialized().Remove(token);
 }
 
-void AdvertisingController::Log(const std::string& text) const { Core::Quenlo::Logger()->LogInfo(text); }
+void AdvertisingController::Log(const std::string& text) const {
+    Core::Quenlo::Logger()->LogInfo(text);
+}
 
 void AdvertisingController::SetShowing(bool value) {
     Log(::Engine::Format("Banner Change is showing {0} => {1}", _isShowing, value));
     _isShowing = value;
 }
 
-void AdvertisingController::Initialize(IAdsManager& owner, const std::vector<std::shared_ptr<IAdvertisingService>>& services) {
+void AdvertisingController::Initialize(IAdsManager& owner,
+                                       const std::vector<std::shared_ptr<IAdvertisingService>>& services) {
     _owner = &owner;
     for (const auto& service : services) {
         bool has = false;
@@ -289,10 +299,11 @@ void AdvertisingController::Initialize(IAdsManager& owner, const std::vector<std
         if (!has) continue;
         auto init = std::dynamic_pointer_cast<Core::IInitializable>(service);
         if (!init) continue;
-        _serviceTokens.emplace_back(service, init->OnServiceInitialized().Add(
-                                                 [this, service](Core::IInitializable&, InitializationStatus status) {
-                                                     OnServiceInitialized(*service, status);
-                                                 }));
+        _serviceTokens.emplace_back(service,
+                                    init->OnServiceInitialized().Add(
+                                        [this, service](Core::IInitializable&, InitializationStatus status) {
+                                            OnServiceInitialized(*service, status);
+                                        }));
         for (const auto& module : service->SupportedAdsModules())
             if (module->GetAdType() == _adType) Subscribe(*module);
     }
@@ -307,14 +318,16 @@ void AdvertisingController::Subscribe(EventAdsImplementor& module) {
     };
     relay(module.OnAdRequested, OnAdRequested, nullptr);
     relay(module.OnAdRespond, OnAdRespond, [this](const ParamsPtr& p) {
-        Log(::Engine::Format("On {0} AdRespond: AdType = {1}; ", p->MediationName(), TypeName(_adType)) + "AdNetworkName = " +
-            p->AdNetworkName() + ::Engine::Format("Result = {0}; {1}", ::Engine::Enum::ToString(p->ActionResultType()), ErrorPart(*p)));
+        Log(::Engine::Format("On {0} AdRespond: AdType = {1}; ", p->MediationName(), TypeName(_adType)) +
+            "AdNetworkName = " + p->AdNetworkName() +
+            ::Engine::Format("Result = {0}; {1}", ::Engine::Enum::ToString(p->ActionResultType()),
+                             ErrorPart(*p)));
     });
     relay(module.OnAdTryShow, OnAdTryShow, nullptr);
     _moduleTokens.emplace_back(&module.OnAdOpened, module.OnAdOpened.Add([this](const ParamsPtr& p) {
         Log(::Engine::Format("On {0} AdOpened: AdType = {1}; ", p->MediationName(), TypeName(_adType)) +
-            ::Engine::Format("Result = {0}; ", ::Engine::Enum::ToString(p->ActionResultType())) + "Placement = " +
-            p->Placement() + "; " + ErrorPart(*p));
+            ::Engine::Format("Result = {0}; ", ::Engine::Enum::ToString(p->ActionResultType())) +
+            "Placement = " + p->Placement() + "; " + ErrorPart(*p));
         if (p->ActionResultType() == AdActionResultType::Error) {
             SetShowing(false);
             auto callback = std::exchange(_advertisingHideCallback, nullptr);
@@ -334,7 +347,8 @@ void AdvertisingController::Subscribe(EventAdsImplementor& module) {
     }));
     relay(module.OnAdClick, OnAdClick, nullptr);
     relay(module.OnAdFullyWatch, OnAdsFullyWatch, [this](const ParamsPtr& p) {
-        Log(::Engine::Format("On {0} Ads Fully Watched: AdType = {1}; ", p->MediationName(), TypeName(_adType)) +
+        Log(::Engine::Format("On {0} Ads Fully Watched: AdType = {1}; ", p->MediationName(),
+                             TypeName(_adType)) +
             "AdNetworkName = " + p->AdNetworkName() + "; Placement = " + p->Placement());
     });
     relay(module.OnAdNeeded, OnAdNeeded, nullptr);
@@ -349,12 +363,14 @@ void AdvertisingController::OnServiceInitialized(IAdvertisingService& service, I
     if (status != InitializationStatus::Success && status != InitializationStatus::Warning) return;
     bool added = false;
     for (const auto& module : service.SupportedAdsModules())
-        if (module->GetAdType() == _adType && std::find(_modules.begin(), _modules.end(), module) == _modules.end()) {
+        if (module->GetAdType() == _adType &&
+            std::find(_modules.begin(), _modules.end(), module) == _modules.end()) {
             _modules.push_back(module);
             added = true;
         }
     if (!added && _modules.empty())
-        Core::Quenlo::Logger()->LogError("There is no supported ads implementor modules for " + TypeName(_adType));
+        Core::Quenlo::Logger()->LogError("There is no supported ads implementor modules for " +
+                                         TypeName(_adType));
     auto queued = std::move(_operationsQueue);
     _operationsQueue.clear();
     for (auto& operation : queued) operation();
@@ -424,22 +440,30 @@ void AdvertisingController::HideBanner(AdCallback callback) {
 
 // ---- the mediation ads manager
 
-void MediationAdsManager::Describe(::Engine::TypeBuilder<MediationAdsManager>& t) { t.Implements<IMediationAdsManager>(); }
+void MediationAdsManager::Describe(::Engine::TypeBuilder<MediationAdsManager>& t) {
+    t.Implements<IMediationAdsManager>();
+}
 
 MediationAdsManager::MediationAdsManager() = default;
 
 MediationAdsManager::~MediationAdsManager() {
     for (auto& [event, token] : _controllerTokens) event->Remove(token);
     for (auto& [service, token] : _serviceTokens)
-        if (auto init = std::dynamic_pointer_cast<Core::IInitializable>(service)) init->OnServiceInitialized().Remove(token);
+        if (auto init = std::dynamic_pointer_cast<Core::IInitializable>(service))
+            init->OnServiceInitialized().Remove(token);
 }
 
 AdvertisingController* MediationAdsManager::ControllerFor(AdType type) {
     switch (type) {
-        case AdType::RewardedVideo: return &_rewarded;
-        case AdType::Interstitial: return &_interstitial;
-        case AdType::Banner: return &_banner;
-        default: Core::Quenlo::Logger()->LogError(::Engine::Format("{0} is not implemented!", TypeName(type))); return nullptr;
+        case AdType::RewardedVideo:
+            return &_rewarded;
+        case AdType::Interstitial:
+            return &_interstitial;
+        case AdType::Banner:
+            return &_banner;
+        default:
+            Core::Quenlo::Logger()->LogError(::Engine::Format("{0} is not implemented!", TypeName(type)));
+            return nullptr;
     }
 }
 
@@ -451,15 +475,20 @@ AdvertisingController* MediationAdsManager::ControllerFor(AdType type) {
     _analytics = locator->Resolve<::QuenloSDK::Module::Analytics::IAnalyticsMediationAdsService>();
     for (AdvertisingController* controller : {&_rewarded, &_interstitial, &_banner}) {
         std::pair<AdSourceEvent*, AdSourceEvent*> pairs[] = {
-            {&controller->OnAdRequested, &OnAdRequest()}, {&controller->OnAdRespond, &OnAdRespond()},
-            {&controller->OnAdTryShow, &OnAdTryShow()},   {&controller->OnAdOpened, &OnAdOpened()},
-            {&controller->OnAdClosed, &OnAdClosed()},     {&controller->OnAdClick, &OnAdClicked()},
-            {&controller->OnAdNeeded, &OnAdNeeded()},     {&controller->OnAdImpression, &OnAdImpression()},
+            {&controller->OnAdRequested, &OnAdRequest()},
+            {&controller->OnAdRespond, &OnAdRespond()},
+            {&controller->OnAdTryShow, &OnAdTryShow()},
+            {&controller->OnAdOpened, &OnAdOpened()},
+            {&controller->OnAdClosed, &OnAdClosed()},
+            {&controller->OnAdClick, &OnAdClicked()},
+            {&controller->OnAdNeeded, &OnAdNeeded()},
+            {&controller->OnAdImpression, &OnAdImpression()},
             {&controller->OnAdsFullyWatch, &OnAdsFullyWatch()}};
         for (auto [from, to] : pairs)
-            _controllerTokens.emplace_back(from, from->Add([this, to](IAdsManager&, const std::shared_ptr<IAdActionParams>& p) {
-                (*to)(*this, p);
-            }));
+            _controllerTokens.emplace_back(
+                from, from->Add([this, to](IAdsManager&, const std::shared_ptr<IAdActionParams>& p) {
+                    (*to)(*this, p);
+                }));
         controller->Initialize(*this, _services);
     }
     std::vector<std::shared_ptr<Core::IInitializable>> initializables;
@@ -469,11 +498,13 @@ AdvertisingController* MediationAdsManager::ControllerFor(AdType type) {
         if (_analytics) _analytics->SendMediationInit(service->ServiceName(), service->ServiceVersion());
         auto init = std::dynamic_pointer_cast<Core::IInitializable>(service);
         if (!init) continue;
-        _serviceTokens.emplace_back(service, init->OnServiceInitialized().Add(
-                                                 [this](Core::IInitializable& s, InitializationStatus status) {
-                                                     OnServiceReported(s, status);
-                                                 }));
-        if (observer) observer->SubscribeToInitializer(*init, Core::ModuleType::Advertising, service->ServiceName());
+        _serviceTokens.emplace_back(
+            service,
+            init->OnServiceInitialized().Add([this](Core::IInitializable& s, InitializationStatus status) {
+                OnServiceReported(s, status);
+            }));
+        if (observer)
+            observer->SubscribeToInitializer(*init, Core::ModuleType::Advertising, service->ServiceName());
         initializables.push_back(init);
     }
     co_await ServicesInitializer::Initialize(std::move(initializables), false);
@@ -485,12 +516,16 @@ void MediationAdsManager::OnServiceReported(Core::IInitializable& service, Initi
     for (const auto& s : _services) {
         if (dynamic_cast<Core::IInitializable*>(s.get()) != &service) continue;
         if (!_analytics) return;
-        if (status == InitializationStatus::Success) _analytics->SendMediationInitSuccess(s->ServiceName(), s->ServiceVersion());
-        if (status == InitializationStatus::Failed) _analytics->SendMediationInitFail(s->ServiceName(), s->ServiceVersion());
+        if (status == InitializationStatus::Success)
+            _analytics->SendMediationInitSuccess(s->ServiceName(), s->ServiceVersion());
+        if (status == InitializationStatus::Failed)
+            _analytics->SendMediationInitFail(s->ServiceName(), s->ServiceVersion());
     }
 }
 
-IAdsController* MediationAdsManager::GetAdsControllerForAdType(AdType adType) { return ControllerFor(adType); }
+IAdsController* MediationAdsManager::GetAdsControllerForAdType(AdType adType) {
+    return ControllerFor(adType);
+}
 
 bool MediationAdsManager::IsAdTypeEnabled(AdType adType) const {
     auto settings = Core::Quenlo::ServiceLocator()->Resolve<Core::AdvertisingSettings>();
@@ -515,8 +550,8 @@ bool MediationAdsManager::IsAdTypeAvailable(AdType adType, const std::string& pl
     return controller->AvailableModule(placement) != nullptr;
 }
 
-void MediationAdsManager::TryShowAdByModule(AdType type, const std::string& placement, PreShowCallback preShowCallback,
-                                            AdCallback callback) {
+void MediationAdsManager::TryShowAdByModule(AdType type, const std::string& placement,
+                                            PreShowCallback preShowCallback, AdCallback callback) {
     auto* controller = ControllerFor(type);
     if (!controller) return;
     if (type == AdType::Banner) {
@@ -560,7 +595,8 @@ void MediationAdsManager::ValidateIntegration() {
 
 // ---- the mediation adapter
 
-void MediationAdvertisingServiceImplementor::Describe(::Engine::TypeBuilder<MediationAdvertisingServiceImplementor>& t) {
+void MediationAdvertisingServiceImplementor::Describe(
+    ::Engine::TypeBuilder<MediationAdvertisingServiceImplementor>& t) {
     t.Implements<IAdvertisingService>();
 }
 
@@ -573,7 +609,8 @@ const std::shared_ptr<IMediationSdk>& MediationAdvertisingServiceImplementor::Sd
 void MediationAdvertisingServiceImplementor::InstallAdImplementor(AdType type) {
     auto settings = Core::Quenlo::ServiceLocator()->Resolve<Core::MediationSdkSettings>();
     const Core::AdModuleSettings* unit = settings ? settings->ForAdType(type) : nullptr;
-    _modules.push_back(std::make_shared<MediationModule>(type, Sdk(), unit ? unit->_adUnitId : std::string()));
+    _modules.push_back(
+        std::make_shared<MediationModule>(type, Sdk(), unit ? unit->_adUnitId : std::string()));
 }
 
 void MediationAdvertisingServiceImplementor::Initialize(bool isTrackingEnabled) {
@@ -586,7 +623,8 @@ void MediationAdvertisingServiceImplementor::Initialize(bool isTrackingEnabled) 
     // Consent counts as given only when no consent manager applies or its answer is known and final.
     bool consentGiven = true;
     if (auto consent = locator->Resolve<::QuenloSDK::Module::PrivacyPolicy::IConsentManager>()) {
-        auto known = std::dynamic_pointer_cast<::QuenloSDK::Module::PrivacyPolicy::IConsentStatusKnowledge>(consent);
+        auto known =
+            std::dynamic_pointer_cast<::QuenloSDK::Module::PrivacyPolicy::IConsentStatusKnowledge>(consent);
         consentGiven = !consent->IsUserConsentMutable() && (!known || known->IsConsentStatusKnown());
     }
     sdk->SetHasUserConsent(consentGiven);
@@ -595,7 +633,8 @@ void MediationAdvertisingServiceImplementor::Initialize(bool isTrackingEnabled) 
     sdk->SetVerboseLogging(settings && settings->GetLoggingSettings().IsExternalSdkInfoLogEnabled());
     std::vector<std::string> units;
     for (AdType type : {AdType::RewardedVideo, AdType::Interstitial, AdType::Banner})
-        if ((!advertising || advertising->IsAdTypeEnabled(type)) && mediation) units.push_back(mediation->ForAdType(type)->_adUnitId);
+        if ((!advertising || advertising->IsAdTypeEnabled(type)) && mediation)
+            units.push_back(mediation->ForAdType(type)->_adUnitId);
     if (auto social = locator->Resolve<ISocialAdsAdapter>()) {
         social->Initialize();
         social->SetDataProcessingOptions();
@@ -612,7 +651,8 @@ void MediationAdvertisingServiceImplementor::Initialize(bool isTrackingEnabled) 
         auto self = weak.lock();
         if (!self) return;
         self->_isStarted = success;
-        self->InvokeOnServiceInitialized(success ? InitializationStatus::Success : InitializationStatus::Failed);
+        self->InvokeOnServiceInitialized(success ? InitializationStatus::Success
+                                                 : InitializationStatus::Failed);
         if (!success) return;
         for (const auto& module : self->_modules) module->Initialize();
     });
@@ -639,23 +679,28 @@ void MediationInstaller::Install() {
     auto advertising = locator.Resolve<Core::AdvertisingSettings>();
     if (advertising && !advertising->IsMediationEnabled()) return;
     auto service = std::make_shared<MediationAdvertisingServiceImplementor>();
-    for (AdType type : {AdType::RewardedVideo, AdType::Interstitial, AdType::Banner}) service->InstallAdImplementor(type);
+    for (AdType type : {AdType::RewardedVideo, AdType::Interstitial, AdType::Banner})
+        service->InstallAdImplementor(type);
     locator.Bind<IAdvertisingService>()->FromInstance(service);
     locator.Bind<IMediationAdsManager>()->AsSingleton<MediationAdsManager>();
 }
 
-void SocialAdsAdapter::Describe(::Engine::TypeBuilder<SocialAdsAdapter>& t) { t.Implements<ISocialAdsAdapter>(); }
+void SocialAdsAdapter::Describe(::Engine::TypeBuilder<SocialAdsAdapter>& t) {
+    t.Implements<ISocialAdsAdapter>();
+}
 
 void SocialAdsAdapter::Initialize() {
     auto build = ::Engine::NativeBridge::Call(ClassName, "getSdkVersion");
-    Core::Quenlo::Logger()->LogInfo("Social SDK build: " + (build && build->Is<std::string>() ? build->Get<std::string>()
-                                                                                             : std::string("none")));
+    Core::Quenlo::Logger()->LogInfo("Social SDK build: " + (build && build->Is<std::string>()
+                                                                ? build->Get<std::string>()
+                                                                : std::string("none")));
     ::Engine::NativeBridge::Call(ClassName, "initialize");
 }
 
 void SocialAdsAdapter::SetDataProcessingOptions() {
     std::vector<::Engine::Boxed> options;
-    for (const char* option : SocialSdkConstants::DataProcessingStrings) options.push_back(::Engine::Boxed::From(option));
+    for (const char* option : SocialSdkConstants::DataProcessingStrings)
+        options.push_back(::Engine::Boxed::From(option));
     ::Engine::NativeBridge::Call(ClassName, "setDataProcessingOptions", options);
 }
 

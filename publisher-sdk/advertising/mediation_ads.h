@@ -34,8 +34,8 @@ public:
     virtual ~EventAdsImplementor();
 
     AdType GetAdType() const { return _adType; }
-    ModuleEvent OnImpressionDataReceive, OnAdRequested, OnAdRespond, OnAdTryShow, OnAdOpened, OnAdClosed, OnAdClick,
-        OnAdFullyWatch, OnAdNeeded;
+    ModuleEvent OnImpressionDataReceive, OnAdRequested, OnAdRespond, OnAdTryShow, OnAdOpened, OnAdClosed,
+        OnAdClick, OnAdFullyWatch, OnAdNeeded;
 
     // Requests a load once loading of the type is allowed (one pending request at a time).
     void LoadAd();
@@ -91,8 +91,8 @@ public:
     explicit AdvertisingController(AdType type) : _adType(type) {}
     virtual ~AdvertisingController();
 
-    AdSourceEvent OnAdRespond, OnAdRequested, OnAdTryShow, OnAdOpened, OnAdClosed, OnAdClick, OnAdsFullyWatch, OnAdNeeded,
-        OnAdImpression;
+    AdSourceEvent OnAdRespond, OnAdRequested, OnAdTryShow, OnAdOpened, OnAdClosed, OnAdClick, OnAdsFullyWatch,
+        OnAdNeeded, OnAdImpression;
 
     void Initialize(IAdsManager& owner, const std::vector<std::shared_ptr<IAdvertisingService>>& services);
     bool IsShowing() const override { return _isShowing; }
@@ -111,7 +111,8 @@ public:
     void HideBanner(AdCallback callback) override;
 
 private:
-    void OnServiceInitialized(IAdvertisingService& service, ::QuenloSDK::Module::Core::InitializationStatus status);
+    void OnServiceInitialized(IAdvertisingService& service,
+                              ::QuenloSDK::Module::Core::InitializationStatus status);
     void Subscribe(EventAdsImplementor& module);
     void Log(const std::string& text) const;
 
@@ -151,7 +152,8 @@ class MediationAdsManager final : public AdsSourceEvents<IMediationAdsManager>,
 
 private:
     AdvertisingController* ControllerFor(AdType type);
-    void OnServiceReported(::QuenloSDK::Module::Core::IInitializable& service, ::QuenloSDK::Module::Core::InitializationStatus status);
+    void OnServiceReported(::QuenloSDK::Module::Core::IInitializable& service,
+                           ::QuenloSDK::Module::Core::InitializationStatus status);
 
     AdvertisingController _rewarded{AdType::RewardedVideo};
     AdvertisingController _interstitial{AdType::Interstitial};
@@ -163,11 +165,14 @@ private:
 };
 
 // The adapter of the outside mediation SDK: one service with a module per enabled type.
-class MediationAdvertisingServiceImplementor final : public ::QuenloSDK::Module::Core::AbstractInitializable,
-                                                     public IAdvertisingService,
-                                                     public std::enable_shared_from_this<MediationAdvertisingServiceImplementor> {
-    ENGINE_RECORD_POLY(MediationAdvertisingServiceImplementor, ::QuenloSDK::Module::Core::AbstractInitializable,
-                       "QuenloSDK.Module.Mediation.MediationAdvertisingServiceImplementor", "QuenloSDK.Module.Mediation")
+class MediationAdvertisingServiceImplementor final
+    : public ::QuenloSDK::Module::Core::AbstractInitializable,
+      public IAdvertisingService,
+      public std::enable_shared_from_this<MediationAdvertisingServiceImplementor> {
+    ENGINE_RECORD_POLY(MediationAdvertisingServiceImplementor,
+                       ::QuenloSDK::Module::Core::AbstractInitializable,
+                       "QuenloSDK.Module.Mediation.MediationAdvertisingServiceImplementor",
+                       "QuenloSDK.Module.Mediation")
 
     static constexpr const char* Name = "LocalMediation";
     static constexpr const char* Version = "8.0.1";
@@ -177,7 +182,9 @@ class MediationAdvertisingServiceImplementor final : public ::QuenloSDK::Module:
     std::string ServiceName() const override { return Name; }
     std::string ServiceVersion() const override { return Version; }
     bool IsSupportedByCurrentPlatform() const override { return true; }
-    const std::vector<std::shared_ptr<EventAdsImplementor>>& SupportedAdsModules() const override { return _modules; }
+    const std::vector<std::shared_ptr<EventAdsImplementor>>& SupportedAdsModules() const override {
+        return _modules;
+    }
     void ValidateIntegration() override;
 
     // Adds the module of one type (made over this service's SDK).
@@ -190,8 +197,10 @@ private:
     bool _isStarted = false;
 };
 
-class MediationInstaller final : public ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller {
-    ENGINE_RECORD_POLY(MediationInstaller, ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
+class MediationInstaller final
+    : public ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller {
+    ENGINE_RECORD_POLY(MediationInstaller,
+                       ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
                        "QuenloSDK.Module.Mediation.MediationInstaller", "QuenloSDK.Module.Mediation")
 
     ::QuenloSDK::Module::Core::DependencyInjection::InstallerPriority Priority() const override {
@@ -226,9 +235,12 @@ class SocialAdsAdapter final : public ISocialAdsAdapter {
     void SetDataProcessingOptions() override;
 };
 
-class SocialAdsAdapterInstaller final : public ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller {
-    ENGINE_RECORD_POLY(SocialAdsAdapterInstaller, ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
-                       "QuenloSDK.Module.SocialAdsAdapter.SocialAdsAdapterInstaller", "QuenloSDK.Module.SocialAdsAdapter")
+class SocialAdsAdapterInstaller final
+    : public ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller {
+    ENGINE_RECORD_POLY(SocialAdsAdapterInstaller,
+                       ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
+                       "QuenloSDK.Module.SocialAdsAdapter.SocialAdsAdapterInstaller",
+                       "QuenloSDK.Module.SocialAdsAdapter")
     ::QuenloSDK::Module::Core::DependencyInjection::InstallerPriority Priority() const override {
         return ::QuenloSDK::Module::Core::DependencyInjection::InstallerPriority::AdvertisingService;
     }

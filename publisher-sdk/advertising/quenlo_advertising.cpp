@@ -33,13 +33,27 @@ struct CachedManager {
 
 void QuenloAdvertising::Describe(::Engine::TypeBuilder<QuenloAdvertising>&) {}
 
-::Engine::Event<AdType>& QuenloAdvertising::OnAdLoaded() { return StaticOf<LoadedEvent>(); }
-::Engine::Event<AdType>& QuenloAdvertising::OnAdTryShow() { return StaticOf<TryShowEvent>(); }
-::Engine::Event<AdType>& QuenloAdvertising::OnAdOpened() { return StaticOf<OpenedEvent>(); }
-::Engine::Event<AdType>& QuenloAdvertising::OnAdClosed() { return StaticOf<ClosedEvent>(); }
-::Engine::Event<AdType>& QuenloAdvertising::OnAdClicked() { return StaticOf<ClickedEvent>(); }
-::Engine::Event<AdType>& QuenloAdvertising::OnAdShowFailed() { return StaticOf<FailedEvent>(); }
-::Engine::Event<>& QuenloAdvertising::OnRewardedVideoAdRewarded() { return StaticOf<RewardedEvent>(); }
+::Engine::Event<AdType>& QuenloAdvertising::OnAdLoaded() {
+    return StaticOf<LoadedEvent>();
+}
+::Engine::Event<AdType>& QuenloAdvertising::OnAdTryShow() {
+    return StaticOf<TryShowEvent>();
+}
+::Engine::Event<AdType>& QuenloAdvertising::OnAdOpened() {
+    return StaticOf<OpenedEvent>();
+}
+::Engine::Event<AdType>& QuenloAdvertising::OnAdClosed() {
+    return StaticOf<ClosedEvent>();
+}
+::Engine::Event<AdType>& QuenloAdvertising::OnAdClicked() {
+    return StaticOf<ClickedEvent>();
+}
+::Engine::Event<AdType>& QuenloAdvertising::OnAdShowFailed() {
+    return StaticOf<FailedEvent>();
+}
+::Engine::Event<>& QuenloAdvertising::OnRewardedVideoAdRewarded() {
+    return StaticOf<RewardedEvent>();
+}
 
 std::shared_ptr<IAdvertisingManager> QuenloAdvertising::AdvertisingManager() {
     auto& cached = StaticOf<CachedManager>().manager;
@@ -72,7 +86,8 @@ QuenloAdvertising::QuenloAdvertising() {
     });
     add(_manager->OnAdClosed(), [](const IAdActionParams& p) {
         const auto result = p.ActionResultType();
-        if (result == AdActionResultType::Success || result == AdActionResultType::Skip) OnAdClosed()(p.GetAdType());
+        if (result == AdActionResultType::Success || result == AdActionResultType::Skip)
+            OnAdClosed()(p.GetAdType());
     });
     add(_manager->OnAdClicked(), [](const IAdActionParams& p) { OnAdClicked()(p.GetAdType()); });
     add(_manager->OnAdsFullyWatch(), [](const IAdActionParams& p) {
@@ -80,7 +95,9 @@ QuenloAdvertising::QuenloAdvertising() {
     });
 }
 
-QuenloAdvertising::~QuenloAdvertising() { Dispose(); }
+QuenloAdvertising::~QuenloAdvertising() {
+    Dispose();
+}
 
 void QuenloAdvertising::Dispose() {
     for (auto& [event, token] : _subscriptions) event->Remove(token);

@@ -4,10 +4,14 @@ namespace QuenloSDK::Module::AdNetwork {
 
 const char* ToString(ConsentStatus status) {
     switch (status) {
-        case ConsentStatus::Unknown: return "Unknown";
-        case ConsentStatus::NotRequired: return "NotRequired";
-        case ConsentStatus::Required: return "Required";
-        case ConsentStatus::Obtained: return "Obtained";
+        case ConsentStatus::Unknown:
+            return "Unknown";
+        case ConsentStatus::NotRequired:
+            return "NotRequired";
+        case ConsentStatus::Required:
+            return "Required";
+        case ConsentStatus::Obtained:
+            return "Obtained";
     }
     return "Unknown";
 }

@@ -58,7 +58,8 @@ public:
 
 // Receives each closed form's record (the user analytics).
 class ICmpClosedReceiver {
-    ENGINE_INTERFACE(ICmpClosedReceiver, "QuenloSDK.Module.AdNetwork.ICmpClosedReceiver", "QuenloSDK.Module.AdNetwork")
+    ENGINE_INTERFACE(ICmpClosedReceiver, "QuenloSDK.Module.AdNetwork.ICmpClosedReceiver",
+                     "QuenloSDK.Module.AdNetwork")
 
 public:
     virtual ~ICmpClosedReceiver() = default;

@@ -26,12 +26,14 @@ void AnalyticsCrossPromoAdsService::Describe(::Engine::TypeBuilder<AnalyticsCros
     t.Implements<IAnalyticsCrossPromoAdsService>();
 }
 
-void AnalyticsCrossPromoAdsService::AddAnalyticsCrossPromoAds(std::shared_ptr<IAnalyticsCrossPromoAds> ads, AdType adType) {
+void AnalyticsCrossPromoAdsService::AddAnalyticsCrossPromoAds(std::shared_ptr<IAnalyticsCrossPromoAds> ads,
+                                                              AdType adType) {
     if (!ads || dynamic_cast<IAnalyticsCrossPromoAdsService*>(ads.get())) return;
     AddUnique(_byAdType[adType], ads);
 }
 
-void AnalyticsCrossPromoAdsService::AddAnalyticsAdMediations(std::shared_ptr<IAnalyticsAdMediations> mediations) {
+void AnalyticsCrossPromoAdsService::AddAnalyticsAdMediations(
+    std::shared_ptr<IAnalyticsAdMediations> mediations) {
     if (dynamic_cast<IAnalyticsCrossPromoAdsService*>(mediations.get())) return;
     AddUnique(_mediations, mediations);
 }
@@ -44,12 +46,13 @@ void AnalyticsCrossPromoAdsService::ForEach(AdType type, F&& step) {
     for (const auto& ads : members) step(*ads);
 }
 
-void AnalyticsCrossPromoAdsService::SendAdVisibilityChanged(const ICrossPromoAdActionParams& p, bool isVisible) {
+void AnalyticsCrossPromoAdsService::SendAdVisibilityChanged(const ICrossPromoAdActionParams& p,
+                                                            bool isVisible) {
     ForEach(p.GetAdType(), [&](IAnalyticsCrossPromoAds& a) { a.SendAdVisibilityChanged(p, isVisible); });
 }
-#define TW_FORWARD(Step)                                                                   \
-    void AnalyticsCrossPromoAdsService::Step(const ICrossPromoAdActionParams& p) {         \
-        ForEach(p.GetAdType(), [&](IAnalyticsCrossPromoAds& a) { a.Step(p); });            \
+#define TW_FORWARD(Step)                                                           \
+    void AnalyticsCrossPromoAdsService::Step(const ICrossPromoAdActionParams& p) { \
+        ForEach(p.GetAdType(), [&](IAnalyticsCrossPromoAds& a) { a.Step(p); });    \
     }
 TW_FORWARD(SendAdClicked)
 TW_FORWARD(SendAdShow)
@@ -60,7 +63,8 @@ TW_FORWARD(SendAdLoadingTimeout)
 #undef TW_FORWARD
 
 namespace {
-void SendVisibility(IAnalytics& analytics, const char* name, const ICrossPromoAdActionParams& p, bool isVisible) {
+void SendVisibility(IAnalytics& analytics, const char* name, const ICrossPromoAdActionParams& p,
+                    bool isVisible) {
     Properties out;
     out.Set("visible", Boxed::From(isVisible ? "on" : "off"));
     out.Set("placement", Boxed::From(p.Placement()));
@@ -75,7 +79,8 @@ Properties ShowParameters(int number, const ICrossPromoAdActionParams& p) {
 }
 }  // namespace
 
-void AbstractAnalyticsCrossPromoBannerAdsWithCounters::SendAdVisibilityChanged(const ICrossPromoAdActionParams& p, bool v) {
+void AbstractAnalyticsCrossPromoBannerAdsWithCounters::SendAdVisibilityChanged(
+    const ICrossPromoAdActionParams& p, bool v) {
     SendVisibility(*Analytics, "ad_banner_visible", p, v);
 }
 void AbstractAnalyticsCrossPromoBannerAdsWithCounters::SendAdClicked(const ICrossPromoAdActionParams& p) {
@@ -100,7 +105,8 @@ void AbstractAnalyticsCrossPromoBannerAdsWithCounters::SendAdPlayError(const ICr
     Analytics->SendEvent("ad_banner_show_error_cp", &out, false);
 }
 
-void AbstractAnalyticsCrossPromoInGameAdsWithCounters::SendAdVisibilityChanged(const ICrossPromoAdActionParams& p, bool v) {
+void AbstractAnalyticsCrossPromoInGameAdsWithCounters::SendAdVisibilityChanged(
+    const ICrossPromoAdActionParams& p, bool v) {
     SendVisibility(*Analytics, "ad_ingameads_visible", p, v);
 }
 void AbstractAnalyticsCrossPromoInGameAdsWithCounters::SendAdClicked(const ICrossPromoAdActionParams& p) {
@@ -120,7 +126,8 @@ void AbstractAnalyticsCrossPromoInGameAdsWithCounters::SendAdPlayError(const ICr
     out.Set("error", Boxed::From(p.ErrorMessage()));
     Analytics->SendEvent("ad_ingameads_show_error_cp", &out, false);
 }
-void AbstractAnalyticsCrossPromoInGameAdsWithCounters::SendAdLoadingTimeout(const ICrossPromoAdActionParams& p) {
+void AbstractAnalyticsCrossPromoInGameAdsWithCounters::SendAdLoadingTimeout(
+    const ICrossPromoAdActionParams& p) {
     ++Number;
     Properties out = ShowParameters(Number, p);
     out.Set("retry", Boxed::From(p.Retry()));
@@ -128,10 +135,12 @@ void AbstractAnalyticsCrossPromoInGameAdsWithCounters::SendAdLoadingTimeout(cons
     Analytics->SendEvent("ad_ingameads_timeout_cp", &out, false);
 }
 
-void ApplicationHealthAnalyticsService::Describe(::Engine::TypeBuilder<ApplicationHealthAnalyticsService>& t) {
+void ApplicationHealthAnalyticsService::Describe(
+    ::Engine::TypeBuilder<ApplicationHealthAnalyticsService>& t) {
     t.Implements<IApplicationHealthAnalyticsService>();
 }
-void ApplicationHealthAnalyticsService::AddApplicationHealthAnalytics(std::shared_ptr<IApplicationHealthAnalytics> a) {
+void ApplicationHealthAnalyticsService::AddApplicationHealthAnalytics(
+    std::shared_ptr<IApplicationHealthAnalytics> a) {
     if (dynamic_cast<IApplicationHealthAnalyticsService*>(a.get())) return;
     AddUnique(_analytics, a);
 }
@@ -148,7 +157,8 @@ void ApplicationHealthAnalyticsService::LogAnrPreviousSession(const Properties& 
     for (auto a : _analytics) a->LogAnrPreviousSession(data);
 }
 
-void ApplicationHealthAnalyticsEventHandler::Describe(::Engine::TypeBuilder<ApplicationHealthAnalyticsEventHandler>& t) {
+void ApplicationHealthAnalyticsEventHandler::Describe(
+    ::Engine::TypeBuilder<ApplicationHealthAnalyticsEventHandler>& t) {
     t.Implements<Core::DependencyInjection::IResolvable>();
 }
 
@@ -166,19 +176,23 @@ Properties ApplicationHealthAnalyticsEventHandler::ReportOf(const Core::IAnrChec
     return out;
 }
 
-void ApplicationHealthAnalyticsEventHandler::ResolveDependencies(Core::DependencyInjection::IServiceLocator& locator) {
+void ApplicationHealthAnalyticsEventHandler::ResolveDependencies(
+    Core::DependencyInjection::IServiceLocator& locator) {
     _anrChecker = locator.Resolve<Core::IAnrChecker>();
     _service = locator.Resolve<IApplicationHealthAnalyticsService>();
     _dispatcher = locator.Resolve<Core::MainThreadDispatcher>();
     if (!_dispatcher) _dispatcher = std::make_shared<Core::MainThreadDispatcher>();
     if (!_anrChecker) return;
-    if (_service) _service->SetAnrCheckerEventVerbosityLevel(static_cast<int>(_anrChecker->GetEventSettings()));
-    _possibleToken = _anrChecker->OnPossibleAnrDetected().Add([this](const std::shared_ptr<Core::IAnrCheckerData>& data) {
-        if (data) Post(false, ReportOf(*data));
-    });
-    _falseToken = _anrChecker->OnFalseAnrDetected().Add([this](const std::shared_ptr<Core::IAnrCheckerData>& data) {
-        if (data) Post(true, ReportOf(*data));
-    });
+    if (_service)
+        _service->SetAnrCheckerEventVerbosityLevel(static_cast<int>(_anrChecker->GetEventSettings()));
+    _possibleToken =
+        _anrChecker->OnPossibleAnrDetected().Add([this](const std::shared_ptr<Core::IAnrCheckerData>& data) {
+            if (data) Post(false, ReportOf(*data));
+        });
+    _falseToken =
+        _anrChecker->OnFalseAnrDetected().Add([this](const std::shared_ptr<Core::IAnrCheckerData>& data) {
+            if (data) Post(true, ReportOf(*data));
+        });
 }
 
 void ApplicationHealthAnalyticsEventHandler::Post(bool falsePositive, Properties report) {
@@ -208,7 +222,8 @@ void DeepLinkAnalyticsService::AddDeepLinkAnalytics(std::shared_ptr<IDeepLinkAna
     if (dynamic_cast<IDeepLinkAnalyticsService*>(analytics.get())) return;
     AddUnique(_analytics, analytics);
 }
-void DeepLinkAnalyticsService::SendDeepLinkReceived(const std::string& serviceName, const std::string& deepLink) {
+void DeepLinkAnalyticsService::SendDeepLinkReceived(const std::string& serviceName,
+                                                    const std::string& deepLink) {
     for (auto a : _analytics) a->SendDeepLinkReceived(serviceName, deepLink);
 }
 
@@ -234,7 +249,8 @@ void RemoteConfigAnalyticsService::SendRemotesResponseError(const std::string& s
 void RemoteConfigAnalyticsService::SendRemotesUpdate(const std::string& s, const Properties& kv) {
     for (auto a : _analytics) a->SendRemotesUpdate(s, kv);
 }
-void RemoteConfigAnalyticsService::SetAbProperties(const std::string& abbreviation, const StringProperties& properties) {
+void RemoteConfigAnalyticsService::SetAbProperties(const std::string& abbreviation,
+                                                   const StringProperties& properties) {
     for (auto a : _analytics) a->SetAbProperties(abbreviation, properties);
 }
 
@@ -254,17 +270,20 @@ void AbstractRemoteConfigAnalytics::SendRemotesRequested(const std::string& serv
     Properties out = SourceOf(serviceName);
     _analytics->SendEvent("remote_config_request", &out, false);
 }
-void AbstractRemoteConfigAnalytics::SendRemotesResponse(const std::string& serviceName, const Properties& keyValues) {
+void AbstractRemoteConfigAnalytics::SendRemotesResponse(const std::string& serviceName,
+                                                        const Properties& keyValues) {
     Properties out = SourceOf(serviceName);
     out.Set("config_params", Boxed::From(std::make_shared<NestedProperties>(keyValues)));
     _analytics->SendEvent("remote_config_response", &out, false);
 }
-void AbstractRemoteConfigAnalytics::SendRemotesResponseError(const std::string& serviceName, const std::string& error) {
+void AbstractRemoteConfigAnalytics::SendRemotesResponseError(const std::string& serviceName,
+                                                             const std::string& error) {
     Properties out = SourceOf(serviceName);
     out.Set("error_type", Boxed::From(error));
     _analytics->SendEvent("remote_config_response_error", &out, false);
 }
-void AbstractRemoteConfigAnalytics::SendRemotesUpdate(const std::string& serviceName, const Properties& keyValues) {
+void AbstractRemoteConfigAnalytics::SendRemotesUpdate(const std::string& serviceName,
+                                                      const Properties& keyValues) {
     Properties out = SourceOf(serviceName);
     out.Set("config_params", Boxed::From(std::make_shared<NestedProperties>(keyValues)));
     _analytics->SendEvent("remote_config_update", &out, false);

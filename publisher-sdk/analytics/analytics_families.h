@@ -16,7 +16,8 @@
 namespace QuenloSDK::Module::Analytics {
 
 class AnalyticsCrossPromoAdsService final : public IAnalyticsCrossPromoAdsService {
-    ENGINE_RECORD_POLY(AnalyticsCrossPromoAdsService, void, "QuenloSDK.Module.Analytics.AnalyticsCrossPromoAdsService",
+    ENGINE_RECORD_POLY(AnalyticsCrossPromoAdsService, void,
+                       "QuenloSDK.Module.Analytics.AnalyticsCrossPromoAdsService",
                        "QuenloSDK.Module.Analytics")
 
     void AddAnalyticsCrossPromoAds(std::shared_ptr<IAnalyticsCrossPromoAds> ads, AdType adType) override;
@@ -71,7 +72,8 @@ public:
 
 class ApplicationHealthAnalyticsService final : public IApplicationHealthAnalyticsService {
     ENGINE_RECORD_POLY(ApplicationHealthAnalyticsService, void,
-                       "QuenloSDK.Module.Analytics.ApplicationHealthAnalyticsService", "QuenloSDK.Module.Analytics")
+                       "QuenloSDK.Module.Analytics.ApplicationHealthAnalyticsService",
+                       "QuenloSDK.Module.Analytics")
 
     void AddApplicationHealthAnalytics(std::shared_ptr<IApplicationHealthAnalytics> analytics) override;
     void SetAnrCheckerEventVerbosityLevel(int level) override { _analyticsSendingVerbosityLevel = level; }
@@ -86,13 +88,16 @@ private:
 
 // Turns the watchdog's reports into health reports. The watchdog raises its events on its own
 // thread: the report is built there from the data and posted to the main thread.
-class ApplicationHealthAnalyticsEventHandler final : public ::QuenloSDK::Module::Core::DependencyInjection::IResolvable,
-                                                     public std::enable_shared_from_this<ApplicationHealthAnalyticsEventHandler> {
+class ApplicationHealthAnalyticsEventHandler final
+    : public ::QuenloSDK::Module::Core::DependencyInjection::IResolvable,
+      public std::enable_shared_from_this<ApplicationHealthAnalyticsEventHandler> {
     ENGINE_RECORD_POLY(ApplicationHealthAnalyticsEventHandler, void,
-                       "QuenloSDK.Module.Analytics.ApplicationHealthAnalyticsEventHandler", "QuenloSDK.Module.Analytics")
+                       "QuenloSDK.Module.Analytics.ApplicationHealthAnalyticsEventHandler",
+                       "QuenloSDK.Module.Analytics")
 
     ~ApplicationHealthAnalyticsEventHandler() override;
-    void ResolveDependencies(::QuenloSDK::Module::Core::DependencyInjection::IServiceLocator& locator) override;
+    void ResolveDependencies(
+        ::QuenloSDK::Module::Core::DependencyInjection::IServiceLocator& locator) override;
     void CheckPreviousSession();
 
     static Properties ReportOf(const ::QuenloSDK::Module::Core::IAnrCheckerData& data);
@@ -110,8 +115,11 @@ private:
 
 class AbstractApplicationHealthAnalytics : public IApplicationHealthAnalytics {
 public:
-    explicit AbstractApplicationHealthAnalytics(std::shared_ptr<IAnalytics> analytics) : _analytics(std::move(analytics)) {}
-    void LogAnrDetected(const Properties& data) override { _analytics->SendEvent("anr_detected", &data, false); }
+    explicit AbstractApplicationHealthAnalytics(std::shared_ptr<IAnalytics> analytics)
+        : _analytics(std::move(analytics)) {}
+    void LogAnrDetected(const Properties& data) override {
+        _analytics->SendEvent("anr_detected", &data, false);
+    }
     void LogAnrFalsePositive(const Properties& data) override {
         _analytics->SendEvent("anr_false_positive_detected", &data, false);
     }
@@ -135,7 +143,8 @@ private:
 };
 
 class RemoteConfigAnalyticsService final : public IRemoteConfigAnalyticsService {
-    ENGINE_RECORD_POLY(RemoteConfigAnalyticsService, void, "QuenloSDK.Module.Analytics.RemoteConfigAnalyticsService",
+    ENGINE_RECORD_POLY(RemoteConfigAnalyticsService, void,
+                       "QuenloSDK.Module.Analytics.RemoteConfigAnalyticsService",
                        "QuenloSDK.Module.Analytics")
 
     void AddAnalytics(std::shared_ptr<IRemoteConfigAnalytics> analytics) override;
@@ -152,7 +161,8 @@ private:
 
 class AbstractRemoteConfigAnalytics : public IRemoteConfigAnalytics {
 public:
-    explicit AbstractRemoteConfigAnalytics(std::shared_ptr<IAnalytics> analytics) : _analytics(std::move(analytics)) {}
+    explicit AbstractRemoteConfigAnalytics(std::shared_ptr<IAnalytics> analytics)
+        : _analytics(std::move(analytics)) {}
     void SendFilterTestEvent(const std::string& serviceName) override;
     void SendRemotesRequested(const std::string& serviceName) override;
     // "config_params" carries the map as one value.

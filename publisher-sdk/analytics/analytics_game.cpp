@@ -23,7 +23,8 @@ void AnalyticsGameService::ResolveDependencies(Core::DependencyInjection::IServi
 
 int AnalyticsGameService::LastNotifiedLevelCompleteValue() {
     if (_currentNotifiedLevelCompleteValue < 0)
-        _currentNotifiedLevelCompleteValue = ::Engine::StoredSettings::GetInt(LastNotifiedLevelCompleteKey, 0);
+        _currentNotifiedLevelCompleteValue =
+            ::Engine::StoredSettings::GetInt(LastNotifiedLevelCompleteKey, 0);
     return _currentNotifiedLevelCompleteValue;
 }
 
@@ -51,17 +52,20 @@ void AnalyticsGameService::NotifyLevelContinue(int level, const std::string& lev
     _onAnyEventSent();
 }
 
-void AnalyticsGameService::NotifyLevelCompleted(int level, const std::string& levelId, bool completed, Properties* data) {
+void AnalyticsGameService::NotifyLevelCompleted(int level, const std::string& levelId, bool completed,
+                                                Properties* data) {
     for (auto game : _analyticsGame) game->NotifyLevelCompleted(level, levelId, completed, data);
     if (completed) set_LastNotifiedLevelCompleteValue(level);
     _onAnyEventSent();
 }
 
-void AnalyticsGameService::SendScreenShow(const std::string& screenName, std::optional<int> levelNumber, Properties* data) {
+void AnalyticsGameService::SendScreenShow(const std::string& screenName, std::optional<int> levelNumber,
+                                          Properties* data) {
     for (auto game : _analyticsGame) game->SendScreenShow(screenName, levelNumber, data);
 }
 
-void AnalyticsGameService::SendScreenAction(const std::string& screenName, const std::string& screenActionName,
+void AnalyticsGameService::SendScreenAction(const std::string& screenName,
+                                            const std::string& screenActionName,
                                             std::optional<int> levelNumber, Properties* data) {
     for (auto game : _analyticsGame) game->SendScreenAction(screenName, screenActionName, levelNumber, data);
 }
@@ -82,19 +86,23 @@ void CommonEvents::NotifyLevelStart(int level, const std::string& levelId, Prope
 void CommonEvents::NotifyLevelContinue(int level, const std::string& levelId, Properties* data) {
     if (auto* service = Service()) service->NotifyLevelContinue(level, levelId, data);
 }
-void CommonEvents::NotifyLevelCompleted(int level, const std::string& levelId, bool completed, Properties* data) {
+void CommonEvents::NotifyLevelCompleted(int level, const std::string& levelId, bool completed,
+                                        Properties* data) {
     if (auto* service = Service()) service->NotifyLevelCompleted(level, levelId, completed, data);
 }
-void CommonEvents::SendScreenShow(const std::string& screenName, std::optional<int> levelNumber, Properties* parameters) {
+void CommonEvents::SendScreenShow(const std::string& screenName, std::optional<int> levelNumber,
+                                  Properties* parameters) {
     if (auto* service = Service()) service->SendScreenShow(screenName, levelNumber, parameters);
 }
 void CommonEvents::SendScreenAction(const std::string& screenName, const std::string& screenAction,
                                     std::optional<int> levelNumber, Properties* parameters) {
-    if (auto* service = Service()) service->SendScreenAction(screenName, screenAction, levelNumber, parameters);
+    if (auto* service = Service())
+        service->SendScreenAction(screenName, screenAction, levelNumber, parameters);
 }
 
 AbstractAnalyticsGame::AbstractAnalyticsGame(std::shared_ptr<IAnalyticsGameService> analyticsGameService,
-                                             std::shared_ptr<IAnalytics> analytics, AnalyticsOverridableModule module)
+                                             std::shared_ptr<IAnalytics> analytics,
+                                             AnalyticsOverridableModule module)
     : _analyticsGameService(std::move(analyticsGameService)), _analytics(std::move(analytics)) {
     if (const auto* data = AnalyticsEventsOverrideSettings::GetOverride(module))
         _levelNotificationOverride = data->GameEventsOverrideHash();
@@ -114,27 +122,33 @@ std::string AbstractAnalyticsGame::GetLevelCompleteEventName(int, bool completed
     return IsSendFailedLevelEventsEnabled() ? LevelFailEventName() : LevelCompleteEventName();
 }
 
-const Properties* AbstractAnalyticsGame::LevelProperties(int, const std::string&, Properties* data, Properties&) {
+const Properties* AbstractAnalyticsGame::LevelProperties(int, const std::string&, Properties* data,
+                                                         Properties&) {
     return data;
 }
 
 void AbstractAnalyticsGame::NotifyLevelStart(int level, const std::string& levelId, Properties* data) {
     if (!IsShouldNotify(level, MaxNotifyLevel())) return;
     Properties storage;
-    _analytics->SendEvent(GetLevelStartEventName(level), LevelProperties(level, levelId, data, storage), false);
-}
-
-void AbstractAnalyticsGame::NotifyLevelCompleted(int level, const std::string& levelId, bool completed, Properties* data) {
-    if (!IsShouldNotify(level, MaxNotifyLevel())) return;
-    if (!IsSendFailedLevelEventsEnabled() && !completed) return;
-    if (!IgnoreLastNotifiedLevelCompleteValue())
-        if (auto service = _analyticsGameService.lock(); service && service->LastNotifiedLevelCompleteValue() >= level) return;
-    Properties storage;
-    _analytics->SendEvent(GetLevelCompleteEventName(level, completed), LevelProperties(level, levelId, data, storage),
+    _analytics->SendEvent(GetLevelStartEventName(level), LevelProperties(level, levelId, data, storage),
                           false);
 }
 
-Properties AbstractAnalyticsGame::CreateLevelProperties(int level, const std::string& levelId, const Properties* data,
+void AbstractAnalyticsGame::NotifyLevelCompleted(int level, const std::string& levelId, bool completed,
+                                                 Properties* data) {
+    if (!IsShouldNotify(level, MaxNotifyLevel())) return;
+    if (!IsSendFailedLevelEventsEnabled() && !completed) return;
+    if (!IgnoreLastNotifiedLevelCompleteValue())
+        if (auto service = _analyticsGameService.lock();
+            service && service->LastNotifiedLevelCompleteValue() >= level)
+            return;
+    Properties storage;
+    _analytics->SendEvent(GetLevelCompleteEventName(level, completed),
+                          LevelProperties(level, levelId, data, storage), false);
+}
+
+Properties AbstractAnalyticsGame::CreateLevelProperties(int level, const std::string& levelId,
+                                                        const Properties* data,
                                                         const std::string& className) {
     Properties properties;
     properties.Set("level_number", ::Engine::Boxed::From(level));
@@ -152,12 +166,13 @@ Properties AbstractAnalyticsGame::CreateLevelProperties(int level, const std::st
 }
 
 StandardAnalyticsGame::StandardAnalyticsGame(std::shared_ptr<IAnalyticsGameService> service,
-                                             std::shared_ptr<IAnalytics> analytics, AnalyticsOverridableModule module,
-                                             std::string className)
-    : AbstractAnalyticsGame(std::move(service), std::move(analytics), module), _className(std::move(className)) {}
+                                             std::shared_ptr<IAnalytics> analytics,
+                                             AnalyticsOverridableModule module, std::string className)
+    : AbstractAnalyticsGame(std::move(service), std::move(analytics), module),
+      _className(std::move(className)) {}
 
-const Properties* StandardAnalyticsGame::LevelProperties(int level, const std::string& levelId, Properties* data,
-                                                         Properties& storage) {
+const Properties* StandardAnalyticsGame::LevelProperties(int level, const std::string& levelId,
+                                                         Properties* data, Properties& storage) {
     storage = CreateLevelProperties(level, levelId, data, _className);
     return &storage;
 }
@@ -168,11 +183,12 @@ void StandardAnalyticsGame::NotifyLevelContinue(int level, const std::string& le
 }
 
 Properties StandardAnalyticsGame::ScreenProperties(const char* warningPrefix, const std::string& screenName,
-                                                   const std::string* actionName, std::optional<int> levelNumber,
+                                                   const std::string* actionName,
+                                                   std::optional<int> levelNumber,
                                                    const Properties* data) const {
     if (!levelNumber && (screenName == "game" || screenName == "win" || screenName == "lose"))
-        Core::Quenlo::Logger()->LogWarning(std::string(warningPrefix) + ": Please pass level argument for " + screenName +
-                                           " screen!");
+        Core::Quenlo::Logger()->LogWarning(std::string(warningPrefix) + ": Please pass level argument for " +
+                                           screenName + " screen!");
     Properties properties;
     properties.Set("screen", ::Engine::Boxed::From(screenName));
     if (actionName) properties.Set("action", ::Engine::Boxed::From(*actionName));
@@ -183,14 +199,17 @@ Properties StandardAnalyticsGame::ScreenProperties(const char* warningPrefix, co
     return properties;
 }
 
-void StandardAnalyticsGame::SendScreenShow(const std::string& screenName, std::optional<int> levelNumber, Properties* data) {
+void StandardAnalyticsGame::SendScreenShow(const std::string& screenName, std::optional<int> levelNumber,
+                                           Properties* data) {
     Properties properties = ScreenProperties("SendScreenShow", screenName, nullptr, levelNumber, data);
     _analytics->SendEvent("screen_show", &properties, false);
 }
 
-void StandardAnalyticsGame::SendScreenAction(const std::string& screenName, const std::string& screenActionName,
+void StandardAnalyticsGame::SendScreenAction(const std::string& screenName,
+                                             const std::string& screenActionName,
                                              std::optional<int> levelNumber, Properties* data) {
-    Properties properties = ScreenProperties("SendScreenAction", screenName, &screenActionName, levelNumber, data);
+    Properties properties =
+        ScreenProperties("SendScreenAction", screenName, &screenActionName, levelNumber, data);
     _analytics->SendEvent("screen_action", &properties, false);
 }
 

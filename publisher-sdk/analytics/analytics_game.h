@@ -29,12 +29,15 @@ class AnalyticsGameService final : public IAnalyticsGameService,
 
     void NotifyLevelStart(int level, const std::string& levelId, Properties* data) override;
     void NotifyLevelContinue(int level, const std::string& levelId, Properties* data) override;
-    void NotifyLevelCompleted(int level, const std::string& levelId, bool completed, Properties* data) override;
-    void SendScreenShow(const std::string& screenName, std::optional<int> levelNumber, Properties* data) override;
+    void NotifyLevelCompleted(int level, const std::string& levelId, bool completed,
+                              Properties* data) override;
+    void SendScreenShow(const std::string& screenName, std::optional<int> levelNumber,
+                        Properties* data) override;
     void SendScreenAction(const std::string& screenName, const std::string& screenActionName,
                           std::optional<int> levelNumber, Properties* data) override;
 
-    void ResolveDependencies(::QuenloSDK::Module::Core::DependencyInjection::IServiceLocator& locator) override;
+    void ResolveDependencies(
+        ::QuenloSDK::Module::Core::DependencyInjection::IServiceLocator& locator) override;
 
 private:
     std::vector<std::shared_ptr<IAnalyticsGame>> _analyticsGame;
@@ -46,11 +49,13 @@ private:
 struct CommonEvents {
     static void NotifyLevelStart(int level, const std::string& levelId = {}, Properties* data = nullptr);
     static void NotifyLevelContinue(int level, const std::string& levelId = {}, Properties* data = nullptr);
-    static void NotifyLevelCompleted(int level, const std::string& levelId, bool completed, Properties* data = nullptr);
+    static void NotifyLevelCompleted(int level, const std::string& levelId, bool completed,
+                                     Properties* data = nullptr);
     static void SendScreenShow(const std::string& screenName, std::optional<int> levelNumber = std::nullopt,
                                Properties* parameters = nullptr);
     static void SendScreenAction(const std::string& screenName, const std::string& screenAction,
-                                 std::optional<int> levelNumber = std::nullopt, Properties* parameters = nullptr);
+                                 std::optional<int> levelNumber = std::nullopt,
+                                 Properties* parameters = nullptr);
 
 private:
     // Resolved on first use and kept once found.
@@ -59,12 +64,13 @@ private:
 
 class AbstractAnalyticsGame : public IAnalyticsGame {
 public:
-    AbstractAnalyticsGame(std::shared_ptr<IAnalyticsGameService> analyticsGameService, std::shared_ptr<IAnalytics> analytics,
-                          AnalyticsOverridableModule module);
+    AbstractAnalyticsGame(std::shared_ptr<IAnalyticsGameService> analyticsGameService,
+                          std::shared_ptr<IAnalytics> analytics, AnalyticsOverridableModule module);
 
     void NotifyLevelStart(int level, const std::string& levelId, Properties* data) override;
     void NotifyLevelContinue(int, const std::string&, Properties*) override {}
-    void NotifyLevelCompleted(int level, const std::string& levelId, bool completed, Properties* data) override;
+    void NotifyLevelCompleted(int level, const std::string& levelId, bool completed,
+                              Properties* data) override;
     void SendScreenShow(const std::string&, std::optional<int>, Properties*) override {}
     void SendScreenAction(const std::string&, const std::string&, std::optional<int>, Properties*) override {}
 
@@ -84,7 +90,8 @@ protected:
     virtual std::string GetLevelStartEventName(int) const { return LevelStartEventName(); }
     virtual std::string GetLevelCompleteEventName(int level, bool completed) const;
     // The properties sent with a level start or end (base: `data` as given).
-    virtual const Properties* LevelProperties(int level, const std::string& levelId, Properties* data, Properties& storage);
+    virtual const Properties* LevelProperties(int level, const std::string& levelId, Properties* data,
+                                              Properties& storage);
     bool IsShouldNotify(int value, int maxValue) const;
 
     // The service holds its family objects: a weak link back.
@@ -96,11 +103,13 @@ protected:
 // The standard game dialect with level properties, continue and screen events.
 class StandardAnalyticsGame : public AbstractAnalyticsGame {
 public:
-    StandardAnalyticsGame(std::shared_ptr<IAnalyticsGameService> service, std::shared_ptr<IAnalytics> analytics,
-                          AnalyticsOverridableModule module, std::string className);
+    StandardAnalyticsGame(std::shared_ptr<IAnalyticsGameService> service,
+                          std::shared_ptr<IAnalytics> analytics, AnalyticsOverridableModule module,
+                          std::string className);
 
     void NotifyLevelContinue(int level, const std::string& levelId, Properties* data) override;
-    void SendScreenShow(const std::string& screenName, std::optional<int> levelNumber, Properties* data) override;
+    void SendScreenShow(const std::string& screenName, std::optional<int> levelNumber,
+                        Properties* data) override;
     void SendScreenAction(const std::string& screenName, const std::string& screenActionName,
                           std::optional<int> levelNumber, Properties* data) override;
 
@@ -112,11 +121,13 @@ protected:
     std::string LevelFailEventName() const override { return "game_fail_level"; }
     int NotifyEveryNEvent() const override { return 1; }
     int MaxNotifyLevel() const override { return 2147483647; }
-    const Properties* LevelProperties(int level, const std::string& levelId, Properties* data, Properties& storage) override;
+    const Properties* LevelProperties(int level, const std::string& levelId, Properties* data,
+                                      Properties& storage) override;
 
 private:
-    Properties ScreenProperties(const char* warningPrefix, const std::string& screenName, const std::string* actionName,
-                                std::optional<int> levelNumber, const Properties* data) const;
+    Properties ScreenProperties(const char* warningPrefix, const std::string& screenName,
+                                const std::string* actionName, std::optional<int> levelNumber,
+                                const Properties* data) const;
     std::string _className;
 };
 

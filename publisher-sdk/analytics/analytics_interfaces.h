@@ -28,7 +28,8 @@ using StringProperties = ::Engine::OrderedMap<std::string, std::string>;
 
 // A parameter map carried as one parameter value ("config_params").
 class NestedProperties final {
-    ENGINE_RECORD_POLY(NestedProperties, void, "QuenloSDK.Module.Analytics.NestedProperties", "QuenloSDK.Module.Analytics")
+    ENGINE_RECORD_POLY(NestedProperties, void, "QuenloSDK.Module.Analytics.NestedProperties",
+                       "QuenloSDK.Module.Analytics")
     virtual ~NestedProperties() = default;
     NestedProperties() = default;
     explicit NestedProperties(Properties values) : Values(std::move(values)) {}
@@ -57,8 +58,10 @@ public:
     virtual ~IAnalyticsGame() = default;
     virtual void NotifyLevelStart(int level, const std::string& levelId, Properties* data) = 0;
     virtual void NotifyLevelContinue(int level, const std::string& levelId, Properties* data) = 0;
-    virtual void NotifyLevelCompleted(int level, const std::string& levelId, bool completed, Properties* data) = 0;
-    virtual void SendScreenShow(const std::string& screenName, std::optional<int> levelNumber, Properties* data) = 0;
+    virtual void NotifyLevelCompleted(int level, const std::string& levelId, bool completed,
+                                      Properties* data) = 0;
+    virtual void SendScreenShow(const std::string& screenName, std::optional<int> levelNumber,
+                                Properties* data) = 0;
     virtual void SendScreenAction(const std::string& screenName, const std::string& screenActionName,
                                   std::optional<int> levelNumber, Properties* data) = 0;
 };
@@ -162,9 +165,10 @@ public:
     virtual void SendCustomAdapterAdRequestTimeout(const ICustomAdapterRequestAdData& data) = 0;
 };
 
-class IAnalyticsMediationAdsService : public IAnalyticsMediationAds, public IAnalyticsAdMediationsWithCustomAdapters {
-    ENGINE_INTERFACE(IAnalyticsMediationAdsService, "QuenloSDK.Module.Analytics.IAnalyticsMediationAdsService",
-                     "QuenloSDK.Module.Analytics")
+class IAnalyticsMediationAdsService : public IAnalyticsMediationAds,
+                                      public IAnalyticsAdMediationsWithCustomAdapters {
+    ENGINE_INTERFACE(IAnalyticsMediationAdsService,
+                     "QuenloSDK.Module.Analytics.IAnalyticsMediationAdsService", "QuenloSDK.Module.Analytics")
 
 public:
     virtual void AddAnalyticsAdMediations(std::shared_ptr<IAnalyticsAdMediations> mediations) = 0;
@@ -186,7 +190,8 @@ public:
 };
 
 class IAnalyticsCrossPromoAdsService : public IAnalyticsCrossPromoAds, public IAnalyticsAdMediations {
-    ENGINE_INTERFACE(IAnalyticsCrossPromoAdsService, "QuenloSDK.Module.Analytics.IAnalyticsCrossPromoAdsService",
+    ENGINE_INTERFACE(IAnalyticsCrossPromoAdsService,
+                     "QuenloSDK.Module.Analytics.IAnalyticsCrossPromoAdsService",
                      "QuenloSDK.Module.Analytics")
 
 public:
@@ -205,7 +210,8 @@ public:
 
 class IApplicationHealthAnalyticsService : public IApplicationHealthAnalytics {
     ENGINE_INTERFACE(IApplicationHealthAnalyticsService,
-                     "QuenloSDK.Module.Analytics.IApplicationHealthAnalyticsService", "QuenloSDK.Module.Analytics")
+                     "QuenloSDK.Module.Analytics.IApplicationHealthAnalyticsService",
+                     "QuenloSDK.Module.Analytics")
 
 public:
     virtual void AddApplicationHealthAnalytics(std::shared_ptr<IApplicationHealthAnalytics> analytics) = 0;
@@ -235,14 +241,16 @@ public:
     virtual void SendFilterTestEvent(const std::string& serviceName) = 0;
     virtual void SendRemotesRequested(const std::string& serviceName) = 0;
     virtual void SendRemotesResponse(const std::string& serviceName, const Properties& keyValues) = 0;
-    virtual void SendRemotesResponseError(const std::string& serviceName, const std::string& errorMessage) = 0;
+    virtual void SendRemotesResponseError(const std::string& serviceName,
+                                          const std::string& errorMessage) = 0;
     virtual void SendRemotesUpdate(const std::string& serviceName, const Properties& keyValues) = 0;
-    virtual void SetAbProperties(const std::string& remoteServiceAbbreviation, const StringProperties& properties) = 0;
+    virtual void SetAbProperties(const std::string& remoteServiceAbbreviation,
+                                 const StringProperties& properties) = 0;
 };
 
 class IRemoteConfigAnalyticsService : public IRemoteConfigAnalytics {
-    ENGINE_INTERFACE(IRemoteConfigAnalyticsService, "QuenloSDK.Module.Analytics.IRemoteConfigAnalyticsService",
-                     "QuenloSDK.Module.Analytics")
+    ENGINE_INTERFACE(IRemoteConfigAnalyticsService,
+                     "QuenloSDK.Module.Analytics.IRemoteConfigAnalyticsService", "QuenloSDK.Module.Analytics")
 
 public:
     virtual void AddAnalytics(std::shared_ptr<IRemoteConfigAnalytics> analytics) = 0;
@@ -260,7 +268,8 @@ public:
 };
 
 class IAnalyticsManager {
-    ENGINE_INTERFACE(IAnalyticsManager, "QuenloSDK.Module.Analytics.IAnalyticsManager", "QuenloSDK.Module.Analytics")
+    ENGINE_INTERFACE(IAnalyticsManager, "QuenloSDK.Module.Analytics.IAnalyticsManager",
+                     "QuenloSDK.Module.Analytics")
 
 public:
     virtual ~IAnalyticsManager() = default;

@@ -44,7 +44,9 @@ void AnalyticsManager::ResolveDependencies(Core::DependencyInjection::IServiceLo
         for (const auto& service : _analyticsManagerSettings->Services()) {
             auto initializable = std::dynamic_pointer_cast<Core::IInitializable>(service);
             if (!initializable) continue;
-            if (observer) observer->SubscribeToInitializer(*initializable, Core::ModuleType::Analytics, service->ServiceName());
+            if (observer)
+                observer->SubscribeToInitializer(*initializable, Core::ModuleType::Analytics,
+                                                 service->ServiceName());
             services.push_back(std::move(initializable));
         }
     }
@@ -68,7 +70,8 @@ void AnalyticsManager::BeforeInitializationCallback(Core::InitializationStatus) 
 std::shared_ptr<IAnalytics> AnalyticsManager::GetService(const ::Engine::Type* type) const {
     auto it = _availableAnalyticServices.find(type);
     if (it != _availableAnalyticServices.end()) return it->second;
-    Core::Quenlo::Logger()->LogError(::Engine::Format(EmptyServiceMessage, type ? type->Name() : std::string("null")));
+    Core::Quenlo::Logger()->LogError(
+        ::Engine::Format(EmptyServiceMessage, type ? type->Name() : std::string("null")));
     return nullptr;
 }
 
@@ -91,7 +94,8 @@ void AnalyticsModuleInstaller::InstallModule() {
     locator.Bind<IAnalyticsCrossPromoAdsService>()->AsSingleton<AnalyticsCrossPromoAdsService>();
     locator.Bind<IDeepLinkAnalyticsService>()->AsSingleton<DeepLinkAnalyticsService>();
     locator.Bind<AnalyticsServicesEvents>()->AsSingleton<AnalyticsServicesEvents>();
-    locator.Bind<ApplicationHealthAnalyticsEventHandler>()->AsSingleton<ApplicationHealthAnalyticsEventHandler>(false);
+    locator.Bind<ApplicationHealthAnalyticsEventHandler>()
+        ->AsSingleton<ApplicationHealthAnalyticsEventHandler>(false);
     locator.Bind<IRemoteConfigAnalyticsService>()->AsSingleton<RemoteConfigAnalyticsService>();
 }
 
@@ -100,7 +104,8 @@ void AnalyticsModuleInstaller::InstallModule() {
     auto att = locator->Resolve<Core::IAttService>();
     auto settings = std::make_shared<AnalyticsManagerSettings>();
     settings->_isTrackingEnabled = att && att->IsTrackingEnabled();
-    if (auto section = locator->Resolve<Core::AnalyticsSettings>()) settings->_useLegacyEventSystem = section->UseLegacyEventSystem();
+    if (auto section = locator->Resolve<Core::AnalyticsSettings>())
+        settings->_useLegacyEventSystem = section->UseLegacyEventSystem();
     settings->ParentObject = ::Engine::GameObject::Create(ManagerObjectName);
     if (const auto& root = Core::Quenlo::Instance()->RootObject())
         settings->ParentObject->transform()->SetParent(root->transform(), false);
@@ -117,7 +122,8 @@ void AnalyticsModuleInstaller::InstallModule() {
 void AnalyticsModuleInstaller::PostInitialize() {
     auto locator = Core::Quenlo::ServiceLocator();
     if (auto events = locator->Resolve<AnalyticsServicesEvents>()) events->SendCloudIdIfNeeded();
-    if (auto handler = locator->Resolve<ApplicationHealthAnalyticsEventHandler>()) handler->CheckPreviousSession();
+    if (auto handler = locator->Resolve<ApplicationHealthAnalyticsEventHandler>())
+        handler->CheckPreviousSession();
 }
 
 void AnalyticsModuleConfiguration::Configure() {

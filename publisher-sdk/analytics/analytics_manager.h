@@ -35,23 +35,33 @@ class AnalyticsManagerSettings final : public IAnalyticsManagerSettings {
 class AnalyticsManager final : public IAnalyticsManager,
                                public ::QuenloSDK::Module::Core::ServicesInitializer,
                                public ::QuenloSDK::Module::Core::DependencyInjection::IResolvable {
-    ENGINE_RECORD_POLY(AnalyticsManager, void, "QuenloSDK.Module.Analytics.AnalyticsManager", "QuenloSDK.Module.Analytics")
+    ENGINE_RECORD_POLY(AnalyticsManager, void, "QuenloSDK.Module.Analytics.AnalyticsManager",
+                       "QuenloSDK.Module.Analytics")
 
     static constexpr const char* EmptyServiceMessage = "Service with type {0} is empty";
 
     bool IsInitialized() const override { return ServicesInitializer::IsInitialized(); }
-    std::shared_ptr<IAnalyticsMediationAdsService> AnalyticsMediationAdsService() const override { return _mediationAds; }
+    std::shared_ptr<IAnalyticsMediationAdsService> AnalyticsMediationAdsService() const override {
+        return _mediationAds;
+    }
     std::shared_ptr<IAnalyticsGameService> AnalyticsGameService() const override { return _game; }
     std::shared_ptr<IAnalyticsUserService> AnalyticsUserService() const override { return _user; }
-    std::shared_ptr<IAnalyticsCrossPromoAdsService> AnalyticsCrossPromoAdsService() const override { return _crossPromo; }
-    std::shared_ptr<IApplicationHealthAnalyticsService> ApplicationHealthAnalyticsService() const override { return _health; }
+    std::shared_ptr<IAnalyticsCrossPromoAdsService> AnalyticsCrossPromoAdsService() const override {
+        return _crossPromo;
+    }
+    std::shared_ptr<IApplicationHealthAnalyticsService> ApplicationHealthAnalyticsService() const override {
+        return _health;
+    }
     std::shared_ptr<IDeepLinkAnalyticsService> DeepLinkAnalyticsService() const override { return _deepLink; }
-    std::shared_ptr<IRemoteConfigAnalyticsService> RemoteConfigAnalyticsService() const override { return _remoteConfig; }
+    std::shared_ptr<IRemoteConfigAnalyticsService> RemoteConfigAnalyticsService() const override {
+        return _remoteConfig;
+    }
     ::Engine::Routine Initialize() override;
     std::shared_ptr<IAnalytics> GetService(const ::Engine::Type* type) const override;
     using IAnalyticsManager::GetService;
 
-    void ResolveDependencies(::QuenloSDK::Module::Core::DependencyInjection::IServiceLocator& locator) override;
+    void ResolveDependencies(
+        ::QuenloSDK::Module::Core::DependencyInjection::IServiceLocator& locator) override;
 
 protected:
     void AvailableServicesOnCollectionChanged() override;
@@ -125,7 +135,8 @@ private:
 
 // Base of every adapter's installer (TSettings: the adapter's settings section, bound by its module).
 template <class TSettings, class TService>
-class AbstractAnalyticsInstaller : public ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller {
+class AbstractAnalyticsInstaller
+    : public ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller {
 public:
     ::QuenloSDK::Module::Core::DependencyInjection::InstallerPriority Priority() const override {
         return ::QuenloSDK::Module::Core::DependencyInjection::InstallerPriority::AnalyticsService;
@@ -143,9 +154,8 @@ protected:
         _service = locator.template Resolve<TService>();
         if (!_service) return;
         _token = _service->OnServiceInitialized().Add(
-            [this](::QuenloSDK::Module::Core::IInitializable&, ::QuenloSDK::Module::Core::InitializationStatus status) {
-                OnServiceInitialized(status);
-            });
+            [this](::QuenloSDK::Module::Core::IInitializable&,
+                   ::QuenloSDK::Module::Core::InitializationStatus status) { OnServiceInitialized(status); });
     }
     virtual void InstallAnalyticsMediationAds(IAnalyticsMediationAdsService&) {}
     virtual void InstallAnalyticsGame(IAnalyticsGameService&) {}
@@ -159,7 +169,9 @@ protected:
     void InstallAnalyticsMediationAds(std::shared_ptr<IAnalyticsMediationAds> ads, AdType adType) {
         auto settings = ServiceLocator().template Resolve<::QuenloSDK::Module::Core::AdvertisingSettings>();
         auto manager = ServiceLocator().template Resolve<IAnalyticsManager>();
-        if (!settings || !manager || !manager->AnalyticsMediationAdsService() || !settings->IsAdTypeEnabled(adType)) return;
+        if (!settings || !manager || !manager->AnalyticsMediationAdsService() ||
+            !settings->IsAdTypeEnabled(adType))
+            return;
         manager->AnalyticsMediationAdsService()->AddAnalyticsAds(std::move(ads), adType);
     }
     // Only for ad types both the advertising and the cross-promotion settings enable.

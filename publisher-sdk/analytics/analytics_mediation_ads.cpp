@@ -30,14 +30,16 @@ void AnalyticsMediationAdsService::Describe(::Engine::TypeBuilder<AnalyticsMedia
     t.Implements<Core::DependencyInjection::IResolvable>();
 }
 
-void AnalyticsMediationAdsService::AddAnalyticsAdMediations(std::shared_ptr<IAnalyticsAdMediations> mediations) {
+void AnalyticsMediationAdsService::AddAnalyticsAdMediations(
+    std::shared_ptr<IAnalyticsAdMediations> mediations) {
     if (!mediations || dynamic_cast<IAnalyticsMediationAdsService*>(mediations.get())) return;
     AddUnique(_analyticsAdMediations, mediations);
     if (auto custom = std::dynamic_pointer_cast<IAnalyticsAdMediationsWithCustomAdapters>(mediations))
         AddUnique(_analyticsAdMediationsWithCustomAdapters, custom);
 }
 
-void AnalyticsMediationAdsService::AddAnalyticsAds(std::shared_ptr<IAnalyticsMediationAds> ads, AdType adType) {
+void AnalyticsMediationAdsService::AddAnalyticsAds(std::shared_ptr<IAnalyticsMediationAds> ads,
+                                                   AdType adType) {
     if (!ads || dynamic_cast<IAnalyticsMediationAdsService*>(ads.get())) return;
     AddUnique(_analyticsAdsByAdType[adType], ads);
 }
@@ -45,7 +47,8 @@ void AnalyticsMediationAdsService::AddAnalyticsAds(std::shared_ptr<IAnalyticsMed
 int AnalyticsMediationAdsService::GetFullViewsCount(AdType adType) const {
     if (adType == AdType::RewardedVideo) return ::Engine::StoredSettings::GetInt(RewardedVideoCountKey, 0);
     if (adType == AdType::Interstitial) return ::Engine::StoredSettings::GetInt(InterstitialVideoCountKey, 0);
-    Core::Quenlo::Logger()->LogError("Counting full AdType(" + ::Engine::Enum::ToString(adType) + ") views not implemented");
+    Core::Quenlo::Logger()->LogError("Counting full AdType(" + ::Engine::Enum::ToString(adType) +
+                                     ") views not implemented");
     return 0;
 }
 
@@ -57,9 +60,9 @@ void AnalyticsMediationAdsService::ForEach(AdType type, F&& step) {
     for (const auto& ads : members) step(*ads);
 }
 
-#define TW_FORWARD(Step)                                                              \
-    void AnalyticsMediationAdsService::Step(const IMediationAdActionParams& p) {      \
-        ForEach(p.GetAdType(), [&](IAnalyticsMediationAds& ads) { ads.Step(p); });    \
+#define TW_FORWARD(Step)                                                           \
+    void AnalyticsMediationAdsService::Step(const IMediationAdActionParams& p) {   \
+        ForEach(p.GetAdType(), [&](IAnalyticsMediationAds& ads) { ads.Step(p); }); \
     }
 TW_FORWARD(SendAdRequested)
 TW_FORWARD(SendAdLoaded)
@@ -87,35 +90,42 @@ void AnalyticsMediationAdsService::SendAdFullyWatched(const IMediationAdActionPa
 void AnalyticsMediationAdsService::SendMediationInit(const std::string& name, const std::string& version) {
     for (auto m : _analyticsAdMediations) m->SendMediationInit(name, version);
 }
-void AnalyticsMediationAdsService::SendMediationInitSuccess(const std::string& name, const std::string& version) {
+void AnalyticsMediationAdsService::SendMediationInitSuccess(const std::string& name,
+                                                            const std::string& version) {
     for (auto m : _analyticsAdMediations) m->SendMediationInitSuccess(name, version);
 }
-void AnalyticsMediationAdsService::SendMediationInitFail(const std::string& name, const std::string& version) {
+void AnalyticsMediationAdsService::SendMediationInitFail(const std::string& name,
+                                                         const std::string& version) {
     for (auto m : _analyticsAdMediations) m->SendMediationInitFail(name, version);
 }
 void AnalyticsMediationAdsService::SendCustomAdapterAdRequestStart(const ICustomAdapterRequestAdData& data) {
     for (auto m : _analyticsAdMediationsWithCustomAdapters) m->SendCustomAdapterAdRequestStart(data);
 }
-void AnalyticsMediationAdsService::SendCustomAdapterAdRequestSuccess(const ICustomAdapterRequestAdData& data) {
+void AnalyticsMediationAdsService::SendCustomAdapterAdRequestSuccess(
+    const ICustomAdapterRequestAdData& data) {
     for (auto m : _analyticsAdMediationsWithCustomAdapters) m->SendCustomAdapterAdRequestSuccess(data);
 }
 void AnalyticsMediationAdsService::SendCustomAdapterAdRequestFail(const ICustomAdapterRequestAdData& data) {
     for (auto m : _analyticsAdMediationsWithCustomAdapters) m->SendCustomAdapterAdRequestFail(data);
 }
-void AnalyticsMediationAdsService::SendCustomAdapterAdRequestTimeout(const ICustomAdapterRequestAdData& data) {
+void AnalyticsMediationAdsService::SendCustomAdapterAdRequestTimeout(
+    const ICustomAdapterRequestAdData& data) {
     for (auto m : _analyticsAdMediationsWithCustomAdapters) m->SendCustomAdapterAdRequestTimeout(data);
 }
 
-const AbstractAnalyticsMediationAdsWithCounters::EventNames& AbstractAnalyticsMediationAdsWithCounters::NamesFor(AdType type) {
-    static const EventNames inter{"ad_inter_request", "ad_inter_response", "ad_inter_response_error", "ad_inter_needed",
-                                  "ad_inter_try_show", "ad_inter_show", "ad_inter_show_error", "",
-                                  "ad_inter_close", "ad_inter_click", "ad_inter_ilrd", ""};
-    static const EventNames reward{"ad_reward_request", "ad_reward_response", "ad_reward_response_error",
-                                   "ad_reward_needed", "ad_reward_try_show", "ad_reward_show",
-                                   "ad_reward_show_error", "ad_reward_full", "ad_reward_close",
-                                   "ad_reward_click", "ad_reward_ilrd", ""};
-    static const EventNames banner{"ad_banner_request", "ad_banner_response", "ad_banner_response_error", "", "", "",
-                                   "", "", "", "ad_banner_click", "ad_banner_ilrd", "ad_banner_visible"};
+const AbstractAnalyticsMediationAdsWithCounters::EventNames&
+AbstractAnalyticsMediationAdsWithCounters::NamesFor(AdType type) {
+    static const EventNames inter{
+        "ad_inter_request",  "ad_inter_response", "ad_inter_response_error", "ad_inter_needed",
+        "ad_inter_try_show", "ad_inter_show",     "ad_inter_show_error",     "",
+        "ad_inter_close",    "ad_inter_click",    "ad_inter_ilrd",           ""};
+    static const EventNames reward{"ad_reward_request",    "ad_reward_response", "ad_reward_response_error",
+                                   "ad_reward_needed",     "ad_reward_try_show", "ad_reward_show",
+                                   "ad_reward_show_error", "ad_reward_full",     "ad_reward_close",
+                                   "ad_reward_click",      "ad_reward_ilrd",     ""};
+    static const EventNames banner{
+        "ad_banner_request", "ad_banner_response", "ad_banner_response_error", "", "", "", "", "", "",
+        "ad_banner_click",   "ad_banner_ilrd",     "ad_banner_visible"};
     if (type == AdType::RewardedVideo) return reward;
     if (type == AdType::Banner) return banner;
     return inter;
@@ -124,7 +134,8 @@ const AbstractAnalyticsMediationAdsWithCounters::EventNames& AbstractAnalyticsMe
 AbstractAnalyticsMediationAdsWithCounters::AbstractAnalyticsMediationAdsWithCounters(
     std::shared_ptr<IAnalytics> analytics, AdType adType, std::shared_ptr<IAnalyticsGameService> gameService)
     : _analytics(std::move(analytics)), _adType(adType), _gameService(std::move(gameService)) {
-    if (_gameService) _gameToken = _gameService->OnAnyEventSent().Add([this] { _lastAdNeededLogByMediation.clear(); });
+    if (_gameService)
+        _gameToken = _gameService->OnAnyEventSent().Add([this] { _lastAdNeededLogByMediation.clear(); });
 }
 
 AbstractAnalyticsMediationAdsWithCounters::~AbstractAnalyticsMediationAdsWithCounters() {
@@ -148,7 +159,8 @@ Properties AbstractAnalyticsMediationAdsWithCounters::CreateParameters(const IMe
     return out;
 }
 
-Properties AbstractAnalyticsMediationAdsWithCounters::ShowParameters(const IMediationAdActionParams& p) const {
+Properties AbstractAnalyticsMediationAdsWithCounters::ShowParameters(
+    const IMediationAdActionParams& p) const {
     Properties out = CreateParameters(p, false, true, true);
     out.Set("num", Boxed::From(_number));
     out.Set("placement", Boxed::From(p.Placement()));
@@ -156,14 +168,16 @@ Properties AbstractAnalyticsMediationAdsWithCounters::ShowParameters(const IMedi
     return out;
 }
 
-void AbstractAnalyticsMediationAdsWithCounters::SendVisibility(const IMediationAdActionParams& p, bool visible) {
+void AbstractAnalyticsMediationAdsWithCounters::SendVisibility(const IMediationAdActionParams& p,
+                                                               bool visible) {
     Properties out;
     out.Set("visible", Boxed::From(visible ? "on" : "off"));
     out.Set("placement", Boxed::From(p.Placement()));
     Send(NamesFor(_adType).Visibility, out);
 }
 
-void AbstractAnalyticsMediationAdsWithCounters::Send(const char* name, const Properties& properties, bool force) {
+void AbstractAnalyticsMediationAdsWithCounters::Send(const char* name, const Properties& properties,
+                                                     bool force) {
     _analytics->SendEvent(name, &properties, force);
 }
 
@@ -201,14 +215,17 @@ void AbstractAnalyticsMediationAdsWithCounters::SendAdLoadFailed(const IMediatio
 
 void AbstractAnalyticsMediationAdsWithCounters::SendAdNeeded(const IMediationAdActionParams& p) {
     if (IsBanner()) return;
-    AdNeededEventLog record{::Engine::Time::realtimeSinceStartupAsDouble(), p.MediationName(), p.Placement(),
-                            p.ActionResultType() != ::QuenloSDK::Module::Advertising::AdActionResultType::NotAvailable};
-    const std::size_t key = std::hash<std::string>{}(record.Mediation) * 31u ^ std::hash<std::string>{}(record.Placement);
+    AdNeededEventLog record{
+        ::Engine::Time::realtimeSinceStartupAsDouble(), p.MediationName(), p.Placement(),
+        p.ActionResultType() != ::QuenloSDK::Module::Advertising::AdActionResultType::NotAvailable};
+    const std::size_t key =
+        std::hash<std::string>{}(record.Mediation) * 31u ^ std::hash<std::string>{}(record.Placement);
     auto it = _lastAdNeededLogByMediation.find(key);
     if (it != _lastAdNeededLogByMediation.end()) {
         const auto& last = it->second;
         if (last.Mediation == record.Mediation && last.Placement == record.Placement &&
-            record.TimeStamp - last.TimeStamp <= AdNeededEventDelaySeconds() && last.IsAdCached == record.IsAdCached)
+            record.TimeStamp - last.TimeStamp <= AdNeededEventDelaySeconds() &&
+            last.IsAdCached == record.IsAdCached)
             return;
     }
     Properties out = CreateParameters(p, false, true, false);
@@ -222,7 +239,8 @@ void AbstractAnalyticsMediationAdsWithCounters::SendAdNeeded(const IMediationAdA
 void AbstractAnalyticsMediationAdsWithCounters::SendAdTryShow(const IMediationAdActionParams& p) {
     if (IsBanner()) return;
     Properties out = ShowParameters(p);
-    out.Set("volume_music_value", Boxed::From(Core::SdkUtility::ToStringInvariant(Core::SoundUtility::Volume(), 2, false)));
+    out.Set("volume_music_value",
+            Boxed::From(Core::SdkUtility::ToStringInvariant(Core::SoundUtility::Volume(), 2, false)));
     out.Set("volume_music_muted", Boxed::From(Core::SoundUtility::IsMuted()));
     Send(NamesFor(_adType).TryShow, out);
 }
@@ -272,22 +290,30 @@ void AbstractAnalyticsMediationAdsWithCounters::SendAdImpressionReceived(const I
 
 std::string AbstractAnalyticsAdMediations::AdTypeWord(AdType type) {
     switch (type) {
-        case AdType::RewardedVideo: return "reward";
-        case AdType::Interstitial: return "inter";
-        case AdType::Banner: return "banner";
-        case AdType::InGameAds: return "ingameads";
-        default: return "unknown";
+        case AdType::RewardedVideo:
+            return "reward";
+        case AdType::Interstitial:
+            return "inter";
+        case AdType::Banner:
+            return "banner";
+        case AdType::InGameAds:
+            return "ingameads";
+        default:
+            return "unknown";
     }
 }
 
-void AbstractAnalyticsAdMediations::SendInit(const char* name, const std::string& mediationName, const std::string& version) {
+void AbstractAnalyticsAdMediations::SendInit(const char* name, const std::string& mediationName,
+                                             const std::string& version) {
     Properties out;
     out.Set("med", Boxed::From(mediationName));
     out.Set("ver", Boxed::From(version));
     _analytics->SendEvent(name, &out, true);
 }
 
-void AbstractAnalyticsAdMediations::SendMediationInit(const std::string& m, const std::string& v) { SendInit("med_sdk_init", m, v); }
+void AbstractAnalyticsAdMediations::SendMediationInit(const std::string& m, const std::string& v) {
+    SendInit("med_sdk_init", m, v);
+}
 void AbstractAnalyticsAdMediations::SendMediationInitSuccess(const std::string& m, const std::string& v) {
     SendInit("med_sdk_init_success", m, v);
 }
@@ -295,7 +321,8 @@ void AbstractAnalyticsAdMediations::SendMediationInitFail(const std::string& m, 
     SendInit("med_sdk_init_error", m, v);
 }
 
-void AbstractAnalyticsAdMediations::SendCustom(const char* nameTemplate, const ICustomAdapterRequestAdData& data, Properties own) {
+void AbstractAnalyticsAdMediations::SendCustom(const char* nameTemplate,
+                                               const ICustomAdapterRequestAdData& data, Properties own) {
     Properties out;
     out.Set("med", Boxed::From(data.Mediation));
     out.Set("adapter", Boxed::From(data.Adapter));
@@ -309,7 +336,8 @@ void AbstractAnalyticsAdMediations::SendCustom(const char* nameTemplate, const I
 void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestStart(const ICustomAdapterRequestAdData& data) {
     SendCustom("custom_ad_{0}_request", data, {});
 }
-void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestSuccess(const ICustomAdapterRequestAdData& data) {
+void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestSuccess(
+    const ICustomAdapterRequestAdData& data) {
     Properties own;
     own.Set("time", Boxed::From(Core::SdkUtility::ToStringInvariant(data.Time, 2, false)));
     SendCustom("custom_ad_{0}_response", data, std::move(own));
@@ -321,7 +349,8 @@ void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestFail(const ICustom
     own.Set("time", Boxed::From(Core::SdkUtility::ToStringInvariant(data.Time, 2, false)));
     SendCustom("custom_ad_{0}_response_error", data, std::move(own));
 }
-void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestTimeout(const ICustomAdapterRequestAdData& data) {
+void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestTimeout(
+    const ICustomAdapterRequestAdData& data) {
     Properties own;
     own.Set("time", Boxed::From(Core::SdkUtility::ToStringInvariant(data.Time, 2, false)));
     SendCustom("custom_ad_{0}_response_timeout", data, std::move(own));

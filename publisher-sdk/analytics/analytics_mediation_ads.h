@@ -14,9 +14,11 @@
 
 namespace QuenloSDK::Module::Analytics {
 
-class AnalyticsMediationAdsService final : public IAnalyticsMediationAdsService,
-                                           public ::QuenloSDK::Module::Core::DependencyInjection::IResolvable {
-    ENGINE_RECORD_POLY(AnalyticsMediationAdsService, void, "QuenloSDK.Module.Analytics.AnalyticsMediationAdsService",
+class AnalyticsMediationAdsService final
+    : public IAnalyticsMediationAdsService,
+      public ::QuenloSDK::Module::Core::DependencyInjection::IResolvable {
+    ENGINE_RECORD_POLY(AnalyticsMediationAdsService, void,
+                       "QuenloSDK.Module.Analytics.AnalyticsMediationAdsService",
                        "QuenloSDK.Module.Analytics")
 
     static constexpr const char* RewardedVideoCountKey = "Quenlo.RewardedVideoCount";
@@ -54,7 +56,8 @@ private:
 
     std::map<AdType, std::vector<std::shared_ptr<IAnalyticsMediationAds>>> _analyticsAdsByAdType;
     std::vector<std::shared_ptr<IAnalyticsAdMediations>> _analyticsAdMediations;
-    std::vector<std::shared_ptr<IAnalyticsAdMediationsWithCustomAdapters>> _analyticsAdMediationsWithCustomAdapters;
+    std::vector<std::shared_ptr<IAnalyticsAdMediationsWithCustomAdapters>>
+        _analyticsAdMediationsWithCustomAdapters;
 };
 
 // The standard dialect for one ad type.
@@ -105,8 +108,8 @@ private:
         std::string Placement;
         bool IsAdCached = false;
     };
-    Properties CreateParameters(const IMediationAdActionParams& p, bool includeImpressionData, bool includeMediation,
-                                bool includeAdNetwork) const;
+    Properties CreateParameters(const IMediationAdActionParams& p, bool includeImpressionData,
+                                bool includeMediation, bool includeAdNetwork) const;
     // (no impression, mediation, network) + num + placement + creative_id.
     Properties ShowParameters(const IMediationAdActionParams& p) const;
     void SendVisibility(const IMediationAdActionParams& p, bool visible);
@@ -125,7 +128,8 @@ private:
 // Mediation start reports and custom-adapter requests in the standard dialect.
 class AbstractAnalyticsAdMediations : public IAnalyticsAdMediationsWithCustomAdapters {
 public:
-    explicit AbstractAnalyticsAdMediations(std::shared_ptr<IAnalytics> analytics) : _analytics(std::move(analytics)) {}
+    explicit AbstractAnalyticsAdMediations(std::shared_ptr<IAnalytics> analytics)
+        : _analytics(std::move(analytics)) {}
 
     void SendMediationInit(const std::string& mediationName, const std::string& version) override;
     void SendMediationInitSuccess(const std::string& mediationName, const std::string& version) override;

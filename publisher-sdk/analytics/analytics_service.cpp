@@ -9,9 +9,12 @@ namespace QuenloSDK::Module::Analytics {
 
 namespace Core = ::QuenloSDK::Module::Core;
 
-void AbstractAnalyticsService::Describe(::Engine::TypeBuilder<AbstractAnalyticsService>& t) { t.Implements<IAnalytics>(); }
+void AbstractAnalyticsService::Describe(::Engine::TypeBuilder<AbstractAnalyticsService>& t) {
+    t.Implements<IAnalytics>();
+}
 
-void AbstractAnalyticsService::SendEvent(const std::string& eventName, const Properties* properties, bool force) {
+void AbstractAnalyticsService::SendEvent(const std::string& eventName, const Properties* properties,
+                                         bool force) {
     if (ShouldSendEvent(eventName)) SendEventToService(eventName, properties, force);
 }
 
@@ -39,22 +42,31 @@ std::array<std::shared_ptr<IEventFilter>, 6>& Filters() {
 
 const char* AnalyticsFilter::DisplayName(Slot slot) {
     switch (slot) {
-        case Slot::VessikAnalytics: return "VessikAnalytics";
-        case Slot::Telemetry: return "Telemetry";
-        case Slot::PlayStats: return "PlayStats";
-        case Slot::Social: return "Social";
-        case Slot::Cloud: return "Cloud";
-        case Slot::Attribution: return "Attribution";
+        case Slot::VessikAnalytics:
+            return "VessikAnalytics";
+        case Slot::Telemetry:
+            return "Telemetry";
+        case Slot::PlayStats:
+            return "PlayStats";
+        case Slot::Social:
+            return "Social";
+        case Slot::Cloud:
+            return "Cloud";
+        case Slot::Attribution:
+            return "Attribution";
     }
     return "";
 }
 
-const IEventFilter* AnalyticsFilter::Get(Slot slot) { return Filters()[static_cast<int>(slot)].get(); }
+const IEventFilter* AnalyticsFilter::Get(Slot slot) {
+    return Filters()[static_cast<int>(slot)].get();
+}
 
 void AnalyticsFilter::Set(Slot slot, std::shared_ptr<IEventFilter> filter) {
     const std::string name = DisplayName(slot);
     if (!filter) {
-        Core::Quenlo::Logger()->LogWarning("Set empty filter for " + name + ", check for proper json format of filter");
+        Core::Quenlo::Logger()->LogWarning("Set empty filter for " + name +
+                                           ", check for proper json format of filter");
     } else {
         std::string text = "Set filter for " + name + " with events:";
         for (const auto& blocked : filter->GetBlockedEvents()) text += " " + blocked + ";";
@@ -67,15 +79,18 @@ void AnalyticsEventsOverrideData::Describe(::Engine::TypeBuilder<AnalyticsEvents
     t.Field("AnalyticsModule", &AnalyticsEventsOverrideData::AnalyticsModule).SerializeField();
     t.Field("GameEventsOverride", &AnalyticsEventsOverrideData::GameEventsOverride).SerializeField();
     t.Field("RewardedEventsOverride", &AnalyticsEventsOverrideData::RewardedEventsOverride).SerializeField();
-    t.Field("InterstitialEventsOverride", &AnalyticsEventsOverrideData::InterstitialEventsOverride).SerializeField();
+    t.Field("InterstitialEventsOverride", &AnalyticsEventsOverrideData::InterstitialEventsOverride)
+        .SerializeField();
 }
 
 void AnalyticsEventsOverrideSettings::Describe(::Engine::TypeBuilder<AnalyticsEventsOverrideSettings>& t) {
     t.Field("ModulesToOverride", &AnalyticsEventsOverrideSettings::ModulesToOverride).SerializeField();
-    t.Field("_overridableModulesData", &AnalyticsEventsOverrideSettings::_overridableModulesData).SerializeField();
+    t.Field("_overridableModulesData", &AnalyticsEventsOverrideSettings::_overridableModulesData)
+        .SerializeField();
 }
 
-const AnalyticsEventsOverrideData* AnalyticsEventsOverrideSettings::GetOverride(AnalyticsOverridableModule module) {
+const AnalyticsEventsOverrideData* AnalyticsEventsOverrideSettings::GetOverride(
+    AnalyticsOverridableModule module) {
     if (module == AnalyticsOverridableModule::None || !DoesInstanceExist()) return nullptr;
     auto settings = Instance();
     if (!settings) return nullptr;

@@ -27,7 +27,8 @@ class AbstractAnalyticsService : public ::QuenloSDK::Module::Core::AbstractIniti
 
 protected:
     virtual const IEventFilter* EventFilter() const = 0;
-    virtual void SendEventToService(const std::string& eventName, const Properties* properties, bool force) = 0;
+    virtual void SendEventToService(const std::string& eventName, const Properties* properties,
+                                    bool force) = 0;
 };
 
 struct AnalyticsFilter {
@@ -38,17 +39,27 @@ struct AnalyticsFilter {
     static void Set(Slot slot, std::shared_ptr<IEventFilter> filter);
 };
 
-enum class AnalyticsOverridableModule : std::int32_t { None = 0, Telemetry = 1, Attribution = 2, Cloud = 4, VessikAnalytics = 8 };
+enum class AnalyticsOverridableModule : std::int32_t {
+    None = 0,
+    Telemetry = 1,
+    Attribution = 2,
+    Cloud = 4,
+    VessikAnalytics = 8
+};
 ENGINE_FLAGS_ENUM(AnalyticsOverridableModule, "QuenloSDK.Module.Analytics.AnalyticsOverridableModule",
                   "QuenloSDK.Module.Analytics", None, Telemetry, Attribution, Cloud, VessikAnalytics)
 
 class AnalyticsEventsOverrideData {
-    ENGINE_RECORD_POLY(AnalyticsEventsOverrideData, void, "QuenloSDK.Module.Analytics.AnalyticsEventsOverrideData",
-                       "QuenloSDK.Module.Analytics")
+    ENGINE_RECORD_POLY(AnalyticsEventsOverrideData, void,
+                       "QuenloSDK.Module.Analytics.AnalyticsEventsOverrideData", "QuenloSDK.Module.Analytics")
     virtual ~AnalyticsEventsOverrideData() = default;
 
-    std::set<int> GameEventsOverrideHash() const { return {GameEventsOverride.begin(), GameEventsOverride.end()}; }
-    std::set<int> RewardedEventsOverrideHash() const { return {RewardedEventsOverride.begin(), RewardedEventsOverride.end()}; }
+    std::set<int> GameEventsOverrideHash() const {
+        return {GameEventsOverride.begin(), GameEventsOverride.end()};
+    }
+    std::set<int> RewardedEventsOverrideHash() const {
+        return {RewardedEventsOverride.begin(), RewardedEventsOverride.end()};
+    }
     std::set<int> InterstitialEventsOverrideHash() const {
         return {InterstitialEventsOverride.begin(), InterstitialEventsOverride.end()};
     }

@@ -88,14 +88,19 @@ struct Params final : IMediationAdActionParams {
     std::string AdNetworkName() const override { return "net"; }
     std::string CountryCode() const override { return "DE"; }
     double Revenue() const override { return 0.5; }
-    const ImpressionParameters* GetImpressionParameters() const override { return impression ? &*impression : nullptr; }
+    const ImpressionParameters* GetImpressionParameters() const override {
+        return impression ? &*impression : nullptr;
+    }
 };
 
-int IntOf(const Properties& p, const std::string& key) { return static_cast<int>(p.At(key).Get<int>()); }
+int IntOf(const Properties& p, const std::string& key) {
+    return static_cast<int>(p.At(key).Get<int>());
+}
 
 class AnalyticsModuleTest : public Testing::AnalyticsFixture {};
 
-TEST_F(AnalyticsModuleTest, ReportsReachOnlyServicesThatHaveStartedAndDeviceInfoGoesOutOnceAfterTheNativeAnswer) {
+TEST_F(AnalyticsModuleTest,
+       ReportsReachOnlyServicesThatHaveStartedAndDeviceInfoGoesOutOnceAfterTheNativeAnswer) {
     StartSdk();
     auto manager = Core::Quenlo::ServiceLocator()->Resolve<IAnalyticsManager>();
     ASSERT_TRUE(manager);
@@ -108,13 +113,14 @@ TEST_F(AnalyticsModuleTest, ReportsReachOnlyServicesThatHaveStartedAndDeviceInfo
     CommonEvents::NotifyLevelStart(2);
     CommonEvents::NotifyLevelCompleted(2, "", true);
     Frames(3);
-    EXPECT_THAT(AnalyticsSink::Names(), ElementsAre("application_start", "game_start_level", "game_complete_level"));
+    EXPECT_THAT(AnalyticsSink::Names(),
+                ElementsAre("application_start", "game_start_level", "game_complete_level"));
     const auto* start = AnalyticsSink::Find("game_start_level");
     EXPECT_EQ(IntOf(start->Parameters, "level_number"), 2);
     EXPECT_EQ(start->Parameters.At("level_id").Get<std::string>(), "2");
     const auto* info = AnalyticsSink::Find("application_start");
     EXPECT_TRUE(info->Force);
-    EXPECT_FALSE(info->Parameters.ContainsKey("cpu_info"));  // empty name source
+    EXPECT_FALSE(info->Parameters.ContainsKey("cpu_info"));      // empty name source
     EXPECT_FALSE(info->Parameters.ContainsKey("is_gdpr_zone"));  // no consent manager
     EXPECT_EQ(info->Parameters.At("sdk_version").Get<std::string>(), "2.6.0");
     EXPECT_TRUE(manager->GetService<LocalAnalyticsService>());
@@ -168,9 +174,16 @@ TEST(AnalyticsThinning, CountsWithoutAndWithOverride) {
         std::optional<std::set<int>> overrideSet;
         bool expected;
     };
-    const std::vector<Case> cases{{5, {}, true}, {10, {}, true}, {15, {}, true}, {0, {}, true}, {7, {}, false},
-                                  {25, {}, false}, {7, std::set<int>{7}, true}, {5, std::set<int>{7}, false}};
-    for (const auto& c : cases) EXPECT_EQ(IsShouldNotify(c.value, 5, 20, c.overrideSet), c.expected) << c.value;
+    const std::vector<Case> cases{{5, {}, true},
+                                  {10, {}, true},
+                                  {15, {}, true},
+                                  {0, {}, true},
+                                  {7, {}, false},
+                                  {25, {}, false},
+                                  {7, std::set<int>{7}, true},
+                                  {5, std::set<int>{7}, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsShouldNotify(c.value, 5, 20, c.overrideSet), c.expected) << c.value;
     AnalyticsEventsOverrideData data;
     data.GameEventsOverride = {5, 5, 10};
     EXPECT_EQ(data.GameEventsOverrideHash(), (std::set<int>{5, 10}));
@@ -182,9 +195,10 @@ protected:
     std::shared_ptr<Recorder> standard = std::make_shared<Recorder>();
     std::shared_ptr<Recorder> fifth = std::make_shared<Recorder>();
     void AddFamilies() {
+        service->AddAnalyticsGame(std::make_shared<StandardAnalyticsGame>(
+            service, standard, AnalyticsOverridableModule::None, "StandardGame"));
         service->AddAnalyticsGame(
-            std::make_shared<StandardAnalyticsGame>(service, standard, AnalyticsOverridableModule::None, "StandardGame"));
-        service->AddAnalyticsGame(std::make_shared<EveryFifthWin>(service, fifth, AnalyticsOverridableModule::Cloud));
+            std::make_shared<EveryFifthWin>(service, fifth, AnalyticsOverridableModule::Cloud));
     }
 };
 
@@ -195,8 +209,8 @@ TEST_F(GameFamilyTest, WinsAreReportedOnceUpToTheStoredHighestAndLossesOnlyWhere
     service->NotifyLevelCompleted(5, "", false, nullptr);
     service->NotifyLevelCompleted(7, "", true, nullptr);
     EXPECT_THAT(fifth->names, ElementsAre("af_level_achieved10"));
-    EXPECT_THAT(standard->names,
-                ElementsAre("game_complete_level", "game_complete_level", "game_fail_level", "game_complete_level"));
+    EXPECT_THAT(standard->names, ElementsAre("game_complete_level", "game_complete_level", "game_fail_level",
+                                             "game_complete_level"));
     EXPECT_EQ(::Engine::StoredSettings::GetInt(AnalyticsGameService::LastNotifiedLevelCompleteKey), 7);
 
     Restart();  // the highest win is read back from the store
@@ -220,7 +234,8 @@ TEST_F(GameFamilyTest, LevelPropertiesKeepTheirOwnKeysAndLogDuplicates) {
     EXPECT_THAT(p.Keys(), ElementsAre("level_number", "level_id", "mode"));
     EXPECT_EQ(IntOf(p, "level_number"), 3);
     EXPECT_EQ(p.At("level_id").Get<std::string>(), "forest");
-    EXPECT_THAT(Logs(::Engine::LogType::Error), Contains("Quenlo:E: StandardGame already contain key level_number"));
+    EXPECT_THAT(Logs(::Engine::LogType::Error),
+                Contains("Quenlo:E: StandardGame already contain key level_number"));
 }
 
 class MediationCountersTest : public Testing::AnalyticsFixture {
@@ -236,8 +251,8 @@ TEST_F(MediationCountersTest, RetryAndNumberFollowLoadsAndCloses) {
     inter.SendAdLoaded(p);
     inter.SendAdClosed(p);
     inter.SendAdRequested(p);
-    EXPECT_THAT(recorder->names,
-                ElementsAre("ad_inter_response_error", "ad_inter_response", "ad_inter_close", "ad_inter_request"));
+    EXPECT_THAT(recorder->names, ElementsAre("ad_inter_response_error", "ad_inter_response", "ad_inter_close",
+                                             "ad_inter_request"));
     EXPECT_EQ(IntOf(recorder->parameters[0], "retry"), 0);
     EXPECT_EQ(IntOf(recorder->parameters[1], "retry"), 1);
     EXPECT_EQ(IntOf(recorder->parameters[3], "num"), 2);
@@ -272,8 +287,9 @@ TEST_F(MediationCountersTest, NeededReportsAreDeduplicatedUntilTheCacheFlagChang
 
 TEST_F(MediationCountersTest, FullyWatchedVideosAreCountedAcrossRunsPerType) {
     auto service = std::make_shared<AnalyticsMediationAdsService>();
-    service->AddAnalyticsAds(std::make_shared<AbstractAnalyticsMediationAdsWithCounters>(recorder, AdType::RewardedVideo, game),
-                             AdType::RewardedVideo);
+    service->AddAnalyticsAds(
+        std::make_shared<AbstractAnalyticsMediationAdsWithCounters>(recorder, AdType::RewardedVideo, game),
+        AdType::RewardedVideo);
     service->AddAnalyticsAds(service, AdType::RewardedVideo);  // never its own family object
     Params p;
     p.type = AdType::RewardedVideo;
@@ -287,7 +303,8 @@ TEST_F(MediationCountersTest, FullyWatchedVideosAreCountedAcrossRunsPerType) {
     EXPECT_EQ(service->GetFullViewsCount(AdType::RewardedVideo), 2);
     EXPECT_EQ(service->GetFullViewsCount(AdType::Interstitial), 1);
     EXPECT_EQ(service->GetFullViewsCount(AdType::Banner), 0);
-    EXPECT_THAT(Logs(::Engine::LogType::Error), Contains("Quenlo:E: Counting full AdType(Banner) views not implemented"));
+    EXPECT_THAT(Logs(::Engine::LogType::Error),
+                Contains("Quenlo:E: Counting full AdType(Banner) views not implemented"));
 }
 
 TEST_F(AnalyticsModuleTest, ConversionDataKeepsTheServiceNameFirstAndNeverReachesTheLogInTheClear) {
@@ -313,7 +330,8 @@ TEST_F(AnalyticsModuleTest, ConversionDataKeepsTheServiceNameFirstAndNeverReache
         EXPECT_EQ(line.find("38400000"), std::string::npos) << line;
     }
     EXPECT_THAT(Logs(), Contains(::testing::HasSubstr("conversion_info")));
-    EXPECT_EQ(AnalyticsSink::Find("conversion_info")->Parameters.At("media_source").Get<std::string>(), "campaign-42");
+    EXPECT_EQ(AnalyticsSink::Find("conversion_info")->Parameters.At("media_source").Get<std::string>(),
+              "campaign-42");
 }
 
 class TraceData final : public Core::IAnrCheckerData {
@@ -342,7 +360,9 @@ public:
     void SetEventSettings(VerbosityLevel level) override { _level = level; }
     void GenerateFalsePositiveEvents(const std::string&) override {}
     void RaiseFromWatchdogThread() {
-        std::thread([this] { _possible.Raise(std::shared_ptr<Core::IAnrCheckerData>(std::make_shared<TraceData>())); }).join();
+        std::thread([this] {
+            _possible.Raise(std::shared_ptr<Core::IAnrCheckerData>(std::make_shared<TraceData>()));
+        }).join();
     }
 
 private:

@@ -10,12 +10,13 @@
 namespace QuenloSDK::Module::Analytics {
 
 void RegisterTypes() {
-    ::Engine::RegisterTypesOf<AnalyticsOverridableModule, NestedProperties, IAnalytics, AbstractAnalyticsService,
-                              AnalyticsEventsOverrideData, AnalyticsEventsOverrideSettings>();
+    ::Engine::RegisterTypesOf<AnalyticsOverridableModule, NestedProperties, IAnalytics,
+                              AbstractAnalyticsService, AnalyticsEventsOverrideData,
+                              AnalyticsEventsOverrideSettings>();
     ::Engine::RegisterTypesOf<IAnalyticsGameService, IAnalyticsUserService, IAnalyticsMediationAdsService,
                               IAnalyticsCrossPromoAdsService, IApplicationHealthAnalyticsService,
-                              IDeepLinkAnalyticsService, IRemoteConfigAnalyticsService, IAnalyticsManagerSettings,
-                              IAnalyticsManager>();
+                              IDeepLinkAnalyticsService, IRemoteConfigAnalyticsService,
+                              IAnalyticsManagerSettings, IAnalyticsManager>();
     ::Engine::RegisterTypesOf<AnalyticsManagerSettings, AnalyticsManager, AnalyticsModuleInstaller,
                               AnalyticsServicesEvents, AnalyticsGameService, AnalyticsUserService,
                               AnalyticsMediationAdsService, AnalyticsCrossPromoAdsService,

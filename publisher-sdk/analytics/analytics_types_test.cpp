@@ -11,7 +11,8 @@ namespace {
 TEST(AnalyticsTypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
     ::Engine::Testing::ExpectRegistersAll(
         &RegisterTypes,
-        {{"QuenloSDK.Module.Analytics.AnalyticsManager, QuenloSDK.Module.Analytics", &::Engine::TypeOf<AnalyticsManager>}},
+        {{"QuenloSDK.Module.Analytics.AnalyticsManager, QuenloSDK.Module.Analytics",
+          &::Engine::TypeOf<AnalyticsManager>}},
         ::Engine::Testing::DescribedTypeNames("publisher-sdk/analytics"));
 }
 

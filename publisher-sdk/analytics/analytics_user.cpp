@@ -22,10 +22,14 @@ std::string TextOf(const std::optional<Boxed>& answer, std::string fallback) {
     if (answer && answer->Is<std::string>()) return answer->Get<std::string>();
     return fallback;
 }
-std::string Invariant(float value) { return Core::SdkUtility::ToStringInvariant(value, 2, false); }
+std::string Invariant(float value) {
+    return Core::SdkUtility::ToStringInvariant(value, 2, false);
+}
 }  // namespace
 
-void LocalNativeUserData::Describe(::Engine::TypeBuilder<LocalNativeUserData>& t) { t.Implements<INativeUserData>(); }
+void LocalNativeUserData::Describe(::Engine::TypeBuilder<LocalNativeUserData>& t) {
+    t.Implements<INativeUserData>();
+}
 
 void LocalNativeUserData::RequestNativeUserData() {
     if (_requested) return;
@@ -51,7 +55,9 @@ void LocalNativeUserData::Complete() {
     _dataAvailable();
 }
 
-void UserAnalyticsInfo::Describe(::Engine::TypeBuilder<UserAnalyticsInfo>& t) { t.Implements<IUserAnalyticsInfo>(); }
+void UserAnalyticsInfo::Describe(::Engine::TypeBuilder<UserAnalyticsInfo>& t) {
+    t.Implements<IUserAnalyticsInfo>();
+}
 
 UserAnalyticsInfo::UserAnalyticsInfo(std::shared_ptr<INativeUserData> native) : _native(std::move(native)) {
     if (!_native) _native = std::make_shared<LocalNativeUserData>();
@@ -131,7 +137,8 @@ void AnalyticsUserService::ResolveDependencies(Core::DependencyInjection::IServi
     if (!_userAnalyticsInfo) _userAnalyticsInfo = std::make_shared<Analytics::UserAnalyticsInfo>();
     if (auto observer = locator.Resolve<Core::IInitObserver>()) {
         _observer = observer;
-        _initToken = observer->OnInitDataReady().Add([this](const IQuenloInitInfo& info) { SendQuenloSdkInited(info); });
+        _initToken = observer->OnInitDataReady().Add(
+            [this](const IQuenloInitInfo& info) { SendQuenloSdkInited(info); });
     }
     _focusToken = ::Engine::Application::focusChanged().Add([this](bool focused) {
         if (focused)
@@ -152,8 +159,12 @@ bool AddUnique(std::vector<std::shared_ptr<T>>& set, const std::shared_ptr<T>& i
 }
 }  // namespace
 
-void AnalyticsUserService::AddAnalyticsUser(std::shared_ptr<IAnalyticsUser> user) { AddUnique(_analyticsUsers, user); }
-void AnalyticsUserService::AddAnalyticsConversion(std::shared_ptr<IAnalyticsConversion> c) { AddUnique(_analyticsConversion, c); }
+void AnalyticsUserService::AddAnalyticsUser(std::shared_ptr<IAnalyticsUser> user) {
+    AddUnique(_analyticsUsers, user);
+}
+void AnalyticsUserService::AddAnalyticsConversion(std::shared_ptr<IAnalyticsConversion> c) {
+    AddUnique(_analyticsConversion, c);
+}
 
 void AnalyticsUserService::RegisterConversionSource(std::shared_ptr<IConversionSource> source) {
     if (!AddUnique(_conversionSources, source)) return;
@@ -173,8 +184,9 @@ void AnalyticsUserService::SendUserInfo() {
         Core::MainThreadDispatcher().Enqueue([weak] {
             auto self = weak.lock();
             if (!self) return;
-            const bool withConsent = static_cast<bool>(
-                Core::Quenlo::ServiceLocator()->Resolve<::QuenloSDK::Module::PrivacyPolicy::IConsentManager>());
+            const bool withConsent =
+                static_cast<bool>(Core::Quenlo::ServiceLocator()
+                                      ->Resolve<::QuenloSDK::Module::PrivacyPolicy::IConsentManager>());
             const Properties data = self->_userAnalyticsInfo->BuildUserInfo(withConsent);
             auto users = self->_analyticsUsers;
             for (auto u : users) u->SendUserInfo(*self->_userAnalyticsInfo, data);
@@ -202,7 +214,9 @@ void AbstractUserAnalytics::SendUserInfo(const IUserAnalyticsInfo&, const Proper
     _analytics->SendEvent("application_start", &data, true);
 }
 
-void AbstractUserAnalytics::SendAppBackground() { _backgroundTime = ::Engine::DateTime::UtcNow(); }
+void AbstractUserAnalytics::SendAppBackground() {
+    _backgroundTime = ::Engine::DateTime::UtcNow();
+}
 
 void AbstractUserAnalytics::SendAppForeground() {
     if (!_backgroundTime) return;

@@ -21,14 +21,16 @@ struct UserData {
     bool IsRooted = false, IsEmulator = false;
     std::string CpuName, CpuNameSource, CpuVendor;
     int MinCpuFrequency = 0, MaxCpuFrequency = 0;
-    std::int64_t MainStorageFreeSize = 0, MainStorageTotalSize = 0, ExtendedStorageFreeSize = 0, ExtendedStorageTotalSize = 0;
+    std::int64_t MainStorageFreeSize = 0, MainStorageTotalSize = 0, ExtendedStorageFreeSize = 0,
+                 ExtendedStorageTotalSize = 0;
     std::uint64_t FreeRamOnStartup = 0;
     std::string ConnectionCarrierName, TimeZoneId;
     bool IsHeadphonesPlugged = false;
 };
 
 class INativeUserData {
-    ENGINE_INTERFACE(INativeUserData, "QuenloSDK.Module.Analytics.INativeUserData", "QuenloSDK.Module.Analytics")
+    ENGINE_INTERFACE(INativeUserData, "QuenloSDK.Module.Analytics.INativeUserData",
+                     "QuenloSDK.Module.Analytics")
 
 public:
     virtual ~INativeUserData() = default;
@@ -39,7 +41,8 @@ public:
     virtual const UserData& Data() const = 0;
 };
 
-class LocalNativeUserData final : public INativeUserData, public std::enable_shared_from_this<LocalNativeUserData> {
+class LocalNativeUserData final : public INativeUserData,
+                                  public std::enable_shared_from_this<LocalNativeUserData> {
     ENGINE_RECORD_POLY(LocalNativeUserData, void, "QuenloSDK.Module.Analytics.LocalNativeUserData",
                        "QuenloSDK.Module.Analytics")
 
@@ -59,7 +62,8 @@ private:
 };
 
 class IUserAnalyticsInfo {
-    ENGINE_INTERFACE(IUserAnalyticsInfo, "QuenloSDK.Module.Analytics.IUserAnalyticsInfo", "QuenloSDK.Module.Analytics")
+    ENGINE_INTERFACE(IUserAnalyticsInfo, "QuenloSDK.Module.Analytics.IUserAnalyticsInfo",
+                     "QuenloSDK.Module.Analytics")
 
 public:
     virtual ~IUserAnalyticsInfo() = default;
@@ -70,7 +74,8 @@ public:
 };
 
 class UserAnalyticsInfo final : public IUserAnalyticsInfo {
-    ENGINE_RECORD_POLY(UserAnalyticsInfo, void, "QuenloSDK.Module.Analytics.UserAnalyticsInfo", "QuenloSDK.Module.Analytics")
+    ENGINE_RECORD_POLY(UserAnalyticsInfo, void, "QuenloSDK.Module.Analytics.UserAnalyticsInfo",
+                       "QuenloSDK.Module.Analytics")
 
     explicit UserAnalyticsInfo(std::shared_ptr<INativeUserData> native = nullptr);
     void GetUserInfo(std::function<void()> onDataReceived) override;
@@ -99,7 +104,8 @@ class AnalyticsUserService final : public IAnalyticsUserService,
 
     void SendAppBackground();
     void SendAppForeground();
-    void ResolveDependencies(::QuenloSDK::Module::Core::DependencyInjection::IServiceLocator& locator) override;
+    void ResolveDependencies(
+        ::QuenloSDK::Module::Core::DependencyInjection::IServiceLocator& locator) override;
 
 private:
     void OnConversionDataReceived(IConversionSource& source, const Properties& data);
@@ -117,7 +123,8 @@ private:
 // Base user family object: "application_start" and "app_fg".
 class AbstractUserAnalytics : public IAnalyticsUser {
 public:
-    explicit AbstractUserAnalytics(std::shared_ptr<IAnalytics> analytics) : _analytics(std::move(analytics)) {}
+    explicit AbstractUserAnalytics(std::shared_ptr<IAnalytics> analytics)
+        : _analytics(std::move(analytics)) {}
     void SendUserInfo(const IUserAnalyticsInfo& info, const Properties& data) override;
     void SendAppBackground() override;
     void SendAppForeground() override;
@@ -135,7 +142,8 @@ private:
 // Base conversion family object: "conversion_info" with "_service" first.
 class AbstractAnalyticsConversion : public IAnalyticsConversion {
 public:
-    explicit AbstractAnalyticsConversion(std::shared_ptr<IAnalytics> analytics) : _analytics(std::move(analytics)) {}
+    explicit AbstractAnalyticsConversion(std::shared_ptr<IAnalytics> analytics)
+        : _analytics(std::move(analytics)) {}
     void SendConversion(const std::string& serviceName, const Properties& data) override;
 
 private:

@@ -44,7 +44,8 @@ void LocalAnalyticsService::Initialize(bool isTrackingEnabled) {
     });
 }
 
-void LocalAnalyticsService::SendEventToService(const std::string& eventName, const Properties* properties, bool force) {
+void LocalAnalyticsService::SendEventToService(const std::string& eventName, const Properties* properties,
+                                               bool force) {
     RecordedEvent event{Name, eventName, properties ? *properties : Properties{}, force};
     Core::Quenlo::Logger()->LogEvent(Name, eventName, event.Parameters);
     AnalyticsSink::Events().push_back(std::move(event));
@@ -74,7 +75,8 @@ void LocalAnalyticsInstaller::InstallAnalyticsMediationAds(IAnalyticsMediationAd
     auto manager = ServiceLocator().Resolve<IAnalyticsManager>();
     auto game = manager ? manager->AnalyticsGameService() : nullptr;
     for (AdType type : {AdType::RewardedVideo, AdType::Interstitial, AdType::Banner})
-        InstallAnalyticsMediationAds(std::make_shared<AbstractAnalyticsMediationAdsWithCounters>(Service(), type, game), type);
+        InstallAnalyticsMediationAds(
+            std::make_shared<AbstractAnalyticsMediationAdsWithCounters>(Service(), type, game), type);
     service.AddAnalyticsAdMediations(std::make_shared<LocalMediations>(Service()));
 }
 
@@ -91,9 +93,10 @@ void LocalAnalyticsInstaller::InstallAnalyticsUser(IAnalyticsUserService& servic
 }
 
 void LocalAnalyticsInstaller::InstallAnalyticsCrossPromoAds(IAnalyticsCrossPromoAdsService&) {
-    InstallAnalyticsCrossPromoAds(std::make_shared<AbstractAnalyticsCrossPromoBannerAdsWithCounters>(Service()), AdType::Banner);
-    InstallAnalyticsCrossPromoAds(std::make_shared<AbstractAnalyticsCrossPromoInGameAdsWithCounters>(Service()),
-                                  AdType::InGameAds);
+    InstallAnalyticsCrossPromoAds(
+        std::make_shared<AbstractAnalyticsCrossPromoBannerAdsWithCounters>(Service()), AdType::Banner);
+    InstallAnalyticsCrossPromoAds(
+        std::make_shared<AbstractAnalyticsCrossPromoInGameAdsWithCounters>(Service()), AdType::InGameAds);
 }
 
 void LocalAnalyticsInstaller::InstallApplicationHealthAnalytics(IApplicationHealthAnalyticsService& service) {

@@ -30,8 +30,8 @@ struct AnalyticsSink {
 };
 
 class LocalAnalyticsService final : public AbstractAnalyticsService {
-    ENGINE_RECORD_POLY(LocalAnalyticsService, AbstractAnalyticsService, "QuenloSDK.Module.Analytics.LocalAnalyticsService",
-                       "QuenloSDK.Module.Analytics")
+    ENGINE_RECORD_POLY(LocalAnalyticsService, AbstractAnalyticsService,
+                       "QuenloSDK.Module.Analytics.LocalAnalyticsService", "QuenloSDK.Module.Analytics")
 
     static constexpr const char* Name = "LocalAnalytics";
 
@@ -49,7 +49,8 @@ private:
 
 class LocalAnalyticsInstaller final
     : public AbstractAnalyticsInstaller<::QuenloSDK::Module::Core::AnalyticsSettings, LocalAnalyticsService> {
-    ENGINE_RECORD_POLY(LocalAnalyticsInstaller, ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
+    ENGINE_RECORD_POLY(LocalAnalyticsInstaller,
+                       ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
                        "QuenloSDK.Module.Analytics.LocalAnalyticsInstaller", "QuenloSDK.Module.Analytics")
 
 protected:

@@ -47,7 +47,9 @@ void AndroidCallbackDispatcher::RegisterRunOnLoad() {
                                   &AndroidCallbackDispatcher::Initialize);
 }
 
-::Engine::Ref<AndroidCallbackDispatcher> AndroidCallbackDispatcher::Instance() { return Statics().instance; }
+::Engine::Ref<AndroidCallbackDispatcher> AndroidCallbackDispatcher::Instance() {
+    return Statics().instance;
+}
 
 void AndroidCallbackDispatcher::SetRuntimeHooks(RuntimeHooks hooks) {
     auto& state = Statics();
@@ -73,7 +75,8 @@ void AndroidCallbackDispatcher::CheckThreadAttach(const std::function<void()>& a
     RuntimeHooks hooks;
     {
         std::lock_guard lock(state.mutex);
-        const bool atOnce = state.mainThread == std::thread::id() || state.mainThread == std::this_thread::get_id();
+        const bool atOnce =
+            state.mainThread == std::thread::id() || state.mainThread == std::this_thread::get_id();
         if (!atOnce) hooks = state.hooks;
     }
     if (hooks.attachCurrentThread) hooks.attachCurrentThread();

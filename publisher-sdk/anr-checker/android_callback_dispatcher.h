@@ -28,7 +28,8 @@ public:
     static void Initialize();
     static void RegisterRunOnLoad();
     static ::Engine::Ref<AndroidCallbackDispatcher> Instance();
-    // How a thread joins and leaves the platform runtime (none in this build unless set). Reset with the statics.
+    // How a thread joins and leaves the platform runtime (none in this build unless set). Reset with the
+    // statics.
     static void SetRuntimeHooks(RuntimeHooks hooks);
     // At once when there is no dispatcher, no recorded main thread, or this is the main thread; otherwise
     // attached around the action (detached even when it throws).

@@ -23,7 +23,8 @@ class AndroidCallbackDispatcherTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterTypes();
-        AndroidCallbackDispatcher::SetRuntimeHooks({[this] { Record("attach"); }, [this] { Record("detach"); }});
+        AndroidCallbackDispatcher::SetRuntimeHooks(
+            {[this] { Record("attach"); }, [this] { Record("detach"); }});
     }
     void Record(const std::string& what) {
         std::lock_guard lock(_mutex);
@@ -45,7 +46,8 @@ protected:
     }
     static int PersistentObjectsNamed(const std::string& name) {
         int n = 0;
-        for (const auto& go : ::Engine::SceneRegistry::PersistentScene().GetRootGameObjects()) n += go->name() == name;
+        for (const auto& go : ::Engine::SceneRegistry::PersistentScene().GetRootGameObjects())
+            n += go->name() == name;
         return n;
     }
 
@@ -66,7 +68,8 @@ TEST_F(AndroidCallbackDispatcherTest, OnlyOtherThreadsAreAttachedAroundTheAction
     AndroidCallbackDispatcher::CheckThreadAttach([&] { Record("main action"); });
     AttachFromOtherThread(false);
     AttachFromOtherThread(true);
-    EXPECT_THAT(journal, ElementsAre("main action", "attach", "action", "detach", "attach", "action", "detach", "thrown"));
+    EXPECT_THAT(journal, ElementsAre("main action", "attach", "action", "detach", "attach", "action",
+                                     "detach", "thrown"));
 }
 
 TEST_F(AndroidCallbackDispatcherTest, WithoutADispatcherEveryThreadRunsAtOnce) {

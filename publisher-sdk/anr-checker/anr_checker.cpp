@@ -30,11 +30,16 @@ State& Statics() {
 
 }  // namespace
 
-void AnrChecker::SetPlatformFactory(PlatformFactory factory) { Statics().factory = std::move(factory); }
+void AnrChecker::SetPlatformFactory(PlatformFactory factory) {
+    Statics().factory = std::move(factory);
+}
 
-bool AnrChecker::IsInitialized() { return Statics().isInitialized.load(); }
+bool AnrChecker::IsInitialized() {
+    return Statics().isInitialized.load();
+}
 
-AnrChecker::AnrChecker(const CheckerSettings& settings) : _logger(::QuenloSDK::Module::Core::Quenlo::Logger()) {
+AnrChecker::AnrChecker(const CheckerSettings& settings)
+    : _logger(::QuenloSDK::Module::Core::Quenlo::Logger()) {
     if (Statics().isInitialized.exchange(true)) {
         _logger->LogError(AlreadyActiveMessage);
         return;
@@ -49,7 +54,8 @@ AnrChecker::AnrChecker(const CheckerSettings& settings) : _logger(::QuenloSDK::M
     if (!_anrChecker) return;
     _possibleToken = _anrChecker->OnPossibleAnrDetected().Add(
         [this](const std::string& json) { AnrChecker_OnPossibleAnrDetected(json); });
-    _falseToken = _anrChecker->OnFalseAnrDetected().Add([this](const std::string& json) { AnrChecker_OnFalseAnrDetected(json); });
+    _falseToken = _anrChecker->OnFalseAnrDetected().Add(
+        [this](const std::string& json) { AnrChecker_OnFalseAnrDetected(json); });
 }
 
 AnrChecker::~AnrChecker() {
@@ -79,7 +85,8 @@ void AnrChecker::SetLogAllThreads(bool logAllThreads) {
     if (_anrChecker) _anrChecker->SetLogAllThreads(logAllThreads);
 }
 
-bool AnrChecker::WasAnrInPreviousSession(std::shared_ptr<::QuenloSDK::Module::Core::IAnrCheckerData>& cashedAnrStackTrace) {
+bool AnrChecker::WasAnrInPreviousSession(
+    std::shared_ptr<::QuenloSDK::Module::Core::IAnrCheckerData>& cashedAnrStackTrace) {
     cashedAnrStackTrace = nullptr;
     std::string json;
     if (!_anrChecker || !_anrChecker->WasAnrInPreviousSession(json) || json.empty()) return false;
@@ -101,7 +108,9 @@ void AnrChecker::AnrChecker_OnPossibleAnrDetected(const std::string& json) {
     Handle(PossibleAnrMessage, json, _onPossibleAnrDetected);
 }
 
-void AnrChecker::AnrChecker_OnFalseAnrDetected(const std::string& json) { Handle(FalseAnrMessage, json, _onFalseAnrDetected); }
+void AnrChecker::AnrChecker_OnFalseAnrDetected(const std::string& json) {
+    Handle(FalseAnrMessage, json, _onFalseAnrDetected);
+}
 
 void AnrChecker::Handle(const char* message, const std::string& json, DataEvent& event) {
     _logger->LogInfo(std::string(message) + json);

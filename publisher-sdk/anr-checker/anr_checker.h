@@ -24,7 +24,8 @@ public:
     static constexpr const char* FalseAnrMessage = "[Anr Checker] FalseAnrDetected. StackTrace: ";
     static constexpr const char* ParseErrorMessage = "Error parsing received ANR: {0}";
 
-    using PlatformFactory = std::function<std::shared_ptr<IAnrCheckerPlatform>(const AnrCheckerPlatformArguments&)>;
+    using PlatformFactory =
+        std::function<std::shared_ptr<IAnrCheckerPlatform>(const AnrCheckerPlatformArguments&)>;
     // What makes the platform watchdog (the local one unless replaced). Reset with the statics.
     static void SetPlatformFactory(PlatformFactory factory);
 
@@ -37,7 +38,8 @@ public:
     DataEvent& OnFalseAnrDetected() override { return _onFalseAnrDetected; }
     void StartChecking() override;
     void StopChecking() override;
-    bool WasAnrInPreviousSession(std::shared_ptr<::QuenloSDK::Module::Core::IAnrCheckerData>& cashedAnrStackTrace) override;
+    bool WasAnrInPreviousSession(
+        std::shared_ptr<::QuenloSDK::Module::Core::IAnrCheckerData>& cashedAnrStackTrace) override;
     void SetStackTraceMaxLinesNumber(int maxLinesNumber) override;
     void SetLogAllThreads(bool logAllThreads) override;
     VerbosityLevel GetEventSettings() const override { return _analyticsVerbosityLevel.load(); }

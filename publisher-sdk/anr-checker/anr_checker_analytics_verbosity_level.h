@@ -7,7 +7,8 @@
 namespace QuenloSDK::Module::AnrChecker {
 
 enum class AnrCheckerAnalyticsVerbosityLevel : std::int32_t { None = 0, Minimal = 1, All = 2 };
-ENGINE_ENUM(AnrCheckerAnalyticsVerbosityLevel, "QuenloSDK.Module.AnrChecker.AnrCheckerAnalyticsVerbosityLevel",
-            "QuenloSDK.Module.AnrChecker", None, Minimal, All)
+ENGINE_ENUM(AnrCheckerAnalyticsVerbosityLevel,
+            "QuenloSDK.Module.AnrChecker.AnrCheckerAnalyticsVerbosityLevel", "QuenloSDK.Module.AnrChecker",
+            None, Minimal, All)
 
 }  // namespace QuenloSDK::Module::AnrChecker

@@ -22,20 +22,26 @@ struct Reader {
     }
     void String(const JsonValue::Object& object, const char* key, std::string& out) {
         if (const JsonValue* v = Member(object, key)) {
-            if (v->Is<std::string>()) out = v->As<std::string>();
-            else Fail(key, "a string");
+            if (v->Is<std::string>())
+                out = v->As<std::string>();
+            else
+                Fail(key, "a string");
         }
     }
     void Bool(const JsonValue::Object& object, const char* key, bool& out) {
         if (const JsonValue* v = Member(object, key)) {
-            if (v->Is<bool>()) out = v->As<bool>();
-            else Fail(key, "a boolean");
+            if (v->Is<bool>())
+                out = v->As<bool>();
+            else
+                Fail(key, "a boolean");
         }
     }
     void Int(const JsonValue::Object& object, const char* key, int& out) {
         if (const JsonValue* v = Member(object, key)) {
-            if (v->Is<std::int32_t>()) out = v->As<std::int32_t>();
-            else Fail(key, "an integer");
+            if (v->Is<std::int32_t>())
+                out = v->As<std::int32_t>();
+            else
+                Fail(key, "an integer");
         }
     }
     // Each element must be an object; `each` reads it.
@@ -53,9 +59,13 @@ struct Reader {
     }
 };
 
-JsonValue Text(const std::string& s) { return JsonValue{s}; }
+JsonValue Text(const std::string& s) {
+    return JsonValue{s};
+}
 
-JsonValue ObjectOf(JsonValue::Object object) { return JsonValue{std::make_shared<JsonValue::Object>(std::move(object))}; }
+JsonValue ObjectOf(JsonValue::Object object) {
+    return JsonValue{std::make_shared<JsonValue::Object>(std::move(object))};
+}
 
 }  // namespace
 
@@ -111,13 +121,16 @@ std::string AnrCheckerData::ToJson() const {
     return JsonUtility::Serialize(ObjectOf(std::move(root)));
 }
 
-std::string AnrCheckerData::GetTitle() const { return callstacks.empty() ? std::string() : callstacks.front().name; }
+std::string AnrCheckerData::GetTitle() const {
+    return callstacks.empty() ? std::string() : callstacks.front().name;
+}
 
 std::string AnrCheckerData::GetStackTrace() const {
     std::call_once(_formatted, [this] {
         std::string out;
         for (const ThreadData& thread : callstacks) {
-            out += ::Engine::Format("{0}:{1}; isSupervised:{2}; StackTrace: ", thread.name, thread.state, thread.supervised);
+            out += ::Engine::Format("{0}:{1}; isSupervised:{2}; StackTrace: ", thread.name, thread.state,
+                                    thread.supervised);
             for (const StackTrace& frame : thread.stack)
                 out += ::Engine::Format("{0} {1}:{2}; ", frame.func, frame.file, frame.line);
             out += '\n';

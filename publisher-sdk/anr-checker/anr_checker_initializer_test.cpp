@@ -36,9 +36,14 @@ TEST_F(AnrCheckerInitializerTest, WatchdogIsMadeFromTheSettingsStartedAndBound) 
          R"("_checkerSettings": {"_checkInterval": 500, "_checkTimeout": 700, "_healthCheckTimeout": 100,
             "_useAutoKilling": false, "_useAutoRestart": false, "_logAllThreads": true,
             "_maxLinesNumberForStackTraceCache": 10, "_logLevel": 0})",
-         true, "Error", {500, 700, 100, 1, false, false, true, 10}},
-        {"negative stack lines become three", R"("_checkerSettings": {"_maxLinesNumberForStackTraceCache": -1})", true,
-         "Info", {1500, 2000, 800, 0, true, true, false, 3}},
+         true,
+         "Error",
+         {500, 700, 100, 1, false, false, true, 10}},
+        {"negative stack lines become three",
+         R"("_checkerSettings": {"_maxLinesNumberForStackTraceCache": -1})",
+         true,
+         "Info",
+         {1500, 2000, 800, 0, true, true, false, 3}},
         {"asset with nothing set", "", true, "Info", {1500, 2000, 800, 0, true, true, false, 3}},
     };
     for (const Case& c : cases) {
@@ -76,7 +81,8 @@ TEST_F(AnrCheckerInitializerTest, SecondStartKeepsTheFirstWatchdog) {
     AnrCheckerInitializer::BeforeSceneLoaded();
     EXPECT_EQ(Bound(), first);
     EXPECT_EQ(platforms.size(), 1u);
-    EXPECT_THAT(Logs(::Engine::LogType::Error), Contains(testing::HasSubstr("One Anr Checker is already active")));
+    EXPECT_THAT(Logs(::Engine::LogType::Error),
+                Contains(testing::HasSubstr("One Anr Checker is already active")));
 }
 
 TEST_F(AnrCheckerInitializerTest, RegistersForTheBeforeFirstScenePhase) {

@@ -5,14 +5,17 @@
 
 namespace QuenloSDK::Module::AnrChecker {
 
-class AnrCheckerSettings final : public ::QuenloSDK::Module::Core::SingletonSettingsAsset<AnrCheckerSettings> {
+class AnrCheckerSettings final
+    : public ::QuenloSDK::Module::Core::SingletonSettingsAsset<AnrCheckerSettings> {
     ENGINE_TYPE(AnrCheckerSettings, ::QuenloSDK::Module::Core::SingletonSettingsAsset<AnrCheckerSettings>,
                 "QuenloSDK.Module.AnrChecker.AnrCheckerSettings", "QuenloSDK.Module.AnrChecker")
 
 public:
     bool IsEnabled() const { return _isEnabled; }
     ::QuenloSDK::Module::AnrChecker::CheckerSettings& CheckerSettings() { return _checkerSettings; }
-    const ::QuenloSDK::Module::AnrChecker::CheckerSettings& CheckerSettings() const { return _checkerSettings; }
+    const ::QuenloSDK::Module::AnrChecker::CheckerSettings& CheckerSettings() const {
+        return _checkerSettings;
+    }
 
     bool _isEnabled = true;
     ::QuenloSDK::Module::AnrChecker::CheckerSettings _checkerSettings;

@@ -48,13 +48,15 @@ TEST_F(AnrCheckerTest, UnparseableReportIsLoggedAndNotRaised) {
     Listen(checker);
     platforms[0]->possible("{broken");
     EXPECT_THAT(reports, IsEmpty());
-    EXPECT_THAT(Logs(::Engine::LogType::Error), ElementsAre("Quenlo:E: Error parsing received ANR: malformed JSON"));
+    EXPECT_THAT(Logs(::Engine::LogType::Error),
+                ElementsAre("Quenlo:E: Error parsing received ANR: malformed JSON"));
 }
 
 TEST_F(AnrCheckerTest, ReportsArriveOnTheRaisingThread) {
     AnrChecker checker(CheckerSettings{});
     std::thread::id seen;
-    checker.OnPossibleAnrDetected().Add([&](const std::shared_ptr<IAnrCheckerData>&) { seen = std::this_thread::get_id(); });
+    checker.OnPossibleAnrDetected().Add(
+        [&](const std::shared_ptr<IAnrCheckerData>&) { seen = std::this_thread::get_id(); });
     std::thread watchdog([&] { platforms[0]->possible(Trace); });
     const auto id = watchdog.get_id();
     watchdog.join();
@@ -64,7 +66,8 @@ TEST_F(AnrCheckerTest, ReportsArriveOnTheRaisingThread) {
 TEST_F(AnrCheckerTest, PlatformMadeOffTheMainThreadIsMadeAttached) {
     AndroidCallbackDispatcher::Initialize();
     std::vector<std::string> journal;
-    AndroidCallbackDispatcher::SetRuntimeHooks({[&] { journal.push_back("attach"); }, [&] { journal.push_back("detach"); }});
+    AndroidCallbackDispatcher::SetRuntimeHooks(
+        {[&] { journal.push_back("attach"); }, [&] { journal.push_back("detach"); }});
     AnrChecker::SetPlatformFactory([&](const AnrCheckerPlatformArguments&) {
         journal.push_back("make platform");
         return std::make_shared<Testing::RecordingPlatform>();
@@ -81,8 +84,8 @@ TEST_F(AnrCheckerTest, CallsGoToThePlatform) {
     checker.SetLogAllThreads(true);
     checker.GenerateTestAnr();
     checker.StopChecking();
-    EXPECT_THAT(platforms[0]->calls, ElementsAre("start", "setStackTraceMaxLinesNumber 9", "setLogAllThreads true",
-                                                 "generateTestAnr", "stop"));
+    EXPECT_THAT(platforms[0]->calls, ElementsAre("start", "setStackTraceMaxLinesNumber 9",
+                                                 "setLogAllThreads true", "generateTestAnr", "stop"));
 }
 
 TEST_F(AnrCheckerTest, EventSettingsStartFromTheSettingsAndCanBeOverridden) {
@@ -103,7 +106,8 @@ TEST_F(AnrCheckerTest, SecondCheckerLogsAndDoesNothing) {
     EXPECT_EQ(platforms.size(), 1u);
     EXPECT_FALSE(second.Platform());
     EXPECT_THAT(Logs(::Engine::LogType::Error),
-                ElementsAre("Quenlo:E: [Anr Checker] One Anr Checker is already active. Please delete your existing initialization"));
+                ElementsAre("Quenlo:E: [Anr Checker] One Anr Checker is already active. Please delete your "
+                            "existing initialization"));
     // Calls on it are harmless no-ops.
     second.StartChecking();
     second.StopChecking();

@@ -31,8 +31,12 @@ public:
         stackTrace = cachedTrace;
         return !stackTrace.empty();
     }
-    void SetStackTraceMaxLinesNumber(int number) override { calls.push_back("setStackTraceMaxLinesNumber " + std::to_string(number)); }
-    void SetLogAllThreads(bool b) override { calls.push_back(std::string("setLogAllThreads ") + (b ? "true" : "false")); }
+    void SetStackTraceMaxLinesNumber(int number) override {
+        calls.push_back("setStackTraceMaxLinesNumber " + std::to_string(number));
+    }
+    void SetLogAllThreads(bool b) override {
+        calls.push_back(std::string("setLogAllThreads ") + (b ? "true" : "false"));
+    }
 
     AnrCheckerPlatformArguments arguments;
     std::string cachedTrace;
@@ -67,14 +71,17 @@ protected:
     void WriteSdkSettings(const std::string& releaseLogLevel) {
         ::Engine::Testing::WriteFile(_content.path() + "/resources/QuenloSDKSettings.asset.json",
                                      R"({"$type": "QuenloSDK.Module.Core.Settings",
-                                         "_loggingSettings": {"_releaseBuildLogLevel": ")" + releaseLogLevel + R"("}})");
+                                         "_loggingSettings": {"_releaseBuildLogLevel": ")" +
+                                         releaseLogLevel + R"("}})");
     }
     void WriteAnrSettings(const std::string& members) {
         ::Engine::Testing::WriteFile(_content.path() + "/resources/AnrCheckerSettings.asset.json",
                                      R"({"$type": "QuenloSDK.Module.AnrChecker.AnrCheckerSettings")" +
                                          (members.empty() ? "" : ", " + members) + "}");
     }
-    static std::vector<std::string> Logs(::Engine::LogType type) { return ::Engine::Debug::CapturedMessages(type); }
+    static std::vector<std::string> Logs(::Engine::LogType type) {
+        return ::Engine::Debug::CapturedMessages(type);
+    }
 
     ::Engine::Testing::TempDir _content;
     ::Engine::Testing::TempDir _data;

@@ -9,8 +9,9 @@ namespace QuenloSDK::Module::AnrChecker {
 
 void RegisterTypes() {
     ::Engine::RegisterTypesOf<AnrCheckerAnalyticsVerbosityLevel, CheckerSettings, AnrCheckerSettings,
-                              ::QuenloSDK::Module::Core::IAnrChecker, ::QuenloSDK::Module::Core::IAnrCheckerData,
-                              IAnrCheckerPlatform, AndroidCallbackDispatcher>();
+                              ::QuenloSDK::Module::Core::IAnrChecker,
+                              ::QuenloSDK::Module::Core::IAnrCheckerData, IAnrCheckerPlatform,
+                              AndroidCallbackDispatcher>();
 }
 
 }  // namespace QuenloSDK::Module::AnrChecker

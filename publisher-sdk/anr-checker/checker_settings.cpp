@@ -9,13 +9,15 @@ void CheckerSettings::Describe(::Engine::TypeBuilder<CheckerSettings>& t) {
     t.Field("_useAutoKilling", &CheckerSettings::_useAutoKilling).SerializeField();
     t.Field("_useAutoRestart", &CheckerSettings::_useAutoRestart).SerializeField();
     t.Field("_logAllThreads", &CheckerSettings::_logAllThreads).SerializeField();
-    t.Field("_maxLinesNumberForStackTraceCache", &CheckerSettings::_maxLinesNumberForStackTraceCache).SerializeField();
+    t.Field("_maxLinesNumberForStackTraceCache", &CheckerSettings::_maxLinesNumberForStackTraceCache)
+        .SerializeField();
     t.Field("_analyticsVerbosityLevel", &CheckerSettings::_analyticsVerbosityLevel).SerializeField();
     t.Field("_logLevel", &CheckerSettings::_logLevel).SerializeField();
 }
 
-CheckerSettings::CheckerSettings(int checkInterval, int checkTimeout, int healthCheckTimeout, bool useAutoKilling,
-                                 bool useAutoRestart, bool logAllThreads, int maxLinesNumberForStackTraceCache,
+CheckerSettings::CheckerSettings(int checkInterval, int checkTimeout, int healthCheckTimeout,
+                                 bool useAutoKilling, bool useAutoRestart, bool logAllThreads,
+                                 int maxLinesNumberForStackTraceCache,
                                  AnrCheckerAnalyticsVerbosityLevel analyticsVerbosityLevel)
     : _checkInterval(checkInterval),
       _checkTimeout(checkTimeout),

@@ -6,12 +6,13 @@
 namespace QuenloSDK::Module::AnrChecker {
 
 class CheckerSettings {
-    ENGINE_RECORD_POLY(CheckerSettings, void, "QuenloSDK.Module.AnrChecker.CheckerSettings", "QuenloSDK.Module.AnrChecker")
+    ENGINE_RECORD_POLY(CheckerSettings, void, "QuenloSDK.Module.AnrChecker.CheckerSettings",
+                       "QuenloSDK.Module.AnrChecker")
 
     CheckerSettings() = default;
     // Every value but the log level, in field order.
-    CheckerSettings(int checkInterval, int checkTimeout, int healthCheckTimeout, bool useAutoKilling, bool useAutoRestart,
-                    bool logAllThreads, int maxLinesNumberForStackTraceCache,
+    CheckerSettings(int checkInterval, int checkTimeout, int healthCheckTimeout, bool useAutoKilling,
+                    bool useAutoRestart, bool logAllThreads, int maxLinesNumberForStackTraceCache,
                     AnrCheckerAnalyticsVerbosityLevel analyticsVerbosityLevel);
     virtual ~CheckerSettings() = default;
 
@@ -27,11 +28,13 @@ class CheckerSettings {
     int LogLevel() const { return _logLevel; }
 
     void EnableLogging(bool enable) { _logLevel = enable ? 0 : 1; }
-    void SetAnalyticsVerbosityLevel(AnrCheckerAnalyticsVerbosityLevel level) { _analyticsVerbosityLevel = level; }
+    void SetAnalyticsVerbosityLevel(AnrCheckerAnalyticsVerbosityLevel level) {
+        _analyticsVerbosityLevel = level;
+    }
 
-    int _checkInterval = 1500;       // ms between two checks
-    int _checkTimeout = 2000;        // ms without answer before an unresponsive frame is suspected
-    int _healthCheckTimeout = 800;   // ms allowed for one health check
+    int _checkInterval = 1500;      // ms between two checks
+    int _checkTimeout = 2000;       // ms without answer before an unresponsive frame is suspected
+    int _healthCheckTimeout = 800;  // ms allowed for one health check
     bool _useAutoKilling = true;
     bool _useAutoRestart = true;
     bool _logAllThreads = false;

@@ -9,7 +9,8 @@
 namespace QuenloSDK::Module::AnrChecker {
 
 class IAnrCheckerPlatform {
-    ENGINE_INTERFACE(IAnrCheckerPlatform, "QuenloSDK.Module.AnrChecker.IAnrCheckerPlatform", "QuenloSDK.Module.AnrChecker")
+    ENGINE_INTERFACE(IAnrCheckerPlatform, "QuenloSDK.Module.AnrChecker.IAnrCheckerPlatform",
+                     "QuenloSDK.Module.AnrChecker")
 
 public:
     using JsonEvent = ::Engine::Event<const std::string&>;

@@ -25,7 +25,9 @@ MainThreadWatchdog::Clock ClockOr(MainThreadWatchdog::Clock clock) {
 }
 
 MainThreadWatchdog::Post PostOr(MainThreadWatchdog::Post post) {
-    return post ? std::move(post) : MainThreadWatchdog::Post([](std::function<void()> a) { ::Engine::MainThread::Post(std::move(a)); });
+    return post ? std::move(post) : MainThreadWatchdog::Post([](std::function<void()> a) {
+        ::Engine::MainThread::Post(std::move(a));
+    });
 }
 
 std::string CacheFileFor(const std::optional<std::string>& configured) {
@@ -33,7 +35,8 @@ std::string CacheFileFor(const std::optional<std::string>& configured) {
     try {
         return ::Engine::DataDirectory::Resolve() + "/" + LocalAnrCheckerPlatform::CacheFileName;
     } catch (const std::exception& e) {
-        ::Engine::Debug::LogWarning(::Engine::Format("AnrWatchdog: no data directory, traces are not kept: {0}", e.what()));
+        ::Engine::Debug::LogWarning(
+            ::Engine::Format("AnrWatchdog: no data directory, traces are not kept: {0}", e.what()));
         return {};
     }
 }
@@ -43,7 +46,8 @@ std::string CacheFileFor(const std::optional<std::string>& configured) {
 LocalAnrCheckerPlatform::LocalAnrCheckerPlatform(const AnrCheckerPlatformArguments& arguments)
     : LocalAnrCheckerPlatform(arguments, Options{}) {}
 
-LocalAnrCheckerPlatform::LocalAnrCheckerPlatform(const AnrCheckerPlatformArguments& arguments, Options options)
+LocalAnrCheckerPlatform::LocalAnrCheckerPlatform(const AnrCheckerPlatformArguments& arguments,
+                                                 Options options)
     : _arguments(arguments),
       _options(std::move(options)),
       _cacheFile(CacheFileFor(_options.cacheFile)),
@@ -58,11 +62,14 @@ LocalAnrCheckerPlatform::LocalAnrCheckerPlatform(const AnrCheckerPlatformArgumen
             ::Engine::FileSystem::DeleteFile(_cacheFile);
         }
     } catch (const std::exception& e) {
-        ::Engine::Debug::LogWarning(::Engine::Format("AnrWatchdog: cannot read the kept trace: {0}", e.what()));
+        ::Engine::Debug::LogWarning(
+            ::Engine::Format("AnrWatchdog: cannot read the kept trace: {0}", e.what()));
     }
 }
 
-LocalAnrCheckerPlatform::~LocalAnrCheckerPlatform() { JoinMonitor(); }
+LocalAnrCheckerPlatform::~LocalAnrCheckerPlatform() {
+    JoinMonitor();
+}
 
 void LocalAnrCheckerPlatform::JoinMonitor() {
     {
@@ -150,7 +157,8 @@ std::string LocalAnrCheckerPlatform::BuildTrace(const char* title, const char* m
     }
     if (_maxStackLines >= 0)
         for (ThreadData& thread : data.callstacks)
-            if (thread.stack.size() > static_cast<std::size_t>(_maxStackLines)) thread.stack.resize(_maxStackLines);
+            if (thread.stack.size() > static_cast<std::size_t>(_maxStackLines))
+                thread.stack.resize(_maxStackLines);
     return data.ToJson();
 }
 
@@ -178,26 +186,30 @@ void LocalAnrCheckerPlatform::Tick() {
                     _suspectedTrace = json;
                     event = &_onPossibleAnrDetected;
                     if (_arguments.logLevel == 0)
-                        ::Engine::Debug::LogWarning(
-                            ::Engine::Format("AnrWatchdog: the main thread has not answered for {0} ms", silentFor));
+                        ::Engine::Debug::LogWarning(::Engine::Format(
+                            "AnrWatchdog: the main thread has not answered for {0} ms", silentFor));
                     try {
                         if (!_cacheFile.empty()) {
-                            ::Engine::FileSystem::CreateDirectory(std::filesystem::path(_cacheFile).parent_path().string());
+                            ::Engine::FileSystem::CreateDirectory(
+                                std::filesystem::path(_cacheFile).parent_path().string());
                             ::Engine::FileSystem::WriteAllTextAtomic(_cacheFile, json);
                         }
                     } catch (const std::exception& e) {
-                        ::Engine::Debug::LogWarning(::Engine::Format("AnrWatchdog: cannot keep the trace: {0}", e.what()));
+                        ::Engine::Debug::LogWarning(
+                            ::Engine::Format("AnrWatchdog: cannot keep the trace: {0}", e.what()));
                     }
                     break;
                 case MainThreadWatchdog::Outcome::FalseAnr:
                     json = std::move(_suspectedTrace);
                     _suspectedTrace.clear();
                     event = &_onFalseAnrDetected;
-                    if (_arguments.logLevel == 0) ::Engine::Debug::Log("AnrWatchdog: the main thread answered late");
+                    if (_arguments.logLevel == 0)
+                        ::Engine::Debug::Log("AnrWatchdog: the main thread answered late");
                     try {
                         if (!_cacheFile.empty()) ::Engine::FileSystem::DeleteFile(_cacheFile);
                     } catch (const std::exception& e) {
-                        ::Engine::Debug::LogWarning(::Engine::Format("AnrWatchdog: cannot drop the kept trace: {0}", e.what()));
+                        ::Engine::Debug::LogWarning(
+                            ::Engine::Format("AnrWatchdog: cannot drop the kept trace: {0}", e.what()));
                     }
                     break;
                 default:
@@ -221,6 +233,8 @@ void LocalAnrCheckerPlatform::MonitorLoop() {
     _monitorId.store(std::thread::id());
 }
 
-bool LocalAnrCheckerPlatform::OnMonitorThread() const { return _monitorId.load() == std::this_thread::get_id(); }
+bool LocalAnrCheckerPlatform::OnMonitorThread() const {
+    return _monitorId.load() == std::this_thread::get_id();
+}
 
 }  // namespace QuenloSDK::Module::AnrChecker

@@ -30,9 +30,9 @@ public:
     static constexpr const char* TestAnrTitle = "Test ANR";
 
     struct Options {
-        MainThreadWatchdog::Clock clock;     // none: a steady clock
-        MainThreadWatchdog::Post post;       // none: the engine's main-thread queue
-        bool runMonitorThread = true;        // false: checks run only through Tick()
+        MainThreadWatchdog::Clock clock;       // none: a steady clock
+        MainThreadWatchdog::Post post;         // none: the engine's main-thread queue
+        bool runMonitorThread = true;          // false: checks run only through Tick()
         std::optional<std::string> cacheFile;  // none: CacheFileName in the data directory; "": no cache
         std::function<std::vector<StackTrace>()> mainThreadStack;  // frames to report for the main thread
         std::string device = "Linux";

@@ -26,8 +26,10 @@ protected:
         options.cacheFile = CacheFile();
         options.device = "TestDevice";
         options.mainThreadStack = [] {
-            return std::vector<StackTrace>{{"Game.Update", "game.cpp", 10}, {"Engine.Frame", "frame.cpp", 20},
-                                           {"Engine.Loop", "loop.cpp", 30}, {"main", "main.cpp", 40}};
+            return std::vector<StackTrace>{{"Game.Update", "game.cpp", 10},
+                                           {"Engine.Frame", "frame.cpp", 20},
+                                           {"Engine.Loop", "loop.cpp", 30},
+                                           {"main", "main.cpp", 40}};
         };
         auto platform = std::make_unique<LocalAnrCheckerPlatform>(arguments, std::move(options));
         platform->OnPossibleAnrDetected().Add([this](const std::string& json) { _possible.push_back(json); });
@@ -70,9 +72,10 @@ TEST_F(LocalAnrCheckerPlatformTest, FrozenMainThreadIsReportedOnceThenAsFalseWhe
     EXPECT_EQ(data->title, LocalAnrCheckerPlatform::AnrTitle);
     EXPECT_EQ(data->GetDevice(), "TestDevice");
     EXPECT_EQ(data->GetTitle(), "main");
-    EXPECT_EQ(data->GetStackTrace(),
-              "main:BLOCKED; isSupervised:True; StackTrace: Game.Update game.cpp:10; Engine.Frame frame.cpp:20; "
-              "Engine.Loop loop.cpp:30; \n");  // three lines kept by default
+    EXPECT_EQ(
+        data->GetStackTrace(),
+        "main:BLOCKED; isSupervised:True; StackTrace: Game.Update game.cpp:10; Engine.Frame frame.cpp:20; "
+        "Engine.Loop loop.cpp:30; \n");  // three lines kept by default
     EXPECT_TRUE(::Engine::FileSystem::FileExists(CacheFile()));
 
     _now += 1500;
@@ -180,7 +183,8 @@ TEST_F(LocalAnrCheckerPlatformTest, HandlerMayStopTheChecksAndAThrowingOneStaysO
     auto platform = Make();
     platform->StartChecking();
     platform->OnPossibleAnrDetected().Add([&](const std::string&) { platform->StopChecking(); });
-    platform->OnPossibleAnrDetected().Add([](const std::string&) { throw std::runtime_error("handler failed"); });
+    platform->OnPossibleAnrDetected().Add(
+        [](const std::string&) { throw std::runtime_error("handler failed"); });
     FreezeMainThread(*platform);
     EXPECT_EQ(_possible.size(), 1u);
     EXPECT_FALSE(platform->IsChecking());
@@ -192,7 +196,8 @@ TEST_F(LocalAnrCheckerPlatformTest, MonitorThreadStartsAndStopsOnRequest) {
     LocalAnrCheckerPlatform::Options options;
     options.cacheFile = "";
     options.post = [](std::function<void()>) {};
-    auto platform = std::make_unique<LocalAnrCheckerPlatform>(AnrCheckerPlatformArguments{}, std::move(options));
+    auto platform =
+        std::make_unique<LocalAnrCheckerPlatform>(AnrCheckerPlatformArguments{}, std::move(options));
     platform->StartChecking();
     platform->StartChecking();
     EXPECT_TRUE(platform->IsChecking());

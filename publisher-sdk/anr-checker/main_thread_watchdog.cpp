@@ -41,6 +41,8 @@ void MainThreadWatchdog::Reset() {
     ++_sequence;  // a late answer to the old ping no longer matches
 }
 
-std::int64_t MainThreadWatchdog::SilentFor() const { return _state == State::Idle ? 0 : _clock() - _sentAt; }
+std::int64_t MainThreadWatchdog::SilentFor() const {
+    return _state == State::Idle ? 0 : _clock() - _sentAt;
+}
 
 }  // namespace QuenloSDK::Module::AnrChecker

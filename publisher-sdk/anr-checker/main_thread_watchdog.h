@@ -13,8 +13,8 @@ namespace QuenloSDK::Module::AnrChecker {
 
 class MainThreadWatchdog {
 public:
-    using Clock = std::function<std::int64_t()>;                   // milliseconds, never going back
-    using Post = std::function<void(std::function<void()>)>;       // runs the action on the main thread
+    using Clock = std::function<std::int64_t()>;              // milliseconds, never going back
+    using Post = std::function<void(std::function<void()>)>;  // runs the action on the main thread
 
     enum class Outcome { Healthy, Waiting, PossibleAnr, StillUnresponsive, FalseAnr };
 

@@ -15,7 +15,9 @@ using Outcome = MainThreadWatchdog::Outcome;
 class MainThreadWatchdogTest : public ::testing::Test {
 protected:
     MainThreadWatchdog Make(int timeout) {
-        return MainThreadWatchdog(timeout, [this] { return _now; }, [this](std::function<void()> a) { _queue.push_back(std::move(a)); });
+        return MainThreadWatchdog(
+            timeout, [this] { return _now; },
+            [this](std::function<void()> a) { _queue.push_back(std::move(a)); });
     }
     void Answer() {
         auto pending = std::move(_queue);
@@ -44,13 +46,19 @@ TEST_F(MainThreadWatchdogTest, ScriptedRunsGiveTheExpectedOutcomes) {
         {"slow but within the timeout waits",
          {{0, false, Outcome::Healthy}, {1500, false, Outcome::Waiting}, {400, true, Outcome::Healthy}}},
         {"silent past the timeout is suspected once",
-         {{0, false, Outcome::Healthy}, {1500, false, Outcome::Waiting}, {1500, false, Outcome::PossibleAnr},
-          {1500, false, Outcome::StillUnresponsive}, {1500, false, Outcome::StillUnresponsive}}},
+         {{0, false, Outcome::Healthy},
+          {1500, false, Outcome::Waiting},
+          {1500, false, Outcome::PossibleAnr},
+          {1500, false, Outcome::StillUnresponsive},
+          {1500, false, Outcome::StillUnresponsive}}},
         {"the timeout itself counts as silent",
          {{0, false, Outcome::Healthy}, {2000, false, Outcome::PossibleAnr}}},
         {"a late answer is a false alarm, then checks start over",
-         {{0, false, Outcome::Healthy}, {3000, false, Outcome::PossibleAnr}, {1500, true, Outcome::FalseAnr},
-          {1500, false, Outcome::Healthy}, {1500, true, Outcome::Healthy}}},
+         {{0, false, Outcome::Healthy},
+          {3000, false, Outcome::PossibleAnr},
+          {1500, true, Outcome::FalseAnr},
+          {1500, false, Outcome::Healthy},
+          {1500, true, Outcome::Healthy}}},
     };
     for (const Case& c : cases) {
         _now = 1000;

@@ -37,7 +37,9 @@ std::string Lower(std::string text) {
 }
 }  // namespace
 
-LocalAttributionSdk& LocalAttributionSdk::Instance() { return RunStatic<LocalAttributionSdk>(); }
+LocalAttributionSdk& LocalAttributionSdk::Instance() {
+    return RunStatic<LocalAttributionSdk>();
+}
 
 void LocalAttributionSdk::Start() {
     Started = true;
@@ -48,8 +50,10 @@ void LocalAttributionSdk::Start() {
             if (sdk.DeepLink && sdk.OnDeepLinkReceived) sdk.OnDeepLinkReceived(*sdk.DeepLink);
         };
         if (sdk.DeepLinkBeforeConversion) deliverDeepLink();
-        if (sdk.ConversionText && sdk.OnConversionDataSuccess) sdk.OnConversionDataSuccess(*sdk.ConversionText);
-        if (sdk.ConversionFailure && sdk.OnConversionDataFail) sdk.OnConversionDataFail(*sdk.ConversionFailure);
+        if (sdk.ConversionText && sdk.OnConversionDataSuccess)
+            sdk.OnConversionDataSuccess(*sdk.ConversionText);
+        if (sdk.ConversionFailure && sdk.OnConversionDataFail)
+            sdk.OnConversionDataFail(*sdk.ConversionFailure);
         if (!sdk.DeepLinkBeforeConversion) deliverDeepLink();
     });
 }
@@ -62,11 +66,16 @@ std::optional<StringProperties> ParseConversion(const std::string& text) {
     StringProperties out;
     for (const auto& [key, value] : *object) {
         std::string scalar;
-        if (value.Is<std::string>()) scalar = value.As<std::string>();
-        else if (value.Is<bool>()) scalar = value.As<bool>() ? "true" : "false";
-        else if (value.Is<std::int32_t>()) scalar = std::to_string(value.As<std::int32_t>());
-        else if (value.Is<float>()) scalar = std::to_string(value.As<float>());
-        else if (!value.IsNull()) return std::nullopt;  // nested data is not attribution data
+        if (value.Is<std::string>())
+            scalar = value.As<std::string>();
+        else if (value.Is<bool>())
+            scalar = value.As<bool>() ? "true" : "false";
+        else if (value.Is<std::int32_t>())
+            scalar = std::to_string(value.As<std::int32_t>());
+        else if (value.Is<float>())
+            scalar = std::to_string(value.As<float>());
+        else if (!value.IsNull())
+            return std::nullopt;  // nested data is not attribution data
         if (key.size() > MaxTextLength || scalar.size() > MaxTextLength) return std::nullopt;
         out.Set(key, scalar);
     }
@@ -111,12 +120,17 @@ std::optional<std::string> CombinedDeepLinkData::GetCombinedDeepLinkValue(const 
     return std::nullopt;
 }
 
-AttributionEvents& AttributionEvents::Instance() { return RunStatic<AttributionEvents>(); }
+AttributionEvents& AttributionEvents::Instance() {
+    return RunStatic<AttributionEvents>();
+}
 
-void AttributionEvents::RegisterCombinedDeepLinkDataCallback(std::function<void(const CombinedDeepLinkData&)> callback) {
+void AttributionEvents::RegisterCombinedDeepLinkDataCallback(
+    std::function<void(const CombinedDeepLinkData&)> callback) {
     if (!callback) return;
-    if (_isCombinedDeepLinkReady) callback(_combined);
-    else if (!_isDeepLinkNotReceived) _combinedCallbacks.push_back(std::move(callback));
+    if (_isCombinedDeepLinkReady)
+        callback(_combined);
+    else if (!_isDeepLinkNotReceived)
+        _combinedCallbacks.push_back(std::move(callback));
 }
 
 void AttributionEvents::HandleDeepLink(const DeepLinkResult& result) {
@@ -135,8 +149,9 @@ void AttributionEvents::HandleConversion(const std::string& text) {
     if (ConversionDataSuccess.IsEmpty() || text.find_first_not_of(" \t\r\n") == std::string::npos) return;
     auto map = ParseConversion(text);
     if (!map) {
-        Core::Quenlo::Logger()->LogError("AttributionEvents: Error while parsing ConversionData! ConversionData: <" +
-                                         std::to_string(text.size()) + " characters>; Exception: not an object of values");
+        Core::Quenlo::Logger()->LogError(
+            "AttributionEvents: Error while parsing ConversionData! ConversionData: <" +
+            std::to_string(text.size()) + " characters>; Exception: not an object of values");
     } else if (map->Count() > 0) {
         Core::Quenlo::Logger()->LogInfo("AttributionEvents: ConversionDataSuccess");
         _combined.SetConversion(map);
@@ -166,7 +181,8 @@ void AttributionEvents::SendCombinedDeepLinkReceived() {
 }
 
 AttributionConversionSource::AttributionConversionSource() {
-    _token = AttributionEvents::Instance().ConversionDataSuccess.Add([this](const StringProperties& d) { OnConversion(d); });
+    _token = AttributionEvents::Instance().ConversionDataSuccess.Add(
+        [this](const StringProperties& d) { OnConversion(d); });
 }
 
 AttributionConversionSource::~AttributionConversionSource() {
@@ -194,7 +210,8 @@ void AttributionConversionSource::OnConversion(const StringProperties& data) {
     for (const auto& [key, value] : data)
         if (Lower(key) != "is_first_launch") joined += "[" + key + ", " + value + "]";
     const int hash = Hash(joined);
-    if (::Engine::StoredSettings::HasKey(HashKey) && ::Engine::StoredSettings::GetInt(HashKey) == hash) return;
+    if (::Engine::StoredSettings::HasKey(HashKey) && ::Engine::StoredSettings::GetInt(HashKey) == hash)
+        return;
     ::Engine::StoredSettings::SetInt(HashKey, hash);
     Properties out;
     for (const auto& [lower, entry] : sorted) out.Set(entry.first, ::Engine::Boxed::From(entry.second));
@@ -204,8 +221,12 @@ void AttributionConversionSource::OnConversion(const StringProperties& data) {
 void AttributionAnalyticsService::PreInitialize() {
     Core::Quenlo::Logger()->LogInfo("PreInitialize Attribution");
     auto& sdk = LocalAttributionSdk::Instance();
-    sdk.OnConversionDataSuccess = [](const std::string& text) { AttributionEvents::Instance().HandleConversion(text); };
-    sdk.OnConversionDataFail = [](const std::string& e) { AttributionEvents::Instance().HandleConversionFailure(e); };
+    sdk.OnConversionDataSuccess = [](const std::string& text) {
+        AttributionEvents::Instance().HandleConversion(text);
+    };
+    sdk.OnConversionDataFail = [](const std::string& e) {
+        AttributionEvents::Instance().HandleConversionFailure(e);
+    };
     sdk.OnDeepLinkReceived = [](const DeepLinkResult& result) {
         AttributionEvents::Instance().HandleDeepLink(result);
         if (!IsDeepLinkAcceptable(result)) return;  // an unchecked deep link is not passed on
@@ -229,7 +250,8 @@ const IEventFilter* AttributionAnalyticsService::EventFilter() const {
     return AnalyticsFilter::Get(AnalyticsFilter::Slot::Attribution);
 }
 
-void AttributionAnalyticsService::SendEventToService(const std::string& eventName, const Properties* properties, bool) {
+void AttributionAnalyticsService::SendEventToService(const std::string& eventName,
+                                                     const Properties* properties, bool) {
     LocalAttributionSdk::Instance().LogEvent(eventName, properties ? *properties : Properties{});
     Core::Quenlo::Logger()->LogEvent(ServiceName(), eventName, properties ? *properties : Properties{});
 }

@@ -46,7 +46,9 @@ public:
     std::function<void(const DeepLinkResult&)> OnDeepLinkReceived;
 
     void Start();
-    void LogEvent(const std::string& name, const Properties& parameters) { Events.push_back({name, parameters}); }
+    void LogEvent(const std::string& name, const Properties& parameters) {
+        Events.push_back({name, parameters});
+    }
     std::vector<RecordedEvent> Events;
     bool Started = false;
 };
@@ -98,7 +100,9 @@ public:
     static constexpr const char* HashKey = "QuenloSDK.Attribution.ConversionHash";
     AttributionConversionSource();
     ~AttributionConversionSource() override;
-    ::Engine::Event<IConversionSource&, const Properties&>& OnConversionDataReceived() override { return _received; }
+    ::Engine::Event<IConversionSource&, const Properties&>& OnConversionDataReceived() override {
+        return _received;
+    }
     std::string ServiceName() const override { return "Attribution"; }
     void OnConversion(const StringProperties& data);
     static int Hash(const std::string& text);
@@ -110,7 +114,8 @@ private:
 
 class AttributionAnalyticsService final : public AbstractAnalyticsService {
     ENGINE_RECORD_POLY(AttributionAnalyticsService, AbstractAnalyticsService,
-                       "QuenloSDK.Module.Analytics.Attribution.AttributionAnalyticsService", "QuenloSDK.Module.Analytics")
+                       "QuenloSDK.Module.Analytics.Attribution.AttributionAnalyticsService",
+                       "QuenloSDK.Module.Analytics")
     std::string ServiceName() const override { return "Attribution"; }
     void Initialize(bool isTrackingEnabled) override;
     void PreInitialize();
@@ -122,9 +127,12 @@ protected:
 };
 
 class AttributionInstaller final
-    : public AbstractAnalyticsInstaller<::QuenloSDK::Module::Core::AnalyticsSettings, AttributionAnalyticsService> {
-    ENGINE_RECORD_POLY(AttributionInstaller, ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
-                       "QuenloSDK.Module.Analytics.Attribution.AttributionInstaller", "QuenloSDK.Module.Analytics")
+    : public AbstractAnalyticsInstaller<::QuenloSDK::Module::Core::AnalyticsSettings,
+                                        AttributionAnalyticsService> {
+    ENGINE_RECORD_POLY(AttributionInstaller,
+                       ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
+                       "QuenloSDK.Module.Analytics.Attribution.AttributionInstaller",
+                       "QuenloSDK.Module.Analytics")
 
 protected:
     void Install() override;

@@ -35,9 +35,11 @@ TEST_F(AttributionTest, ConversionDataIsReportedOncePerAttributionWithoutAdverti
     AttributionConversionSource source;
     Reports(source);
     source.OnConversion(Map({{"b", "2"}, {"A", "1"}, {"idfa", "X"}, {"is_first_launch", "true"}}));
-    source.OnConversion(Map({{"b", "2"}, {"A", "1"}, {"idfa", "X"}, {"is_first_launch", "false"}}));  // same attribution
-    source.OnConversion(Map({{"b", "2"}, {"A", "1"}, {"idfa", "Y"}, {"is_first_launch", "false"}}));  // idfa counts
-    source.OnConversion(Map({{"IDFA", "Z"}, {"advertising_id", "W"}}));                             // nothing left
+    source.OnConversion(
+        Map({{"b", "2"}, {"A", "1"}, {"idfa", "X"}, {"is_first_launch", "false"}}));  // same attribution
+    source.OnConversion(
+        Map({{"b", "2"}, {"A", "1"}, {"idfa", "Y"}, {"is_first_launch", "false"}}));  // idfa counts
+    source.OnConversion(Map({{"IDFA", "Z"}, {"advertising_id", "W"}}));               // nothing left
     EXPECT_THAT(_reports, ElementsAre("A=1;b=2;is_first_launch=true;", "A=1;b=2;is_first_launch=false;"));
 }
 
@@ -73,11 +75,12 @@ TEST_F(AttributionTest, OutsideInputIsReadDefensivelyAndNotLogged) {
         std::string text;
         bool read;
     };
-    for (const auto& c : std::vector<Case>{{R"({"a": "1", "n": 3, "t": true, "z": null})", true},
-                                           {"[1]", false},
-                                           {R"({"nested": {"x": "1"}})", false},
-                                           {"{\"a\": \"" + std::string(MaxTextLength + 1, 'q') + "\"}", false},
-                                           {"not json", false}})
+    for (const auto& c :
+         std::vector<Case>{{R"({"a": "1", "n": 3, "t": true, "z": null})", true},
+                           {"[1]", false},
+                           {R"({"nested": {"x": "1"}})", false},
+                           {"{\"a\": \"" + std::string(MaxTextLength + 1, 'q') + "\"}", false},
+                           {"not json", false}})
         EXPECT_EQ(ParseConversion(c.text).has_value(), c.read) << c.text.substr(0, 40);
 
     EXPECT_TRUE(IsDeepLinkAcceptable({DeepLinkStatus::Found, Map({{"level", "3"}})}));

@@ -27,9 +27,15 @@ T& RunValue(T initial) {
 }
 }  // namespace
 
-std::vector<std::string>& LocalCloudAnalyticsSdk::Calls() { return RunValue<0, std::vector<std::string>>({}); }
-std::string& LocalCloudAnalyticsSdk::DependencyStatus() { return RunValue<1, std::string>("Available"); }
-std::string& LocalCloudAnalyticsSdk::AppInstanceId() { return RunValue<2, std::string>("local-app-instance"); }
+std::vector<std::string>& LocalCloudAnalyticsSdk::Calls() {
+    return RunValue<0, std::vector<std::string>>({});
+}
+std::string& LocalCloudAnalyticsSdk::DependencyStatus() {
+    return RunValue<1, std::string>("Available");
+}
+std::string& LocalCloudAnalyticsSdk::AppInstanceId() {
+    return RunValue<2, std::string>("local-app-instance");
+}
 
 ::Engine::Event<>& CloudAnalyticsService::OnCloudDependenciesReady() {
     static ::Engine::Event<> event;
@@ -45,7 +51,8 @@ void CloudAnalyticsService::Initialize(bool isTrackingEnabled) {
         if (!alive.lock()) return;
         const std::string status = LocalCloudAnalyticsSdk::DependencyStatus();
         if (status != "Available") {
-            Core::Quenlo::Logger()->LogError(::Engine::Format("Could not resolve all Cloud dependencies: {0}", status));
+            Core::Quenlo::Logger()->LogError(
+                ::Engine::Format("Could not resolve all Cloud dependencies: {0}", status));
             InvokeOnServiceInitialized(Core::InitializationStatus::Failed);
             return;
         }
@@ -58,12 +65,15 @@ void CloudAnalyticsService::Initialize(bool isTrackingEnabled) {
 void CloudAnalyticsService::GetAnalyticsInstanceIdAsync(std::function<void(const std::string&)> callback) {
     Core::MainThreadDispatcher().Enqueue([callback = std::move(callback)] {
         const std::string id = LocalCloudAnalyticsSdk::AppInstanceId();
-        if (id.empty()) Core::Quenlo::Logger()->LogError("Failed to get analytics instance id");
-        else if (callback) callback(id);
+        if (id.empty())
+            Core::Quenlo::Logger()->LogError("Failed to get analytics instance id");
+        else if (callback)
+            callback(id);
     });
 }
 
-void CloudAnalyticsService::SendEventToService(const std::string& eventName, const Properties* properties, bool) {
+void CloudAnalyticsService::SendEventToService(const std::string& eventName, const Properties* properties,
+                                               bool) {
     std::string call = "logEvent " + eventName;
     if (properties)
         for (const auto& [key, value] : *properties) {
@@ -73,7 +83,8 @@ void CloudAnalyticsService::SendEventToService(const std::string& eventName, con
                 call += " int:" + key + "=" + std::to_string(value.Get<std::int64_t>());
             else if (value.Is<double>() && value.GetType() == ::Engine::TypeOf<double>())
                 call += " double:" + key + "=" + value.ToString();
-            else call += " text:" + key + "=" + value.ToString();
+            else
+                call += " text:" + key + "=" + value.ToString();
         }
     LocalCloudAnalyticsSdk::Calls().push_back(call);
     Core::Quenlo::Logger()->LogEvent(Name, eventName, properties ? *properties : Properties{});
@@ -86,13 +97,17 @@ void CloudInstaller::InstallAnalyticsGame(IAnalyticsGameService&) {
         manager->AnalyticsGameService(), Service(), AnalyticsOverridableModule::Cloud, "CloudAnalyticsGame"));
 }
 
-void CloudAnalyticsConfiguration::Configure() { Core::Quenlo::ServiceLocator()->AddInstaller(std::make_shared<CloudInstaller>()); }
+void CloudAnalyticsConfiguration::Configure() {
+    Core::Quenlo::ServiceLocator()->AddInstaller(std::make_shared<CloudInstaller>());
+}
 
 void CloudAnalyticsConfiguration::RegisterRunOnLoad() {
     ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::AfterFirstSceneLoad, RunOnLoadName,
                                   &CloudAnalyticsConfiguration::Configure);
 }
 
-void CloudAnalyticsConfiguration::RegisterTypes() { ::Engine::RegisterTypesOf<CloudAnalyticsService, CloudInstaller>(); }
+void CloudAnalyticsConfiguration::RegisterTypes() {
+    ::Engine::RegisterTypesOf<CloudAnalyticsService, CloudInstaller>();
+}
 
 }  // namespace QuenloSDK::Module::Analytics::Cloud

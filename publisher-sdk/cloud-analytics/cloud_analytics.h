@@ -29,7 +29,9 @@ class CloudAnalyticsService final : public AbstractAnalyticsService {
     static ::Engine::Event<>& OnCloudDependenciesReady();
 
 protected:
-    const IEventFilter* EventFilter() const override { return AnalyticsFilter::Get(AnalyticsFilter::Slot::Cloud); }
+    const IEventFilter* EventFilter() const override {
+        return AnalyticsFilter::Get(AnalyticsFilter::Slot::Cloud);
+    }
     void SendEventToService(const std::string& eventName, const Properties* properties, bool force) override;
 
 private:
@@ -38,7 +40,8 @@ private:
 
 class CloudInstaller final
     : public AbstractAnalyticsInstaller<::QuenloSDK::Module::Core::AnalyticsSettings, CloudAnalyticsService> {
-    ENGINE_RECORD_POLY(CloudInstaller, ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
+    ENGINE_RECORD_POLY(CloudInstaller,
+                       ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
                        "QuenloSDK.Module.Analytics.Cloud.CloudInstaller", "QuenloSDK.Module.Analytics")
 
 protected:

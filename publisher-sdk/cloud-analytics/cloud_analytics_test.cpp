@@ -36,7 +36,8 @@ TEST_F(CloudAnalyticsTest, PropertiesBecomeTypedParameters) {
     service->SendEvent("e", &p, false);
     service->SendEvent("plain", nullptr, false);
     ASSERT_EQ(LocalCloudAnalyticsSdk::Calls().size(), 2u);
-    EXPECT_THAT(LocalCloudAnalyticsSdk::Calls()[0], ::testing::StartsWith("logEvent e int:i=3 int:l=4 double:d=2.5 text:f="));
+    EXPECT_THAT(LocalCloudAnalyticsSdk::Calls()[0],
+                ::testing::StartsWith("logEvent e int:i=3 int:l=4 double:d=2.5 text:f="));
     EXPECT_EQ(LocalCloudAnalyticsSdk::Calls()[1], "logEvent plain");
     std::string id;
     service->GetAnalyticsInstanceIdAsync([&](const std::string& v) { id = v; });
@@ -49,7 +50,8 @@ TEST_F(CloudAnalyticsTest, AFailedDependencyCheckKeepsTheServiceOut) {
     LocalCloudAnalyticsSdk::DependencyStatus() = "Missing";
     Start();
     EXPECT_FALSE(_manager->GetService<CloudAnalyticsService>());
-    EXPECT_THAT(Logs(::Engine::LogType::Error), ::testing::Contains("Quenlo:E: Could not resolve all Cloud dependencies: Missing"));
+    EXPECT_THAT(Logs(::Engine::LogType::Error),
+                ::testing::Contains("Quenlo:E: Could not resolve all Cloud dependencies: Missing"));
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ void AbstractModuleInstaller::Install() {
         Quenlo::Logger()->LogError(GetType()->Name() + " is not held by a shared pointer");
         return;
     }
-    modules->AddInitializer(std::shared_ptr<IModuleInitializer>(self, static_cast<IModuleInitializer*>(this)));
+    modules->AddInitializer(
+        std::shared_ptr<IModuleInitializer>(self, static_cast<IModuleInitializer*>(this)));
 }
 
 const std::shared_ptr<CoreSettings>& AbstractModuleInstaller::GetCoreSettings() {

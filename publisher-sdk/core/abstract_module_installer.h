@@ -15,7 +15,9 @@ class AbstractModuleInstaller : public DependencyInjection::AbstractServiceInsta
     ENGINE_RECORD_POLY(AbstractModuleInstaller, DependencyInjection::AbstractServiceInstaller,
                        "QuenloSDK.Module.Core.AbstractModuleInstaller", "QuenloSDK.Module.Core")
 
-    DependencyInjection::InstallerPriority Priority() const override { return DependencyInjection::InstallerPriority::Module; }
+    DependencyInjection::InstallerPriority Priority() const override {
+        return DependencyInjection::InstallerPriority::Module;
+    }
     bool IsInitialized() const override { return _isInitialized; }
     void PostInitialize() override {}
 

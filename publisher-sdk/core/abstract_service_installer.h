@@ -5,7 +5,8 @@
 namespace QuenloSDK::Module::Core::DependencyInjection {
 
 class AbstractServiceInstaller : public IServiceInstaller {
-    ENGINE_RECORD_POLY(AbstractServiceInstaller, void, "QuenloSDK.Module.Core.DependencyInjection.AbstractServiceInstaller",
+    ENGINE_RECORD_POLY(AbstractServiceInstaller, void,
+                       "QuenloSDK.Module.Core.DependencyInjection.AbstractServiceInstaller",
                        "QuenloSDK.Module.Core")
 
     ~AbstractServiceInstaller() override = default;

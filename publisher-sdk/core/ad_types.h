@@ -12,12 +12,13 @@
 namespace QuenloSDK::Module::Advertising {
 
 enum class AdType : std::int32_t { None = 0, RewardedVideo = 1, Interstitial = 2, Banner = 4, InGameAds = 8 };
-ENGINE_FLAGS_ENUM(AdType, "QuenloSDK.Module.Advertising.AdType", "QuenloSDK.Module.Advertising", None, RewardedVideo,
-                  Interstitial, Banner, InGameAds)
+ENGINE_FLAGS_ENUM(AdType, "QuenloSDK.Module.Advertising.AdType", "QuenloSDK.Module.Advertising", None,
+                  RewardedVideo, Interstitial, Banner, InGameAds)
 
 // Every bit of `bits` is in `set`.
 constexpr bool HasAll(AdType set, AdType bits) {
-    return (static_cast<std::int32_t>(set) & static_cast<std::int32_t>(bits)) == static_cast<std::int32_t>(bits);
+    return (static_cast<std::int32_t>(set) & static_cast<std::int32_t>(bits)) ==
+           static_cast<std::int32_t>(bits);
 }
 
 enum class AdActionResultType : std::int32_t {
@@ -28,18 +29,19 @@ enum class AdActionResultType : std::int32_t {
     NoInternet = 3,
     NotAvailable = 4
 };
-ENGINE_ENUM(AdActionResultType, "QuenloSDK.Module.Advertising.AdActionResultType", "QuenloSDK.Module.Advertising",
-            Unknown, Error, Success, Skip, NoInternet, NotAvailable)
+ENGINE_ENUM(AdActionResultType, "QuenloSDK.Module.Advertising.AdActionResultType",
+            "QuenloSDK.Module.Advertising", Unknown, Error, Success, Skip, NoInternet, NotAvailable)
 
 enum class CrossPromoAdType : std::int32_t { None = 0, Banner = 4, InGameAds = 8 };
-ENGINE_FLAGS_ENUM(CrossPromoAdType, "QuenloSDK.Module.CrossPromo.CrossPromoAdType", "QuenloSDK.Module.CrossPromo", None,
-                  Banner, InGameAds)
+ENGINE_FLAGS_ENUM(CrossPromoAdType, "QuenloSDK.Module.CrossPromo.CrossPromoAdType",
+                  "QuenloSDK.Module.CrossPromo", None, Banner, InGameAds)
 
 // Insertion-ordered, as events carry their parameters.
 using ImpressionParameters = ::Engine::OrderedMap<std::string, ::Engine::Boxed>;
 
 class IAdActionParams {
-    ENGINE_INTERFACE(IAdActionParams, "QuenloSDK.Module.Advertising.IAdActionParams", "QuenloSDK.Module.Advertising")
+    ENGINE_INTERFACE(IAdActionParams, "QuenloSDK.Module.Advertising.IAdActionParams",
+                     "QuenloSDK.Module.Advertising")
 
 public:
     virtual ~IAdActionParams() = default;

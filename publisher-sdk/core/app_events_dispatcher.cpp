@@ -2,7 +2,9 @@
 
 namespace QuenloSDK::Module::Core {
 
-void AppEventsDispatcher::Describe(::Engine::TypeBuilder<AppEventsDispatcher>& t) { t.Implements<IAppEventsDispatcher>(); }
+void AppEventsDispatcher::Describe(::Engine::TypeBuilder<AppEventsDispatcher>& t) {
+    t.Implements<IAppEventsDispatcher>();
+}
 
 void AppEventsDispatcher::OnApplicationFocus(bool focus) {
     _isFocused = focus;
@@ -14,6 +16,8 @@ void AppEventsDispatcher::OnApplicationPause(bool pause) {
     _onPause.Raise(pause);
 }
 
-void AppEventsDispatcher::OnDestroy() { _onDispatcherDestroy.Raise(); }
+void AppEventsDispatcher::OnDestroy() {
+    _onDispatcherDestroy.Raise();
+}
 
 }  // namespace QuenloSDK::Module::Core

@@ -8,7 +8,8 @@
 namespace QuenloSDK::Module::Core {
 
 class IAppEventsDispatcher {
-    ENGINE_INTERFACE(IAppEventsDispatcher, "QuenloSDK.Module.Core.IAppEventsDispatcher", "QuenloSDK.Module.Core")
+    ENGINE_INTERFACE(IAppEventsDispatcher, "QuenloSDK.Module.Core.IAppEventsDispatcher",
+                     "QuenloSDK.Module.Core")
 
 public:
     virtual ~IAppEventsDispatcher() = default;

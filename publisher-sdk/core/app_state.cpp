@@ -15,7 +15,9 @@ struct State {
     // The dispatcher's events live on its component; the subscriptions are dropped with it.
     std::weak_ptr<bool> listening;
 };
-State& S() { return ::Engine::Statics::Instance<State>(); }
+State& S() {
+    return ::Engine::Statics::Instance<State>();
+}
 }  // namespace
 
 void AppState::Initialize() {
@@ -45,8 +47,12 @@ void AppState::OnForeground() {
     S().lastBackground.reset();
 }
 
-std::optional<double> AppState::LastBackgroundTime() { return S().lastBackground; }
-float AppState::TotalBackgroundTime() { return static_cast<float>(S().totalBackground); }
+std::optional<double> AppState::LastBackgroundTime() {
+    return S().lastBackground;
+}
+float AppState::TotalBackgroundTime() {
+    return static_cast<float>(S().totalBackground);
+}
 float AppState::RealtimeSinceStartupWithoutBackground() {
     return static_cast<float>(::Engine::Time::realtimeSinceStartupAsDouble() - S().totalBackground);
 }

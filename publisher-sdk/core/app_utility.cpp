@@ -17,7 +17,9 @@ std::string AppUtility::GetCachedStringValue(std::string_view key) const {
     return ::Engine::SharedPreferences::GetString(key);
 }
 
-int AppUtility::GetCachedIntValue(std::string_view key) const { return ::Engine::SharedPreferences::GetInt(key); }
+int AppUtility::GetCachedIntValue(std::string_view key) const {
+    return ::Engine::SharedPreferences::GetInt(key);
+}
 
 std::string Insets::ToString() const {
     return ::Engine::Format("Top: {0}, Right: {1}, Bottom: {2}, Left: {3}", Top, Right, Bottom, Left);
@@ -29,7 +31,8 @@ Insets ScreenUtility::GetScreenInsets() const {
     const float height = static_cast<float>(::Engine::Screen::height());
     const auto px = [](float v) { return static_cast<int>(std::lround(v)); };
     // The safe area has its origin at the bottom left.
-    return Insets{px(height - (safe.y + safe.height)), px(width - (safe.x + safe.width)), px(safe.y), px(safe.x)};
+    return Insets{px(height - (safe.y + safe.height)), px(width - (safe.x + safe.width)), px(safe.y),
+                  px(safe.x)};
 }
 
 int ScreenUtility::GetScreenScale() const {

@@ -44,13 +44,17 @@ TEST(SoundUtilityTest, VolumeIsTheNativeVolumeOverItsMaximumAndDefaultsToFullUnm
     ::Engine::Statics::ResetAll();
     EXPECT_FALSE(SoundUtility::IsMuted());
     EXPECT_FLOAT_EQ(SoundUtility::Volume(), 1.0f);
-    auto answer = [](::Engine::Boxed value) { return [value](const std::vector<::Engine::Boxed>&) { return value; }; };
+    auto answer = [](::Engine::Boxed value) {
+        return [value](const std::vector<::Engine::Boxed>&) { return value; };
+    };
     ::Engine::NativeBridge::Register(SoundUtility::ClassName, "getVolume", answer(::Engine::Boxed::From(6)));
-    ::Engine::NativeBridge::Register(SoundUtility::ClassName, "getMaxVolume", answer(::Engine::Boxed::From(15)));
+    ::Engine::NativeBridge::Register(SoundUtility::ClassName, "getMaxVolume",
+                                     answer(::Engine::Boxed::From(15)));
     ::Engine::NativeBridge::Register(SoundUtility::ClassName, "isMuted", answer(::Engine::Boxed::From(true)));
     EXPECT_FLOAT_EQ(SoundUtility::Volume(), 0.4f);
     EXPECT_TRUE(SoundUtility::IsMuted());
-    ::Engine::NativeBridge::Register(SoundUtility::ClassName, "getMaxVolume", answer(::Engine::Boxed::From(0)));
+    ::Engine::NativeBridge::Register(SoundUtility::ClassName, "getMaxVolume",
+                                     answer(::Engine::Boxed::From(0)));
     EXPECT_FLOAT_EQ(SoundUtility::Volume(), 0.0f);  // a device without volume steps
     ::Engine::Statics::ResetAll();
 }

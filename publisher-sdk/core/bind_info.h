@@ -1,7 +1,8 @@
 #pragma once
 // Bindings of the SDK container: how the instance of one bound type is produced.
 //  - FromInstance: the given object; FromMethod: the factory at each resolve;
-//  - AsSingleton<TImpl>: one TImpl, made at once or on first resolve; AsTransient<TImpl>: a new one each time.
+//  - AsSingleton<TImpl>: one TImpl, made at once or on first resolve; AsTransient<TImpl>: a new one each
+//  time.
 // Created objects that implement IResolvable fetch their dependencies from the container.
 // A binding refused by the container (type already bound) is detached: false, and it ignores strategies.
 #include <functional>
@@ -17,7 +18,8 @@ class IServiceLocator;
 class IBindInfo;
 
 class IResolvable {
-    ENGINE_INTERFACE(IResolvable, "QuenloSDK.Module.Core.DependencyInjection.IResolvable", "QuenloSDK.Module.Core")
+    ENGINE_INTERFACE(IResolvable, "QuenloSDK.Module.Core.DependencyInjection.IResolvable",
+                     "QuenloSDK.Module.Core")
 
 public:
     virtual ~IResolvable() = default;

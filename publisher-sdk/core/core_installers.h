@@ -19,7 +19,9 @@ class LoggerInstaller final : public DependencyInjection::AbstractServiceInstall
     LoggerInstaller() = default;
     LoggerInstaller(std::shared_ptr<LoggingSettings> loggingSettings, std::shared_ptr<ILogger> logger)
         : _loggingSettings(std::move(loggingSettings)), _logger(std::move(logger)) {}
-    DependencyInjection::InstallerPriority Priority() const override { return DependencyInjection::InstallerPriority::Instant; }
+    DependencyInjection::InstallerPriority Priority() const override {
+        return DependencyInjection::InstallerPriority::Instant;
+    }
 
 protected:
     void Install() override;
@@ -36,7 +38,9 @@ class SettingsInstaller final : public DependencyInjection::AbstractServiceInsta
 
     SettingsInstaller() = default;
     explicit SettingsInstaller(::Engine::Ref<Settings> settings) : _settings(std::move(settings)) {}
-    DependencyInjection::InstallerPriority Priority() const override { return DependencyInjection::InstallerPriority::Instant; }
+    DependencyInjection::InstallerPriority Priority() const override {
+        return DependencyInjection::InstallerPriority::Instant;
+    }
 
 protected:
     void Install() override;

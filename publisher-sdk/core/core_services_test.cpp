@@ -34,9 +34,12 @@ TEST(ScreenOrientationServiceTest, ReportsPlatformOrientationAndSizeChangesOnce)
     auto service = Quenlo::ServiceLocator()->Resolve<IScreenOrientationService>();
     ASSERT_TRUE(service);
     std::vector<std::string> events;
-    service->OnOrientationChanged().Add([&](Orientation o) { events.push_back("orientation " + ToString(o)); });
-    service->OnPlatformOrientationChanged().Add([&](::Engine::ScreenOrientation) { events.push_back("platform"); });
-    service->OnScreenSizeChanged().Add([&](::Engine::Vector2 s) { events.push_back(::Engine::Format("size {0}x{1}", s.x, s.y)); });
+    service->OnOrientationChanged().Add(
+        [&](Orientation o) { events.push_back("orientation " + ToString(o)); });
+    service->OnPlatformOrientationChanged().Add(
+        [&](::Engine::ScreenOrientation) { events.push_back("platform"); });
+    service->OnScreenSizeChanged().Add(
+        [&](::Engine::Vector2 s) { events.push_back(::Engine::Format("size {0}x{1}", s.x, s.y)); });
     service->AspectChanged().Add([&](float a) { events.push_back(::Engine::Format("aspect {0}", a)); });
     ::Engine::Step(0.02);
     EXPECT_THAT(events, IsEmpty());
@@ -44,7 +47,8 @@ TEST(ScreenOrientationServiceTest, ReportsPlatformOrientationAndSizeChangesOnce)
 
     SetScreen(1920, 1080, ::Engine::ScreenOrientation::LandscapeLeft);
     ::Engine::Step(0.02);
-    EXPECT_THAT(events, ElementsAre("platform", "orientation Landscape", "size 1920x1080", ::Engine::Format("aspect {0}", 1920.0f / 1080.0f)));
+    EXPECT_THAT(events, ElementsAre("platform", "orientation Landscape", "size 1920x1080",
+                                    ::Engine::Format("aspect {0}", 1920.0f / 1080.0f)));
     events.clear();
     SetScreen(1600, 900, ::Engine::ScreenOrientation::LandscapeLeft);  // same orientation, new size
     ::Engine::StepFrames(2, 0.02);

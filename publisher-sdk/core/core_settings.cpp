@@ -21,7 +21,8 @@ void CoreSettings::set_IsDebugEnabled(bool value) {
 
 ::Engine::Event<bool>& CoreSettings::OnDebugAvailabilityStatusChanged() {
     struct EventTag;
-    return ::Engine::TaggedStatic<::Engine::Event<bool>, EventTag>([](::Engine::Event<bool>& v) { v.Clear(); });
+    return ::Engine::TaggedStatic<::Engine::Event<bool>, EventTag>(
+        [](::Engine::Event<bool>& v) { v.Clear(); });
 }
 
 }  // namespace QuenloSDK::Module::Core

@@ -8,7 +8,8 @@ void DefaultDataServiceMigrator::Describe(::Engine::TypeBuilder<DefaultDataServi
 
 // Copying a saver onto itself would change nothing; without both savers there is nothing to do.
 bool DefaultDataServiceMigrator::CanCopy(std::string_view prefsKey) const {
-    return _previousDataSaver && _dataSaver && _previousDataSaver != _dataSaver && _previousDataSaver->HasKey(prefsKey);
+    return _previousDataSaver && _dataSaver && _previousDataSaver != _dataSaver &&
+           _previousDataSaver->HasKey(prefsKey);
 }
 
 void DefaultDataServiceMigrator::MigrateInt(std::string_view key) {

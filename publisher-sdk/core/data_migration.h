@@ -8,7 +8,8 @@
 namespace QuenloSDK::Module::Core {
 
 class IDataServiceMigration {
-    ENGINE_INTERFACE(IDataServiceMigration, "QuenloSDK.Module.Core.IDataServiceMigration", "QuenloSDK.Module.Core")
+    ENGINE_INTERFACE(IDataServiceMigration, "QuenloSDK.Module.Core.IDataServiceMigration",
+                     "QuenloSDK.Module.Core")
 
 public:
     virtual ~IDataServiceMigration() = default;
@@ -31,7 +32,8 @@ class DefaultDataServiceMigrator final : public IDataServiceMigration {
     static constexpr const char* LastDataMigrationVersionKey = "LastDataMigrationVersion";
 
     DefaultDataServiceMigrator() = default;
-    explicit DefaultDataServiceMigrator(std::shared_ptr<IDataSaver> dataSaver) : _dataSaver(std::move(dataSaver)) {}
+    explicit DefaultDataServiceMigrator(std::shared_ptr<IDataSaver> dataSaver)
+        : _dataSaver(std::move(dataSaver)) {}
 
     const std::shared_ptr<IDataSaver>& PreviousDataSaver() const { return _previousDataSaver; }
     void SetPreviousDataSaver(std::shared_ptr<IDataSaver> previousDataSaver) override {

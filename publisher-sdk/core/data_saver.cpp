@@ -10,12 +10,22 @@ namespace QuenloSDK::Module::Core {
 
 using ::Engine::StoredSettings;
 
-void PreferencesDataSaver::Describe(::Engine::TypeBuilder<PreferencesDataSaver>& t) { t.Implements<IDataSaver>(); }
+void PreferencesDataSaver::Describe(::Engine::TypeBuilder<PreferencesDataSaver>& t) {
+    t.Implements<IDataSaver>();
+}
 
-void PreferencesDataSaver::DeleteAll() { StoredSettings::DeleteAll(); }
-void PreferencesDataSaver::DeleteKey(std::string_view prefsKey) { StoredSettings::DeleteKey(prefsKey); }
-void PreferencesDataSaver::Save() { StoredSettings::Save(); }
-bool PreferencesDataSaver::HasKey(std::string_view prefKey) const { return StoredSettings::HasKey(prefKey); }
+void PreferencesDataSaver::DeleteAll() {
+    StoredSettings::DeleteAll();
+}
+void PreferencesDataSaver::DeleteKey(std::string_view prefsKey) {
+    StoredSettings::DeleteKey(prefsKey);
+}
+void PreferencesDataSaver::Save() {
+    StoredSettings::Save();
+}
+bool PreferencesDataSaver::HasKey(std::string_view prefKey) const {
+    return StoredSettings::HasKey(prefKey);
+}
 
 int PreferencesDataSaver::GetInt(std::string_view prefKey, int noKeyValue) const {
     return StoredSettings::GetInt(prefKey, noKeyValue);
@@ -31,7 +41,8 @@ std::string PreferencesDataSaver::GetString(std::string_view prefKey, std::strin
     return StoredSettings::GetString(prefKey, noKeyValue);
 }
 
-::Engine::DateTime PreferencesDataSaver::GetDate(std::string_view prefKey, ::Engine::DateTime noKeyValue) const {
+::Engine::DateTime PreferencesDataSaver::GetDate(std::string_view prefKey,
+                                                 ::Engine::DateTime noKeyValue) const {
     const std::string text = StoredSettings::GetString(prefKey);
     if (text.empty()) return noKeyValue;
     std::int64_t binary = 0;
@@ -63,7 +74,8 @@ void PreferencesDataSaver::SetDate(std::string_view prefKey, ::Engine::DateTime 
 }
 
 void PreferencesDataSaver::LogUnreadable(std::string_view prefKey, std::string_view reason) const {
-    Quenlo::Logger()->LogError(::Engine::Format(UnreadableDataMessage, std::string(prefKey), std::string(reason)));
+    Quenlo::Logger()->LogError(
+        ::Engine::Format(UnreadableDataMessage, std::string(prefKey), std::string(reason)));
 }
 
 }  // namespace QuenloSDK::Module::Core

@@ -27,7 +27,8 @@ public:
     virtual float GetFloat(std::string_view prefKey, float noKeyValue = 0) const = 0;
     virtual bool GetBool(std::string_view prefKey, bool noKeyValue = false) const = 0;
     virtual std::string GetString(std::string_view prefKey, std::string_view noKeyValue = "") const = 0;
-    virtual ::Engine::DateTime GetDate(std::string_view prefKey, ::Engine::DateTime noKeyValue = {}) const = 0;
+    virtual ::Engine::DateTime GetDate(std::string_view prefKey,
+                                       ::Engine::DateTime noKeyValue = {}) const = 0;
     virtual void SetBool(std::string_view prefKey, bool setValue, bool forceSave = false) = 0;
     virtual void SetInt(std::string_view prefKey, int setValue, bool forceSave = false) = 0;
     virtual void SetFloat(std::string_view prefKey, float setValue, bool forceSave = false) = 0;
@@ -56,7 +57,8 @@ protected:
 
 // Over the application's stored settings.
 class PreferencesDataSaver final : public IDataSaver {
-    ENGINE_RECORD_POLY(PreferencesDataSaver, void, "QuenloSDK.Module.Core.PreferencesDataSaver", "QuenloSDK.Module.Core")
+    ENGINE_RECORD_POLY(PreferencesDataSaver, void, "QuenloSDK.Module.Core.PreferencesDataSaver",
+                       "QuenloSDK.Module.Core")
 
     void DeleteAll() override;
     void DeleteKey(std::string_view prefsKey) override;

@@ -53,7 +53,8 @@ TEST_F(DataSaverTest, DatesRoundTripThroughTheirBinaryText) {
     EXPECT_EQ(saver.GetDate("missing", fallback), fallback);
     StoredSettings::SetString("bad", "12x");
     EXPECT_EQ(saver.GetDate("bad", fallback), fallback);
-    EXPECT_THAT(::Engine::Debug::CapturedMessages(::Engine::LogType::Error), ElementsAre(HasSubstr("bad is unreadable")));
+    EXPECT_THAT(::Engine::Debug::CapturedMessages(::Engine::LogType::Error),
+                ElementsAre(HasSubstr("bad is unreadable")));
 }
 
 TEST_F(DataSaverTest, ObjectsAreStoredAsJsonAndUnreadableOnesGiveTheDefault) {
@@ -87,12 +88,16 @@ public:
     int GetInt(std::string_view k, int d = 0) const override { return _inner.GetInt(Key(k), d); }
     float GetFloat(std::string_view k, float d = 0) const override { return _inner.GetFloat(Key(k), d); }
     bool GetBool(std::string_view k, bool d = false) const override { return _inner.GetBool(Key(k), d); }
-    std::string GetString(std::string_view k, std::string_view d = "") const override { return _inner.GetString(Key(k), d); }
+    std::string GetString(std::string_view k, std::string_view d = "") const override {
+        return _inner.GetString(Key(k), d);
+    }
     DateTime GetDate(std::string_view k, DateTime d = {}) const override { return _inner.GetDate(Key(k), d); }
     void SetBool(std::string_view k, bool v, bool f = false) override { _inner.SetBool(Key(k), v, f); }
     void SetInt(std::string_view k, int v, bool f = false) override { _inner.SetInt(Key(k), v, f); }
     void SetFloat(std::string_view k, float v, bool f = false) override { _inner.SetFloat(Key(k), v, f); }
-    void SetString(std::string_view k, std::string_view v, bool f = false) override { _inner.SetString(Key(k), v, f); }
+    void SetString(std::string_view k, std::string_view v, bool f = false) override {
+        _inner.SetString(Key(k), v, f);
+    }
     void SetDate(std::string_view k, DateTime v, bool f = false) override { _inner.SetDate(Key(k), v, f); }
 
 protected:

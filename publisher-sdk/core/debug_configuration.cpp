@@ -5,7 +5,8 @@
 namespace QuenloSDK::Module::Debug {
 
 void DebugConfiguration::RegisterRunOnLoad() {
-    ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::BeforeFirstSceneLoad, RunOnLoadName, &DebugConfiguration::Configure);
+    ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::BeforeFirstSceneLoad, RunOnLoadName,
+                                  &DebugConfiguration::Configure);
 }
 
 }  // namespace QuenloSDK::Module::Debug

@@ -4,10 +4,9 @@
 // game's prefabs) never leaks into them. Paths to the sources come from TW_SOURCE_DIR.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
-
 
 namespace QuenloSDK::Module::Core::Testing {
 

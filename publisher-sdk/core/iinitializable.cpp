@@ -2,10 +2,16 @@
 
 namespace QuenloSDK::Module::Core {
 
-void AbstractInitializable::Describe(::Engine::TypeBuilder<AbstractInitializable>& t) { t.Implements<IInitializable>(); }
+void AbstractInitializable::Describe(::Engine::TypeBuilder<AbstractInitializable>& t) {
+    t.Implements<IInitializable>();
+}
 
-void AbstractInitializable::Initialize(bool) { _onStart.Raise(*this); }
+void AbstractInitializable::Initialize(bool) {
+    _onStart.Raise(*this);
+}
 
-void AbstractInitializable::InvokeOnServiceInitialized(InitializationStatus status) { _onInitialized.Raise(*this, status); }
+void AbstractInitializable::InvokeOnServiceInitialized(InitializationStatus status) {
+    _onInitialized.Raise(*this, status);
+}
 
 }  // namespace QuenloSDK::Module::Core

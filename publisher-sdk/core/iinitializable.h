@@ -21,14 +21,17 @@ public:
 
 // Base of services: holds the two events; Initialize announces the start.
 class AbstractInitializable : public IInitializable {
-    ENGINE_RECORD_POLY(AbstractInitializable, void, "QuenloSDK.Module.Core.AbstractInitializable", "QuenloSDK.Module.Core")
+    ENGINE_RECORD_POLY(AbstractInitializable, void, "QuenloSDK.Module.Core.AbstractInitializable",
+                       "QuenloSDK.Module.Core")
 
     AbstractInitializable() = default;
     AbstractInitializable(const AbstractInitializable&) = delete;
     AbstractInitializable& operator=(const AbstractInitializable&) = delete;
 
     ::Engine::Event<IInitializable&>& OnServiceInitializationStart() override { return _onStart; }
-    ::Engine::Event<IInitializable&, InitializationStatus>& OnServiceInitialized() override { return _onInitialized; }
+    ::Engine::Event<IInitializable&, InitializationStatus>& OnServiceInitialized() override {
+        return _onInitialized;
+    }
     int Priority() const override { return 0; }
     void Initialize(bool isTrackingEnabled) override;
 

@@ -24,8 +24,10 @@ public:
     virtual void LogInfo(std::string_view value, std::string_view colorHex = {}) const = 0;
     virtual void LogWarning(std::string_view value, std::string_view colorHex = {}) const = 0;
     virtual void LogError(std::string_view value, std::string_view colorHex = {}) const = 0;
-    virtual void LogEvent(std::string_view serviceName, std::string_view eventName, std::string_view jsonProperties) const = 0;
-    virtual void LogEvent(std::string_view serviceName, std::string_view eventName, const Properties& properties) const = 0;
+    virtual void LogEvent(std::string_view serviceName, std::string_view eventName,
+                          std::string_view jsonProperties) const = 0;
+    virtual void LogEvent(std::string_view serviceName, std::string_view eventName,
+                          const Properties& properties) const = 0;
 };
 
 }  // namespace QuenloSDK::Module::Core

@@ -22,7 +22,8 @@ public:
 };
 
 class IModulesInitializer {
-    ENGINE_INTERFACE(IModulesInitializer, "QuenloSDK.Module.Core.IModulesInitializer", "QuenloSDK.Module.Core")
+    ENGINE_INTERFACE(IModulesInitializer, "QuenloSDK.Module.Core.IModulesInitializer",
+                     "QuenloSDK.Module.Core")
 
 public:
     virtual ~IModulesInitializer() = default;

@@ -6,7 +6,9 @@
 
 namespace QuenloSDK::Module::Core {
 
-void InitObserver::Describe(::Engine::TypeBuilder<InitObserver>& t) { t.Implements<IInitObserver>(); }
+void InitObserver::Describe(::Engine::TypeBuilder<InitObserver>& t) {
+    t.Implements<IInitObserver>();
+}
 
 float ModuleInfo::UserDependentTime() const {
     float sum = 0;
@@ -18,7 +20,9 @@ float ModuleInfo::UserDependentTime() const {
 InitObserver::InitObserver(std::shared_ptr<ILogger> logger)
     : _logger(logger ? std::move(logger) : std::make_shared<Logger>(LogLevel::Info)) {}
 
-float InitObserver::CurrentTime() const { return ::Engine::Time::realtimeSinceStartup() - _timeSinceStartup; }
+float InitObserver::CurrentTime() const {
+    return ::Engine::Time::realtimeSinceStartup() - _timeSinceStartup;
+}
 
 void InitObserver::InitStarted() {
     _logger->LogInfo("Start QuenloSDK initialization");
@@ -50,7 +54,8 @@ float InitObserver::SetModuleInitTime(ModuleType type, float startTime) {
     return info.InitTime;
 }
 
-float InitObserver::SetModuleUnitInitTime(ModuleType type, const std::string& name, float startTime, bool isUserDependent) {
+float InitObserver::SetModuleUnitInitTime(ModuleType type, const std::string& name, float startTime,
+                                          bool isUserDependent) {
     ModuleInfo& info = InfoOf(type);
     const float now = CurrentTime();
     const float time = now - startTime;
@@ -59,7 +64,8 @@ float InitObserver::SetModuleUnitInitTime(ModuleType type, const std::string& na
     return time;
 }
 
-void InitObserver::SubscribeToInitializer(IInitializable& service, ModuleType type, const std::string& serviceName) {
+void InitObserver::SubscribeToInitializer(IInitializable& service, ModuleType type,
+                                          const std::string& serviceName) {
     if (_initializers.count(&service)) return;
     InitializerInfo& info = _initializers[&service];
     info.Name = serviceName;
@@ -75,9 +81,10 @@ void InitObserver::OnServiceStarted(IInitializable& service) {
     if (it == _initializers.end() || it->second.ResultToken != 0) return;
     it->second.InitStartTime = CurrentTime();
     std::weak_ptr<bool> alive = _alive;
-    it->second.ResultToken = service.OnServiceInitialized().Add([this, alive](IInitializable& s, InitializationStatus status) {
-        if (alive.lock()) OnServiceResult(s, status);
-    });
+    it->second.ResultToken =
+        service.OnServiceInitialized().Add([this, alive](IInitializable& s, InitializationStatus status) {
+            if (alive.lock()) OnServiceResult(s, status);
+        });
 }
 
 void InitObserver::OnServiceResult(IInitializable& service, InitializationStatus status) {

@@ -42,10 +42,12 @@ public:
     virtual float CurrentTime() const = 0;
     virtual void InitStarted() = 0;
     virtual float InitCompleted() = 0;
-    virtual float SetModuleUnitInitTime(ModuleType type, const std::string& name, float startTime, bool isUserDependent) = 0;
+    virtual float SetModuleUnitInitTime(ModuleType type, const std::string& name, float startTime,
+                                        bool isUserDependent) = 0;
     virtual float SetModuleInitTime(ModuleType type, float startTime) = 0;
     // Times the service from its start to its first result other than None.
-    virtual void SubscribeToInitializer(IInitializable& service, ModuleType type, const std::string& serviceName) = 0;
+    virtual void SubscribeToInitializer(IInitializable& service, ModuleType type,
+                                        const std::string& serviceName) = 0;
 };
 
 class InitObserver final : public IInitObserver {
@@ -60,9 +62,11 @@ class InitObserver final : public IInitObserver {
     float CurrentTime() const override;
     void InitStarted() override;
     float InitCompleted() override;
-    float SetModuleUnitInitTime(ModuleType type, const std::string& name, float startTime, bool isUserDependent) override;
+    float SetModuleUnitInitTime(ModuleType type, const std::string& name, float startTime,
+                                bool isUserDependent) override;
     float SetModuleInitTime(ModuleType type, float startTime) override;
-    void SubscribeToInitializer(IInitializable& service, ModuleType type, const std::string& serviceName) override;
+    void SubscribeToInitializer(IInitializable& service, ModuleType type,
+                                const std::string& serviceName) override;
 
     const std::map<ModuleType, ModuleInfo>& ModuleInfos() const { return _moduleInfos; }
 

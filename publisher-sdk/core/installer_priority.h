@@ -16,7 +16,8 @@ enum class InstallerPriority : std::int32_t {
     Default = 6,
     Debug = 7,
 };
-ENGINE_ENUM(InstallerPriority, "QuenloSDK.Module.Core.DependencyInjection.InstallerPriority", "QuenloSDK.Module.Core",
-            Instant, ModulesInitializer, Module, Service, AnalyticsService, AdvertisingService, Default, Debug)
+ENGINE_ENUM(InstallerPriority, "QuenloSDK.Module.Core.DependencyInjection.InstallerPriority",
+            "QuenloSDK.Module.Core", Instant, ModulesInitializer, Module, Service, AnalyticsService,
+            AdvertisingService, Default, Debug)
 
 }  // namespace QuenloSDK::Module::Core::DependencyInjection

@@ -143,7 +143,10 @@ private:
         out = 0;
         for (int i = 0; i < 4; ++i) {
             const char h = _text[_pos + static_cast<std::size_t>(i)];
-            const int d = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10 : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+            const int d = h >= '0' && h <= '9'   ? h - '0'
+                          : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                          : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                                 : -1;
             if (d < 0) return Error("four hexadecimal digits expected", _pos + static_cast<std::size_t>(i));
             out = out * 16 + static_cast<std::uint32_t>(d);
         }
@@ -156,7 +159,8 @@ private:
         while (!AtEnd()) {
             // Copy the run of plain characters at once, checking it is well-formed UTF-8.
             const std::size_t start = _pos;
-            while (!AtEnd() && Peek() != '"' && Peek() != '\\' && static_cast<unsigned char>(Peek()) >= 0x20) ++_pos;
+            while (!AtEnd() && Peek() != '"' && Peek() != '\\' && static_cast<unsigned char>(Peek()) >= 0x20)
+                ++_pos;
             const std::string_view run = _text.substr(start, _pos - start);
             if (!::Engine::IsValidUtf8(run)) return Error("text is not valid UTF-8", start);
             out += run;
@@ -167,14 +171,30 @@ private:
             if (AtEnd()) break;
             const char e = _text[_pos++];
             switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
                 case 'u': {
                     std::uint32_t cp = 0;
                     if (!ReadHex4(cp)) return false;
@@ -186,12 +206,15 @@ private:
                             if (!ReadHex4(low)) return false;
                             if (low < 0xDC00 || low >= 0xE000) _pos = back;  // not a pair: read it on its own
                         }
-                        cp = (low >= 0xDC00 && low < 0xE000) ? 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00) : 0xFFFD;
+                        cp = (low >= 0xDC00 && low < 0xE000)
+                                 ? 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00)
+                                 : 0xFFFD;
                     }
                     ::Engine::AppendUtf8(out, cp);  // a lone low surrogate becomes U+FFFD
                     break;
                 }
-                default: return Error("unknown escape in a string", _pos - 1);
+                default:
+                    return Error("unknown escape in a string", _pos - 1);
             }
         }
         return Error("unterminated string");
@@ -207,8 +230,10 @@ private:
         const std::size_t start = _pos;
         if (Peek() == '-') ++_pos;
         if (AtEnd() || Peek() < '0' || Peek() > '9') return Error("a digit expected");
-        if (Peek() == '0') ++_pos;
-        else Digits();
+        if (Peek() == '0')
+            ++_pos;
+        else
+            Digits();
         bool point = false, exponent = false;
         if (!AtEnd() && Peek() == '.') {
             ++_pos;
@@ -234,8 +259,10 @@ private:
             std::int64_t i = 0;
             auto [end, error] = std::from_chars(first, last, i);
             if (error == std::errc() && end == last) {
-                if (i >= INT32_MIN && i <= INT32_MAX) out.value = static_cast<std::int32_t>(i);
-                else out.value = i;
+                if (i >= INT32_MIN && i <= INT32_MAX)
+                    out.value = static_cast<std::int32_t>(i);
+                else
+                    out.value = i;
                 return true;
             }
         }
@@ -244,7 +271,8 @@ private:
         if (end != last || (error != std::errc() && error != std::errc::result_out_of_range))
             return Error("malformed number", start);
         // Out of range: an underflow reads as the nearest double (0 or a subnormal), an overflow fails.
-        if (error == std::errc::result_out_of_range) d = std::strtod(std::string(first, last).c_str(), nullptr);
+        if (error == std::errc::result_out_of_range)
+            d = std::strtod(std::string(first, last).c_str(), nullptr);
         if (!std::isfinite(d)) return Error("number out of range", start);
         out.value = d;
         return true;
@@ -260,13 +288,27 @@ void WriteString(std::string& out, std::string_view s) {
     out += '"';
     for (const char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     static const char digits[] = "0123456789abcdef";
@@ -357,14 +399,22 @@ void Write(std::string& out, const JsonValue& v) {
 }
 
 void WriteBoxed(std::string& out, const ::Engine::Boxed& v) {
-    if (v.IsNull()) out += "null";
-    else if (v.Is<std::string>()) WriteString(out, v.Get<std::string>());
-    else if (v.Is<bool>()) out += v.Get<bool>() ? "true" : "false";
-    else if (v.Is<std::int32_t>()) out += std::to_string(v.Get<std::int32_t>());
-    else if (v.Is<std::int64_t>()) out += std::to_string(v.Get<std::int64_t>());
-    else if (v.Is<float>()) WriteFloat(out, v.Get<float>());
-    else if (v.Is<double>()) WriteDouble(out, v.Get<double>());
-    else WriteString(out, v.ToString());
+    if (v.IsNull())
+        out += "null";
+    else if (v.Is<std::string>())
+        WriteString(out, v.Get<std::string>());
+    else if (v.Is<bool>())
+        out += v.Get<bool>() ? "true" : "false";
+    else if (v.Is<std::int32_t>())
+        out += std::to_string(v.Get<std::int32_t>());
+    else if (v.Is<std::int64_t>())
+        out += std::to_string(v.Get<std::int64_t>());
+    else if (v.Is<float>())
+        WriteFloat(out, v.Get<float>());
+    else if (v.Is<double>())
+        WriteDouble(out, v.Get<double>());
+    else
+        WriteString(out, v.ToString());
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ namespace QuenloSDK::Module::Core {
 struct JsonValue {
     using Array = std::vector<JsonValue>;
     using Object = ::Engine::OrderedMap<std::string, JsonValue>;
-    using Holder = std::variant<std::nullptr_t, bool, std::int32_t, float, std::string, std::shared_ptr<Array>,
-                                std::shared_ptr<Object>, std::int64_t, double>;
+    using Holder = std::variant<std::nullptr_t, bool, std::int32_t, float, std::string,
+                                std::shared_ptr<Array>, std::shared_ptr<Object>, std::int64_t, double>;
 
     Holder value = nullptr;
 

@@ -6,7 +6,9 @@
 
 namespace QuenloSDK::Module::Core {
 
-std::string LogColor::ColorToHex(::Engine::Color color) { return "#" + ::Engine::ColorUtility::ToHtmlStringRGB(color); }
+std::string LogColor::ColorToHex(::Engine::Color color) {
+    return "#" + ::Engine::ColorUtility::ToHtmlStringRGB(color);
+}
 
 namespace {
 struct PauseState {
@@ -20,6 +22,8 @@ void AppNativePauseUtility::SetNativePause(bool pause) {
     state.paused = pause;
 }
 
-bool AppNativePauseUtility::IsNativePaused() { return ::Engine::Statics::Instance<PauseState>().paused; }
+bool AppNativePauseUtility::IsNativePaused() {
+    return ::Engine::Statics::Instance<PauseState>().paused;
+}
 
 }  // namespace QuenloSDK::Module::Core

@@ -16,8 +16,10 @@ class Logger final : public ILogger {
     void LogInfo(std::string_view value, std::string_view colorHex = {}) const override;
     void LogWarning(std::string_view value, std::string_view colorHex = {}) const override;
     void LogError(std::string_view value, std::string_view colorHex = {}) const override;
-    void LogEvent(std::string_view serviceName, std::string_view eventName, std::string_view jsonProperties) const override;
-    void LogEvent(std::string_view serviceName, std::string_view eventName, const Properties& properties) const override;
+    void LogEvent(std::string_view serviceName, std::string_view eventName,
+                  std::string_view jsonProperties) const override;
+    void LogEvent(std::string_view serviceName, std::string_view eventName,
+                  const Properties& properties) const override;
 
     // The line as logged, without colour: "Quenlo:" + label + ": " + value.
     static std::string FormatLine(LogLevel level, std::string_view value, std::string_view colorHex = {});

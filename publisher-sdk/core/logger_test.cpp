@@ -22,7 +22,8 @@ protected:
     void SetUp() override { Debug::ClearCaptured(); }
     static std::vector<std::string> All() {
         std::vector<std::string> out;
-        for (const auto& e : Debug::Captured()) out.push_back(std::string(::Engine::LogTypeName(e.type)) + " " + e.message);
+        for (const auto& e : Debug::Captured())
+            out.push_back(std::string(::Engine::LogTypeName(e.type)) + " " + e.message);
         return out;
     }
 };
@@ -53,7 +54,8 @@ TEST_F(LoggerTest, ColourWrapsTheWholeLineAndUnknownLevelsAreReported) {
     Logger logger(LogLevel::Info);
     logger.LogWarning("careful", "#FF8800");
     logger.Log(static_cast<LogLevel>(7), "odd");
-    EXPECT_THAT(All(), ElementsAre("Warning <color=#FF8800>Quenlo:W: careful</color>", "Error Unsupported LogLevel, Quenlo:: odd"));
+    EXPECT_THAT(All(), ElementsAre("Warning <color=#FF8800>Quenlo:W: careful</color>",
+                                   "Error Unsupported LogLevel, Quenlo:: odd"));
 }
 
 TEST_F(LoggerTest, EventsAreLoggedOnlyAtInfoWithTheirPropertiesAsJson) {
@@ -67,8 +69,11 @@ TEST_F(LoggerTest, EventsAreLoggedOnlyAtInfoWithTheirPropertiesAsJson) {
     logger.LogEvent("Analytics", "level_start", props);
     logger.LogEvent("Analytics", "empty", ILogger::Properties());
     logger.LogEvent("Analytics", "raw", std::string_view(R"({"x":1})"));
-    EXPECT_THAT(All(), ElementsAre(R"(Log Quenlo:I: Analytics: level_start: {"level":3,"name":"a\"b","ratio":0.5,"won":true,"none":null})",
-                                   "Log Quenlo:I: Analytics: empty", R"(Log Quenlo:I: Analytics: raw: {"x":1})"));
+    EXPECT_THAT(
+        All(),
+        ElementsAre(
+            R"(Log Quenlo:I: Analytics: level_start: {"level":3,"name":"a\"b","ratio":0.5,"won":true,"none":null})",
+            "Log Quenlo:I: Analytics: empty", R"(Log Quenlo:I: Analytics: raw: {"x":1})"));
     Debug::ClearCaptured();
     Logger quiet(LogLevel::Warning);
     quiet.LogEvent("Analytics", "level_start", props);
@@ -88,9 +93,9 @@ TEST_F(LoggingSettingsTest, StoredOverrideCountsOnlyWhenItNamesALevel) {
         LogLevel expected;
     };
     const Case cases[] = {
-        {nullptr, LogLevel::Error},  {"warning", LogLevel::Warning}, {"INFO", LogLevel::Info},
-        {"None", LogLevel::None},    {"verbose", LogLevel::Error},   {"", LogLevel::Error},
-        {"0", LogLevel::Error},      {"Info, Error", LogLevel::Error},
+        {nullptr, LogLevel::Error}, {"warning", LogLevel::Warning},   {"INFO", LogLevel::Info},
+        {"None", LogLevel::None},   {"verbose", LogLevel::Error},     {"", LogLevel::Error},
+        {"0", LogLevel::Error},     {"Info, Error", LogLevel::Error},
     };
     LoggingSettings settings;
     settings._releaseBuildLogLevel = LogLevel::Error;

@@ -8,7 +8,8 @@ void LoggingSettings::Describe(::Engine::TypeBuilder<LoggingSettings>& t) {
     t.Field("_editorLogLevel", &LoggingSettings::_editorLogLevel).SerializeField();
     t.Field("_debugBuildLogLevel", &LoggingSettings::_debugBuildLogLevel).SerializeField();
     t.Field("_releaseBuildLogLevel", &LoggingSettings::_releaseBuildLogLevel).SerializeField();
-    t.Field("_isIosDebugBuildLogsInConsoleEnabled", &LoggingSettings::_isIosDebugBuildLogsInConsoleEnabled).SerializeField();
+    t.Field("_isIosDebugBuildLogsInConsoleEnabled", &LoggingSettings::_isIosDebugBuildLogsInConsoleEnabled)
+        .SerializeField();
 }
 
 LogLevel LoggingSettings::CurrentLogLevel() const {

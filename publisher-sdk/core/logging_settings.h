@@ -6,7 +6,8 @@
 namespace QuenloSDK::Module::Core {
 
 class LoggingSettings {
-    ENGINE_RECORD_POLY(LoggingSettings, void, "QuenloSDK.Module.Core.LoggingSettings", "QuenloSDK.Module.Core")
+    ENGINE_RECORD_POLY(LoggingSettings, void, "QuenloSDK.Module.Core.LoggingSettings",
+                       "QuenloSDK.Module.Core")
     virtual ~LoggingSettings() = default;
 
     static constexpr const char* LogLevelPrefsKey = "QuenloSDK.Logging.LogLevel";

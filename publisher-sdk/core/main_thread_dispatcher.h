@@ -8,7 +8,8 @@
 namespace QuenloSDK::Module::Core {
 
 class MainThreadDispatcher {
-    ENGINE_RECORD_POLY(MainThreadDispatcher, void, "QuenloSDK.Module.Core.MainThreadDispatcher", "QuenloSDK.Module.Core")
+    ENGINE_RECORD_POLY(MainThreadDispatcher, void, "QuenloSDK.Module.Core.MainThreadDispatcher",
+                       "QuenloSDK.Module.Core")
     virtual ~MainThreadDispatcher() = default;
 
     // Thread-safe.

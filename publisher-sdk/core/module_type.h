@@ -35,14 +35,14 @@ enum class ModuleType : std::int32_t {
     BuildPlugin = 27,
     WebPresenter = 28,
 };
-ENGINE_ENUM(ModuleType, "QuenloSDK.Module.Core.ModuleType", "QuenloSDK.Module.Core", Core, WebGl, PrivacyPolicy, Att,
-            Analytics, RemoteConfig, Advertising, Hub, Debug, EditorAdvertising, CrossPromo, AltMediation,
-            SocialAdsAdapter, Mediation, AdNetwork, PlayStats, PlayStatsRemoteConfig, VessikAnalytics, Cloud,
-            CloudCrashReports, CloudRemoteConfig, Attribution, Telemetry, Social, AnrChecker, BuildPlugin,
-            WebPresenter)
+ENGINE_ENUM(ModuleType, "QuenloSDK.Module.Core.ModuleType", "QuenloSDK.Module.Core", Core, WebGl,
+            PrivacyPolicy, Att, Analytics, RemoteConfig, Advertising, Hub, Debug, EditorAdvertising,
+            CrossPromo, AltMediation, SocialAdsAdapter, Mediation, AdNetwork, PlayStats,
+            PlayStatsRemoteConfig, VessikAnalytics, Cloud, CloudCrashReports, CloudRemoteConfig, Attribution,
+            Telemetry, Social, AnrChecker, BuildPlugin, WebPresenter)
 
 enum class InitializationStatus : std::int32_t { None = 0, Success = 1, Failed = 2, Warning = 3 };
-ENGINE_ENUM(InitializationStatus, "QuenloSDK.Module.Core.InitializationStatus", "QuenloSDK.Module.Core", None, Success,
-            Failed, Warning)
+ENGINE_ENUM(InitializationStatus, "QuenloSDK.Module.Core.InitializationStatus", "QuenloSDK.Module.Core", None,
+            Success, Failed, Warning)
 
 }  // namespace QuenloSDK::Module::Core

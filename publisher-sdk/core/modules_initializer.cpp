@@ -54,7 +54,8 @@ bool ModulesInitializer::IsModuleInitialized(ModuleType type) const {
     std::shared_ptr<IInitObserver> observer =
         _serviceLocator ? _serviceLocator->Resolve<IInitObserver>() : std::shared_ptr<IInitObserver>();
     // The modules as they stand at the start.
-    const float step = _modulesInitializers.empty() ? 1.0f : 1.0f / static_cast<float>(_modulesInitializers.size());
+    const float step =
+        _modulesInitializers.empty() ? 1.0f : 1.0f / static_cast<float>(_modulesInitializers.size());
     float progress = 0;
     std::vector<std::shared_ptr<IModuleInitializer>> modules;
     for (const auto& entry : _modulesInitializers) modules.push_back(entry.second);

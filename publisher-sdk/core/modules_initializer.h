@@ -11,7 +11,8 @@
 namespace QuenloSDK::Module::Core {
 
 class ModulesInitializer final : public IModulesInitializer, public DependencyInjection::IResolvable {
-    ENGINE_RECORD_POLY(ModulesInitializer, void, "QuenloSDK.Module.Core.ModulesInitializer", "QuenloSDK.Module.Core")
+    ENGINE_RECORD_POLY(ModulesInitializer, void, "QuenloSDK.Module.Core.ModulesInitializer",
+                       "QuenloSDK.Module.Core")
 
     ModulesInitializer() = default;
     ModulesInitializer(const ModulesInitializer&) = delete;

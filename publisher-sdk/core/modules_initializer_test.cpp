@@ -25,7 +25,8 @@ protected:
     void SetUp() override {
         Journal().clear();
         ::Engine::Debug::ClearCaptured();
-        locator.AddInstaller(std::make_shared<LoggerInstaller>(nullptr, std::make_shared<Logger>(LogLevel::Info)));
+        locator.AddInstaller(
+            std::make_shared<LoggerInstaller>(nullptr, std::make_shared<Logger>(LogLevel::Info)));
         locator.AddInstaller(std::make_shared<ModulesInitializerInstaller>());
     }
     // Runs InitializeAllModules to its end, stepping frames.
@@ -37,7 +38,9 @@ protected:
         ASSERT_FALSE(handle.IsRunning());
     }
     std::shared_ptr<IModulesInitializer> Modules() { return locator.Resolve<IModulesInitializer>(); }
-    static std::vector<std::string> Errors() { return ::Engine::Debug::CapturedMessages(::Engine::LogType::Error); }
+    static std::vector<std::string> Errors() {
+        return ::Engine::Debug::CapturedMessages(::Engine::LogType::Error);
+    }
     Locator locator;
 };
 
@@ -49,19 +52,23 @@ TEST_F(ModulesInitializerTest, ModulesStartOneAfterAnotherInTypeOrderWithProgres
     locator.AddInstaller(std::make_shared<AnalyticsModule>(1));
     locator.AddInstaller(std::make_shared<PrivacyModule>(3));
     locator.ProcessInstallers();
-    EXPECT_THAT(Journal(), ElementsAre("install Advertising", "install RemoteConfig", "install Analytics", "install PrivacyPolicy"));
+    EXPECT_THAT(Journal(), ElementsAre("install Advertising", "install RemoteConfig", "install Analytics",
+                                       "install PrivacyPolicy"));
     Journal().clear();
 
     auto modules = Modules();
-    modules->ModuleInitializationProgress().Add([](float p) { Journal().push_back(::Engine::Format("progress {0}", p)); });
-    modules->OnModuleInitialized().Add([](ModuleType t) { Journal().push_back("done " + ::Engine::Enum::ToString(t)); });
+    modules->ModuleInitializationProgress().Add(
+        [](float p) { Journal().push_back(::Engine::Format("progress {0}", p)); });
+    modules->OnModuleInitialized().Add(
+        [](ModuleType t) { Journal().push_back("done " + ::Engine::Enum::ToString(t)); });
     RunAll();
-    EXPECT_THAT(Journal(),
-                ElementsAre("start PrivacyPolicy", "end PrivacyPolicy", "progress 0.25", "done PrivacyPolicy",
-                            "start Analytics", "end Analytics", "progress 0.5", "done Analytics", "start RemoteConfig",
-                            "end RemoteConfig", "progress 0.75", "done RemoteConfig", "start Advertising",
-                            "end Advertising", "progress 1", "done Advertising", "progress 1", "post PrivacyPolicy",
-                            "post Analytics", "post RemoteConfig", "post Advertising"));
+    EXPECT_THAT(
+        Journal(),
+        ElementsAre("start PrivacyPolicy", "end PrivacyPolicy", "progress 0.25", "done PrivacyPolicy",
+                    "start Analytics", "end Analytics", "progress 0.5", "done Analytics",
+                    "start RemoteConfig", "end RemoteConfig", "progress 0.75", "done RemoteConfig",
+                    "start Advertising", "end Advertising", "progress 1", "done Advertising", "progress 1",
+                    "post PrivacyPolicy", "post Analytics", "post RemoteConfig", "post Advertising"));
     EXPECT_TRUE(modules->IsModuleInitialized(ModuleType::Analytics));
     EXPECT_FALSE(modules->IsModuleInitialized(ModuleType::Att));
 }
@@ -74,7 +81,8 @@ TEST_F(ModulesInitializerTest, AStartedModuleIsSkippedButCountsInTheStep) {
     auto pre = ::Engine::RoutineScheduler::StartDetached(started->Initialize());
     ASSERT_TRUE(started->IsInitialized());
     Journal().clear();
-    Modules()->ModuleInitializationProgress().Add([](float p) { Journal().push_back(::Engine::Format("progress {0}", p)); });
+    Modules()->ModuleInitializationProgress().Add(
+        [](float p) { Journal().push_back(::Engine::Format("progress {0}", p)); });
     RunAll();
     EXPECT_THAT(Journal(), ElementsAre("start Analytics", "end Analytics", "progress 0.5", "progress 1",
                                        "post PrivacyPolicy", "post Analytics"));
@@ -88,8 +96,10 @@ TEST_F(ModulesInitializerTest, RefusedInitializersAreLogged) {
     EXPECT_FALSE(modules->AddInitializer(std::make_shared<AnalyticsModule>()));
     RunAll();
     EXPECT_FALSE(modules->AddInitializer(std::make_shared<PrivacyModule>()));
-    EXPECT_THAT(Errors(), ElementsAre("Quenlo:E: Initializer cannot be null.", "Quenlo:E: Analytics initializer already added!",
-                                      "Quenlo:E: Cannot add module initializer, when modules already initialized."));
+    EXPECT_THAT(
+        Errors(),
+        ElementsAre("Quenlo:E: Initializer cannot be null.", "Quenlo:E: Analytics initializer already added!",
+                    "Quenlo:E: Cannot add module initializer, when modules already initialized."));
 }
 
 TEST_F(ModulesInitializerTest, NoModulesStillReportsFullProgressAndASecondPassDoesNothing) {

@@ -25,15 +25,18 @@ void PrivacyPolicySettings::Describe(::Engine::TypeBuilder<PrivacyPolicySettings
 }
 
 namespace {
-bool IsBlank(std::string_view s) { return s.find_first_not_of(" \t\n\r\f\v") == std::string_view::npos; }
+bool IsBlank(std::string_view s) {
+    return s.find_first_not_of(" \t\n\r\f\v") == std::string_view::npos;
+}
 }  // namespace
 
 PrivacyPolicyTexts::PrivacyPolicyTexts(std::string_view header, std::string_view defaultDescription,
-                                       std::string_view tcfDescription, std::string_view privacyPolicyLinkText,
+                                       std::string_view tcfDescription,
+                                       std::string_view privacyPolicyLinkText,
                                        std::string_view termsOfUseLinkText, std::string_view acceptButton,
                                        std::string_view defaultToTcfDescription) {
-    FillTexts(header, defaultDescription, tcfDescription, privacyPolicyLinkText, termsOfUseLinkText, acceptButton,
-              defaultToTcfDescription);
+    FillTexts(header, defaultDescription, tcfDescription, privacyPolicyLinkText, termsOfUseLinkText,
+              acceptButton, defaultToTcfDescription);
 }
 
 void PrivacyPolicyTexts::FillTexts(std::string_view header, std::string_view defaultDescription,

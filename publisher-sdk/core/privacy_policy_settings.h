@@ -10,20 +10,23 @@
 namespace QuenloSDK::Module::Core {
 
 class PrivacyPolicyTexts {
-    ENGINE_RECORD_POLY(PrivacyPolicyTexts, void, "QuenloSDK.Module.Core.PrivacyPolicyTexts", "QuenloSDK.Module.Core")
+    ENGINE_RECORD_POLY(PrivacyPolicyTexts, void, "QuenloSDK.Module.Core.PrivacyPolicyTexts",
+                       "QuenloSDK.Module.Core")
     static constexpr const char* InvalidTextMessage = "Invalid text! Argument: ";
 
     PrivacyPolicyTexts() = default;
-    PrivacyPolicyTexts(std::string_view header, std::string_view defaultDescription, std::string_view tcfDescription,
-                       std::string_view privacyPolicyLinkText, std::string_view termsOfUseLinkText,
-                       std::string_view acceptButton, std::string_view defaultToTcfDescription);
+    PrivacyPolicyTexts(std::string_view header, std::string_view defaultDescription,
+                       std::string_view tcfDescription, std::string_view privacyPolicyLinkText,
+                       std::string_view termsOfUseLinkText, std::string_view acceptButton,
+                       std::string_view defaultToTcfDescription);
     virtual ~PrivacyPolicyTexts() = default;
 
     // Logs each of the first six that is empty or blank; the TCF text stands in for a blank
     // default-to-TCF description.
-    void FillTexts(std::string_view header, std::string_view defaultDescription, std::string_view tcfDescription,
-                   std::string_view privacyPolicyLinkText, std::string_view termsOfUseLinkText,
-                   std::string_view acceptButton, std::string_view defaultToTcfDescription);
+    void FillTexts(std::string_view header, std::string_view defaultDescription,
+                   std::string_view tcfDescription, std::string_view privacyPolicyLinkText,
+                   std::string_view termsOfUseLinkText, std::string_view acceptButton,
+                   std::string_view defaultToTcfDescription);
     void FillTexts(const PrivacyPolicyTexts& texts);
 
     std::string Header;
@@ -36,7 +39,8 @@ class PrivacyPolicyTexts {
 };
 
 class PrivacyPolicySettings {
-    ENGINE_RECORD_POLY(PrivacyPolicySettings, void, "QuenloSDK.Module.Core.PrivacyPolicySettings", "QuenloSDK.Module.Core")
+    ENGINE_RECORD_POLY(PrivacyPolicySettings, void, "QuenloSDK.Module.Core.PrivacyPolicySettings",
+                       "QuenloSDK.Module.Core")
     virtual ~PrivacyPolicySettings() = default;
 
     ::Engine::Ref<::Engine::GameObject> _privacyPolicyTemplate;

@@ -59,14 +59,28 @@ Quenlo::Statics& Quenlo::State() {
     return ::Engine::TaggedStatic<Statics, StateTag>();
 }
 
-::Engine::Event<>& Quenlo::OnInstanceCreated() { return State().OnInstanceCreated; }
-::Engine::Event<>& Quenlo::OnInitializationStarted() { return State().OnInitializationStarted; }
-::Engine::Event<>& Quenlo::OnInitialized() { return State().OnInitialized; }
-::Engine::Event<float>& Quenlo::InitializationProgress() { return State().InitializationProgress; }
-::Engine::Event<ModuleType>& Quenlo::ModuleInitialized() { return State().ModuleInitialized; }
+::Engine::Event<>& Quenlo::OnInstanceCreated() {
+    return State().OnInstanceCreated;
+}
+::Engine::Event<>& Quenlo::OnInitializationStarted() {
+    return State().OnInitializationStarted;
+}
+::Engine::Event<>& Quenlo::OnInitialized() {
+    return State().OnInitialized;
+}
+::Engine::Event<float>& Quenlo::InitializationProgress() {
+    return State().InitializationProgress;
+}
+::Engine::Event<ModuleType>& Quenlo::ModuleInitialized() {
+    return State().ModuleInitialized;
+}
 
-bool Quenlo::IsInitialized() { return State().IsInitialized; }
-float Quenlo::CurrentInitializationProgress() { return State()._initializationProgress; }
+bool Quenlo::IsInitialized() {
+    return State().IsInitialized;
+}
+float Quenlo::CurrentInitializationProgress() {
+    return State()._initializationProgress;
+}
 void Quenlo::set_CurrentInitializationProgress(float value) {
     State()._initializationProgress = value;
     State().InitializationProgress.Raise(value);
@@ -88,7 +102,8 @@ const std::shared_ptr<ILogger>& Quenlo::Logger() {
     auto& s = State();
     if (!s._logger) {
         auto settings = Settings();
-        const LogLevel level = settings ? settings->GetLoggingSettings().CurrentLogLevel() : LoggingSettings().CurrentLogLevel();
+        const LogLevel level =
+            settings ? settings->GetLoggingSettings().CurrentLogLevel() : LoggingSettings().CurrentLogLevel();
         s._logger = std::make_shared<Core::Logger>(level);
     }
     return s._logger;
@@ -103,7 +118,8 @@ const std::shared_ptr<Quenlo::Locator>& Quenlo::ServiceLocator() {
     locator.SetLogger(Logger());
     locator.Bind<AppUtility>()->AsSingleton<AppUtility>(true);
     if (!settings) Logger()->LogError(MissingSettingsMessage);
-    auto logging = std::make_shared<LoggingSettings>(settings ? settings->GetLoggingSettings() : LoggingSettings());
+    auto logging =
+        std::make_shared<LoggingSettings>(settings ? settings->GetLoggingSettings() : LoggingSettings());
     locator.AddInstaller(std::make_shared<LoggerInstaller>(std::move(logging), Logger()));
     if (settings) locator.AddInstaller(std::make_shared<SettingsInstaller>(settings));
     locator.AddInstaller(std::make_shared<ModulesInitializerInstaller>());
@@ -182,7 +198,9 @@ void Quenlo::InvokeAfterInitialize(std::function<void()> action) {
     OnInitialized().Add(std::move(action));
 }
 
-std::shared_ptr<IWebPresenter> Quenlo::WebPresenter() { return ServiceLocator()->Resolve<IWebPresenter>(); }
+std::shared_ptr<IWebPresenter> Quenlo::WebPresenter() {
+    return ServiceLocator()->Resolve<IWebPresenter>();
+}
 
 void Quenlo::AddWebPresenterIfNeeded() {
     auto& locator = *ServiceLocator();

@@ -4,6 +4,8 @@
 
 namespace QuenloSDK::Module::Core {
 
-void QuenloBootstrap::Start() { Quenlo::Initialize(); }
+void QuenloBootstrap::Start() {
+    Quenlo::Initialize();
+}
 
 }  // namespace QuenloSDK::Module::Core

@@ -8,13 +8,13 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/text/format.h"
+#include "engine/core/url_opener.h"
 #include "engine/storage/data_directory.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/storage/test_temp_dir.h"
 #include "publisher-sdk/core/app_events_dispatcher.h"
 #include "publisher-sdk/core/data_migration.h"
 #include "publisher-sdk/core/object_binding.h"
-#include "engine/core/url_opener.h"
 #include "publisher-sdk/core/quenlo_bootstrap.h"
 #include "publisher-sdk/core/routine_runner.h"
 #include "publisher-sdk/core/sdk_core_types.h"
@@ -46,7 +46,9 @@ protected:
     void WriteSettings(const std::string& json) {
         ::Engine::Testing::WriteFile(_content / "resources/QuenloSDKSettings.asset.json", json);
     }
-    static std::vector<std::string> Warnings() { return ::Engine::Debug::CapturedMessages(::Engine::LogType::Warning); }
+    static std::vector<std::string> Warnings() {
+        return ::Engine::Debug::CapturedMessages(::Engine::LogType::Warning);
+    }
     static bool HasRootObject() {
         for (const auto& go : ::Engine::SceneRegistry::PersistentScene().GetRootGameObjects())
             if (go->name() == Quenlo::RootObjectName) return true;
@@ -55,8 +57,10 @@ protected:
     // Records the root's events in the journal.
     static void Listen() {
         Quenlo::OnInitializationStarted().Add([] { Journal().push_back("started"); });
-        Quenlo::InitializationProgress().Add([](float p) { Journal().push_back(::Engine::Format("progress {0}", p)); });
-        Quenlo::ModuleInitialized().Add([](ModuleType t) { Journal().push_back("module " + ::Engine::Enum::ToString(t)); });
+        Quenlo::InitializationProgress().Add(
+            [](float p) { Journal().push_back(::Engine::Format("progress {0}", p)); });
+        Quenlo::ModuleInitialized().Add(
+            [](ModuleType t) { Journal().push_back("module " + ::Engine::Enum::ToString(t)); });
         Quenlo::OnInitialized().Add([] { Journal().push_back("initialized"); });
     }
     static void StepUntilInitialized() {
@@ -96,7 +100,8 @@ TEST_F(QuenloTest, InstanceLivesOnThePersistentObjectWithItsServices) {
               static_cast<IRoutineRunner*>(instance->RootObject()->GetComponent<RoutineRunner>().Get()));
     EXPECT_TRUE(locator->Resolve<IAppEventsDispatcher>());
     EXPECT_TRUE(locator->Resolve<IInitObserver>());
-    EXPECT_THAT(::Engine::Debug::CapturedMessages(::Engine::LogType::Log), Contains("Quenlo:I: Start QuenloSDK initialization"));
+    EXPECT_THAT(::Engine::Debug::CapturedMessages(::Engine::LogType::Log),
+                Contains("Quenlo:I: Start QuenloSDK initialization"));
 
     // A destroyed component resolves to none instead of a dangling object.
     ::Engine::Object::DestroyImmediate(instance->RootObject()->GetComponent<RoutineRunner>());
@@ -110,7 +115,8 @@ TEST_F(QuenloTest, StartWithoutModulesReportsProgressAndFiresOnce) {
     EXPECT_THAT(Journal(), ElementsAre("started", "progress 0.1", "progress 1", "progress 1", "initialized"));
     EXPECT_EQ(Quenlo::CurrentInitializationProgress(), 1.0f);
     EXPECT_TRUE(Quenlo::OnInitialized().IsEmpty());  // one-shot: cleared after firing
-    EXPECT_TRUE(std::dynamic_pointer_cast<PreferencesDataSaver>(Quenlo::ServiceLocator()->Resolve<IDataSaver>()));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<PreferencesDataSaver>(Quenlo::ServiceLocator()->Resolve<IDataSaver>()));
     EXPECT_TRUE(Quenlo::ServiceLocator()->Resolve<IDataServiceMigration>());
 
     Quenlo::Initialize();
@@ -131,10 +137,12 @@ TEST_F(QuenloTest, ModulesStartInTypeOrderWithRootProgressAndOnlyEarlyModuleList
     });
     Quenlo::Initialize();
     StepUntilInitialized();
-    EXPECT_THAT(Journal(), ElementsAre("started", "install Advertising", "install PrivacyPolicy", "progress 0.1",
-                                       "start PrivacyPolicy", "end PrivacyPolicy", "progress 0.55", "module PrivacyPolicy",
-                                       "start Advertising", "end Advertising", "progress 1", "module Advertising",
-                                       "progress 1", "post PrivacyPolicy", "post Advertising", "progress 1", "initialized"));
+    EXPECT_THAT(
+        Journal(),
+        ElementsAre("started", "install Advertising", "install PrivacyPolicy", "progress 0.1",
+                    "start PrivacyPolicy", "end PrivacyPolicy", "progress 0.55", "module PrivacyPolicy",
+                    "start Advertising", "end Advertising", "progress 1", "module Advertising", "progress 1",
+                    "post PrivacyPolicy", "post Advertising", "progress 1", "initialized"));
 }
 
 TEST_F(QuenloTest, InvokeAfterInitializeRunsOnceEitherWay) {

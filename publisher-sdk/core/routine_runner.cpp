@@ -6,9 +6,13 @@
 
 namespace QuenloSDK::Module::Core {
 
-void RoutineRunner::Describe(::Engine::TypeBuilder<RoutineRunner>& t) { t.Implements<IRoutineRunner>(); }
+void RoutineRunner::Describe(::Engine::TypeBuilder<RoutineRunner>& t) {
+    t.Implements<IRoutineRunner>();
+}
 
-::Engine::RoutineHandle RoutineRunner::Run(::Engine::Routine routine) { return StartCoroutine(std::move(routine)); }
+::Engine::RoutineHandle RoutineRunner::Run(::Engine::Routine routine) {
+    return StartCoroutine(std::move(routine));
+}
 
 namespace {
 ::Engine::Routine Delayed(float delay, std::function<void()> action) {
@@ -22,6 +26,8 @@ namespace {
     return StartCoroutine(Delayed(delay, std::move(action)));
 }
 
-void RoutineRunner::Stop(const ::Engine::RoutineHandle& handle) { StopCoroutine(handle); }
+void RoutineRunner::Stop(const ::Engine::RoutineHandle& handle) {
+    StopCoroutine(handle);
+}
 
 }  // namespace QuenloSDK::Module::Core

@@ -20,7 +20,8 @@ public:
 };
 
 class RoutineRunner final : public ::Engine::ScriptBehaviour, public IRoutineRunner {
-    ENGINE_TYPE(RoutineRunner, ::Engine::ScriptBehaviour, "QuenloSDK.Module.Core.RoutineRunner", "QuenloSDK.Module.Core")
+    ENGINE_TYPE(RoutineRunner, ::Engine::ScriptBehaviour, "QuenloSDK.Module.Core.RoutineRunner",
+                "QuenloSDK.Module.Core")
 
 public:
     ::Engine::RoutineHandle Run(::Engine::Routine routine) override;

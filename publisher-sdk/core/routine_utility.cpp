@@ -17,7 +17,8 @@ bool InForeground() {
 }
 }  // namespace
 
-::Engine::Routine RoutineUtility::WaitWithoutBackgroundTime(float duration, std::function<void(float)> onStep) {
+::Engine::Routine RoutineUtility::WaitWithoutBackgroundTime(float duration,
+                                                            std::function<void(float)> onStep) {
     float counted = 0;
     ::Engine::NextFrame frame;
     while (counted < duration) {
@@ -34,10 +35,12 @@ bool InForeground() {
     }
 }
 
-::Engine::Routine RoutineUtility::WaitWhile(float timeout, std::function<bool()> condition, std::function<void()> onCompleted) {
+::Engine::Routine RoutineUtility::WaitWhile(float timeout, std::function<bool()> condition,
+                                            std::function<void()> onCompleted) {
     const double start = ::Engine::Time::realtimeSinceStartupAsDouble();
     ::Engine::NextFrame frame;
-    while (!(condition && condition()) && ::Engine::Time::realtimeSinceStartupAsDouble() - start < timeout) co_await frame;
+    while (!(condition && condition()) && ::Engine::Time::realtimeSinceStartupAsDouble() - start < timeout)
+        co_await frame;
     if (onCompleted) onCompleted();
 }
 
@@ -47,8 +50,8 @@ bool InForeground() {
     if (action) action();
 }
 
-::Engine::RoutineHandle RoutineUtility::StartRoutineWithDelay(const ::Engine::Ref<::Engine::ScriptBehaviour>& owner,
-                                                              float delay, std::function<void()> action) {
+::Engine::RoutineHandle RoutineUtility::StartRoutineWithDelay(
+    const ::Engine::Ref<::Engine::ScriptBehaviour>& owner, float delay, std::function<void()> action) {
     if (!owner) return {};
     return owner->StartCoroutine(CallMethodWithDelay(delay, std::move(action)));
 }

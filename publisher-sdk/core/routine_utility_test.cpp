@@ -17,7 +17,9 @@ using ::Engine::RoutineScheduler;
 
 class RoutineUtilityTest : public ::testing::Test {
 protected:
-    void SetUp() override { dispatcher = Quenlo::Instance()->RootObject()->GetComponent<AppEventsDispatcher>(); }
+    void SetUp() override {
+        dispatcher = Quenlo::Instance()->RootObject()->GetComponent<AppEventsDispatcher>();
+    }
     ::Engine::Ref<AppEventsDispatcher> dispatcher;
 };
 
@@ -43,7 +45,8 @@ TEST_F(RoutineUtilityTest, BackgroundTimeDoesNotCountTowardsTheWait) {
 
 TEST_F(RoutineUtilityTest, UnfocusedFramesDoNotCount) {
     int stepsSeen = 0;
-    auto handle = RoutineScheduler::StartDetached(RoutineUtility::WaitWithoutBackgroundTime(1.0f, [&](float) { ++stepsSeen; }));
+    auto handle = RoutineScheduler::StartDetached(
+        RoutineUtility::WaitWithoutBackgroundTime(1.0f, [&](float) { ++stepsSeen; }));
     dispatcher->OnApplicationFocus(false);
     ::Engine::StepFrames(10, 0.5);
     EXPECT_EQ(stepsSeen, 0);
@@ -56,8 +59,10 @@ TEST_F(RoutineUtilityTest, UnfocusedFramesDoNotCount) {
 TEST_F(RoutineUtilityTest, WaitWhileEndsOnTheConditionOrTheTimeout) {
     bool ready = false;
     int completed = 0;
-    auto byCondition = RoutineScheduler::StartDetached(RoutineUtility::WaitWhile(10.0f, [&] { return ready; }, [&] { ++completed; }));
-    auto byTimeout = RoutineScheduler::StartDetached(RoutineUtility::WaitWhile(0.5f, [] { return false; }, [&] { completed += 10; }));
+    auto byCondition = RoutineScheduler::StartDetached(RoutineUtility::WaitWhile(
+        10.0f, [&] { return ready; }, [&] { ++completed; }));
+    auto byTimeout = RoutineScheduler::StartDetached(RoutineUtility::WaitWhile(
+        0.5f, [] { return false; }, [&] { completed += 10; }));
     ::Engine::StepFrames(2, 0.2);
     EXPECT_EQ(completed, 0);
     ::Engine::Step(0.2);

@@ -7,7 +7,9 @@ void ScreenOrientationService::Describe(::Engine::TypeBuilder<ScreenOrientationS
 }
 
 namespace {
-Orientation Computed(int width, int height) { return width < height ? Orientation::Portrait : Orientation::Landscape; }
+Orientation Computed(int width, int height) {
+    return width < height ? Orientation::Portrait : Orientation::Landscape;
+}
 }  // namespace
 
 float ScreenOrientationService::AspectRatio() const {

@@ -14,7 +14,8 @@ enum class Orientation : std::int32_t { Portrait = 0, Landscape = 1 };
 ENGINE_ENUM(Orientation, "QuenloSDK.Module.Core.Orientation", "QuenloSDK.Module.Core", Portrait, Landscape)
 
 class IScreenOrientationService {
-    ENGINE_INTERFACE(IScreenOrientationService, "QuenloSDK.Module.Core.IScreenOrientationService", "QuenloSDK.Module.Core")
+    ENGINE_INTERFACE(IScreenOrientationService, "QuenloSDK.Module.Core.IScreenOrientationService",
+                     "QuenloSDK.Module.Core")
 
 public:
     virtual ~IScreenOrientationService() = default;
@@ -29,8 +30,8 @@ public:
 };
 
 class ScreenOrientationService final : public ::Engine::ScriptBehaviour, public IScreenOrientationService {
-    ENGINE_TYPE(ScreenOrientationService, ::Engine::ScriptBehaviour, "QuenloSDK.Module.Core.ScreenOrientationService",
-                "QuenloSDK.Module.Core")
+    ENGINE_TYPE(ScreenOrientationService, ::Engine::ScriptBehaviour,
+                "QuenloSDK.Module.Core.ScreenOrientationService", "QuenloSDK.Module.Core")
 
 public:
     ::Engine::Event<Orientation>& OnOrientationChanged() override { return _onOrientationChanged; }

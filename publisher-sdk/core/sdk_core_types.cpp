@@ -28,21 +28,23 @@ void RegisterTypes() {
     ::Engine::RegisterTypesOf<LogLevel, ModuleType, InitializationStatus, DI::InstallerPriority>();
     ::Engine::RegisterTypesOf<ILogger, Core::Logger, LoggingSettings, CoreSettings, Core::Settings>();
     ::Engine::RegisterTypesOf<DI::IResolvable, DI::IServiceInstaller, DI::IServiceLocator,
-                              DI::Implementation::ServiceLocator, DI::AbstractServiceInstaller, LoggerInstaller,
-                              SettingsInstaller, ModulesInitializerInstaller>();
-    ::Engine::RegisterTypesOf<IInitializable, AbstractInitializable, IInitObserver, InitObserver, IModuleInitializer,
-                              IModulesInitializer, Core::ModulesInitializer, AbstractModuleInstaller>();
+                              DI::Implementation::ServiceLocator, DI::AbstractServiceInstaller,
+                              LoggerInstaller, SettingsInstaller, ModulesInitializerInstaller>();
+    ::Engine::RegisterTypesOf<IInitializable, AbstractInitializable, IInitObserver, InitObserver,
+                              IModuleInitializer, IModulesInitializer, Core::ModulesInitializer,
+                              AbstractModuleInstaller>();
     ::Engine::RegisterTypesOf<Quenlo, QuenloBootstrap, IRoutineRunner, RoutineRunner, IAppEventsDispatcher,
                               AppEventsDispatcher>();
-    ::Engine::RegisterTypesOf<IDataSaver, PreferencesDataSaver, IDataServiceMigration, DefaultDataServiceMigrator,
-                              AppUtility, ScreenUtility, MainThreadDispatcher>();
+    ::Engine::RegisterTypesOf<IDataSaver, PreferencesDataSaver, IDataServiceMigration,
+                              DefaultDataServiceMigrator, AppUtility, ScreenUtility, MainThreadDispatcher>();
     ::Engine::RegisterTypesOf<SettingsAsset<void>, PrivacyPolicyTexts, PrivacyPolicySettings>();
     ::Engine::RegisterTypesOf<IWebPresenter, IWebView, NativeWebPresenter, ITextTranslationManager,
                               TextTranslationManager>();
     ::Engine::RegisterTypesOf<Orientation, IScreenOrientationService, ScreenOrientationService>();
     namespace Ads = ::QuenloSDK::Module::Advertising;
-    ::Engine::RegisterTypesOf<Ads::AdType, Ads::AdActionResultType, Ads::CrossPromoAdType, Ads::IAdActionParams,
-                              Ads::IMediationAdActionParams, Ads::ICrossPromoAdActionParams>();
+    ::Engine::RegisterTypesOf<Ads::AdType, Ads::AdActionResultType, Ads::CrossPromoAdType,
+                              Ads::IAdActionParams, Ads::IMediationAdActionParams,
+                              Ads::ICrossPromoAdActionParams>();
     ::Engine::RegisterTypesOf<AdvertisingSettings, AnalyticsSettings, ServiceKeySettings, AdModuleSettings,
                               MediationSdkSettings, RetailAdsSettings, CrossPromoSettings>();
 }

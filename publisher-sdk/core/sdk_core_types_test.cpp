@@ -1,5 +1,5 @@
-#include "publisher-sdk/core/hermetic_content_test_support.h"
 #include "publisher-sdk/core/sdk_core_types.h"
+#include "publisher-sdk/core/hermetic_content_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,9 @@ void AdvertisingSettings::Describe(::Engine::TypeBuilder<AdvertisingSettings>& t
         .SerializeField();
 }
 
-AdvertisingSettings::AdvertisingSettings(const AdvertisingSettings& other) { *this = other; }
+AdvertisingSettings::AdvertisingSettings(const AdvertisingSettings& other) {
+    *this = other;
+}
 
 AdvertisingSettings& AdvertisingSettings::operator=(const AdvertisingSettings& other) {
     if (this == &other) return *this;
@@ -33,7 +35,8 @@ AdvertisingSettings& AdvertisingSettings::operator=(const AdvertisingSettings& o
     _isCrossPromoEnabled = other._isCrossPromoEnabled;
     _supportedAdModules = other._supportedAdModules;
     _loadingAdTypes = other._loadingAdTypes;
-    _timeBeforeLoadMediationBannerAfterCrossPromoShow = other._timeBeforeLoadMediationBannerAfterCrossPromoShow;
+    _timeBeforeLoadMediationBannerAfterCrossPromoShow =
+        other._timeBeforeLoadMediationBannerAfterCrossPromoShow;
     ActiveLoadingAdModules = other.ActiveLoadingAdModules;
     return *this;
 }
@@ -72,10 +75,14 @@ void MediationSdkSettings::Describe(::Engine::TypeBuilder<MediationSdkSettings>&
 
 const AdModuleSettings* MediationSdkSettings::ForAdType(AdType type) const {
     switch (type) {
-        case AdType::RewardedVideo: return &_rewardedVideoSettings;
-        case AdType::Interstitial: return &_interstitialSettings;
-        case AdType::Banner: return &_bannerSettings;
-        default: return nullptr;
+        case AdType::RewardedVideo:
+            return &_rewardedVideoSettings;
+        case AdType::Interstitial:
+            return &_interstitialSettings;
+        case AdType::Banner:
+            return &_bannerSettings;
+        default:
+            return nullptr;
     }
 }
 
@@ -99,10 +106,14 @@ bool CrossPromoSettings::IsAdTypeEnabled(CrossPromoAdType type) const {
 
 bool CrossPromoSettings::IsAdTypeEnabled(AdType type) const {
     switch (type) {
-        case AdType::None: return true;
-        case AdType::Banner: return IsAdTypeEnabled(CrossPromoAdType::Banner);
-        case AdType::InGameAds: return IsAdTypeEnabled(CrossPromoAdType::InGameAds);
-        default: return false;
+        case AdType::None:
+            return true;
+        case AdType::Banner:
+            return IsAdTypeEnabled(CrossPromoAdType::Banner);
+        case AdType::InGameAds:
+            return IsAdTypeEnabled(CrossPromoAdType::InGameAds);
+        default:
+            return false;
     }
 }
 

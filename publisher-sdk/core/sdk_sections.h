@@ -37,10 +37,16 @@ class AdvertisingSettings {
     bool IsAnyAdsEnabled() const {
         return _isMediationEnabled || _isAltMediationEnabled || _isCrossPromoEnabled || _isEditorAdsEnabled;
     }
-    bool IsAnyMediationAdsEnabled() const { return _isMediationEnabled || _isAltMediationEnabled || _isEditorAdsEnabled; }
+    bool IsAnyMediationAdsEnabled() const {
+        return _isMediationEnabled || _isAltMediationEnabled || _isEditorAdsEnabled;
+    }
     bool IsAnyAdModuleSupported() const { return _supportedAdModules != AdType::None; }
-    bool IsAdTypeEnabled(AdType type) const { return ::QuenloSDK::Module::Advertising::HasAll(_supportedAdModules, type); }
-    bool IsAdTypeCanBeLoaded(AdType type) const { return ::QuenloSDK::Module::Advertising::HasAll(_loadingAdTypes, type); }
+    bool IsAdTypeEnabled(AdType type) const {
+        return ::QuenloSDK::Module::Advertising::HasAll(_supportedAdModules, type);
+    }
+    bool IsAdTypeCanBeLoaded(AdType type) const {
+        return ::QuenloSDK::Module::Advertising::HasAll(_loadingAdTypes, type);
+    }
 
     bool _isAdAutoLoadingEnabled = true;
     bool _isEditorAdsEnabled = false;
@@ -76,7 +82,8 @@ class AnalyticsSettings {
 
 // Settings of one outside service: its key or identifiers as the asset gives them.
 class ServiceKeySettings {
-    ENGINE_RECORD_POLY(ServiceKeySettings, void, "QuenloSDK.Module.Core.ServiceKeySettings", "QuenloSDK.Module.Core")
+    ENGINE_RECORD_POLY(ServiceKeySettings, void, "QuenloSDK.Module.Core.ServiceKeySettings",
+                       "QuenloSDK.Module.Core")
     virtual ~ServiceKeySettings() = default;
 
     std::string _appId;
@@ -85,7 +92,8 @@ class ServiceKeySettings {
 };
 
 class AdModuleSettings {
-    ENGINE_RECORD_POLY(AdModuleSettings, void, "QuenloSDK.Module.Mediation.AdModuleSettings", "QuenloSDK.Module.Mediation")
+    ENGINE_RECORD_POLY(AdModuleSettings, void, "QuenloSDK.Module.Mediation.AdModuleSettings",
+                       "QuenloSDK.Module.Mediation")
     virtual ~AdModuleSettings() = default;
 
     std::string _adUnitId;

@@ -15,7 +15,8 @@ float SdkUtility::RoundToDecimal(float value, int decimals) {
 
 std::string SdkUtility::ToStringInvariant(float value, int decimals, bool round) {
     if (round) value = RoundToDecimal(value, decimals);
-    const std::string pattern = decimals < 1 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
+    const std::string pattern =
+        decimals < 1 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
     return ::Engine::Format("{0:" + pattern + "}", value);
 }
 

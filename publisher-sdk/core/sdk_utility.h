@@ -18,15 +18,16 @@ struct SdkUtility {
         return out;
     }
     template <class K, class V, class Compare>
-    static std::map<K, V, Compare> ToSortedDictionary(const std::vector<std::pair<K, V>>& pairs, Compare comparer) {
+    static std::map<K, V, Compare> ToSortedDictionary(const std::vector<std::pair<K, V>>& pairs,
+                                                      Compare comparer) {
         std::map<K, V, Compare> out(comparer);
         for (const auto& [k, v] : pairs) out.insert_or_assign(k, v);
         return out;
     }
     // Adds the entries of addition that destination lacks; replaces existing ones only when overwrite.
     template <class K, class V>
-    static ::Engine::OrderedMap<K, V>& Add(::Engine::OrderedMap<K, V>& destination, const ::Engine::OrderedMap<K, V>& addition,
-                                           bool overwrite) {
+    static ::Engine::OrderedMap<K, V>& Add(::Engine::OrderedMap<K, V>& destination,
+                                           const ::Engine::OrderedMap<K, V>& addition, bool overwrite) {
         for (const auto& [k, v] : addition) {
             if (!destination.ContainsKey(k) || overwrite) destination.Set(k, v);
         }

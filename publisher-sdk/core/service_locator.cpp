@@ -7,13 +7,20 @@
 
 namespace QuenloSDK::Module::Core::DependencyInjection::Implementation {
 
-void ServiceLocator::Describe(::Engine::TypeBuilder<ServiceLocator>& t) { t.Implements<IServiceLocator>(); }
+void ServiceLocator::Describe(::Engine::TypeBuilder<ServiceLocator>& t) {
+    t.Implements<IServiceLocator>();
+}
 
-ServiceLocator::ServiceLocator(std::shared_ptr<::QuenloSDK::Module::Core::ILogger> logger) : _logger(std::move(logger)) {}
+ServiceLocator::ServiceLocator(std::shared_ptr<::QuenloSDK::Module::Core::ILogger> logger)
+    : _logger(std::move(logger)) {}
 
-ServiceLocator::~ServiceLocator() { Dispose(); }
+ServiceLocator::~ServiceLocator() {
+    Dispose();
+}
 
-void ServiceLocator::SetLogger(std::shared_ptr<::QuenloSDK::Module::Core::ILogger> logger) { _logger = std::move(logger); }
+void ServiceLocator::SetLogger(std::shared_ptr<::QuenloSDK::Module::Core::ILogger> logger) {
+    _logger = std::move(logger);
+}
 
 const ::QuenloSDK::Module::Core::ILogger& ServiceLocator::Log() const {
     static const ::QuenloSDK::Module::Core::Logger fallback(::QuenloSDK::Module::Core::LogLevel::Info);
@@ -37,7 +44,8 @@ std::shared_ptr<IBindInfo> ServiceLocator::FindBinding(const ::Engine::Type* typ
 }
 
 bool ServiceLocator::UnBindType(const ::Engine::Type* type) {
-    auto it = std::find_if(_dependencies.begin(), _dependencies.end(), [&](const auto& e) { return e.first == type; });
+    auto it = std::find_if(_dependencies.begin(), _dependencies.end(),
+                           [&](const auto& e) { return e.first == type; });
     if (it == _dependencies.end()) return false;
     auto info = std::move(it->second);
     _dependencies.erase(it);

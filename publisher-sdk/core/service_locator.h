@@ -13,7 +13,8 @@
 namespace QuenloSDK::Module::Core::DependencyInjection::Implementation {
 
 class ServiceLocator final : public IServiceLocator, private IBindListener {
-    ENGINE_RECORD_POLY(ServiceLocator, void, "QuenloSDK.Module.Core.DependencyInjection.Implementation.ServiceLocator",
+    ENGINE_RECORD_POLY(ServiceLocator, void,
+                       "QuenloSDK.Module.Core.DependencyInjection.Implementation.ServiceLocator",
                        "QuenloSDK.Module.Core")
 
     // Messages go to logger; without one, to a logger at level Info.

@@ -35,13 +35,17 @@ class Greeter : public IGreeter, public IResolvable {
     void ResolveDependencies(IServiceLocator& locator) override { resolvedWith = &locator; }
     IServiceLocator* resolvedWith = nullptr;
 };
-inline void Greeter::Describe(::Engine::TypeBuilder<Greeter>& t) { t.ImplementsAll<IGreeter, IResolvable>(); }
+inline void Greeter::Describe(::Engine::TypeBuilder<Greeter>& t) {
+    t.ImplementsAll<IGreeter, IResolvable>();
+}
 
 class LoudGreeter final : public IGreeter {
     ENGINE_RECORD_POLY(LoudGreeter, void, "Tests.Sdk.LoudGreeter", "Tests")
     std::string Greet() const override { return "HELLO"; }
 };
-inline void LoudGreeter::Describe(::Engine::TypeBuilder<LoudGreeter>& t) { t.Implements<IGreeter>(); }
+inline void LoudGreeter::Describe(::Engine::TypeBuilder<LoudGreeter>& t) {
+    t.Implements<IGreeter>();
+}
 
 struct Plain {
     ENGINE_RECORD(Plain, void, "Tests.Sdk.Plain", "Tests")
@@ -55,8 +59,12 @@ protected:
         ::Engine::Debug::ClearCaptured();
         Counted::Made() = 0;
     }
-    static std::vector<std::string> Warnings() { return ::Engine::Debug::CapturedMessages(::Engine::LogType::Warning); }
-    static std::vector<std::string> Errors() { return ::Engine::Debug::CapturedMessages(::Engine::LogType::Error); }
+    static std::vector<std::string> Warnings() {
+        return ::Engine::Debug::CapturedMessages(::Engine::LogType::Warning);
+    }
+    static std::vector<std::string> Errors() {
+        return ::Engine::Debug::CapturedMessages(::Engine::LogType::Error);
+    }
     ServiceLocator locator;
 };
 
@@ -137,7 +145,8 @@ TEST_F(ServiceLocatorBinding, ResolveManyFindsEveryAssignableBindingInBindingOrd
     EXPECT_THAT(greetings, ElementsAre("HELLO", "hello"));
     EXPECT_EQ(locator.ResolveInterface<IGreeter>(), loud);
     EXPECT_TRUE(locator.ResolveMany<IResolvable>().size() == 1);
-    EXPECT_EQ(locator.ResolveInterface<IResolvable>(), std::dynamic_pointer_cast<IResolvable>(locator.Resolve<Greeter>()));
+    EXPECT_EQ(locator.ResolveInterface<IResolvable>(),
+              std::dynamic_pointer_cast<IResolvable>(locator.Resolve<Greeter>()));
 }
 
 TEST_F(ServiceLocatorBinding, ResolveInterfaceCreatesOnlyTheFirstMatch) {
@@ -172,7 +181,8 @@ TEST_F(ServiceLocatorBinding, BindCallbackMisuseIsLogged) {
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_THAT(Warnings(), ElementsAre("Quenlo:W: Callback cannot be null."));
-    EXPECT_THAT(Errors(), ElementsAre("Quenlo:E: Subscriber for type bind already added - overriding: IGreeter"));
+    EXPECT_THAT(Errors(),
+                ElementsAre("Quenlo:E: Subscriber for type bind already added - overriding: IGreeter"));
 }
 
 TEST_F(ServiceLocatorBinding, DisposeDropsBindingsAndDetachesHeldOnes) {
@@ -222,13 +232,21 @@ class ChainingInstaller final : public IServiceInstaller {
         throw std::runtime_error("boom");
     }
 };
-inline void InstantInstaller::Describe(::Engine::TypeBuilder<InstantInstaller>& t) { t.Implements<IServiceInstaller>(); }
-inline void ModuleInstaller::Describe(::Engine::TypeBuilder<ModuleInstaller>& t) { t.Implements<IServiceInstaller>(); }
-inline void ServiceInstaller::Describe(::Engine::TypeBuilder<ServiceInstaller>& t) { t.Implements<IServiceInstaller>(); }
+inline void InstantInstaller::Describe(::Engine::TypeBuilder<InstantInstaller>& t) {
+    t.Implements<IServiceInstaller>();
+}
+inline void ModuleInstaller::Describe(::Engine::TypeBuilder<ModuleInstaller>& t) {
+    t.Implements<IServiceInstaller>();
+}
+inline void ServiceInstaller::Describe(::Engine::TypeBuilder<ServiceInstaller>& t) {
+    t.Implements<IServiceInstaller>();
+}
 inline void OtherServiceInstaller::Describe(::Engine::TypeBuilder<OtherServiceInstaller>& t) {
     t.Implements<IServiceInstaller>();
 }
-inline void ChainingInstaller::Describe(::Engine::TypeBuilder<ChainingInstaller>& t) { t.Implements<IServiceInstaller>(); }
+inline void ChainingInstaller::Describe(::Engine::TypeBuilder<ChainingInstaller>& t) {
+    t.Implements<IServiceInstaller>();
+}
 
 class ServiceLocatorInstallers : public Fixture {
 protected:
@@ -245,8 +263,8 @@ TEST_F(ServiceLocatorInstallers, InstantInstallsAtOnceOthersByPriorityThenInsert
     locator.AddInstaller(std::make_shared<InstantInstaller>());
     EXPECT_THAT(Installed(), ElementsAre("InstantInstaller"));
     locator.ProcessInstallers();
-    EXPECT_THAT(Installed(),
-                ElementsAre("InstantInstaller", "ModuleInstaller", "ServiceInstaller", "OtherServiceInstaller"));
+    EXPECT_THAT(Installed(), ElementsAre("InstantInstaller", "ModuleInstaller", "ServiceInstaller",
+                                         "OtherServiceInstaller"));
     locator.ProcessInstallers();  // each installs once
     EXPECT_EQ(Installed().size(), 4u);
 }

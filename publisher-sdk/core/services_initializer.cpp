@@ -24,9 +24,9 @@ ServicesInitializer::~ServicesInitializer() {
     std::vector<std::shared_ptr<IInitializable>> collected;
     for (auto& service : services) {
         if (!service) continue;
-        const bool known =
-            std::find(_initializingServices.begin(), _initializingServices.end(), service) != _initializingServices.end() ||
-            std::find(collected.begin(), collected.end(), service) != collected.end();
+        const bool known = std::find(_initializingServices.begin(), _initializingServices.end(), service) !=
+                               _initializingServices.end() ||
+                           std::find(collected.begin(), collected.end(), service) != collected.end();
         if (known) continue;
         collected.push_back(service);
     }
@@ -38,9 +38,10 @@ ServicesInitializer::~ServicesInitializer() {
     std::weak_ptr<bool> alive = _alive;
     for (std::size_t i = 0; i < collected.size(); ++i) {
         const auto& service = collected[i];
-        auto token = service->OnServiceInitialized().Add([this, alive](IInitializable& s, InitializationStatus status) {
-            if (alive.lock()) OnServiceInitialized(s, status);
-        });
+        auto token = service->OnServiceInitialized().Add(
+            [this, alive](IInitializable& s, InitializationStatus status) {
+                if (alive.lock()) OnServiceInitialized(s, status);
+            });
         _subscriptions.push_back(Subscription{service, token});
         service->Initialize(isTrackingEnabled);
         if (i + 1 < collected.size()) co_await ::Engine::NextFrame{};
@@ -70,7 +71,8 @@ void ServicesInitializer::OnServiceInitialized(IInitializable& service, Initiali
     auto it = std::find(_initializingServices.begin(), _initializingServices.end(), held);
     if (it != _initializingServices.end()) _initializingServices.erase(it);
     if (_initializingServices.empty() && !_isInitialized)
-        Finish(_isAnyServiceInitializationFailed ? InitializationStatus::Failed : InitializationStatus::Success);
+        Finish(_isAnyServiceInitializationFailed ? InitializationStatus::Failed
+                                                 : InitializationStatus::Success);
 }
 
 void ServicesInitializer::Finish(InitializationStatus status) {

@@ -18,12 +18,15 @@ public:
     ServicesInitializer& operator=(const ServicesInitializer&) = delete;
     virtual ~ServicesInitializer();
 
-    ::Engine::Routine Initialize(std::vector<std::shared_ptr<IInitializable>> services, bool isTrackingEnabled);
+    ::Engine::Routine Initialize(std::vector<std::shared_ptr<IInitializable>> services,
+                                 bool isTrackingEnabled);
     bool IsInitialized() const { return _isInitialized; }
     ::Engine::Event<InitializationStatus>& OnInitialized() { return _onInitialized; }
 
     // Services that reported Success (and have not failed since), in report order.
-    const std::vector<std::shared_ptr<IInitializable>>& AvailableServices() const { return _availableServices; }
+    const std::vector<std::shared_ptr<IInitializable>>& AvailableServices() const {
+        return _availableServices;
+    }
     bool IsAnyServiceInitializationFailed() const { return _isAnyServiceInitializationFailed; }
 
 protected:

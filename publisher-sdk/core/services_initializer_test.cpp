@@ -22,7 +22,9 @@ protected:
     void BeforeInitializationCallback(InitializationStatus s) override {
         Journal().push_back("before " + ::Engine::Enum::ToString(s));
     }
-    void AfterInitializationCallback(InitializationStatus s) override { Journal().push_back("after " + ::Engine::Enum::ToString(s)); }
+    void AfterInitializationCallback(InitializationStatus s) override {
+        Journal().push_back("after " + ::Engine::Enum::ToString(s));
+    }
 };
 
 class ServicesInitializerTest : public ::testing::Test {
@@ -30,10 +32,13 @@ protected:
     void SetUp() override {
         Journal().clear();
         ::Engine::Debug::ClearCaptured();
-        initializer.OnInitialized().Add([](InitializationStatus s) { Journal().push_back("result " + ::Engine::Enum::ToString(s)); });
+        initializer.OnInitialized().Add(
+            [](InitializationStatus s) { Journal().push_back("result " + ::Engine::Enum::ToString(s)); });
     }
-    ::Engine::RoutineHandle Start(std::vector<std::shared_ptr<IInitializable>> services, bool tracking = false) {
-        return ::Engine::RoutineScheduler::StartDetached(initializer.Initialize(std::move(services), tracking));
+    ::Engine::RoutineHandle Start(std::vector<std::shared_ptr<IInitializable>> services,
+                                  bool tracking = false) {
+        return ::Engine::RoutineScheduler::StartDetached(
+            initializer.Initialize(std::move(services), tracking));
     }
     RecordingInitializer initializer;
 };
@@ -47,7 +52,8 @@ TEST_F(ServicesInitializerTest, ServicesStartByDescendingPriorityThenNameOneFram
     ::Engine::Step(0.02);
     EXPECT_THAT(Journal(), ElementsAre("init GammaService tracked", "init AlphaService tracked"));
     ::Engine::Step(0.02);
-    EXPECT_THAT(Journal(), ElementsAre("init GammaService tracked", "init AlphaService tracked", "init BetaService tracked"));
+    EXPECT_THAT(Journal(), ElementsAre("init GammaService tracked", "init AlphaService tracked",
+                                       "init BetaService tracked"));
     EXPECT_FALSE(handle.IsRunning());  // ends after the last start, without waiting for results
     EXPECT_FALSE(initializer.IsInitialized());
 }
@@ -74,13 +80,15 @@ TEST_F(ServicesInitializerTest, OneFailureAmongSuccessesGivesFailedAndKeepsTheSu
 
 TEST_F(ServicesInitializerTest, ASuccessReportedDuringItsStartIsCounted) {
     auto alpha = std::make_shared<AlphaService>();
-    alpha->OnServiceInitializationStart().Add([&](IInitializable&) { alpha->Report(InitializationStatus::Success); });
+    alpha->OnServiceInitializationStart().Add(
+        [&](IInitializable&) { alpha->Report(InitializationStatus::Success); });
     auto beta = std::make_shared<BetaService>();
     Start({alpha, beta});
     EXPECT_FALSE(initializer.IsInitialized());  // beta is still out
     ::Engine::Step(0.02);
     beta->Report(InitializationStatus::Success);
-    EXPECT_THAT(Journal(), ElementsAre("init AlphaService", "init BetaService", "before Success", "result Success", "after Success"));
+    EXPECT_THAT(Journal(), ElementsAre("init AlphaService", "init BetaService", "before Success",
+                                       "result Success", "after Success"));
 }
 
 TEST_F(ServicesInitializerTest, NoServicesReportsNoneAtOnceWithoutTheAfterHook) {

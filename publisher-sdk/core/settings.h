@@ -2,11 +2,11 @@
 // Settings: the SDK's one settings asset, loaded from the resources as "QuenloSDKSettings".
 // Holds every module's section; the remote configuration keeps its own asset.
 #include "engine/core/config_asset.h"
+#include "engine/render/texture2d.h"
 #include "publisher-sdk/core/core_settings.h"
 #include "publisher-sdk/core/logging_settings.h"
 #include "publisher-sdk/core/privacy_policy_settings.h"
 #include "publisher-sdk/core/sdk_sections.h"
-#include "engine/render/texture2d.h"
 
 namespace QuenloSDK::Module::Core {
 

@@ -13,7 +13,8 @@ class SettingsAsset;
 
 template <>
 class SettingsAsset<void> : public ::Engine::ConfigAsset {
-    ENGINE_TYPE_PLAIN(SettingsAsset, ::Engine::ConfigAsset, "QuenloSDK.Module.Core.SettingsAsset", "QuenloSDK.Module.Core")
+    ENGINE_TYPE_PLAIN(SettingsAsset, ::Engine::ConfigAsset, "QuenloSDK.Module.Core.SettingsAsset",
+                      "QuenloSDK.Module.Core")
 };
 
 template <class T>

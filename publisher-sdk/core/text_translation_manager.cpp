@@ -9,7 +9,8 @@ void TextTranslationManager::Describe(::Engine::TypeBuilder<TextTranslationManag
     t.Implements<ITextTranslationManager>();
 }
 
-void TextTranslationManager::AddTranslation(std::string_view language, std::string_view key, std::string_view text) {
+void TextTranslationManager::AddTranslation(std::string_view language, std::string_view key,
+                                            std::string_view text) {
     _texts[std::string(language)].insert_or_assign(std::string(key), std::string(text));
 }
 
@@ -22,7 +23,8 @@ const std::string* TextTranslationManager::Find(std::string_view language, std::
 
 std::string TextTranslationManager::GetText(std::string_view key, std::string_view language) const {
     if (const std::string* text = Find(language, key)) return *text;
-    Quenlo::Logger()->LogWarning(::Engine::Format(MissingTextMessage, std::string(key), std::string(language)));
+    Quenlo::Logger()->LogWarning(
+        ::Engine::Format(MissingTextMessage, std::string(key), std::string(language)));
     if (language != _defaultLanguage)
         if (const std::string* text = Find(_defaultLanguage, key)) return *text;
     return std::string(key);

@@ -9,7 +9,8 @@
 namespace QuenloSDK::Module::Core {
 
 class ITextTranslationManager {
-    ENGINE_INTERFACE(ITextTranslationManager, "QuenloSDK.Module.Core.ITextTranslationManager", "QuenloSDK.Module.Core")
+    ENGINE_INTERFACE(ITextTranslationManager, "QuenloSDK.Module.Core.ITextTranslationManager",
+                     "QuenloSDK.Module.Core")
 
 public:
     virtual ~ITextTranslationManager() = default;
@@ -21,7 +22,8 @@ public:
 };
 
 class TextTranslationManager final : public ITextTranslationManager {
-    ENGINE_RECORD_POLY(TextTranslationManager, void, "QuenloSDK.Module.Core.TextTranslationManager", "QuenloSDK.Module.Core")
+    ENGINE_RECORD_POLY(TextTranslationManager, void, "QuenloSDK.Module.Core.TextTranslationManager",
+                       "QuenloSDK.Module.Core")
 
     static constexpr const char* MissingTextMessage = "Text with key:{0} in not presented in {1}";
 

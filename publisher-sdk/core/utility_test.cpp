@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -57,7 +57,8 @@ TEST(JsonUtilityTest, NumbersWithAPointAreFloatsOthersIntegers) {
 }
 
 TEST(JsonUtilityTest, ReadsNestedDocumentsInOrder) {
-    auto doc = JsonUtility::Deserialize("{\"z\": [1, 2.0, \"t\\u00e9\\n\"],\t\"a\": {\"n\": null, \"b\": true}\n}");
+    auto doc =
+        JsonUtility::Deserialize("{\"z\": [1, 2.0, \"t\\u00e9\\n\"],\t\"a\": {\"n\": null, \"b\": true}\n}");
     ASSERT_TRUE(doc);
     const auto* object = doc->AsObject();
     ASSERT_TRUE(object);
@@ -108,10 +109,11 @@ TEST(JsonUtilityTest, MalformedTextReadsAsNothingWithTheOffset) {
 TEST(JsonUtilityTest, AcceptsEveryValidDocumentAndKeepsNumbersWhole) {
     // Byte-order mark, CR LF line ends, 64-bit integers, exponents.
     std::string error;
-    auto doc = JsonUtility::Deserialize("\xEF\xBB\xBF{\r\n \"big\": 9007199254740993,\r\n \"neg\": -2147483649,"
-                                        " \"i\": -2147483648, \"e\": 1e5, \"fe\": 1.5E+2, \"tiny\": 1.0e-50,"
-                                        " \"huge\": 3.5e300, \"u\": 18446744073709551615, \"s\": \"\\ud83d\\ude00\"}\r\n",
-                                        error);
+    auto doc = JsonUtility::Deserialize(
+        "\xEF\xBB\xBF{\r\n \"big\": 9007199254740993,\r\n \"neg\": -2147483649,"
+        " \"i\": -2147483648, \"e\": 1e5, \"fe\": 1.5E+2, \"tiny\": 1.0e-50,"
+        " \"huge\": 3.5e300, \"u\": 18446744073709551615, \"s\": \"\\ud83d\\ude00\"}\r\n",
+        error);
     ASSERT_TRUE(doc) << error;
     const auto& o = *doc->AsObject();
     EXPECT_EQ(o.At("big").As<std::int64_t>(), 9007199254740993);
@@ -127,11 +129,22 @@ TEST(JsonUtilityTest, AcceptsEveryValidDocumentAndKeepsNumbersWhole) {
 
 TEST(JsonUtilityTest, WhatItWritesReadsBackWithTheSameKindAndValue) {
     const std::vector<JsonValue> values = {
-        JsonValue{0.00005f}, JsonValue{-0.0f}, JsonValue{1e20f}, JsonValue{3.0f}, JsonValue{0.1f},
-        JsonValue{std::numeric_limits<float>::max()}, JsonValue{std::numeric_limits<float>::denorm_min()},
-        JsonValue{0.1}, JsonValue{-0.0}, JsonValue{3.0}, JsonValue{5e-324}, JsonValue{1.7976931348623157e308},
-        JsonValue{std::int64_t{1} << 40}, JsonValue{std::numeric_limits<std::int64_t>::min()},
-        JsonValue{std::int32_t{-7}}, JsonValue{std::string("\x01\"\\\xC3\xA9")},
+        JsonValue{0.00005f},
+        JsonValue{-0.0f},
+        JsonValue{1e20f},
+        JsonValue{3.0f},
+        JsonValue{0.1f},
+        JsonValue{std::numeric_limits<float>::max()},
+        JsonValue{std::numeric_limits<float>::denorm_min()},
+        JsonValue{0.1},
+        JsonValue{-0.0},
+        JsonValue{3.0},
+        JsonValue{5e-324},
+        JsonValue{1.7976931348623157e308},
+        JsonValue{std::int64_t{1} << 40},
+        JsonValue{std::numeric_limits<std::int64_t>::min()},
+        JsonValue{std::int32_t{-7}},
+        JsonValue{std::string("\x01\"\\\xC3\xA9")},
     };
     for (const JsonValue& v : values) {
         const JsonValue array{std::make_shared<JsonValue::Array>(JsonValue::Array{v})};

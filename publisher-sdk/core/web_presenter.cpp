@@ -4,8 +4,12 @@
 
 namespace QuenloSDK::Module::Core {
 
-void NativeWebPresenter::Describe(::Engine::TypeBuilder<NativeWebPresenter>& t) { t.Implements<IWebPresenter>(); }
+void NativeWebPresenter::Describe(::Engine::TypeBuilder<NativeWebPresenter>& t) {
+    t.Implements<IWebPresenter>();
+}
 
-void NativeWebPresenter::Show(std::string_view url) { ::Engine::UrlOpener::Open(url); }
+void NativeWebPresenter::Show(std::string_view url) {
+    ::Engine::UrlOpener::Open(url);
+}
 
 }  // namespace QuenloSDK::Module::Core

@@ -37,25 +37,29 @@ void PlayStatsService::SendEventToService(const std::string&, const Properties*,
     Core::Quenlo::Logger()->LogError("PlayStats event sending not supported");
 }
 
-void PlayStatsService::SendGameEvent(ProgressionStatus status, const std::string& progression, const Properties* properties) {
+void PlayStatsService::SendGameEvent(ProgressionStatus status, const std::string& progression,
+                                     const Properties* properties) {
     const std::string json = properties ? Core::JsonUtility::Serialize(*properties) : "{}";
-    LocalPlayStatsSdk::Calls().push_back("progression " + std::to_string(static_cast<int>(status)) + " " + progression +
-                                         " " + json);
+    LocalPlayStatsSdk::Calls().push_back("progression " + std::to_string(static_cast<int>(status)) + " " +
+                                         progression + " " + json);
     static const char* names[] = {"", "Start", "Complete", "Fail"};
-    Core::Quenlo::Logger()->LogInfo(::Engine::Format("{0} - {1}", names[static_cast<int>(status)], progression));
+    Core::Quenlo::Logger()->LogInfo(
+        ::Engine::Format("{0} - {1}", names[static_cast<int>(status)], progression));
 }
 
 void PlayStatsService::SendAdEvent(AdAction action, PlayStatsAdType type, const std::string& sdkName,
                                    const std::string& placement, const Properties*) {
-    const std::string text = std::to_string(static_cast<int>(action)) + " " + std::to_string(static_cast<int>(type)) + " " +
-                             sdkName + " " + (placement.empty() ? "missing" : placement);
+    const std::string text = std::to_string(static_cast<int>(action)) + " " +
+                             std::to_string(static_cast<int>(type)) + " " + sdkName + " " +
+                             (placement.empty() ? "missing" : placement);
     LocalPlayStatsSdk::Calls().push_back("ad " + text);
     Core::Quenlo::Logger()->LogInfo(text);
 }
 
 PlayStatsAnalyticsGame::PlayStatsAnalyticsGame(std::shared_ptr<IAnalyticsGameService> gameService,
                                                std::shared_ptr<PlayStatsService> service)
-    : AbstractAnalyticsGame(gameService, service, AnalyticsOverridableModule::None), _service(std::move(service)) {}
+    : AbstractAnalyticsGame(gameService, service, AnalyticsOverridableModule::None),
+      _service(std::move(service)) {}
 
 void PlayStatsAnalyticsGame::NotifyLevelStart(int level, const std::string& levelId, Properties* data) {
     if (!_service || !IsShouldNotify(level, MaxNotifyLevel())) return;
@@ -63,7 +67,8 @@ void PlayStatsAnalyticsGame::NotifyLevelStart(int level, const std::string& leve
     _service->SendGameEvent(ProgressionStatus::Start, "level" + std::to_string(level), &properties);
 }
 
-void PlayStatsAnalyticsGame::NotifyLevelCompleted(int level, const std::string& levelId, bool completed, Properties* data) {
+void PlayStatsAnalyticsGame::NotifyLevelCompleted(int level, const std::string& levelId, bool completed,
+                                                  Properties* data) {
     if (!_service || !IsShouldNotify(level, MaxNotifyLevel())) return;
     auto properties = CreateLevelProperties(level, levelId, data, "PlayStatsAnalyticsGame");
     _service->SendGameEvent(completed ? ProgressionStatus::Complete : ProgressionStatus::Fail,
@@ -77,12 +82,17 @@ void PlayStatsInstaller::InstallAnalyticsGame(IAnalyticsGameService&) {
         std::make_shared<PlayStatsAnalyticsGame>(manager->AnalyticsGameService(), Service()));
 }
 
-void PlayStatsConfiguration::Configure() { Core::Quenlo::ServiceLocator()->AddInstaller(std::make_shared<PlayStatsInstaller>()); }
-
-void PlayStatsConfiguration::RegisterRunOnLoad() {
-    ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::AfterFirstSceneLoad, RunOnLoadName, &PlayStatsConfiguration::Configure);
+void PlayStatsConfiguration::Configure() {
+    Core::Quenlo::ServiceLocator()->AddInstaller(std::make_shared<PlayStatsInstaller>());
 }
 
-void PlayStatsConfiguration::RegisterTypes() { ::Engine::RegisterTypesOf<PlayStatsService, PlayStatsInstaller>(); }
+void PlayStatsConfiguration::RegisterRunOnLoad() {
+    ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::AfterFirstSceneLoad, RunOnLoadName,
+                                  &PlayStatsConfiguration::Configure);
+}
+
+void PlayStatsConfiguration::RegisterTypes() {
+    ::Engine::RegisterTypesOf<PlayStatsService, PlayStatsInstaller>();
+}
 
 }  // namespace QuenloSDK::Module::Analytics::PlayStats

@@ -20,27 +20,32 @@ struct LocalPlayStatsSdk {
 };
 
 class PlayStatsService final : public AbstractAnalyticsService {
-    ENGINE_RECORD_POLY(PlayStatsService, AbstractAnalyticsService, "QuenloSDK.Module.Analytics.PlayStats.PlayStatsService",
-                       "QuenloSDK.Module.Analytics")
+    ENGINE_RECORD_POLY(PlayStatsService, AbstractAnalyticsService,
+                       "QuenloSDK.Module.Analytics.PlayStats.PlayStatsService", "QuenloSDK.Module.Analytics")
     static constexpr const char* Name = "PlayStats";
     std::string ServiceName() const override { return Name; }
     void Initialize(bool isTrackingEnabled) override;
     void SendEvent(const std::string& eventName, const Properties* properties, bool force) override;
-    void SendGameEvent(ProgressionStatus status, const std::string& progression, const Properties* properties);
-    void SendAdEvent(AdAction action, PlayStatsAdType type, const std::string& sdkName, const std::string& placement,
-                     const Properties* properties);
+    void SendGameEvent(ProgressionStatus status, const std::string& progression,
+                       const Properties* properties);
+    void SendAdEvent(AdAction action, PlayStatsAdType type, const std::string& sdkName,
+                     const std::string& placement, const Properties* properties);
 
 protected:
-    const IEventFilter* EventFilter() const override { return AnalyticsFilter::Get(AnalyticsFilter::Slot::PlayStats); }
+    const IEventFilter* EventFilter() const override {
+        return AnalyticsFilter::Get(AnalyticsFilter::Slot::PlayStats);
+    }
     void SendEventToService(const std::string& eventName, const Properties* properties, bool force) override;
 };
 
 // Level progress as progression events: every level, failures sent.
 class PlayStatsAnalyticsGame final : public AbstractAnalyticsGame {
 public:
-    PlayStatsAnalyticsGame(std::shared_ptr<IAnalyticsGameService> gameService, std::shared_ptr<PlayStatsService> service);
+    PlayStatsAnalyticsGame(std::shared_ptr<IAnalyticsGameService> gameService,
+                           std::shared_ptr<PlayStatsService> service);
     void NotifyLevelStart(int level, const std::string& levelId, Properties* data) override;
-    void NotifyLevelCompleted(int level, const std::string& levelId, bool completed, Properties* data) override;
+    void NotifyLevelCompleted(int level, const std::string& levelId, bool completed,
+                              Properties* data) override;
 
 protected:
     bool IsSendFailedLevelEventsEnabled() const override { return true; }
@@ -56,8 +61,10 @@ private:
 
 class PlayStatsInstaller final
     : public AbstractAnalyticsInstaller<::QuenloSDK::Module::Core::AnalyticsSettings, PlayStatsService> {
-    ENGINE_RECORD_POLY(PlayStatsInstaller, ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
-                       "QuenloSDK.Module.Analytics.PlayStats.PlayStatsInstaller", "QuenloSDK.Module.Analytics")
+    ENGINE_RECORD_POLY(PlayStatsInstaller,
+                       ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
+                       "QuenloSDK.Module.Analytics.PlayStats.PlayStatsInstaller",
+                       "QuenloSDK.Module.Analytics")
 
 protected:
     void InstallAnalyticsGame(IAnalyticsGameService& service) override;

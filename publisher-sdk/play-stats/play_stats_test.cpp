@@ -37,7 +37,8 @@ TEST_F(PlayStatsTest, LevelProgressBecomesProgressionEventsAndNamedEventsAreRefu
     ASSERT_TRUE(service);
     ::Engine::Debug::ClearCaptured();
     service->SendEvent("application_start", nullptr, false);
-    EXPECT_THAT(Logs(::Engine::LogType::Error), ElementsAre("Quenlo:E: PlayStats event sending not supported"));
+    EXPECT_THAT(Logs(::Engine::LogType::Error),
+                ElementsAre("Quenlo:E: PlayStats event sending not supported"));
 }
 
 }  // namespace

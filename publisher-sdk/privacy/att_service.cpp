@@ -6,13 +6,19 @@ namespace QuenloSDK::Module::Att {
 
 namespace Core = ::QuenloSDK::Module::Core;
 
-void AttService::Describe(::Engine::TypeBuilder<AttService>& t) { t.Implements<Core::IAttService>(); }
+void AttService::Describe(::Engine::TypeBuilder<AttService>& t) {
+    t.Implements<Core::IAttService>();
+}
 
-::Engine::Routine AttService::RequestAttAuthorization() { co_return; }
+::Engine::Routine AttService::RequestAttAuthorization() {
+    co_return;
+}
 
 void AttModuleInstaller::Describe(::Engine::TypeBuilder<AttModuleInstaller>&) {}
 
-void AttModuleInstaller::InstallModule() { ServiceLocator().Bind<Core::IAttService>()->AsSingleton<AttService>(); }
+void AttModuleInstaller::InstallModule() {
+    ServiceLocator().Bind<Core::IAttService>()->AsSingleton<AttService>();
+}
 
 ::Engine::Routine AttModuleInstaller::Initialize() {
     if (!_attService) _attService = Core::Quenlo::ServiceLocator()->Resolve<Core::IAttService>();

@@ -34,7 +34,9 @@ class AttModuleInstaller final : public ::QuenloSDK::Module::Core::AbstractModul
     ENGINE_RECORD_POLY(AttModuleInstaller, ::QuenloSDK::Module::Core::AbstractModuleInstaller,
                        "QuenloSDK.Module.Att.AttModuleInstaller", "QuenloSDK.Module.Att")
 
-    ::QuenloSDK::Module::Core::ModuleType Module() const override { return ::QuenloSDK::Module::Core::ModuleType::Att; }
+    ::QuenloSDK::Module::Core::ModuleType Module() const override {
+        return ::QuenloSDK::Module::Core::ModuleType::Att;
+    }
     ::Engine::Routine Initialize() override;
 
 protected:

@@ -6,7 +6,9 @@
 
 namespace QuenloSDK::Module::PrivacyPolicy {
 
-void CmpInfo::Describe(::Engine::TypeBuilder<CmpInfo>& t) { t.Implements<ICmpInfo>(); }
+void CmpInfo::Describe(::Engine::TypeBuilder<CmpInfo>& t) {
+    t.Implements<ICmpInfo>();
+}
 
 CmpInfo::CmpInfo(int num) : _realtimeSinceStartup(::Engine::Time::realtimeSinceStartup()), _num(num) {}
 

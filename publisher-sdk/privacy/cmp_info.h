@@ -19,7 +19,8 @@ public:
 };
 
 class CmpInfo final : public ICmpInfo {
-    ENGINE_RECORD_POLY(CmpInfo, void, "QuenloSDK.Module.PrivacyPolicy.CmpInfo", "QuenloSDK.Module.PrivacyPolicy")
+    ENGINE_RECORD_POLY(CmpInfo, void, "QuenloSDK.Module.PrivacyPolicy.CmpInfo",
+                       "QuenloSDK.Module.PrivacyPolicy")
 
     static constexpr const char* TcfStringKey = "IABTCF_TCString";
     static constexpr const char* AdditionalConsentsKey = "IABTCF_AddtlConsent";

@@ -9,7 +9,8 @@
 namespace QuenloSDK::Module::PrivacyPolicy {
 
 class IConsentManager {
-    ENGINE_INTERFACE(IConsentManager, "QuenloSDK.Module.PrivacyPolicy.IConsentManager", "QuenloSDK.Module.PrivacyPolicy")
+    ENGINE_INTERFACE(IConsentManager, "QuenloSDK.Module.PrivacyPolicy.IConsentManager",
+                     "QuenloSDK.Module.PrivacyPolicy")
 
 public:
     virtual ~IConsentManager() = default;

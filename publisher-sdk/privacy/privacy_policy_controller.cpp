@@ -4,9 +4,9 @@
 #include <climits>
 #include <cmath>
 
-#include "publisher-sdk/core/iservice_locator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
+#include "publisher-sdk/core/iservice_locator.h"
 #include "publisher-sdk/core/quenlo.h"
 #include "publisher-sdk/privacy/privacy_window_view.h"
 
@@ -17,22 +17,30 @@ namespace Core = ::QuenloSDK::Module::Core;
 namespace {
 
 constexpr const char* ReviewParagraph =
-    "Please read our Terms of Use, which sets out the terms of use of this game, and our Privacy Policy, which "
-    "explains what information of yours we process, how we process your information, the privacy rights available "
+    "Please read our Terms of Use, which sets out the terms of use of this game, and our Privacy Policy, "
+    "which "
+    "explains what information of yours we process, how we process your information, the privacy rights "
+    "available "
     "to you, and instructions on exercising such privacy rights.";
 constexpr const char* DefaultAcceptParagraph =
-    "By tapping the \u201CContinue\u201D button, you confirm that you acknowledge and accept our Terms of Use and "
+    "By tapping the \u201CContinue\u201D button, you confirm that you acknowledge and accept our Terms of "
+    "Use and "
     "Privacy Policy.";
 constexpr const char* ChoicesParagraph =
-    "Tap the \u201CContinue\u201D button to select your privacy choices before you start the game. You can change "
+    "Tap the \u201CContinue\u201D button to select your privacy choices before you start the game. You can "
+    "change "
     "your selection later in the Privacy Settings section in the game settings menu.";
 constexpr const char* ChoicesAcceptParagraph =
-    "By tapping the \u201CContinue\u201D button and setting up your privacy choices, you confirm that you acknowledge "
+    "By tapping the \u201CContinue\u201D button and setting up your privacy choices, you confirm that you "
+    "acknowledge "
     "and accept our Terms of Use and Privacy Policy.";
 constexpr const char* EuReviewParagraph =
-    "To be consistent with data protection laws in the EU, we are asking you to take a moment to review our Terms of "
-    "Use, which sets out the terms of use of this game, and our Privacy Policy, which explains what information of "
-    "yours we process, how we process your information, the privacy rights available to you, and instructions on "
+    "To be consistent with data protection laws in the EU, we are asking you to take a moment to review our "
+    "Terms of "
+    "Use, which sets out the terms of use of this game, and our Privacy Policy, which explains what "
+    "information of "
+    "yours we process, how we process your information, the privacy rights available to you, and "
+    "instructions on "
     "exercising such privacy rights.";
 
 std::string Paragraphs(std::initializer_list<const char*> parts) {
@@ -64,10 +72,11 @@ void PrivacyPolicyController::Describe(::Engine::TypeBuilder<PrivacyPolicyContro
 }
 
 Core::PrivacyPolicyTexts PrivacyPolicyController::DefaultTexts() {
-    return Core::PrivacyPolicyTexts(DefaultHeader, Paragraphs({ReviewParagraph, DefaultAcceptParagraph}),
-                                    Paragraphs({ReviewParagraph, ChoicesParagraph, ChoicesAcceptParagraph}),
-                                    DefaultPrivacyLinkText, DefaultTermsLinkText, DefaultAcceptText,
-                                    Paragraphs({EuReviewParagraph, ChoicesParagraph, ChoicesAcceptParagraph}));
+    return Core::PrivacyPolicyTexts(
+        DefaultHeader, Paragraphs({ReviewParagraph, DefaultAcceptParagraph}),
+        Paragraphs({ReviewParagraph, ChoicesParagraph, ChoicesAcceptParagraph}), DefaultPrivacyLinkText,
+        DefaultTermsLinkText, DefaultAcceptText,
+        Paragraphs({EuReviewParagraph, ChoicesParagraph, ChoicesAcceptParagraph}));
 }
 
 PopupSize PrivacyPolicyController::PopupSizeFor(float rectWidth, float rectHeight, float widthRelative,
@@ -88,14 +97,17 @@ void PrivacyPolicyController::Awake() {
         _canvasScaler->set_scaleFactor(::Engine::Screen::dpi() / 160.0f);
     }
     if (_screenOrientationService) {
-        _orientationToken = _screenOrientationService->OnOrientationChanged().Add([this](Core::Orientation) { Refresh(); });
-        _sizeToken = _screenOrientationService->OnScreenSizeChanged().Add([this](::Engine::Vector2) { Refresh(); });
+        _orientationToken =
+            _screenOrientationService->OnOrientationChanged().Add([this](Core::Orientation) { Refresh(); });
+        _sizeToken =
+            _screenOrientationService->OnScreenSizeChanged().Add([this](::Engine::Vector2) { Refresh(); });
     }
     ::Engine::Ref<::Engine::Sprite> icon = _defaultIcon;
     if (auto settings = Core::Quenlo::Settings(); settings && settings->AppIconTexture) {
         const auto& texture = settings->AppIconTexture;
-        icon = ::Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
-                                        {0.5f, 0.5f});
+        icon = ::Engine::Sprite::Create(
+            texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
+            {0.5f, 0.5f});
     }
     for (auto* view : {_portraitWindow.Get(), _landscapeWindow.Get()}) {
         if (!view) continue;
@@ -104,7 +116,9 @@ void PrivacyPolicyController::Awake() {
     }
 }
 
-void PrivacyPolicyController::Start() { Refresh(); }
+void PrivacyPolicyController::Start() {
+    Refresh();
+}
 
 void PrivacyPolicyController::OnDestroy() {
     if (_screenOrientationService) {
@@ -126,8 +140,10 @@ void PrivacyPolicyController::FillTexts(PrivacyWindowView& view) const {
 void PrivacyPolicyController::AddListeners(PrivacyWindowView& view) {
     std::array<::Engine::EventToken, 3> tokens{};
     if (auto* accept = view.OnAcceptClicked()) tokens[0] = accept->AddListener([this] { Accept(); });
-    if (auto* privacy = view.OnPrivacyLinkClicked()) tokens[1] = privacy->AddListener([this] { OpenPrivacyPolicyLink(); });
-    if (auto* terms = view.OnTermsLinkClicked()) tokens[2] = terms->AddListener([this] { OpenTermsOfUseLink(); });
+    if (auto* privacy = view.OnPrivacyLinkClicked())
+        tokens[1] = privacy->AddListener([this] { OpenPrivacyPolicyLink(); });
+    if (auto* terms = view.OnTermsLinkClicked())
+        tokens[2] = terms->AddListener([this] { OpenTermsOfUseLink(); });
     _listeners.emplace_back(::Engine::Ref<PrivacyWindowView>(&view), tokens);
 }
 
@@ -149,7 +165,8 @@ void PrivacyPolicyController::Refresh() {
     const float safeHeight = height - static_cast<float>(insets.Top + insets.Bottom);
     if (_safeAreaRect && width > 0 && height > 0) {
         _safeAreaRect->set_anchorMin({std::fabs(insets.Left / width), std::fabs(insets.Bottom / height)});
-        _safeAreaRect->set_anchorMax({1 - std::fabs(insets.Right / width), 1 - std::fabs(insets.Top / height)});
+        _safeAreaRect->set_anchorMax(
+            {1 - std::fabs(insets.Right / width), 1 - std::fabs(insets.Top / height)});
         _safeAreaRect->set_sizeDelta({0, 0});
     }
     // The safe area and the layouts are measured in canvas units.

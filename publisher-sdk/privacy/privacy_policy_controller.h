@@ -6,8 +6,8 @@
 // shown layout's buttons accept or open the links.
 #include <array>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/core/base/event.h"
 #include "engine/core/script_behaviour.h"
@@ -16,8 +16,8 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "publisher-sdk/core/app_utility.h"
-#include "publisher-sdk/core/screen_orientation_service.h"
 #include "publisher-sdk/core/privacy_policy_settings.h"
+#include "publisher-sdk/core/screen_orientation_service.h"
 #include "publisher-sdk/privacy/iprivacy_policy_service.h"
 
 namespace QuenloSDK::Module::PrivacyPolicy {
@@ -43,8 +43,8 @@ public:
     static ::QuenloSDK::Module::Core::PrivacyPolicyTexts DefaultTexts();
     // One side of the popup: the whole part of min(rect side × relative, maximum); a maximum of 0 or
     // less means no limit.
-    static PopupSize PopupSizeFor(float rectWidth, float rectHeight, float widthRelative, float heightRelative,
-                                  int maxWidth, int maxHeight);
+    static PopupSize PopupSizeFor(float rectWidth, float rectHeight, float widthRelative,
+                                  float heightRelative, int maxWidth, int maxHeight);
 
     void Awake() override;
     void Start() override;

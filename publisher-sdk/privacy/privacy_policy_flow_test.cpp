@@ -25,10 +25,10 @@ namespace QuenloSDK::Module::PrivacyPolicy {
 namespace {
 
 namespace Core = ::QuenloSDK::Module::Core;
-using Testing::FakeConsentManager;
-using Testing::Journal;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using Testing::FakeConsentManager;
+using Testing::Journal;
 using ::testing::Not;
 
 constexpr const char* PolicyLink = "https://example.org/privacy";
@@ -63,7 +63,8 @@ protected:
         Boot();
     }
     void StartSdk(std::shared_ptr<FakeConsentManager> consentManager = nullptr) {
-        if (consentManager) Core::Quenlo::ServiceLocator()->Bind<IConsentManager>()->FromInstance(consentManager);
+        if (consentManager)
+            Core::Quenlo::ServiceLocator()->Bind<IConsentManager>()->FromInstance(consentManager);
         PrivacyPolicyModuleConfiguration::Configure();
         Core::Quenlo::ServiceLocator()->AddInstaller(std::make_shared<Core::Testing::AnalyticsModule>());
         Core::Quenlo::Initialize();
@@ -81,7 +82,9 @@ protected:
     static bool AnalyticsStarted() {
         return std::find(Journal().begin(), Journal().end(), "start Analytics") != Journal().end();
     }
-    static std::vector<std::string> Logs() { return ::Engine::Debug::CapturedMessages(::Engine::LogType::Log); }
+    static std::vector<std::string> Logs() {
+        return ::Engine::Debug::CapturedMessages(::Engine::LogType::Log);
+    }
 
     ::Engine::Testing::TempDir _content;
     ::Engine::Testing::TempDir _data;
@@ -112,7 +115,8 @@ TEST_F(PrivacyFlowTest, FirstRunHoldsLaterModulesUntilAcceptedAndStoresOnlyThePo
     EXPECT_EQ(::Engine::StoredSettings::GetInt(PrivacyPolicyConstants::GdprKey), 1);
     EXPECT_FALSE(Stored(PrivacyPolicyConstants::TcfGdprKey));
 
-    auto observer = std::dynamic_pointer_cast<Core::InitObserver>(Core::Quenlo::ServiceLocator()->Resolve<Core::IInitObserver>());
+    auto observer = std::dynamic_pointer_cast<Core::InitObserver>(
+        Core::Quenlo::ServiceLocator()->Resolve<Core::IInitObserver>());
     ASSERT_TRUE(observer);
     const auto& records = observer->ModuleInfos().at(Core::ModuleType::PrivacyPolicy).Records;
     ASSERT_EQ(records.size(), 1u);
@@ -162,7 +166,9 @@ TEST_F(PrivacyFlowTest, ConsentPlatformUserAcceptsBothThenGetsTheInitialFormBefo
     EXPECT_TRUE(AnalyticsStarted());
     EXPECT_TRUE(Core::Quenlo::IsInitialized());
     // Consent status first, the window next, the initial form last, then later modules.
-    auto at = [](const std::string& entry) { return std::find(Journal().begin(), Journal().end(), entry) - Journal().begin(); };
+    auto at = [](const std::string& entry) {
+        return std::find(Journal().begin(), Journal().end(), entry) - Journal().begin();
+    };
     EXPECT_LT(at("consent init"), at("consent initial form"));
     EXPECT_LT(at("consent initial form"), at("start Analytics"));
 }
@@ -194,7 +200,8 @@ TEST_F(PrivacyFlowTest, LaterRunWithConsentManagerSkipsTheWindowButStillAsksTheM
 }
 
 TEST_F(PrivacyFlowTest, TemplateWithoutWindowComponentIsReportedAndLeavesThePolicyNotAccepted) {
-    Core::Quenlo::Settings()->GetPrivacyPolicySettings()._privacyPolicyTemplate = ::Engine::GameObject::Create("bare");
+    Core::Quenlo::Settings()->GetPrivacyPolicySettings()._privacyPolicyTemplate =
+        ::Engine::GameObject::Create("bare");
     StartSdk();
     Frames(20);
     // Later modules (analytics, ads) do not start as if the policy had been accepted.
@@ -239,8 +246,8 @@ TEST_F(PrivacyFlowTest, FacadeForwardsToTheManagerAndServiceAndRelaysFormClosing
     QuenloPrivacyPolicy::ResetConsentFormStatus();
     QuenloPrivacyPolicy::ShowPrivacyPolicy();
     QuenloPrivacyPolicy::ShowTermsOfUse();
-    EXPECT_THAT(Journal(), ElementsAre("consent update form", "consent reset", std::string("web ") + PolicyLink,
-                                       std::string("web ") + TermsLink));
+    EXPECT_THAT(Journal(), ElementsAre("consent update form", "consent reset",
+                                       std::string("web ") + PolicyLink, std::string("web ") + TermsLink));
 }
 
 TEST_F(PrivacyFlowTest, RegisteredTextsAreFilledOrBoundAndReachTheWindow) {

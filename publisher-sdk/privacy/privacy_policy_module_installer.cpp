@@ -14,7 +14,8 @@ PrivacyPolicyModuleInstaller::PrivacyPolicyModuleInstaller() {
     auto settings = Core::Quenlo::Settings();
     if (!settings) return;
     // A copy: the asset's section would dangle once the asset is unloaded.
-    _privacyPolicySettings = std::make_shared<Core::PrivacyPolicySettings>(settings->GetPrivacyPolicySettings());
+    _privacyPolicySettings =
+        std::make_shared<Core::PrivacyPolicySettings>(settings->GetPrivacyPolicySettings());
     Core::Quenlo::ServiceLocator()->Bind<Core::PrivacyPolicySettings>()->FromInstance(_privacyPolicySettings);
 }
 

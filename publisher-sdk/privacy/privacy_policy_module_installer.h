@@ -12,7 +12,8 @@ namespace QuenloSDK::Module::PrivacyPolicy {
 
 class PrivacyPolicyModuleInstaller final : public ::QuenloSDK::Module::Core::AbstractModuleInstaller {
     ENGINE_RECORD_POLY(PrivacyPolicyModuleInstaller, ::QuenloSDK::Module::Core::AbstractModuleInstaller,
-                       "QuenloSDK.Module.PrivacyPolicy.PrivacyPolicyModuleInstaller", "QuenloSDK.Module.PrivacyPolicy")
+                       "QuenloSDK.Module.PrivacyPolicy.PrivacyPolicyModuleInstaller",
+                       "QuenloSDK.Module.PrivacyPolicy")
 
     // Takes the privacy settings of the SDK's settings asset (none without an asset).
     PrivacyPolicyModuleInstaller();

@@ -75,7 +75,8 @@ void PrivacyPolicyService::ResolveDependencies(Core::DependencyInjection::IServi
     auto consentManager = _consentManager;  // kept for the whole flow
     co_await consentManager->Initialize();
     if (consentManager->IsUserConsentMutable())
-        if (auto runner = locator->Resolve<Core::IRoutineRunner>()) runner->Run(consentManager->LoadConsentForm());
+        if (auto runner = locator->Resolve<Core::IRoutineRunner>())
+            runner->Run(consentManager->LoadConsentForm());
     co_await ShowGdpr();
     co_await consentManager->ShowInitialConsentForm();
 }
@@ -99,7 +100,8 @@ void PrivacyPolicyService::ResolveDependencies(Core::DependencyInjection::IServi
     co_await settled;
     if (window) ::Engine::Object::Destroy(window);
     if (_initObserver)
-        _initObserver->SetModuleUnitInitTime(Core::ModuleType::PrivacyPolicy, UserTimeRecordName, startTime, true);
+        _initObserver->SetModuleUnitInitTime(Core::ModuleType::PrivacyPolicy, UserTimeRecordName, startTime,
+                                             true);
 }
 
 }  // namespace QuenloSDK::Module::PrivacyPolicy

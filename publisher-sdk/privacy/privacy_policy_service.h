@@ -42,7 +42,8 @@ class PrivacyPolicyService final : public IPrivacyPolicyService,
     void AcceptTcfPrivacyPolicy() override;
 
     // Keeps a copy of the bound settings (the bound section lives in an asset that may go away).
-    void ResolveDependencies(::QuenloSDK::Module::Core::DependencyInjection::IServiceLocator& serviceLocator) override;
+    void ResolveDependencies(
+        ::QuenloSDK::Module::Core::DependencyInjection::IServiceLocator& serviceLocator) override;
 
     const std::shared_ptr<IConsentManager>& ConsentManager() const { return _consentManager; }
 

@@ -13,8 +13,9 @@ namespace QuenloSDK::Module::PrivacyPolicy {
 
 void RegisterTypes() {
     ::Engine::RegisterTypesOf<IConsentManager, IPrivacyPolicyService, ICmpInfo, CmpInfo, PrivacyPolicyService,
-                              PrivacyPolicyController, PrivacyWindowView, PrivacyPolicyModuleInstaller, ::QuenloSDK::Module::Core::IAttService,
-                              ::QuenloSDK::Module::Att::AttService, ::QuenloSDK::Module::Att::AttModuleInstaller>();
+                              PrivacyPolicyController, PrivacyWindowView, PrivacyPolicyModuleInstaller,
+                              ::QuenloSDK::Module::Core::IAttService, ::QuenloSDK::Module::Att::AttService,
+                              ::QuenloSDK::Module::Att::AttModuleInstaller>();
 }
 
 }  // namespace QuenloSDK::Module::PrivacyPolicy

@@ -9,12 +9,12 @@
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
-#include "publisher-sdk/core/quenlo.h"
 #include "engine/render/render_types.h"
 #include "engine/storage/data_directory.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/storage/test_temp_dir.h"
 #include "engine/ui/ui_types.h"
+#include "publisher-sdk/core/quenlo.h"
 #include "publisher-sdk/core/sdk_core_types.h"
 #include "publisher-sdk/core/sdk_test_modules.h"
 #include "publisher-sdk/privacy/privacy_policy_constants.h"
@@ -83,7 +83,8 @@ TEST_F(PrivacyWindowTest, PortraitLayoutIsFilledScaledAndAcceptsATapOnItsButton)
     const auto popup = view->PopupRect()->sizeDelta();
     EXPECT_LE(popup.x, 420);  // the layout's maximum
     EXPECT_GT(popup.x, 300);
-    EXPECT_FLOAT_EQ(window->gameObject()->GetComponent<::Engine::CanvasScaler>()->scaleFactor(), 420.0f / 160.0f);
+    EXPECT_FLOAT_EQ(window->gameObject()->GetComponent<::Engine::CanvasScaler>()->scaleFactor(),
+                    420.0f / 160.0f);
 
     Tap({540, 900});  // the popup's body: nothing happens
     EXPECT_FALSE(Accepted());
@@ -116,8 +117,8 @@ TEST_F(PrivacyWindowTest, SafeAreaAnchorsFollowTheInsetsAndTheLayoutTheSafeWidth
     };
     const Case cases[] = {
         {1080, {0, 100, 1080, 1700}, "Landscape"},  // 1080 canvas units at 160 dpi
-        {481, {0, 0, 481, 1920}, "Landscape"},       // 481 safe units use the landscape layout
-        {500, {10, 0, 480, 1920}, "Portrait"},       // 480 do not
+        {481, {0, 0, 481, 1920}, "Landscape"},      // 481 safe units use the landscape layout
+        {500, {10, 0, 480, 1920}, "Portrait"},      // 480 do not
     };
     for (const auto& c : cases) {
         SetUp();
@@ -127,7 +128,8 @@ TEST_F(PrivacyWindowTest, SafeAreaAnchorsFollowTheInsetsAndTheLayoutTheSafeWidth
         profile.safeArea = c.safe;
         Start(profile);
         EXPECT_EQ(window->ActiveWindow()->gameObject()->name(), c.layout) << c.width;
-        auto safeArea = window->transform()->GetChild(0)->gameObject()->GetComponent<::Engine::RectTransform>();
+        auto safeArea =
+            window->transform()->GetChild(0)->gameObject()->GetComponent<::Engine::RectTransform>();
         EXPECT_FLOAT_EQ(safeArea->anchorMin().x, c.safe.x / c.width);
         EXPECT_FLOAT_EQ(safeArea->anchorMin().y, c.safe.y / 1920.0f);
         EXPECT_FLOAT_EQ(safeArea->anchorMax().y, (c.safe.y + c.safe.height) / 1920.0f);

@@ -27,18 +27,34 @@ namespace {
 }
 }  // namespace
 
-::Engine::Button::ButtonClickedEvent* PrivacyWindowView::OnAcceptClicked() { return ClickOf(_acceptButton); }
-::Engine::Button::ButtonClickedEvent* PrivacyWindowView::OnPrivacyLinkClicked() { return ClickOf(_privacyLinkButton); }
-::Engine::Button::ButtonClickedEvent* PrivacyWindowView::OnTermsLinkClicked() { return ClickOf(_termsLinkButton); }
+::Engine::Button::ButtonClickedEvent* PrivacyWindowView::OnAcceptClicked() {
+    return ClickOf(_acceptButton);
+}
+::Engine::Button::ButtonClickedEvent* PrivacyWindowView::OnPrivacyLinkClicked() {
+    return ClickOf(_privacyLinkButton);
+}
+::Engine::Button::ButtonClickedEvent* PrivacyWindowView::OnTermsLinkClicked() {
+    return ClickOf(_termsLinkButton);
+}
 
 void PrivacyWindowView::SetText(const ::Engine::Ref<::Engine::Text>& label, const std::string& text) {
     if (label) label->set_text(text);
 }
-void PrivacyWindowView::HeaderText(const std::string& text) { SetText(_headerText, text); }
-void PrivacyWindowView::DescriptionText(const std::string& text) { SetText(_descriptionText, text); }
-void PrivacyWindowView::PrivacyPolicyLinkText(const std::string& text) { SetText(_privacyLinkText, text); }
-void PrivacyWindowView::TermsLinkText(const std::string& text) { SetText(_termsLinkText, text); }
-void PrivacyWindowView::AcceptText(const std::string& text) { SetText(_acceptButtonText, text); }
+void PrivacyWindowView::HeaderText(const std::string& text) {
+    SetText(_headerText, text);
+}
+void PrivacyWindowView::DescriptionText(const std::string& text) {
+    SetText(_descriptionText, text);
+}
+void PrivacyWindowView::PrivacyPolicyLinkText(const std::string& text) {
+    SetText(_privacyLinkText, text);
+}
+void PrivacyWindowView::TermsLinkText(const std::string& text) {
+    SetText(_termsLinkText, text);
+}
+void PrivacyWindowView::AcceptText(const std::string& text) {
+    SetText(_acceptButtonText, text);
+}
 
 void PrivacyWindowView::SetAppIcon(const ::Engine::Ref<::Engine::Sprite>& image) {
     if (_iconSource) _iconSource->set_sprite(image);
@@ -53,8 +69,8 @@ void PrivacyWindowView::UpdateViewSize() {
     auto own = RectTransform();
     if (!own || !_popupRect) return;
     const auto rect = own->rect();
-    const PopupSize size = PrivacyPolicyController::PopupSizeFor(rect.width, rect.height, _widthRelativeToScreen,
-                                                                 _heightRelativeToScreen, _maxWidth, _maxHeight);
+    const PopupSize size = PrivacyPolicyController::PopupSizeFor(
+        rect.width, rect.height, _widthRelativeToScreen, _heightRelativeToScreen, _maxWidth, _maxHeight);
     _popupRect->set_sizeDelta({static_cast<float>(size.Width), static_cast<float>(size.Height)});
 }
 

@@ -14,8 +14,8 @@
 namespace QuenloSDK::Module::PrivacyPolicy {
 
 class PrivacyWindowView final : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(PrivacyWindowView, ::Engine::ScriptBehaviour, "QuenloSDK.Module.PrivacyPolicy.PrivacyWindowView",
-                "QuenloSDK.Module.PrivacyPolicy")
+    ENGINE_TYPE(PrivacyWindowView, ::Engine::ScriptBehaviour,
+                "QuenloSDK.Module.PrivacyPolicy.PrivacyWindowView", "QuenloSDK.Module.PrivacyPolicy")
 
 public:
     ::Engine::Button::ButtonClickedEvent* OnAcceptClicked();

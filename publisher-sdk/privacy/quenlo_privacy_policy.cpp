@@ -29,7 +29,8 @@ QuenloPrivacyPolicy::Statics& QuenloPrivacyPolicy::State() {
 
 std::shared_ptr<IConsentManager> QuenloPrivacyPolicy::ConsentManager() {
     auto& state = State();
-    if (!state._consentManager) state._consentManager = Core::Quenlo::ServiceLocator()->Resolve<IConsentManager>();
+    if (!state._consentManager)
+        state._consentManager = Core::Quenlo::ServiceLocator()->Resolve<IConsentManager>();
     return state._consentManager;
 }
 
@@ -40,7 +41,9 @@ std::shared_ptr<IPrivacyPolicyService> QuenloPrivacyPolicy::PrivacyPolicyService
     return state._privacyPolicyService;
 }
 
-::Engine::Event<>& QuenloPrivacyPolicy::OnConsentFormClosed() { return State()._onConsentFormClosed; }
+::Engine::Event<>& QuenloPrivacyPolicy::OnConsentFormClosed() {
+    return State()._onConsentFormClosed;
+}
 
 bool QuenloPrivacyPolicy::IsConsentFormAvailable() {
     auto manager = ConsentManager();
@@ -66,7 +69,8 @@ void QuenloPrivacyPolicy::ShowTermsOfUse() {
 void QuenloPrivacyPolicy::Setup() {
     auto& state = State();
     if (state._initStartedToken) return;
-    state._initStartedToken = Core::Quenlo::OnInitializationStarted().Add(&QuenloPrivacyPolicy::OnQuenloInitStarted);
+    state._initStartedToken =
+        Core::Quenlo::OnInitializationStarted().Add(&QuenloPrivacyPolicy::OnQuenloInitStarted);
 }
 
 void QuenloPrivacyPolicy::OnQuenloInitStarted() {
@@ -85,12 +89,14 @@ void QuenloPrivacyPolicy::RegisterRunOnLoad() {
                                   &QuenloPrivacyPolicy::Setup);
 }
 
-void PrivacyPolicyExtensions::SetPrivacyPolicyTexts(Core::Configuration&, const Core::PrivacyPolicyTexts& texts) {
+void PrivacyPolicyExtensions::SetPrivacyPolicyTexts(Core::Configuration&,
+                                                    const Core::PrivacyPolicyTexts& texts) {
     auto locator = Core::Quenlo::ServiceLocator();
     if (auto bound = locator->Resolve<Core::PrivacyPolicyTexts>())
         bound->FillTexts(texts);
     else
-        locator->Bind<Core::PrivacyPolicyTexts>()->FromInstance(std::make_shared<Core::PrivacyPolicyTexts>(texts));
+        locator->Bind<Core::PrivacyPolicyTexts>()->FromInstance(
+            std::make_shared<Core::PrivacyPolicyTexts>(texts));
 }
 
 }  // namespace QuenloSDK::Module::PrivacyPolicy

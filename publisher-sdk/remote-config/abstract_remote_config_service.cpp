@@ -26,7 +26,8 @@ void AbstractRemoteConfigService::Initialize(const KeyValues&) {
     auto locator = _serviceLocator.lock();
     if (_remoteConfigListener || !locator) return;
     _remoteConfigListener = locator->Resolve<IRemoteConfigUpdateListener>();
-    if (_remoteConfigListener) _listenerToken = _remoteConfigListener->Updated().Add([this] { OnRemotesUpdated(); });
+    if (_remoteConfigListener)
+        _listenerToken = _remoteConfigListener->Updated().Add([this] { OnRemotesUpdated(); });
 }
 
 void AbstractRemoteConfigService::Dispose() {
@@ -38,7 +39,8 @@ void AbstractRemoteConfigService::Dispose() {
 
 void AbstractRemoteConfigService::SetStatus(RemoteConfigStatus status) {
     _logger->LogInfo(::Engine::Format("{0} new remote service status: {1}, old: {2}", RemoteConfigLabel(),
-                                      ::Engine::Enum::ToString(status), ::Engine::Enum::ToString(_remotesStatus)));
+                                      ::Engine::Enum::ToString(status),
+                                      ::Engine::Enum::ToString(_remotesStatus)));
     _remotesStatus = status;
     _statusChanged.Raise(status);
 }

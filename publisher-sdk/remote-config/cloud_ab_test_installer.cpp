@@ -92,10 +92,12 @@ void CloudAbTestInstaller::UpdateABTestData() {
         auto name = names.find(id);
         auto group = groups.find(id);
         if (name == names.end() || group == groups.end()) continue;
-        if (name->second.empty()) logger->LogWarning(std::string(Label) + "Test name for id " + id + " is null or empty");
+        if (name->second.empty())
+            logger->LogWarning(std::string(Label) + "Test name for id " + id + " is null or empty");
         else if (group->second.empty())
             logger->LogWarning(std::string(Label) + "Test group for id " + id + " is null or empty");
-        else tests.push_back(ABTest{name->second, group->second});
+        else
+            tests.push_back(ABTest{name->second, group->second});
     }
     data->SetAbTestData(std::move(tests));
 }

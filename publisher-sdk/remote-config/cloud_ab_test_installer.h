@@ -11,8 +11,10 @@
 namespace QuenloSDK::Module::RemoteConfig {
 
 class AbTestInstallerBase : public ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller {
-    ENGINE_RECORD_POLY(AbTestInstallerBase, ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
-                       "QuenloSDK.Module.RemoteConfig.AbTest.AbTestInstallerBase", "QuenloSDK.Module.RemoteConfig")
+    ENGINE_RECORD_POLY(AbTestInstallerBase,
+                       ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
+                       "QuenloSDK.Module.RemoteConfig.AbTest.AbTestInstallerBase",
+                       "QuenloSDK.Module.RemoteConfig")
 
     ::QuenloSDK::Module::Core::DependencyInjection::InstallerPriority Priority() const override {
         return ::QuenloSDK::Module::Core::DependencyInjection::InstallerPriority::Default;
@@ -35,14 +37,16 @@ namespace QuenloSDK::Module::Cloud::RemoteConfig {
 
 class CloudAbTestInstaller final : public ::QuenloSDK::Module::RemoteConfig::AbTestInstallerBase {
     ENGINE_RECORD_POLY(CloudAbTestInstaller, ::QuenloSDK::Module::RemoteConfig::AbTestInstallerBase,
-                       "QuenloSDK.Module.Cloud.RemoteConfig.CloudAbTestInstaller", "QuenloSDK.Module.Cloud.RemoteConfig")
+                       "QuenloSDK.Module.Cloud.RemoteConfig.CloudAbTestInstaller",
+                       "QuenloSDK.Module.Cloud.RemoteConfig")
 
     static constexpr const char* NamePrefix = "AbTestName";
     static constexpr const char* GroupPrefix = "AbTestGroup";
     static constexpr const char* Label = "[RemoteConfig] [Cloud] ";
 
     CloudAbTestInstaller() = default;
-    explicit CloudAbTestInstaller(std::shared_ptr<ICloudRemoteConfig> backend) : _backend(std::move(backend)) {}
+    explicit CloudAbTestInstaller(std::shared_ptr<ICloudRemoteConfig> backend)
+        : _backend(std::move(backend)) {}
 
 protected:
     void UpdateABTestData() override;

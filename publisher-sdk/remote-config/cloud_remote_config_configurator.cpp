@@ -2,8 +2,8 @@
 
 #include "engine/core/run_on_load.h"
 #include "engine/storage/data_directory.h"
-#include "publisher-sdk/remote-config/cloud_ab_test_installer.h"
 #include "publisher-sdk/core/quenlo.h"
+#include "publisher-sdk/remote-config/cloud_ab_test_installer.h"
 #include "publisher-sdk/remote-config/cloud_remote_config_service.h"
 #include "publisher-sdk/remote-config/cloud_remote_config_settings.h"
 #include "publisher-sdk/remote-config/cloud_remote_config_update_listener.h"
@@ -29,7 +29,8 @@ void CloudRemoteConfigConfigurator::Configure(std::shared_ptr<ICloudRemoteConfig
         try {
             local->SetStorePath(::Engine::DataDirectory::Get() + "/" + LocalCloudRemoteConfig::StoreFileName);
         } catch (const std::exception& e) {
-            Quenlo::Logger()->LogWarning(std::string("[RemoteConfig] [Cloud] No data folder, values are not kept: ") + e.what());
+            Quenlo::Logger()->LogWarning(
+                std::string("[RemoteConfig] [Cloud] No data folder, values are not kept: ") + e.what());
         }
         backend = local;
     }
@@ -40,7 +41,8 @@ void CloudRemoteConfigConfigurator::Configure(std::shared_ptr<ICloudRemoteConfig
             if (!*listener) *listener = std::make_shared<CloudRemoteConfigUpdateListener>(backend);
             return *listener;
         });
-    locator->Bind<Abstraction::IRemoteConfigService>()->FromInstance(std::make_shared<CloudRemoteConfigService>(backend));
+    locator->Bind<Abstraction::IRemoteConfigService>()->FromInstance(
+        std::make_shared<CloudRemoteConfigService>(backend));
     locator->AddInstaller(std::make_shared<CloudAbTestInstaller>(backend));
 }
 

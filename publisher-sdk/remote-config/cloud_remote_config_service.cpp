@@ -62,7 +62,8 @@ void CloudRemoteConfigService::Fetch() {
         });
     } catch (const std::exception& e) {
         _runningFetch = 0;
-        NotifyFetchFailed(ErrorType::FetchFailed, ::Engine::Format("Fetch was not completed, error occured {0};", e.what()));
+        NotifyFetchFailed(ErrorType::FetchFailed,
+                          ::Engine::Format("Fetch was not completed, error occured {0};", e.what()));
     }
 }
 
@@ -76,25 +77,29 @@ void CloudRemoteConfigService::OnFetchCompleted(std::uint64_t fetchId, const Tas
         return;
     }
     if (!task.IsCompleted || !task.Exception.empty()) {
-        NotifyFetchFailed(ErrorType::FetchFailed, ::Engine::Format("Fetch was not completed, last failure reason: {0}", reason));
+        NotifyFetchFailed(ErrorType::FetchFailed,
+                          ::Engine::Format("Fetch was not completed, last failure reason: {0}", reason));
         return;
     }
     switch (info.LastFetchStatus) {
         case LastFetchStatus::Pending:
             NotifyFetchFailed(ErrorType::FetchPending,
-                              ::Engine::Format("{0} Fetch still in pending, last failure reason: {1}", RemoteConfigLabel(), reason));
+                              ::Engine::Format("{0} Fetch still in pending, last failure reason: {1}",
+                                               RemoteConfigLabel(), reason));
             break;
         case LastFetchStatus::Success:
             GetLogger()->LogInfo(RemoteConfigLabel() + "Fetch is completed");
             ActivateFetch();
             break;
         case LastFetchStatus::Failure:
-            NotifyFetchFailed(ErrorType::FetchFailed,
-                              ::Engine::Format("{0} Fetch failed with reason: {1}", RemoteConfigLabel(), reason));
+            NotifyFetchFailed(ErrorType::FetchFailed, ::Engine::Format("{0} Fetch failed with reason: {1}",
+                                                                       RemoteConfigLabel(), reason));
             break;
         default:
-            NotifyFetchFailed(ErrorType::FetchFailed, ::Engine::Format("{0} Fetch failed with unknown status, last failure reason: {1}",
-                                                                       RemoteConfigLabel(), reason));
+            NotifyFetchFailed(
+                ErrorType::FetchFailed,
+                ::Engine::Format("{0} Fetch failed with unknown status, last failure reason: {1}",
+                                 RemoteConfigLabel(), reason));
     }
 }
 
@@ -104,29 +109,33 @@ void CloudRemoteConfigService::ActivateFetch() {
         _cloudRemoteConfig->Activate([this, alive](const TaskResult& task) {
             if (!alive.lock()) return;
             if (!task.IsCompleted || !task.Exception.empty()) {
-                NotifyFetchFailed(ErrorType::ActivationFailed,
-                                  ::Engine::Format("{0} activation failed: {1} {2}", RemoteConfigLabel(),
-                                                   task.IsCompleted ? "Faulted" : "Canceled", task.Exception));
+                NotifyFetchFailed(
+                    ErrorType::ActivationFailed,
+                    ::Engine::Format("{0} activation failed: {1} {2}", RemoteConfigLabel(),
+                                     task.IsCompleted ? "Faulted" : "Canceled", task.Exception));
                 return;
             }
             const std::int64_t fetchTime = _cloudRemoteConfig->Info().FetchTime;
-            GetLogger()->LogInfo(RemoteConfigLabel() +
-                                 ::Engine::Format("Remote data loaded and ready for use. Last fetch time {0}. ", LocalTime(fetchTime)) +
-                                 ::Engine::Format("Will expire at {0}", LocalTime(fetchTime + Expiration())));
+            GetLogger()->LogInfo(
+                RemoteConfigLabel() +
+                ::Engine::Format("Remote data loaded and ready for use. Last fetch time {0}. ",
+                                 LocalTime(fetchTime)) +
+                ::Engine::Format("Will expire at {0}", LocalTime(fetchTime + Expiration())));
             NotifyFetchCompleted();
         });
     } catch (const std::exception& e) {
-        NotifyFetchFailed(ErrorType::ActivationFailed, ::Engine::Format("{0} activation failed: {1}", RemoteConfigLabel(), e.what()));
+        NotifyFetchFailed(ErrorType::ActivationFailed,
+                          ::Engine::Format("{0} activation failed: {1}", RemoteConfigLabel(), e.what()));
     }
 }
 
 CloudRemoteConfigService::RemoteConfigStatus CloudRemoteConfigService::GetActualStatus() {
     const CloudConfigInfo info = _cloudRemoteConfig->Info();
     const std::int64_t seconds = _cloudRemoteConfig->Now() - info.FetchTime;
-    GetLogger()->LogInfo(::Engine::Format("{0} Last fetch status {1} {2} {3}, time since last fetch {4}, has keys ? {5}",
-                                          RemoteConfigLabel(), ::Engine::Enum::ToString(info.LastFetchStatus),
-                                          LocalTime(info.FetchTime), ::Engine::Enum::ToString(info.LastFetchFailureReason),
-                                          seconds, !_cloudRemoteConfig->Keys().empty()));
+    GetLogger()->LogInfo(::Engine::Format(
+        "{0} Last fetch status {1} {2} {3}, time since last fetch {4}, has keys ? {5}", RemoteConfigLabel(),
+        ::Engine::Enum::ToString(info.LastFetchStatus), LocalTime(info.FetchTime),
+        ::Engine::Enum::ToString(info.LastFetchFailureReason), seconds, !_cloudRemoteConfig->Keys().empty()));
     if (seconds <= RemotesFetchThresholdSeconds && info.LastFetchStatus == LastFetchStatus::Success)
         return RemoteConfigStatus::Remotes;
     if (info.FetchTime == 0) return RemoteConfigStatus::Defaults;
@@ -150,12 +159,14 @@ void CloudRemoteConfigService::CancelFetch() {
         NotifyFetchFailed(ErrorType::Cancelled, "Fetch was manually cancelled;");
     }
     const auto status = GetActualStatus();
-    GetLogger()->LogInfo(::Engine::Format("[RemoteConfig] actual status on cancel {0}", ::Engine::Enum::ToString(status)));
+    GetLogger()->LogInfo(
+        ::Engine::Format("[RemoteConfig] actual status on cancel {0}", ::Engine::Enum::ToString(status)));
 }
 
 CloudRemoteConfigService::KeyValues CloudRemoteConfigService::GetAllKeyValues() {
     auto map = std::make_shared<KeyValueMap>();
-    for (const auto& [key, value] : _cloudRemoteConfig->AllValues()) map->Set(key, ConfigValue(value.StringValue));
+    for (const auto& [key, value] : _cloudRemoteConfig->AllValues())
+        map->Set(key, ConfigValue(value.StringValue));
     return map;
 }
 
@@ -173,7 +184,9 @@ double CloudRemoteConfigService::GetDouble(const std::string& key) {
     return IsKeyExists(key) ? ConfigValue(_cloudRemoteConfig->GetValue(key).StringValue).DoubleValue() : 0.0;
 }
 
-float CloudRemoteConfigService::GetFloat(const std::string& key) { return static_cast<float>(GetDouble(key)); }
+float CloudRemoteConfigService::GetFloat(const std::string& key) {
+    return static_cast<float>(GetDouble(key));
+}
 
 std::int64_t CloudRemoteConfigService::GetLong(const std::string& key) {
     return IsKeyExists(key) ? ConfigValue(_cloudRemoteConfig->GetValue(key).StringValue).LongValue() : 0;
@@ -193,13 +206,15 @@ std::vector<std::uint8_t> CloudRemoteConfigService::GetBytes(const std::string& 
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
-std::optional<std::int64_t> CloudRemoteConfigService::GetEnum(const std::string& key, const ::Engine::Type* enumType) {
+std::optional<std::int64_t> CloudRemoteConfigService::GetEnum(const std::string& key,
+                                                              const ::Engine::Type* enumType) {
     const std::string text = GetString(key);
     if (auto v = ConfigValue(text).GetEnum(enumType)) return v;
     throw std::invalid_argument("Requested value '" + text + "' was not found.");
 }
 
-std::int64_t CloudRemoteConfigService::GetEnumOrDefault(const std::string& key, const ::Engine::Type* enumType) {
+std::int64_t CloudRemoteConfigService::GetEnumOrDefault(const std::string& key,
+                                                        const ::Engine::Type* enumType) {
     return ConfigValue(GetString(key)).GetEnum(enumType).value_or(0);
 }
 

@@ -11,8 +11,10 @@
 
 namespace QuenloSDK::Module::Cloud::RemoteConfig {
 
-class CloudRemoteConfigService final : public ::QuenloSDK::Module::RemoteConfig::Abstraction::AbstractRemoteConfigService {
-    ENGINE_RECORD_POLY(CloudRemoteConfigService, ::QuenloSDK::Module::RemoteConfig::Abstraction::AbstractRemoteConfigService,
+class CloudRemoteConfigService final
+    : public ::QuenloSDK::Module::RemoteConfig::Abstraction::AbstractRemoteConfigService {
+    ENGINE_RECORD_POLY(CloudRemoteConfigService,
+                       ::QuenloSDK::Module::RemoteConfig::Abstraction::AbstractRemoteConfigService,
                        "QuenloSDK.Module.Cloud.RemoteConfig.CloudRemoteConfigService",
                        "QuenloSDK.Module.Cloud.RemoteConfig")
 

@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         RemoteConfigTest::SetUp();
         BindCloud();
-        _service->StatusChanged().Add([](RemoteConfigStatus s) { Journal().push_back("status " + ::Engine::Enum::ToString(s)); });
+        _service->StatusChanged().Add(
+            [](RemoteConfigStatus s) { Journal().push_back("status " + ::Engine::Enum::ToString(s)); });
         _service->Fetched().Add([] { Journal().push_back("fetched"); });
         _service->FetchError().Add([](const RemoteConfigError& e) { Journal().push_back("error " + e.Log); });
     }
@@ -78,7 +79,8 @@ TEST_F(CloudProviderTest, DefaultKeysAreKnownBeforeAnyFetch) {
 }
 
 TEST_F(CloudProviderTest, RuntimeUpdatesAreIgnoredWhenTheSettingIsOff) {
-    WriteResource("CloudRemoteConfigSettings", R"({"$type": "QuenloSDK.Module.Cloud.RemoteConfig.CloudRemoteConfigSettings",
+    WriteResource("CloudRemoteConfigSettings",
+                  R"({"$type": "QuenloSDK.Module.Cloud.RemoteConfig.CloudRemoteConfigSettings",
                           "_isRuntimeUpdateSupported": false})");
     _service->Initialize(nullptr);
     Serve({{"k", "1"}});
@@ -93,7 +95,8 @@ TEST_F(CloudProviderTest, TheLocalServerFileMustHoldOnlyTexts) {
     struct Case {
         const char* text;
         bool trusted;
-    } cases[] = {{R"({"a": "1", "b": "x"})", true}, {R"({"a": 1})", false}, {R"(["a"])", false}, {"{", false}};
+    } cases[] = {
+        {R"({"a": "1", "b": "x"})", true}, {R"({"a": 1})", false}, {R"(["a"])", false}, {"{", false}};
     for (const auto& c : cases) {
         const auto path = _content / "server.json";
         std::ofstream(path) << c.text;
@@ -108,7 +111,8 @@ TEST_F(CloudProviderTest, TheLocalServerFileIsReadOnlyWhenRegularAndWithinItsBou
     EXPECT_FALSE(Cloud::LocalCloudRemoteConfig::ReadValuesFile(fifo).has_value()) << "and no hang";
     const auto big = _content / "big.json";
     std::ofstream(big) << R"({"a": "1"})";
-    ASSERT_EQ(::truncate(big.c_str(), static_cast<off_t>(Cloud::LocalCloudRemoteConfig::MaxFileBytes) + 1), 0);
+    ASSERT_EQ(::truncate(big.c_str(), static_cast<off_t>(Cloud::LocalCloudRemoteConfig::MaxFileBytes) + 1),
+              0);
     EXPECT_FALSE(Cloud::LocalCloudRemoteConfig::ReadValuesFile(big).has_value());
     // Written by a common editor: byte-order mark and CR LF line ends.
     const auto edited = _content / "edited.json";

@@ -8,9 +8,12 @@
 
 namespace QuenloSDK::Module::Cloud::RemoteConfig {
 
-class CloudRemoteConfigSettings final : public ::QuenloSDK::Module::Core::SingletonSettingsAsset<CloudRemoteConfigSettings> {
-    ENGINE_TYPE(CloudRemoteConfigSettings, ::QuenloSDK::Module::Core::SingletonSettingsAsset<CloudRemoteConfigSettings>,
-                "QuenloSDK.Module.Cloud.RemoteConfig.CloudRemoteConfigSettings", "QuenloSDK.Module.Cloud.RemoteConfig")
+class CloudRemoteConfigSettings final
+    : public ::QuenloSDK::Module::Core::SingletonSettingsAsset<CloudRemoteConfigSettings> {
+    ENGINE_TYPE(CloudRemoteConfigSettings,
+                ::QuenloSDK::Module::Core::SingletonSettingsAsset<CloudRemoteConfigSettings>,
+                "QuenloSDK.Module.Cloud.RemoteConfig.CloudRemoteConfigSettings",
+                "QuenloSDK.Module.Cloud.RemoteConfig")
 
 public:
     std::int32_t ExpirationTimeInSeconds() const { return _expirationTimeInSeconds; }

@@ -21,7 +21,9 @@ void CloudRemoteConfigUpdateListener::Describe(::Engine::TypeBuilder<CloudRemote
 CloudRemoteConfigUpdateListener::CloudRemoteConfigUpdateListener(std::shared_ptr<ICloudRemoteConfig> cloud)
     : _cloud(std::move(cloud)) {}
 
-CloudRemoteConfigUpdateListener::~CloudRemoteConfigUpdateListener() { StopTracking(); }
+CloudRemoteConfigUpdateListener::~CloudRemoteConfigUpdateListener() {
+    StopTracking();
+}
 
 void CloudRemoteConfigUpdateListener::StartTracking() {
     if (_isTracking || !_cloud || !IsRuntimeUpdateSupported()) return;
@@ -40,7 +42,8 @@ void CloudRemoteConfigUpdateListener::OnConfigUpdated(int errorCode, const std::
     if (!IsRuntimeUpdateSupported()) return;
     const auto& logger = ::QuenloSDK::Module::Core::Quenlo::Logger();
     if (errorCode != 0) {
-        logger->LogInfo(std::string(Label) + ::Engine::Format("Error occurred while listening: {0}", errorCode));
+        logger->LogInfo(std::string(Label) +
+                        ::Engine::Format("Error occurred while listening: {0}", errorCode));
         return;
     }
     std::string joined;

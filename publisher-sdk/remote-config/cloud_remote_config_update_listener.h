@@ -8,7 +8,8 @@
 
 namespace QuenloSDK::Module::Cloud::RemoteConfig {
 
-class CloudRemoteConfigUpdateListener final : public ::QuenloSDK::Module::RemoteConfig::Abstraction::IRemoteConfigUpdateListener {
+class CloudRemoteConfigUpdateListener final
+    : public ::QuenloSDK::Module::RemoteConfig::Abstraction::IRemoteConfigUpdateListener {
     ENGINE_RECORD_POLY(CloudRemoteConfigUpdateListener, void,
                        "QuenloSDK.Module.Cloud.RemoteConfig.CloudRemoteConfigUpdateListener",
                        "QuenloSDK.Module.Cloud.RemoteConfig")

@@ -18,7 +18,9 @@ struct NumberParts {
     std::int64_t exponent = 0;
 };
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
@@ -29,8 +31,10 @@ std::string_view Trim(std::string_view s) {
 constexpr std::string_view Currency = "\xC2\xA4";
 
 void StripCurrency(std::string_view& s) {
-    if (s.starts_with(Currency)) s = Trim(s.substr(Currency.size()));
-    else if (s.ends_with(Currency)) s = Trim(s.substr(0, s.size() - Currency.size()));
+    if (s.starts_with(Currency))
+        s = Trim(s.substr(Currency.size()));
+    else if (s.ends_with(Currency))
+        s = Trim(s.substr(0, s.size() - Currency.size()));
 }
 
 bool Split(std::string_view text, NumberParts& out) {
@@ -88,7 +92,8 @@ bool ToInteger(const NumberParts& p, std::int64_t& result) {
     std::string digits = p.intDigits + p.fracDigits;
     std::int64_t shift = p.exponent - static_cast<std::int64_t>(p.fracDigits.size());
     if (shift < 0) {
-        const std::size_t drop = static_cast<std::size_t>(std::min<std::int64_t>(-shift, static_cast<std::int64_t>(digits.size())));
+        const std::size_t drop = static_cast<std::size_t>(
+            std::min<std::int64_t>(-shift, static_cast<std::int64_t>(digits.size())));
         for (std::size_t k = digits.size() - drop; k < digits.size(); ++k)
             if (digits[k] != '0') return false;
         digits.resize(digits.size() - drop);
@@ -138,7 +143,8 @@ bool TryParsePermissive(std::string_view text, std::int64_t& result) {
 bool TryParsePermissive(std::string_view text, std::int32_t& result) {
     std::int64_t wide = 0;
     if (!TryParsePermissive(text, wide)) return false;
-    if (wide < std::numeric_limits<std::int32_t>::min() || wide > std::numeric_limits<std::int32_t>::max()) return false;
+    if (wide < std::numeric_limits<std::int32_t>::min() || wide > std::numeric_limits<std::int32_t>::max())
+        return false;
     result = static_cast<std::int32_t>(wide);
     return true;
 }
@@ -224,8 +230,8 @@ std::vector<std::uint8_t> ConfigValue::BytesValue() const {
     std::vector<std::uint8_t> out;
     if (_stringValue.empty()) return out;
     if (TryDecodeBase64(_stringValue, out)) return out;
-    ::QuenloSDK::Module::Core::Quenlo::Logger()->LogError("\"" + _stringValue +
-                                                          "\" cannot be parsed to BytesArray, returning empty array");
+    ::QuenloSDK::Module::Core::Quenlo::Logger()->LogError(
+        "\"" + _stringValue + "\" cannot be parsed to BytesArray, returning empty array");
     return {};
 }
 

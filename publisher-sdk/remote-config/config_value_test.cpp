@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/debug.h"
-#include "publisher-sdk/remote-config/remote_config_values.h"
 #include "publisher-sdk/remote-config/remote_config_types.h"
+#include "publisher-sdk/remote-config/remote_config_values.h"
 
 namespace QuenloSDK::Module::RemoteConfig {
 namespace {
@@ -21,8 +21,10 @@ TEST(ConfigValue, BoolAcceptsOnlyTrueOrFalseInAnyCase) {
     struct Case {
         const char* text;
         bool expected;
-    } cases[] = {{"true", true}, {" TRUE ", true}, {"False", false}, {"1", false}, {"yes", false}, {"1,5", false}, {"", false}};
-    for (const auto& c : cases) EXPECT_EQ(ConfigValue(c.text).BoolValue(), c.expected) << '"' << c.text << '"';
+    } cases[] = {{"true", true}, {" TRUE ", true}, {"False", false}, {"1", false},
+                 {"yes", false}, {"1,5", false},   {"", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ConfigValue(c.text).BoolValue(), c.expected) << '"' << c.text << '"';
 }
 
 TEST(ConfigValue, IntegersUseThePermissiveStyleAndFailToZero) {
@@ -38,7 +40,9 @@ TEST(ConfigValue, IntegersUseThePermissiveStyleAndFailToZero) {
         {"7-", -7, -7},
         {"+7", 7, 7},
         {"1,000", 1000, 1000},
-        {"\xC2\xA4" "12", 12, 12},
+        {"\xC2\xA4"
+         "12",
+         12, 12},
         {"1e3", 1000, 1000},
         {"2147483647", 2147483647, 2147483647},
         {"-2147483648", -2147483648LL, -2147483648LL},
@@ -62,11 +66,13 @@ TEST(ConfigValue, FloatsTakeCommaAsDecimalPoint) {
     struct Case {
         const char* text;
         double expected;
-    } cases[] = {{"1,5", 1.5}, {"1.5", 1.5}, {" -2.25e1 ", -22.5}, {"(3)", -3}, {".5", 0.5},
-                 {"1,000.5", 0}, {"", 0}, {"x", 0}, {"NaN", 0}};
+    } cases[] = {{"1,5", 1.5}, {"1.5", 1.5}, {" -2.25e1 ", -22.5},
+                 {"(3)", -3},  {".5", 0.5},  {"1,000.5", 0},
+                 {"", 0},      {"x", 0},     {"NaN", 0}};
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(ConfigValue(c.text).DoubleValue(), c.expected) << '"' << c.text << '"';
-        EXPECT_FLOAT_EQ(ConfigValue(c.text).FloatValue(), static_cast<float>(c.expected)) << '"' << c.text << '"';
+        EXPECT_FLOAT_EQ(ConfigValue(c.text).FloatValue(), static_cast<float>(c.expected))
+            << '"' << c.text << '"';
     }
 }
 
@@ -75,9 +81,11 @@ TEST(ConfigValue, BytesDecodeBase64AndLogBadText) {
     EXPECT_THAT(ConfigValue("AQID/w==").BytesValue(), ::testing::ElementsAre(1, 2, 3, 255));
     EXPECT_THAT(ConfigValue("").BytesValue(), ::testing::IsEmpty());
     EXPECT_THAT(::Engine::Debug::CapturedMessages(::Engine::LogType::Error), ::testing::IsEmpty());
-    for (const char* bad : {"AQID/w=", "A*==", "AR=="}) EXPECT_THAT(ConfigValue(bad).BytesValue(), ::testing::IsEmpty()) << bad;
+    for (const char* bad : {"AQID/w=", "A*==", "AR=="})
+        EXPECT_THAT(ConfigValue(bad).BytesValue(), ::testing::IsEmpty()) << bad;
     EXPECT_THAT(::Engine::Debug::CapturedMessages(::Engine::LogType::Error),
-                ::testing::Contains(::testing::HasSubstr("\"A*==\" cannot be parsed to BytesArray, returning empty array")));
+                ::testing::Contains(
+                    ::testing::HasSubstr("\"A*==\" cannot be parsed to BytesArray, returning empty array")));
 }
 
 TEST(ConfigValue, EnumsParseNamesOrNumbersCaseSensitively) {
@@ -85,7 +93,8 @@ TEST(ConfigValue, EnumsParseNamesOrNumbersCaseSensitively) {
     EXPECT_EQ(ConfigValue("2").GetEnum<RemoteConfigStatus>(), RemoteConfigStatus::Remotes);
     EXPECT_EQ(ConfigValue("cached").GetEnum<RemoteConfigStatus>(), RemoteConfigStatus::NotInitialized);
     EXPECT_EQ(ConfigValue("cached").GetEnum(::Engine::TypeOf<RemoteConfigStatus>()), std::nullopt);
-    EXPECT_EQ(ConfigValue("Remotes").GetEnum(::Engine::TypeOf<RemoteConfigStatus>()), std::optional<std::int64_t>(2));
+    EXPECT_EQ(ConfigValue("Remotes").GetEnum(::Engine::TypeOf<RemoteConfigStatus>()),
+              std::optional<std::int64_t>(2));
 }
 
 }  // namespace

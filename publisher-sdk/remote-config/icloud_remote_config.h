@@ -13,8 +13,8 @@
 namespace QuenloSDK::Module::Cloud::RemoteConfig {
 
 enum class LastFetchStatus : std::int32_t { Success = 0, Failure = 1, Pending = 2 };
-ENGINE_ENUM(LastFetchStatus, "QuenloSDK.Module.Cloud.RemoteConfig.LastFetchStatus", "QuenloSDK.Module.Cloud.RemoteConfig",
-            Success, Failure, Pending)
+ENGINE_ENUM(LastFetchStatus, "QuenloSDK.Module.Cloud.RemoteConfig.LastFetchStatus",
+            "QuenloSDK.Module.Cloud.RemoteConfig", Success, Failure, Pending)
 
 enum class FetchFailureReason : std::int32_t { Invalid = 0, Throttled = 1, Error = 2 };
 ENGINE_ENUM(FetchFailureReason, "QuenloSDK.Module.Cloud.RemoteConfig.FetchFailureReason",
@@ -45,7 +45,8 @@ public:
     using Values = ::Engine::OrderedMap<std::string, CloudConfigValue>;
     virtual ~ICloudRemoteConfig() = default;
     virtual void SetDefaults(const ::Engine::OrderedMap<std::string, std::string>& defaults) = 0;
-    virtual void Fetch(std::int64_t cacheExpirationSeconds, std::function<void(const TaskResult&)> onCompleted) = 0;
+    virtual void Fetch(std::int64_t cacheExpirationSeconds,
+                       std::function<void(const TaskResult&)> onCompleted) = 0;
     virtual void Activate(std::function<void(const TaskResult&)> onCompleted) = 0;
     virtual CloudConfigValue GetValue(const std::string& key) const = 0;
     virtual CloudConfigInfo Info() const = 0;

@@ -12,8 +12,8 @@
 namespace QuenloSDK::Module::RemoteConfig {
 
 class IRemoteConfig : public IValuesGetter, public IRemoteConfigStatus, public IValuesCollector {
-    ENGINE_INTERFACE(IRemoteConfig, "QuenloSDK.Module.RemoteConfig.IRemoteConfig", "QuenloSDK.Module.RemoteConfig",
-                     IValuesGetter, IRemoteConfigStatus, IValuesCollector)
+    ENGINE_INTERFACE(IRemoteConfig, "QuenloSDK.Module.RemoteConfig.IRemoteConfig",
+                     "QuenloSDK.Module.RemoteConfig", IValuesGetter, IRemoteConfigStatus, IValuesCollector)
 
 public:
     using IValuesGetter::GetEnum;
@@ -57,8 +57,8 @@ public:
         } else if constexpr (std::is_same_v<T, std::vector<std::uint8_t>>) {
             return GetBytes(key);
         }
-        throw InvalidCast(ProviderLabel() + " Couldn't find Value for type " + TypeName<T>() + " with key " + key +
-                          ". Please use supported types listed in QuenloSdk documentation.");
+        throw InvalidCast(ProviderLabel() + " Couldn't find Value for type " + TypeName<T>() + " with key " +
+                          key + ". Please use supported types listed in QuenloSdk documentation.");
     }
 
     class InvalidCast : public std::runtime_error {
@@ -69,8 +69,10 @@ public:
 private:
     template <class T>
     static std::string TypeName() {
-        if constexpr (::Engine::HasTypeOf<T>) return ::Engine::TypeOf<T>()->Name();
-        else return "Unknown";
+        if constexpr (::Engine::HasTypeOf<T>)
+            return ::Engine::TypeOf<T>()->Name();
+        else
+            return "Unknown";
     }
 };
 

@@ -12,15 +12,21 @@ namespace QuenloSDK::Module::Cloud::RemoteConfig {
 LocalCloudRemoteConfig::LocalCloudRemoteConfig(Clock clock) : _clock(std::move(clock)) {
     if (!_clock)
         _clock = [] {
-            return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            return std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
                 .count();
         };
 }
 
-void LocalCloudRemoteConfig::SetServerValues(std::optional<ServerValues> values) { _server = std::move(values); }
-void LocalCloudRemoteConfig::SetServerFile(std::string path) { _serverFile = std::move(path); }
+void LocalCloudRemoteConfig::SetServerValues(std::optional<ServerValues> values) {
+    _server = std::move(values);
+}
+void LocalCloudRemoteConfig::SetServerFile(std::string path) {
+    _serverFile = std::move(path);
+}
 
-std::optional<LocalCloudRemoteConfig::ServerValues> LocalCloudRemoteConfig::ReadValuesFile(const std::string& path) {
+std::optional<LocalCloudRemoteConfig::ServerValues> LocalCloudRemoteConfig::ReadValuesFile(
+    const std::string& path) {
     std::string text;
     try {
         // Regular files only (a FIFO would block the start-up), and no larger than the bound.
@@ -48,9 +54,14 @@ std::optional<LocalCloudRemoteConfig::ServerValues> LocalCloudRemoteConfig::Read
 
 void LocalCloudRemoteConfig::Complete(std::function<void(const TaskResult&)> callback, TaskResult result) {
     if (!callback) return;
-    if (_defer) _pending.push_back([callback = std::move(callback), result = std::move(result)] { callback(result); });
-    else if (_post) ::Engine::MainThread::Post([callback = std::move(callback), result = std::move(result)] { callback(result); });
-    else callback(result);
+    if (_defer)
+        _pending.push_back(
+            [callback = std::move(callback), result = std::move(result)] { callback(result); });
+    else if (_post)
+        ::Engine::MainThread::Post(
+            [callback = std::move(callback), result = std::move(result)] { callback(result); });
+    else
+        callback(result);
 }
 
 void LocalCloudRemoteConfig::CompletePending() {
@@ -59,37 +70,44 @@ void LocalCloudRemoteConfig::CompletePending() {
     for (auto& run : pending) run();
 }
 
-void LocalCloudRemoteConfig::SetDefaults(const ServerValues& defaults) { _defaults = defaults; }
+void LocalCloudRemoteConfig::SetDefaults(const ServerValues& defaults) {
+    _defaults = defaults;
+}
 
-void LocalCloudRemoteConfig::Fetch(std::int64_t cacheExpirationSeconds, std::function<void(const TaskResult&)> onCompleted) {
+void LocalCloudRemoteConfig::Fetch(std::int64_t cacheExpirationSeconds,
+                                   std::function<void(const TaskResult&)> onCompleted) {
     // The server answers when the completion runs.
-    Complete([this, cacheExpirationSeconds, onCompleted = std::move(onCompleted)](const TaskResult& result) {
-        const std::int64_t now = _clock();
-        const bool fresh = _info.FetchTime != 0 && now - _info.FetchTime < cacheExpirationSeconds;
-        if (fresh) {
-            // Stored values are young enough: no server call.
-            _info.LastFetchStatus = LastFetchStatus::Success;
-        } else if (auto server = ReadServer()) {
-            _fetched = std::move(server);
-            _info.FetchTime = now;
-            _info.LastFetchStatus = LastFetchStatus::Success;
-        } else {
-            _info.LastFetchStatus = LastFetchStatus::Failure;
-            _info.LastFetchFailureReason = FetchFailureReason::Error;
-        }
-        if (onCompleted) onCompleted(result);
-    }, {});
+    Complete(
+        [this, cacheExpirationSeconds, onCompleted = std::move(onCompleted)](const TaskResult& result) {
+            const std::int64_t now = _clock();
+            const bool fresh = _info.FetchTime != 0 && now - _info.FetchTime < cacheExpirationSeconds;
+            if (fresh) {
+                // Stored values are young enough: no server call.
+                _info.LastFetchStatus = LastFetchStatus::Success;
+            } else if (auto server = ReadServer()) {
+                _fetched = std::move(server);
+                _info.FetchTime = now;
+                _info.LastFetchStatus = LastFetchStatus::Success;
+            } else {
+                _info.LastFetchStatus = LastFetchStatus::Failure;
+                _info.LastFetchFailureReason = FetchFailureReason::Error;
+            }
+            if (onCompleted) onCompleted(result);
+        },
+        {});
 }
 
 void LocalCloudRemoteConfig::Activate(std::function<void(const TaskResult&)> onCompleted) {
-    Complete([this, onCompleted = std::move(onCompleted)](const TaskResult& result) {
-        if (_fetched) {
-            _active = std::move(*_fetched);
-            _fetched.reset();
-        }
-        SaveStore();
-        if (onCompleted) onCompleted(result);
-    }, {});
+    Complete(
+        [this, onCompleted = std::move(onCompleted)](const TaskResult& result) {
+            if (_fetched) {
+                _active = std::move(*_fetched);
+                _fetched.reset();
+            }
+            SaveStore();
+            if (onCompleted) onCompleted(result);
+        },
+        {});
 }
 
 void LocalCloudRemoteConfig::PushUpdate(const std::vector<std::string>& keys, int errorCode) {

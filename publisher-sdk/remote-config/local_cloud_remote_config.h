@@ -37,7 +37,8 @@ public:
     void PushUpdate(const std::vector<std::string>& keys, int errorCode = 0);
 
     void SetDefaults(const ServerValues& defaults) override;
-    void Fetch(std::int64_t cacheExpirationSeconds, std::function<void(const TaskResult&)> onCompleted) override;
+    void Fetch(std::int64_t cacheExpirationSeconds,
+               std::function<void(const TaskResult&)> onCompleted) override;
     void Activate(std::function<void(const TaskResult&)> onCompleted) override;
     CloudConfigValue GetValue(const std::string& key) const override;
     CloudConfigInfo Info() const override { return _info; }

@@ -13,7 +13,9 @@ namespace QuenloSDK::Module::RemoteConfig {
 using ::QuenloSDK::Module::Core::LogLevel;
 using ::QuenloSDK::Module::Core::Quenlo;
 
-void QuenloRemoteConfig::Describe(::Engine::TypeBuilder<QuenloRemoteConfig>& t) { t.Implements<IRemoteConfig>(); }
+void QuenloRemoteConfig::Describe(::Engine::TypeBuilder<QuenloRemoteConfig>& t) {
+    t.Implements<IRemoteConfig>();
+}
 
 namespace {
 std::shared_ptr<IRemoteConfigDefaults> RootDefaults() {
@@ -22,15 +24,19 @@ std::shared_ptr<IRemoteConfigDefaults> RootDefaults() {
 }
 }  // namespace
 
-QuenloRemoteConfig::QuenloRemoteConfig() : QuenloRemoteConfig(Quenlo::ServiceLocator(), Quenlo::Logger(), RootDefaults()) {}
+QuenloRemoteConfig::QuenloRemoteConfig()
+    : QuenloRemoteConfig(Quenlo::ServiceLocator(), Quenlo::Logger(), RootDefaults()) {}
 
-QuenloRemoteConfig::QuenloRemoteConfig(std::shared_ptr<Locator> serviceLocator, std::shared_ptr<Logger> logger,
+QuenloRemoteConfig::QuenloRemoteConfig(std::shared_ptr<Locator> serviceLocator,
+                                       std::shared_ptr<Logger> logger,
                                        std::shared_ptr<IRemoteConfigDefaults> defaults)
     : _serviceLocator(std::move(serviceLocator)),
       _logger(logger ? std::move(logger) : Quenlo::Logger()),
       _defaults(std::move(defaults)) {}
 
-QuenloRemoteConfig::~QuenloRemoteConfig() { Unsubscribe(); }
+QuenloRemoteConfig::~QuenloRemoteConfig() {
+    Unsubscribe();
+}
 
 void QuenloRemoteConfig::Unsubscribe() {
     for (auto& unsubscribe : _providerUnsubscribers) unsubscribe();
@@ -95,7 +101,8 @@ void QuenloRemoteConfig::RemoteServiceFetch() {
     try {
         _remoteConfigService->Fetch();
     } catch (const std::exception& e) {
-        _logger->LogError(::Engine::Format("{0} Fetch failed: {1}", _remoteConfigService->RemoteConfigLabel(), e.what()));
+        _logger->LogError(
+            ::Engine::Format("{0} Fetch failed: {1}", _remoteConfigService->RemoteConfigLabel(), e.what()));
     }
 }
 
@@ -112,7 +119,8 @@ void QuenloRemoteConfig::OnStatusChanged(RemoteConfigStatus status) {
 }
 
 IRemoteConfig& QuenloRemoteConfig::UpdateCache() {
-    if (_remoteConfigService) _cache.SaveCache(_remoteConfigService->Status(), _remoteConfigService->GetAllKeyValues());
+    if (_remoteConfigService)
+        _cache.SaveCache(_remoteConfigService->Status(), _remoteConfigService->GetAllKeyValues());
     // A copy: a handler may resolve or register more while we iterate.
     const auto targets = _isFirstUpdate ? _remoteDataTypes : _updatableRemoteDataTypes;
     for (const auto& data : targets) {
@@ -146,7 +154,8 @@ void QuenloRemoteConfig::OnFetchError(const RemoteConfigError& error) {
 }
 
 void QuenloRemoteConfig::CheckForUpdates() {
-    if (_analytics && _remoteConfigService) _analytics->SendRemotesRequested(_remoteConfigService->ServiceName());
+    if (_analytics && _remoteConfigService)
+        _analytics->SendRemotesRequested(_remoteConfigService->ServiceName());
     _cache.SetLock(false);
     RemoteServiceFetch();
 }
@@ -195,28 +204,36 @@ void QuenloRemoteConfig::InvokeOnFullyInitialized(std::function<void(RemoteConfi
 
 void QuenloRemoteConfig::InvokeOnFullyInitialized(std::function<void()> action) {
     if (!action) return;
-    if (_isFullyInitialized) action();
-    else _fullyInitialized.Add(std::move(action));
+    if (_isFullyInitialized)
+        action();
+    else
+        _fullyInitialized.Add(std::move(action));
 }
 
 void QuenloRemoteConfig::InvokeOnServiceInitialized(std::function<void()> action) {
     if (!action) return;
-    if (_isServiceInitialized) action();
-    else _serviceInitialized.Add(std::move(action));
+    if (_isServiceInitialized)
+        action();
+    else
+        _serviceInitialized.Add(std::move(action));
 }
 
-const ConfigValue* QuenloRemoteConfig::Cached(const std::string& key) const { return _cache.KeyValues()->Find(key); }
+const ConfigValue* QuenloRemoteConfig::Cached(const std::string& key) const {
+    return _cache.KeyValues()->Find(key);
+}
 
 // Keys the cache lacks go to the provider; without one, the type's default.
 bool QuenloRemoteConfig::GetBool(const std::string& key) {
     if (const auto* v = Cached(key)) return v->BoolValue();
-    Quenlo::Logger()->LogWarning(::Engine::Format("{0} {1} was not in bool type using direct from service", key, ""));
+    Quenlo::Logger()->LogWarning(
+        ::Engine::Format("{0} {1} was not in bool type using direct from service", key, ""));
     return _remoteConfigService ? _remoteConfigService->GetBool(key) : false;
 }
 
 float QuenloRemoteConfig::GetFloat(const std::string& key) {
     if (const auto* v = Cached(key)) return v->FloatValue();
-    Quenlo::Logger()->LogWarning(::Engine::Format("{0} {1} was not in float type using direct from service", key, ""));
+    Quenlo::Logger()->LogWarning(
+        ::Engine::Format("{0} {1} was not in float type using direct from service", key, ""));
     return _remoteConfigService ? _remoteConfigService->GetFloat(key) : 0.0f;
 }
 
@@ -245,7 +262,8 @@ std::vector<std::uint8_t> QuenloRemoteConfig::GetBytes(const std::string& key) {
     return _remoteConfigService ? _remoteConfigService->GetBytes(key) : std::vector<std::uint8_t>{};
 }
 
-std::optional<std::int64_t> QuenloRemoteConfig::GetEnum(const std::string& key, const ::Engine::Type* enumType) {
+std::optional<std::int64_t> QuenloRemoteConfig::GetEnum(const std::string& key,
+                                                        const ::Engine::Type* enumType) {
     if (const auto* v = Cached(key)) return v->GetEnum(enumType);
     return _remoteConfigService ? _remoteConfigService->GetEnum(key, enumType) : std::nullopt;
 }

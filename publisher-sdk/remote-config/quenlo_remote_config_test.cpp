@@ -31,8 +31,12 @@ class LiveData final : public CountingData {
     ENGINE_RECORD_POLY(LiveData, void, "Tests.RemoteConfig.LiveData", "Tests")
     bool IsPermanent() const override { return false; }
 };
-void PermanentData::Describe(::Engine::TypeBuilder<PermanentData>& t) { t.Implements<IRemoteConfigData>(); }
-void LiveData::Describe(::Engine::TypeBuilder<LiveData>& t) { t.Implements<IRemoteConfigData>(); }
+void PermanentData::Describe(::Engine::TypeBuilder<PermanentData>& t) {
+    t.Implements<IRemoteConfigData>();
+}
+void LiveData::Describe(::Engine::TypeBuilder<LiveData>& t) {
+    t.Implements<IRemoteConfigData>();
+}
 
 TEST_F(RemoteConfigTest, PermanentRemoteDataFollowsOnlyTheFirstStatus) {
     BindCloud();
@@ -69,9 +73,10 @@ TEST_F(RemoteConfigTest, BeforeTheFirstStatusReadsAnswerFromTheDefaults) {
 
     // A key missing from the cache goes to the provider, which does not know it either.
     EXPECT_FALSE(facade->GetBool("missing"));
-    EXPECT_THAT(Messages(::Engine::LogType::Warning),
-                ElementsAre("Quenlo:W: missing  was not in bool type using direct from service",
-                            "Quenlo:W: [RemoteConfig] [Cloud]  Has no data for missing, return type default value"));
+    EXPECT_THAT(
+        Messages(::Engine::LogType::Warning),
+        ElementsAre("Quenlo:W: missing  was not in bool type using direct from service",
+                    "Quenlo:W: [RemoteConfig] [Cloud]  Has no data for missing, return type default value"));
     EXPECT_THAT(Journal(), ElementsAre("requested FBS", "service initialized"));
 }
 
@@ -103,10 +108,11 @@ TEST_F(RemoteConfigTest, AnOfflineFirstLaunchStaysOnDefaultsAndReportsTheError) 
     EXPECT_EQ(seen, RemoteConfigStatus::Defaults);
     EXPECT_EQ(facade->Status(), RemoteConfigStatus::Defaults);
     EXPECT_EQ(facade->GetInt("speed"), 3);  // the provider's map holds the defaults
-    EXPECT_THAT(Journal(), ElementsAre("requested FBS", "fully initialized", "status Defaults",
-                                       "error FetchFailed: [RemoteConfig] [Cloud]  Fetch failed with reason: Error",
-                                       "response error FBS: [RemoteConfig] [Cloud]  Fetch failed with reason: Error",
-                                       "service initialized"));
+    EXPECT_THAT(Journal(),
+                ElementsAre("requested FBS", "fully initialized", "status Defaults",
+                            "error FetchFailed: [RemoteConfig] [Cloud]  Fetch failed with reason: Error",
+                            "response error FBS: [RemoteConfig] [Cloud]  Fetch failed with reason: Error",
+                            "service initialized"));
 }
 
 TEST_F(RemoteConfigTest, StoredValuesWithinTheExpirationAreCached) {
@@ -160,10 +166,12 @@ TEST_F(RemoteConfigTest, StopFetchReportsTheCancellationOnceAndDropsTheLateCompl
     Journal().clear();
     facade->StopFetch();
     _backend->CompletePending();
-    EXPECT_THAT(Journal(), ElementsAre("fully initialized", "status Defaults", "error Cancelled: Fetch was manually cancelled;",
+    EXPECT_THAT(Journal(), ElementsAre("fully initialized", "status Defaults",
+                                       "error Cancelled: Fetch was manually cancelled;",
                                        "response error FBS: Fetch was manually cancelled;"));
     EXPECT_EQ(facade->GetInt("speed"), 3);
-    EXPECT_THAT(Messages(::Engine::LogType::Log), Contains("Quenlo:I: [RemoteConfig] actual status on cancel Defaults"));
+    EXPECT_THAT(Messages(::Engine::LogType::Log),
+                Contains("Quenlo:I: [RemoteConfig] actual status on cancel Defaults"));
 }
 
 TEST_F(RemoteConfigTest, RealTimeUpdatesCountOnlyAfterTheFirstFetch) {
@@ -185,12 +193,14 @@ TEST_F(RemoteConfigTest, RealTimeUpdatesCountOnlyAfterTheFirstFetch) {
     EXPECT_EQ(facade->GetInt("speed"), 11);
     EXPECT_EQ(facade->Status(), RemoteConfigStatus::Remotes);
     // The activation completes inside the update: its status and response come first.
-    EXPECT_THAT(Journal(), ElementsAre("status Remotes", "response FBS speed=11", "status Remotes", "update FBS speed=11"));
+    EXPECT_THAT(Journal(), ElementsAre("status Remotes", "response FBS speed=11", "status Remotes",
+                                       "update FBS speed=11"));
 }
 
 TEST_F(RemoteConfigTest, GetValueChoosesTheGetterByTypeAndRefusesTheRest) {
     BindCloud();
-    auto facade = MakeFacade({{"empty", ""}, {"mode", "Nothing"}, {"n", "5"}, {"big", "5000000000"}, {"on", "True"}});
+    auto facade =
+        MakeFacade({{"empty", ""}, {"mode", "Nothing"}, {"n", "5"}, {"big", "5000000000"}, {"on", "True"}});
     facade->Initialize();
     EXPECT_EQ(facade->GetValue<std::string>("empty"), "");
     EXPECT_EQ(facade->GetValue<std::int32_t>("n"), 5);
@@ -202,8 +212,9 @@ TEST_F(RemoteConfigTest, GetValueChoosesTheGetterByTypeAndRefusesTheRest) {
         facade->GetValue<RemoteConfigStatus>("mode");
         ADD_FAILURE() << "no throw";
     } catch (const IRemoteConfig::InvalidCast& e) {
-        EXPECT_STREQ(e.what(), "[RemoteConfig] [Cloud]  Couldn't find Value for type RemoteConfigStatus with key mode. "
-                               "Please use supported types listed in QuenloSdk documentation.");
+        EXPECT_STREQ(e.what(),
+                     "[RemoteConfig] [Cloud]  Couldn't find Value for type RemoteConfigStatus with key mode. "
+                     "Please use supported types listed in QuenloSdk documentation.");
     }
     EXPECT_THROW(facade->GetValue<char>("n"), IRemoteConfig::InvalidCast);
 }

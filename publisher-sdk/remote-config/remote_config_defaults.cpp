@@ -21,7 +21,8 @@ KeyValues RemoteConfigDefaults::GetDefaults() {
     auto map = std::make_shared<KeyValueMap>();
     for (const auto& pair : _pairs)
         if (!map->TryAdd(pair.Key, ConfigValue(pair.Value)))
-            ::QuenloSDK::Module::Core::Quenlo::Logger()->LogError(std::string(DuplicateKeysMessage) + " Key: " + pair.Key);
+            ::QuenloSDK::Module::Core::Quenlo::Logger()->LogError(std::string(DuplicateKeysMessage) +
+                                                                  " Key: " + pair.Key);
     return map;
 }
 
@@ -40,7 +41,8 @@ void RemoteConfigDefaults::Validate() {
     AddRemotesData();
     std::set<std::string> keys;
     for (const auto& pair : _pairs) keys.insert(pair.Key);
-    if (keys.size() < _pairs.size()) ::QuenloSDK::Module::Core::Quenlo::Logger()->LogError(DuplicateKeysMessage);
+    if (keys.size() < _pairs.size())
+        ::QuenloSDK::Module::Core::Quenlo::Logger()->LogError(DuplicateKeysMessage);
     ::QuenloSDK::Module::Core::Quenlo::Logger()->LogError(SavingRefusedMessage);
 }
 
@@ -54,6 +56,8 @@ public:
 };
 }  // namespace
 
-std::shared_ptr<IRemoteConfigDefaults> RemoteConfigDefaults::Shared() { return std::make_shared<AssetDefaults>(); }
+std::shared_ptr<IRemoteConfigDefaults> RemoteConfigDefaults::Shared() {
+    return std::make_shared<AssetDefaults>();
+}
 
 }  // namespace QuenloSDK::Module::RemoteConfig

@@ -10,8 +10,9 @@
 
 namespace QuenloSDK::Module::RemoteConfig {
 
-class RemoteConfigDefaults final : public ::QuenloSDK::Module::Core::SingletonSettingsAsset<RemoteConfigDefaults>,
-                                   public IRemoteConfigDefaults {
+class RemoteConfigDefaults final
+    : public ::QuenloSDK::Module::Core::SingletonSettingsAsset<RemoteConfigDefaults>,
+      public IRemoteConfigDefaults {
     ENGINE_TYPE(RemoteConfigDefaults, ::QuenloSDK::Module::Core::SingletonSettingsAsset<RemoteConfigDefaults>,
                 "QuenloSDK.Module.RemoteConfig.RemoteConfigDefaults", "QuenloSDK.Module.RemoteConfig")
 

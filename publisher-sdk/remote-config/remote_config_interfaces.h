@@ -13,7 +13,8 @@
 namespace QuenloSDK::Module::RemoteConfig {
 
 class IValuesGetter {
-    ENGINE_INTERFACE(IValuesGetter, "QuenloSDK.Module.RemoteConfig.IValuesGetter", "QuenloSDK.Module.RemoteConfig")
+    ENGINE_INTERFACE(IValuesGetter, "QuenloSDK.Module.RemoteConfig.IValuesGetter",
+                     "QuenloSDK.Module.RemoteConfig")
 
 public:
     virtual ~IValuesGetter() = default;
@@ -35,7 +36,8 @@ public:
 };
 
 class IValuesCollector {
-    ENGINE_INTERFACE(IValuesCollector, "QuenloSDK.Module.RemoteConfig.IValuesCollector", "QuenloSDK.Module.RemoteConfig")
+    ENGINE_INTERFACE(IValuesCollector, "QuenloSDK.Module.RemoteConfig.IValuesCollector",
+                     "QuenloSDK.Module.RemoteConfig")
 
 public:
     virtual ~IValuesCollector() = default;
@@ -54,7 +56,8 @@ public:
 
 // Reports of remote configuration to analytics (implemented by the analytics module).
 class IRemoteConfigAnalyticsService {
-    ENGINE_INTERFACE(IRemoteConfigAnalyticsService, "QuenloSDK.Module.RemoteConfig.IRemoteConfigAnalyticsService",
+    ENGINE_INTERFACE(IRemoteConfigAnalyticsService,
+                     "QuenloSDK.Module.RemoteConfig.IRemoteConfigAnalyticsService",
                      "QuenloSDK.Module.RemoteConfig")
 
 public:
@@ -78,7 +81,8 @@ public:
 // A typed object filled from remote configuration.
 class IValuesGetter;
 class IRemoteConfigData {
-    ENGINE_INTERFACE(IRemoteConfigData, "QuenloSDK.Module.RemoteConfig.IRemoteConfigData", "QuenloSDK.Module.RemoteConfig")
+    ENGINE_INTERFACE(IRemoteConfigData, "QuenloSDK.Module.RemoteConfig.IRemoteConfigData",
+                     "QuenloSDK.Module.RemoteConfig")
 
 public:
     virtual ~IRemoteConfigData() = default;
@@ -94,7 +98,8 @@ public:
 namespace QuenloSDK::Module::RemoteConfig::Abstraction {
 
 class IFetchable {
-    ENGINE_INTERFACE(IFetchable, "QuenloSDK.Module.RemoteConfig.Abstraction.IFetchable", "QuenloSDK.Module.RemoteConfig")
+    ENGINE_INTERFACE(IFetchable, "QuenloSDK.Module.RemoteConfig.Abstraction.IFetchable",
+                     "QuenloSDK.Module.RemoteConfig")
 
 public:
     virtual ~IFetchable() = default;
@@ -105,9 +110,13 @@ public:
     virtual void CancelFetch() = 0;
 };
 
-class IRemoteConfigService : public IValuesGetter, public IValuesCollector, public IFetchable, public IRemoteConfigStatus {
+class IRemoteConfigService : public IValuesGetter,
+                             public IValuesCollector,
+                             public IFetchable,
+                             public IRemoteConfigStatus {
     ENGINE_INTERFACE(IRemoteConfigService, "QuenloSDK.Module.RemoteConfig.Abstraction.IRemoteConfigService",
-                     "QuenloSDK.Module.RemoteConfig", IValuesGetter, IValuesCollector, IFetchable, IRemoteConfigStatus)
+                     "QuenloSDK.Module.RemoteConfig", IValuesGetter, IValuesCollector, IFetchable,
+                     IRemoteConfigStatus)
 
 public:
     using IValuesGetter::GetEnum;
@@ -120,7 +129,8 @@ public:
 };
 
 class IRemoteConfigUpdateListener {
-    ENGINE_INTERFACE(IRemoteConfigUpdateListener, "QuenloSDK.Module.RemoteConfig.Abstraction.IRemoteConfigUpdateListener",
+    ENGINE_INTERFACE(IRemoteConfigUpdateListener,
+                     "QuenloSDK.Module.RemoteConfig.Abstraction.IRemoteConfigUpdateListener",
                      "QuenloSDK.Module.RemoteConfig")
 
 public:

@@ -26,7 +26,9 @@ HookMap& PostInitializeHooks() {
 }
 }  // namespace
 
-void RemoteConfigModuleInitializer::SetInstallHook(const std::string& name, Hook hook) { InstallHooks()[name] = std::move(hook); }
+void RemoteConfigModuleInitializer::SetInstallHook(const std::string& name, Hook hook) {
+    InstallHooks()[name] = std::move(hook);
+}
 void RemoteConfigModuleInitializer::SetPostInitializeHook(const std::string& name, Hook hook) {
     PostInitializeHooks()[name] = std::move(hook);
 }

@@ -13,7 +13,8 @@ namespace QuenloSDK::Module::RemoteConfig {
 
 class RemoteConfigModuleInitializer final : public ::QuenloSDK::Module::Core::AbstractModuleInstaller {
     ENGINE_RECORD_POLY(RemoteConfigModuleInitializer, ::QuenloSDK::Module::Core::AbstractModuleInstaller,
-                       "QuenloSDK.Module.RemoteConfig.RemoteConfigModuleInitializer", "QuenloSDK.Module.RemoteConfig")
+                       "QuenloSDK.Module.RemoteConfig.RemoteConfigModuleInitializer",
+                       "QuenloSDK.Module.RemoteConfig")
 
     ::QuenloSDK::Module::Core::ModuleType Module() const override {
         return ::QuenloSDK::Module::Core::ModuleType::RemoteConfig;

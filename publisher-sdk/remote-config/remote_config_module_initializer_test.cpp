@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         RemoteConfigTest::SetUp();
         ::Engine::DataDirectory::Set(_data.path());
-        WriteResource("RemoteConfigDefaults", R"({"$type": "QuenloSDK.Module.RemoteConfig.RemoteConfigDefaults",
+        WriteResource("RemoteConfigDefaults",
+                      R"({"$type": "QuenloSDK.Module.RemoteConfig.RemoteConfigDefaults",
             "_pairs": [{"Key": "speed", "Value": "3"}, {"Key": "name", "Value": "rope"}]})");
     }
     void TearDown() override { ::Engine::DataDirectory::Set(""); }
@@ -78,7 +79,8 @@ TEST_F(RemoteConfigModuleTest, RepeatedDefaultKeysKeepTheFirstAndAreReported) {
     auto defaults = RemoteConfigDefaults::Instance()->GetDefaults();
     EXPECT_EQ(defaults->Keys(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(defaults->At("a").StringValue(), "1");
-    EXPECT_THAT(Messages(::Engine::LogType::Error), ElementsAre("Quenlo:E: There are keys duplicate in default remotes! Key: a"));
+    EXPECT_THAT(Messages(::Engine::LogType::Error),
+                ElementsAre("Quenlo:E: There are keys duplicate in default remotes! Key: a"));
 }
 
 }  // namespace

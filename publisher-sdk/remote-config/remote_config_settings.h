@@ -12,7 +12,8 @@ enum class RemoteConfigServiceType : std::int32_t { Cloud = 0, PlayStats = 1 };
 ENGINE_ENUM(RemoteConfigServiceType, "QuenloSDK.Module.RemoteConfig.RemoteConfigServiceType",
             "QuenloSDK.Module.RemoteConfig", Cloud, PlayStats)
 
-class RemoteConfigSettings final : public ::QuenloSDK::Module::Core::SingletonSettingsAsset<RemoteConfigSettings> {
+class RemoteConfigSettings final
+    : public ::QuenloSDK::Module::Core::SingletonSettingsAsset<RemoteConfigSettings> {
     ENGINE_TYPE(RemoteConfigSettings, ::QuenloSDK::Module::Core::SingletonSettingsAsset<RemoteConfigSettings>,
                 "QuenloSDK.Module.RemoteConfig.RemoteConfigSettings", "QuenloSDK.Module.RemoteConfig")
 

@@ -52,7 +52,8 @@ private:
 
 class FixedDefaults final : public IRemoteConfigDefaults {
 public:
-    explicit FixedDefaults(std::vector<std::pair<std::string, std::string>> pairs) : _pairs(std::move(pairs)) {}
+    explicit FixedDefaults(std::vector<std::pair<std::string, std::string>> pairs)
+        : _pairs(std::move(pairs)) {}
     KeyValues GetDefaults() override {
         auto map = std::make_shared<KeyValueMap>();
         for (const auto& [k, v] : _pairs) map->Set(k, ConfigValue(v));
@@ -75,7 +76,8 @@ protected:
         Journal().clear();
         WriteResource("QuenloSDKSettings", R"({"$type": "QuenloSDK.Module.Core.Settings",
                           "_loggingSettings": {"_releaseBuildLogLevel": "Info"}})");
-        WriteResource("CloudRemoteConfigSettings", R"({"$type": "QuenloSDK.Module.Cloud.RemoteConfig.CloudRemoteConfigSettings",
+        WriteResource("CloudRemoteConfigSettings",
+                      R"({"$type": "QuenloSDK.Module.Cloud.RemoteConfig.CloudRemoteConfigSettings",
                           "_expirationTimeInSeconds": 600, "_isRuntimeUpdateSupported": true})");
         _backend = std::make_shared<Cloud::LocalCloudRemoteConfig>([this] { return _now; });
     }
@@ -94,19 +96,23 @@ protected:
         locator->Bind<IRemoteConfigAnalyticsService>()->FromInstance(std::make_shared<RecordingAnalytics>());
     }
 
-    std::shared_ptr<QuenloRemoteConfig> MakeFacade(std::vector<std::pair<std::string, std::string>> defaults) {
-        auto facade = std::make_shared<QuenloRemoteConfig>(Quenlo::ServiceLocator(), Quenlo::Logger(),
-                                                           std::make_shared<FixedDefaults>(std::move(defaults)));
+    std::shared_ptr<QuenloRemoteConfig> MakeFacade(
+        std::vector<std::pair<std::string, std::string>> defaults) {
+        auto facade = std::make_shared<QuenloRemoteConfig>(
+            Quenlo::ServiceLocator(), Quenlo::Logger(), std::make_shared<FixedDefaults>(std::move(defaults)));
         facade->FullyInitialized().Add([] { Journal().push_back("fully initialized"); });
         facade->ServiceInitialized().Add([] { Journal().push_back("service initialized"); });
-        facade->StatusChanged().Add([](RemoteConfigStatus s) { Journal().push_back("status " + ::Engine::Enum::ToString(s)); });
+        facade->StatusChanged().Add(
+            [](RemoteConfigStatus s) { Journal().push_back("status " + ::Engine::Enum::ToString(s)); });
         facade->Error().Add([](const RemoteConfigError& e) {
             Journal().push_back("error " + ::Engine::Enum::ToString(e.ErrorType) + ": " + e.Log);
         });
         return facade;
     }
 
-    static std::vector<std::string> Messages(::Engine::LogType type) { return ::Engine::Debug::CapturedMessages(type); }
+    static std::vector<std::string> Messages(::Engine::LogType type) {
+        return ::Engine::Debug::CapturedMessages(type);
+    }
 
     ::Engine::Testing::TempDir _content;
     std::int64_t _now = Start;

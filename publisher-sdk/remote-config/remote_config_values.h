@@ -12,12 +12,19 @@
 namespace QuenloSDK::Module::RemoteConfig {
 
 enum class RemoteConfigStatus : std::int32_t { NotInitialized = 0, Defaults = 1, Remotes = 2, Cached = 3 };
-ENGINE_ENUM(RemoteConfigStatus, "QuenloSDK.Module.RemoteConfig.RemoteConfigStatus", "QuenloSDK.Module.RemoteConfig",
-            NotInitialized, Defaults, Remotes, Cached)
+ENGINE_ENUM(RemoteConfigStatus, "QuenloSDK.Module.RemoteConfig.RemoteConfigStatus",
+            "QuenloSDK.Module.RemoteConfig", NotInitialized, Defaults, Remotes, Cached)
 
-enum class ErrorType : std::int32_t { FetchFailed = 0, FetchPending = 1, ActivationFailed = 2, Cancelled = 3, Timeout = 4, Other = 5 };
-ENGINE_ENUM(ErrorType, "QuenloSDK.Module.RemoteConfig.ErrorType", "QuenloSDK.Module.RemoteConfig", FetchFailed,
-            FetchPending, ActivationFailed, Cancelled, Timeout, Other)
+enum class ErrorType : std::int32_t {
+    FetchFailed = 0,
+    FetchPending = 1,
+    ActivationFailed = 2,
+    Cancelled = 3,
+    Timeout = 4,
+    Other = 5
+};
+ENGINE_ENUM(ErrorType, "QuenloSDK.Module.RemoteConfig.ErrorType", "QuenloSDK.Module.RemoteConfig",
+            FetchFailed, FetchPending, ActivationFailed, Cancelled, Timeout, Other)
 
 struct RemoteConfigError {
     ::QuenloSDK::Module::RemoteConfig::ErrorType ErrorType = ErrorType::FetchFailed;
@@ -31,7 +38,8 @@ public:
     ConfigValue() = default;
     explicit ConfigValue(std::optional<std::string> value)
         : _value(value), _stringValue(value ? std::move(*value) : std::string()) {}
-    explicit ConfigValue(const char* value) : ConfigValue(value ? std::optional<std::string>(value) : std::nullopt) {}
+    explicit ConfigValue(const char* value)
+        : ConfigValue(value ? std::optional<std::string>(value) : std::nullopt) {}
 
     const std::optional<std::string>& Value() const { return _value; }
     const std::string& StringValue() const { return _stringValue; }
@@ -61,7 +69,9 @@ using KeyValueMap = ::Engine::OrderedMap<std::string, ConfigValue>;
 // Maps are replaced as a whole, never edited once shared.
 using KeyValues = std::shared_ptr<const KeyValueMap>;
 
-inline KeyValues EmptyKeyValues() { return std::make_shared<const KeyValueMap>(); }
+inline KeyValues EmptyKeyValues() {
+    return std::make_shared<const KeyValueMap>();
+}
 
 // Permissive invariant number parsing (white space, leading or trailing sign, parentheses, group
 // separators in the integer part, a decimal point, an exponent, the currency sign). Integers take a

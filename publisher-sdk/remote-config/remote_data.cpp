@@ -18,8 +18,8 @@ void RemoteDataBase::FillFromDefaults(const KeyValueMap& defaults) {
             const ConfigValue* value = defaults.Find(field.Key);
             if (value && field.FromDefault) field.FromDefault(*value);
         } catch (const std::exception& e) {
-            Quenlo::Logger()->LogError(
-                ::Engine::Format("Error during {0} update on field {1}: {2}", TypeFullName(), field.Name, e.what()));
+            Quenlo::Logger()->LogError(::Engine::Format("Error during {0} update on field {1}: {2}",
+                                                        TypeFullName(), field.Name, e.what()));
         }
     }
 }
@@ -29,8 +29,8 @@ void RemoteDataBase::ApplyValues(IValuesGetter& values) {
         try {
             if (field.FromGetter) field.FromGetter(values);
         } catch (const std::exception& e) {
-            Quenlo::Logger()->LogError(
-                ::Engine::Format("Error during {0} update  on field {1}: {2}", TypeFullName(), field.Name, e.what()));
+            Quenlo::Logger()->LogError(::Engine::Format("Error during {0} update  on field {1}: {2}",
+                                                        TypeFullName(), field.Name, e.what()));
         }
     }
 }
@@ -42,7 +42,9 @@ std::map<std::string, RemoteDataTypes::Entry>& Registry() {
 }
 }  // namespace
 
-void RemoteDataTypes::Add(Entry entry) { Registry()[entry.FullName] = std::move(entry); }
+void RemoteDataTypes::Add(Entry entry) {
+    Registry()[entry.FullName] = std::move(entry);
+}
 
 std::vector<RemoteDataTypes::Entry> RemoteDataTypes::GetTypesFromResources() {
     std::vector<Entry> types;
@@ -63,7 +65,8 @@ std::vector<RemoteDataTypes::Entry> RemoteDataTypes::GetTypesFromResources() {
     return types;
 }
 
-std::vector<std::shared_ptr<RemoteDataBase>> RemoteDataTypes::Install(Locator& locator, const KeyValues& defaults) {
+std::vector<std::shared_ptr<RemoteDataBase>> RemoteDataTypes::Install(Locator& locator,
+                                                                      const KeyValues& defaults) {
     std::vector<std::shared_ptr<RemoteDataBase>> instances;
     for (const auto& entry : GetTypesFromResources())
         if (auto instance = entry.RegisterInstance(locator)) instances.push_back(std::move(instance));
@@ -72,6 +75,8 @@ std::vector<std::shared_ptr<RemoteDataBase>> RemoteDataTypes::Install(Locator& l
     return instances;
 }
 
-void LogRemoteDataBound(const std::string& fullName) { Quenlo::Logger()->LogInfo(::Engine::Format("Bind {0}", fullName)); }
+void LogRemoteDataBound(const std::string& fullName) {
+    Quenlo::Logger()->LogInfo(::Engine::Format("Bind {0}", fullName));
+}
 
 }  // namespace QuenloSDK::Module::RemoteConfig

@@ -63,7 +63,9 @@ RemoteField MakeRemoteField(std::string name, M& member, std::string keyOverride
         f.Text = [m] { return std::to_string(*m); };
     } else if constexpr (std::is_enum_v<M>) {
         // A text naming no member stores the member numbered 0.
-        f.FromDefault = [m](const ConfigValue& v) { *m = static_cast<M>(v.GetEnum(::Engine::TypeOf<M>()).value_or(0)); };
+        f.FromDefault = [m](const ConfigValue& v) {
+            *m = static_cast<M>(v.GetEnum(::Engine::TypeOf<M>()).value_or(0));
+        };
         f.FromGetter = [m, key = f.Key](IValuesGetter& g) {
             *m = static_cast<M>(g.GetEnum(key, ::Engine::TypeOf<M>()).value_or(0));
         };
@@ -96,7 +98,8 @@ public:
     std::string TypeFullName() const override { return ::Engine::TypeOf<T>()->FullName(); }
 
     // Creates the instance, binds it under T as a singleton and returns it.
-    static std::shared_ptr<T> RegisterInstance(::QuenloSDK::Module::Core::DependencyInjection::IServiceLocator& locator);
+    static std::shared_ptr<T> RegisterInstance(
+        ::QuenloSDK::Module::Core::DependencyInjection::IServiceLocator& locator);
 
 private:
     ::Engine::Event<T&> _updated;
@@ -120,7 +123,9 @@ public:
     static void Register() {
         static_assert(std::is_base_of_v<AbstractRemoteData<T>, T>, "not a remote data class");
         Add(Entry{::Engine::TypeOf<T>()->FullName(),
-                  [](Locator& l) -> std::shared_ptr<RemoteDataBase> { return AbstractRemoteData<T>::RegisterInstance(l); },
+                  [](Locator& l) -> std::shared_ptr<RemoteDataBase> {
+                      return AbstractRemoteData<T>::RegisterInstance(l);
+                  },
                   []() -> std::shared_ptr<RemoteDataBase> { return std::make_shared<T>(); }});
     }
 

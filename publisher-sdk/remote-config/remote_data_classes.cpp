@@ -2,8 +2,12 @@
 
 namespace QuenloSDK::Module::RemoteConfig {
 
-void FilterData::Describe(::Engine::TypeBuilder<FilterData>& t) { t.Implements<IRemoteConfigData>(); }
-void AbTestData::Describe(::Engine::TypeBuilder<AbTestData>& t) { t.Implements<IRemoteConfigData>(); }
+void FilterData::Describe(::Engine::TypeBuilder<FilterData>& t) {
+    t.Implements<IRemoteConfigData>();
+}
+void AbTestData::Describe(::Engine::TypeBuilder<AbTestData>& t) {
+    t.Implements<IRemoteConfigData>();
+}
 
 const std::string FilterData::DefaultValue = R"({"BlockedEvents":[""]})";
 const std::string FilterData::VessikDefaultFilter =

@@ -9,7 +9,8 @@
 namespace QuenloSDK::Module::RemoteConfig {
 
 class FilterData final : public AbstractRemoteData<FilterData> {
-    ENGINE_RECORD_POLY(FilterData, void, "QuenloSDK.Module.RemoteConfig.Data.FilterData", "QuenloSDK.Module.RemoteConfig")
+    ENGINE_RECORD_POLY(FilterData, void, "QuenloSDK.Module.RemoteConfig.Data.FilterData",
+                       "QuenloSDK.Module.RemoteConfig")
 
     // Blocks nothing.
     static const std::string DefaultValue;
@@ -32,7 +33,8 @@ struct ABTest {
 };
 
 class AbTestData final : public AbstractRemoteData<AbTestData> {
-    ENGINE_RECORD_POLY(AbTestData, void, "QuenloSDK.Module.RemoteConfig.Data.AbTestData", "QuenloSDK.Module.RemoteConfig")
+    ENGINE_RECORD_POLY(AbTestData, void, "QuenloSDK.Module.RemoteConfig.Data.AbTestData",
+                       "QuenloSDK.Module.RemoteConfig")
 
     const std::vector<ABTest>& ABTests() const { return _abTests; }
     int ActiveABTestsCount() const { return static_cast<int>(_abTests.size()); }

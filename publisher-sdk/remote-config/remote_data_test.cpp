@@ -25,7 +25,9 @@ class PermanentData final : public AbstractRemoteData<PermanentData> {
                 MakeRemoteField("Mode", Mode, "mode")};
     }
 };
-void PermanentData::Describe(::Engine::TypeBuilder<PermanentData>& t) { t.Implements<IRemoteConfigData>(); }
+void PermanentData::Describe(::Engine::TypeBuilder<PermanentData>& t) {
+    t.Implements<IRemoteConfigData>();
+}
 
 namespace {
 
@@ -44,7 +46,8 @@ protected:
                                      "QuenloSDK.Module.RemoteConfig.Data.FilterData\r\nNo.Such.Type\n\n"
                                      "QuenloSDK.Module.RemoteConfig.Testing.PermanentData\n"
                                      "QuenloSDK.Module.RemoteConfig.Data.AbTestData\n");
-        WriteResource("RemoteConfigDefaults", R"({"$type": "QuenloSDK.Module.RemoteConfig.RemoteConfigDefaults",
+        WriteResource("RemoteConfigDefaults",
+                      R"({"$type": "QuenloSDK.Module.RemoteConfig.RemoteConfigDefaults",
             "_pairs": [{"Key": "speed", "Value": "3"}, {"Key": "AMEventsFilter", "Value": "{}"}]})");
     }
     void TearDown() override { ::Engine::DataDirectory::Set(""); }
@@ -70,7 +73,10 @@ protected:
 
 TEST_F(RemoteDataTest, ListedClassesAreBoundAndFilledFromDefaultsThenFromTheProvider) {
     _backend->SetDeferCompletions(true);
-    Serve({{"speed", "7"}, {"Name", "rope"}, {"mode", "Remotes"}, {"VessikEventsFilter", "{\"BlockedEvents\":[]}"}});
+    Serve({{"speed", "7"},
+           {"Name", "rope"},
+           {"mode", "Remotes"},
+           {"VessikEventsFilter", "{\"BlockedEvents\":[]}"}});
     Start();
     auto filter = Resolve<FilterData>();
     auto permanent = Resolve<PermanentData>();
@@ -135,9 +141,10 @@ TEST_F(RemoteDataTest, UnparsableEnumStoresTheFirstMemberAndFieldErrorsAreLogged
     data.ApplyValues(throwing);
     EXPECT_EQ(data.Speed, 5);
     EXPECT_EQ(data.Name, "n");
-    EXPECT_THAT(Messages(::Engine::LogType::Error),
-                ElementsAre("Quenlo:E: Error during QuenloSDK.Module.RemoteConfig.Testing.PermanentData update  on "
-                            "field Mode: bad mode"));
+    EXPECT_THAT(
+        Messages(::Engine::LogType::Error),
+        ElementsAre("Quenlo:E: Error during QuenloSDK.Module.RemoteConfig.Testing.PermanentData update  on "
+                    "field Mode: bad mode"));
 }
 
 TEST_F(RemoteDataTest, ValidateAddsTheMissingFieldKeysAndRefusesToSave) {
@@ -156,8 +163,13 @@ TEST_F(RemoteDataTest, ValidateAddsTheMissingFieldKeysAndRefusesToSave) {
 }
 
 TEST_F(RemoteDataTest, AbTestsAreCollectedFromCompletePairsAfterEachStatus) {
-    Serve({{"AbTestName1", "Onboarding"}, {"AbTestGroup1", "B"}, {"AbTestName2", "Lonely"},
-           {"AbTestName3", "Shop"}, {"AbTestGroup3", ""}, {"AbTestGroup4", "A"}, {"AbTestName4", ""}});
+    Serve({{"AbTestName1", "Onboarding"},
+           {"AbTestGroup1", "B"},
+           {"AbTestName2", "Lonely"},
+           {"AbTestName3", "Shop"},
+           {"AbTestGroup3", ""},
+           {"AbTestGroup4", "A"},
+           {"AbTestName4", ""}});
     Start();
     ::Engine::Step(0.02);
     ::Engine::Step(0.02);
@@ -169,8 +181,9 @@ TEST_F(RemoteDataTest, AbTestsAreCollectedFromCompletePairsAfterEachStatus) {
     std::vector<std::string> warnings;
     for (const auto& w : Messages(::Engine::LogType::Warning))
         if (w.find("Test ") != std::string::npos) warnings.push_back(w);
-    EXPECT_THAT(warnings, ElementsAre("Quenlo:W: [RemoteConfig] [Cloud] Test group for id 3 is null or empty",
-                                      "Quenlo:W: [RemoteConfig] [Cloud] Test name for id 4 is null or empty"));
+    EXPECT_THAT(warnings,
+                ElementsAre("Quenlo:W: [RemoteConfig] [Cloud] Test group for id 3 is null or empty",
+                            "Quenlo:W: [RemoteConfig] [Cloud] Test name for id 4 is null or empty"));
 }
 
 TEST_F(RemoteDataTest, FirstStatusOfflineClearsTheTests) {
@@ -190,8 +203,10 @@ protected:
         RemoteConfigTest::SetUp();
         ::Engine::DataDirectory::Set(_data.path());
         ::Engine::Testing::WriteFile(_content / "server.json", R"({"speed": "7"})");
-        WriteResource("CloudRemoteConfigSettings", R"({"$type": "QuenloSDK.Module.Cloud.RemoteConfig.CloudRemoteConfigSettings",
-            "_expirationTimeInSeconds": 600, "_localValuesPath": ")" + (_content / "server.json") + R"("})");
+        WriteResource("CloudRemoteConfigSettings",
+                      R"({"$type": "QuenloSDK.Module.Cloud.RemoteConfig.CloudRemoteConfigSettings",
+            "_expirationTimeInSeconds": 600, "_localValuesPath": ")" +
+                          (_content / "server.json") + R"("})");
     }
     void TearDown() override { ::Engine::DataDirectory::Set(""); }
     ::Engine::Testing::TempDir _data;
@@ -241,7 +256,8 @@ TEST_F(InstallationStoreTest, AnOfflineRelaunchWithinTheExpirationServesTheStore
 
 TEST_F(InstallationStoreTest, ADamagedStoreIsAFreshInstallation) {
     const std::string store = _data / Cloud::LocalCloudRemoteConfig::StoreFileName;
-    for (const std::string text : {"not json", R"({"FetchTime": "12", "Values": {"a": 3}})", R"({"Values": {}})"}) {
+    for (const std::string text :
+         {"not json", R"({"FetchTime": "12", "Values": {"a": 3}})", R"({"Values": {}})"}) {
         ::Engine::Testing::WriteFile(store, text);
         Cloud::LocalCloudRemoteConfig backend([this] { return _now; });
         backend.SetStorePath(store);

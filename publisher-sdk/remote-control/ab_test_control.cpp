@@ -37,8 +37,10 @@ std::string AbTestControl::ServiceKey() {
     auto settings = RemoteConfigSettings::Instance();
     const auto type = settings ? settings->PreferredRemoteConfigService() : RemoteConfigServiceType::Cloud;
     switch (type) {
-        case RemoteConfigServiceType::Cloud: return "FBS";
-        case RemoteConfigServiceType::PlayStats: return "GMA";
+        case RemoteConfigServiceType::Cloud:
+            return "FBS";
+        case RemoteConfigServiceType::PlayStats:
+            return "GMA";
     }
     return "Unknown";
 }
@@ -55,7 +57,8 @@ void AbTestControl::OnAbTestDataUpdated(const AbTestData& data) {
     auto service = _analyticsManager->RemoteConfigAnalyticsService();
     if (!service) return;
     ::QuenloSDK::Module::Analytics::StringProperties properties;
-    for (const auto& test : data.ABTests()) properties.Set(test.Name, test.Group);  // a repeated name keeps the last group
+    for (const auto& test : data.ABTests())
+        properties.Set(test.Name, test.Group);  // a repeated name keeps the last group
     service->SetAbProperties(ServiceKey(), properties);
 }
 
@@ -91,7 +94,8 @@ void RemoteAnalyticsBridge::SendRemotesResponse(const std::string& serviceName, 
 void RemoteAnalyticsBridge::SendRemotesUpdate(const std::string& serviceName, const Values& values) {
     if (auto t = Target()) t->SendRemotesUpdate(serviceName, Boxed(values));
 }
-void RemoteAnalyticsBridge::SendRemotesResponseError(const std::string& serviceName, const std::string& error) {
+void RemoteAnalyticsBridge::SendRemotesResponseError(const std::string& serviceName,
+                                                     const std::string& error) {
     if (auto t = Target()) t->SendRemotesResponseError(serviceName, error);
 }
 
@@ -103,7 +107,8 @@ void RemoteControlConfiguration::Configure() {
     using Locator = ::QuenloSDK::Module::Core::DependencyInjection::IServiceLocator;
     RemoteConfigModuleInitializer::SetInstallHook("RemoteControl", [](Locator& locator) {
         if (!locator.Resolve<IRemoteConfigAnalyticsService>())
-            locator.Bind<IRemoteConfigAnalyticsService>()->FromInstance(std::make_shared<RemoteAnalyticsBridge>());
+            locator.Bind<IRemoteConfigAnalyticsService>()->FromInstance(
+                std::make_shared<RemoteAnalyticsBridge>());
         locator.Bind<Events::RemoteEventControl>()->AsSingleton<Events::RemoteEventControl>(false);
     });
     RemoteConfigModuleInitializer::SetPostInitializeHook("RemoteControl", [](Locator& locator) {

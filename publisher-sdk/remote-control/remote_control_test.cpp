@@ -33,7 +33,9 @@ using ::QuenloSDK::Module::Core::Quenlo;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::vector<std::string> Captured(::Engine::LogType type) { return ::Engine::Debug::CapturedMessages(type); }
+std::vector<std::string> Captured(::Engine::LogType type) {
+    return ::Engine::Debug::CapturedMessages(type);
+}
 
 TEST(EventFilterTest, DocumentsBlockExactlyTheNamesTheyList) {
     struct Case {
@@ -55,7 +57,9 @@ TEST(EventFilterTest, DocumentsBlockExactlyTheNamesTheyList) {
         ASSERT_TRUE(filter) << c.document;
         EXPECT_EQ(filter->CanSendEvent(c.event), c.sent) << c.document << " / " << c.event;
     }
-    EXPECT_EQ(RemoteEventControl::BuildFilter("AM", FilterData::VessikDefaultFilter)->GetBlockedEvents().size(), 23u);
+    EXPECT_EQ(
+        RemoteEventControl::BuildFilter("AM", FilterData::VessikDefaultFilter)->GetBlockedEvents().size(),
+        23u);
 }
 
 class RecordingRemotes final : public Analytics::IRemoteConfigAnalytics {
@@ -65,8 +69,12 @@ public:
     void SendRemotesResponse(const std::string& s, const Analytics::Properties& kv) override {
         Calls.push_back("response " + s + " " + std::to_string(kv.Count()));
     }
-    void SendRemotesResponseError(const std::string& s, const std::string&) override { Calls.push_back("error " + s); }
-    void SendRemotesUpdate(const std::string& s, const Analytics::Properties&) override { Calls.push_back("update " + s); }
+    void SendRemotesResponseError(const std::string& s, const std::string&) override {
+        Calls.push_back("error " + s);
+    }
+    void SendRemotesUpdate(const std::string& s, const Analytics::Properties&) override {
+        Calls.push_back("update " + s);
+    }
     void SetAbProperties(const std::string& key, const Analytics::StringProperties& properties) override {
         std::string text = "ab " + key;
         for (const auto& [name, group] : properties) text += " " + name + "=" + group;
@@ -90,15 +98,18 @@ protected:
         ::Engine::Debug::ClearCaptured();
         Write("resources/QuenloSDKSettings.asset.json", R"({"$type": "QuenloSDK.Module.Core.Settings",
             "_loggingSettings": {"_releaseBuildLogLevel": "Info"}})");
-        Write("resources/RemoteDataTypes.txt",
-              "QuenloSDK.Module.RemoteConfig.Data.FilterData\nQuenloSDK.Module.RemoteConfig.Data.AbTestData\n");
+        Write(
+            "resources/RemoteDataTypes.txt",
+            "QuenloSDK.Module.RemoteConfig.Data.FilterData\nQuenloSDK.Module.RemoteConfig.Data.AbTestData\n");
         _backend->SetDeferCompletions(true);
     }
     void TearDown() override {
         ::Engine::Statics::ResetAll();
         ::Engine::DataDirectory::Set("");
     }
-    void Write(const std::string& rel, const std::string& text) { ::Engine::Testing::WriteFile(_content / rel, text); }
+    void Write(const std::string& rel, const std::string& text) {
+        ::Engine::Testing::WriteFile(_content / rel, text);
+    }
     void Serve(std::initializer_list<std::pair<std::string, std::string>> pairs) {
         Cloud::LocalCloudRemoteConfig::ServerValues v;
         for (const auto& [k, s] : pairs) v.Set(k, s);
@@ -128,23 +139,27 @@ protected:
 
     ::Engine::Testing::TempDir _content;
     ::Engine::Testing::TempDir _data;
-    std::shared_ptr<Cloud::LocalCloudRemoteConfig> _backend = std::make_shared<Cloud::LocalCloudRemoteConfig>();
+    std::shared_ptr<Cloud::LocalCloudRemoteConfig> _backend =
+        std::make_shared<Cloud::LocalCloudRemoteConfig>();
     std::shared_ptr<RecordingRemotes> _remotes = std::make_shared<RecordingRemotes>();
 };
 
 TEST_F(RemoteControlTest, UnreadableDocumentsGiveNoFilter) {
-    for (const std::string text : {"", "{\"Other\": []}", "[1, 2]"}) EXPECT_FALSE(RemoteEventControl::BuildFilter("AF", text)) << text;
+    for (const std::string text : {"", "{\"Other\": []}", "[1, 2]"})
+        EXPECT_FALSE(RemoteEventControl::BuildFilter("AF", text)) << text;
     EXPECT_THAT(Captured(::Engine::LogType::Error), IsEmpty());
     EXPECT_FALSE(RemoteEventControl::BuildFilter("AF", "{\"BlockedEvents\": [\"a\""));
     ASSERT_EQ(Captured(::Engine::LogType::Error).size(), 1u);
     EXPECT_THAT(Captured(::Engine::LogType::Error)[0],
-                ::testing::HasSubstr("Error during {\"BlockedEvents\": [\"a\" parsing. Please check filter's json format."));
+                ::testing::HasSubstr(
+                    "Error during {\"BlockedEvents\": [\"a\" parsing. Please check filter's json format."));
     Events::EventFilter none(nullptr);
     EXPECT_TRUE(none.CanSendEvent("anything"));
 }
 
 TEST_F(RemoteControlTest, FiltersStartFromTheDefaultsAndFollowTheRemoteDocuments) {
-    Serve({{"VessikEventsFilter", R"({"BlockedEvents": []})"}, {"FBSEventsFilter", R"({"BlockedEvents": ["level_start"]})"}});
+    Serve({{"VessikEventsFilter", R"({"BlockedEvents": []})"},
+           {"FBSEventsFilter", R"({"BlockedEvents": ["level_start"]})"}});
     Start();
     EXPECT_FALSE(Sent(AnalyticsFilter::Slot::VessikAnalytics, "screen_show"));
     EXPECT_TRUE(Sent(AnalyticsFilter::Slot::Telemetry, "screen_show"));

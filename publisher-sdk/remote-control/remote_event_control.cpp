@@ -38,7 +38,8 @@ bool EventConfig::IsEventBlocked(const std::string& eventName) const {
 }
 
 EventFilter::EventFilter(std::shared_ptr<EventConfig> eventConfig) : _eventConfig(std::move(eventConfig)) {
-    if (!_eventConfig) Quenlo::Logger()->LogError("Events config is null. You should not create empty filter");
+    if (!_eventConfig)
+        Quenlo::Logger()->LogError("Events config is null. You should not create empty filter");
 }
 
 bool EventFilter::CanSendEvent(const std::string& eventName) const {
@@ -49,7 +50,8 @@ std::vector<std::string> EventFilter::GetBlockedEvents() const {
     return _eventConfig ? _eventConfig->BlockedEvents() : std::vector<std::string>{};
 }
 
-std::shared_ptr<EventFilter> RemoteEventControl::BuildFilter(const std::string& serviceKey, const std::string& text) {
+std::shared_ptr<EventFilter> RemoteEventControl::BuildFilter(const std::string& serviceKey,
+                                                             const std::string& text) {
     auto config = EventConfig::Parse(text);
     if (!config) {
         // The reader gives nothing for malformed text; an empty text is simply no filter.
@@ -66,10 +68,12 @@ std::shared_ptr<EventFilter> RemoteEventControl::BuildFilter(const std::string& 
 }
 
 void RemoteEventControl::Apply(const FilterData& data) {
-    AnalyticsFilter::Set(AnalyticsFilter::Slot::VessikAnalytics, BuildFilter("Vessik", data.VessikAnalyticsFilter));
+    AnalyticsFilter::Set(AnalyticsFilter::Slot::VessikAnalytics,
+                         BuildFilter("Vessik", data.VessikAnalyticsFilter));
     AnalyticsFilter::Set(AnalyticsFilter::Slot::Telemetry, BuildFilter("AM", data.TelemetryAnalyticsFilter));
     AnalyticsFilter::Set(AnalyticsFilter::Slot::Cloud, BuildFilter("FBS", data.CloudAnalyticsFilter));
-    AnalyticsFilter::Set(AnalyticsFilter::Slot::Attribution, BuildFilter("AF", data.AttributionAnalyticsFilter));
+    AnalyticsFilter::Set(AnalyticsFilter::Slot::Attribution,
+                         BuildFilter("AF", data.AttributionAnalyticsFilter));
 }
 
 RemoteEventControl::RemoteEventControl() {

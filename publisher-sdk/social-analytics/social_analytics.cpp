@@ -39,7 +39,8 @@ void SocialAnalyticsService::Initialize(bool isTrackingEnabled) {
     Core::MainThreadDispatcher().Enqueue([this, alive, isTrackingEnabled] {
         if (!alive.lock()) return;
         Core::Quenlo::Logger()->LogInfo("Enable Social Core LDU");
-        LocalSocialSdk::Calls().push_back(std::string("setDataProcessingOptions ") + DataProcessingStrings + " 0 0");
+        LocalSocialSdk::Calls().push_back(std::string("setDataProcessingOptions ") + DataProcessingStrings +
+                                          " 0 0");
         SetAdvertiserTracking(isTrackingEnabled);
         if (LocalSocialSdk::InitializesSuccessfully()) {
             LocalSocialSdk::Calls().push_back("activateApp");
@@ -57,11 +58,14 @@ void SocialAnalyticsService::SetAdvertiserTracking(bool value) {
     LocalSocialSdk::Calls().push_back("setAdvertiserIDCollectionEnabled " + v);
 }
 
-void SocialAnalyticsService::SendEvent(const std::string& eventName, const Properties* properties, bool force) {
+void SocialAnalyticsService::SendEvent(const std::string& eventName, const Properties* properties,
+                                       bool force) {
     SendEventToService(eventName, properties, force);
 }
 
-const IEventFilter* SocialAnalyticsService::EventFilter() const { return AnalyticsFilter::Get(AnalyticsFilter::Slot::Social); }
+const IEventFilter* SocialAnalyticsService::EventFilter() const {
+    return AnalyticsFilter::Get(AnalyticsFilter::Slot::Social);
+}
 
 void SocialAnalyticsService::SendEventToService(const std::string&, const Properties*, bool) {
     Core::Quenlo::Logger()->LogError("Social Analytics event sending not supported");
@@ -76,6 +80,8 @@ void SocialAnalyticsConfiguration::RegisterRunOnLoad() {
                                   &SocialAnalyticsConfiguration::Configure);
 }
 
-void SocialAnalyticsConfiguration::RegisterTypes() { ::Engine::RegisterTypesOf<SocialAnalyticsService, SocialInstaller>(); }
+void SocialAnalyticsConfiguration::RegisterTypes() {
+    ::Engine::RegisterTypesOf<SocialAnalyticsService, SocialInstaller>();
+}
 
 }  // namespace QuenloSDK::Module::Analytics::Social

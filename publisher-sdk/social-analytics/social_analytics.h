@@ -19,7 +19,8 @@ struct LocalSocialSdk {
 
 class SocialAnalyticsService final : public AbstractAnalyticsService {
     ENGINE_RECORD_POLY(SocialAnalyticsService, AbstractAnalyticsService,
-                       "QuenloSDK.Module.Analytics.Social.SocialAnalyticsService", "QuenloSDK.Module.Analytics")
+                       "QuenloSDK.Module.Analytics.Social.SocialAnalyticsService",
+                       "QuenloSDK.Module.Analytics")
     static constexpr const char* Name = "Social";
     static constexpr const char* DataProcessingStrings = "LDU";
     std::string ServiceName() const override { return Name; }
@@ -36,9 +37,10 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-class SocialInstaller final
-    : public AbstractAnalyticsInstaller<::QuenloSDK::Module::Core::AnalyticsSettings, SocialAnalyticsService> {
-    ENGINE_RECORD_POLY(SocialInstaller, ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
+class SocialInstaller final : public AbstractAnalyticsInstaller<::QuenloSDK::Module::Core::AnalyticsSettings,
+                                                                SocialAnalyticsService> {
+    ENGINE_RECORD_POLY(SocialInstaller,
+                       ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
                        "QuenloSDK.Module.Analytics.Social.SocialInstaller", "QuenloSDK.Module.Analytics")
 };
 

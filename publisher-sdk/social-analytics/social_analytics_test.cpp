@@ -33,14 +33,16 @@ TEST_F(SocialTest, StartsWithLimitedDataUseAndRefusesEvents) {
     EXPECT_EQ(calls.back(), "activateApp");
     ::Engine::Debug::ClearCaptured();
     service->SendEvent("application_start", nullptr, true);
-    EXPECT_THAT(Logs(::Engine::LogType::Error), ElementsAre("Quenlo:E: Social Analytics event sending not supported"));
+    EXPECT_THAT(Logs(::Engine::LogType::Error),
+                ElementsAre("Quenlo:E: Social Analytics event sending not supported"));
 }
 
 TEST_F(SocialTest, AFailedStartIsReportedAndTheServiceStaysOut) {
     LocalSocialSdk::InitializesSuccessfully() = false;
     Start();
     EXPECT_FALSE(_manager->GetService<SocialAnalyticsService>());
-    EXPECT_THAT(Logs(::Engine::LogType::Error), ::testing::Contains("Quenlo:E: Social SDK is not initialized"));
+    EXPECT_THAT(Logs(::Engine::LogType::Error),
+                ::testing::Contains("Quenlo:E: Social SDK is not initialized"));
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ const IEventFilter* TelemetryAnalyticsService::EventFilter() const {
     return AnalyticsFilter::Get(AnalyticsFilter::Slot::Telemetry);
 }
 
-void TelemetryAnalyticsService::SendEventToService(const std::string& eventName, const Properties* properties, bool force) {
+void TelemetryAnalyticsService::SendEventToService(const std::string& eventName, const Properties* properties,
+                                                   bool force) {
     if (properties && properties->Count() > 0) {
         const std::string json = Core::JsonUtility::Serialize(*properties);
         LocalTelemetrySdk::Calls().push_back("report " + eventName + " " + json);
@@ -60,10 +61,12 @@ void TelemetryAnalyticsService::SendEventToService(const std::string& eventName,
 namespace {
 class TelemetryDeeplinkAnalytics final : public IDeepLinkAnalytics {
 public:
-    explicit TelemetryDeeplinkAnalytics(std::shared_ptr<TelemetryAnalyticsService> service) : _service(std::move(service)) {}
+    explicit TelemetryDeeplinkAnalytics(std::shared_ptr<TelemetryAnalyticsService> service)
+        : _service(std::move(service)) {}
     void SendDeepLinkReceived(const std::string& serviceName, const std::string& deepLink) override {
         std::string lower = serviceName;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         if (lower != "attribution" || !_service) return;
         Properties properties;
         properties.Set("deep_link", ::Engine::Boxed::From(deepLink));
@@ -79,7 +82,8 @@ void TelemetryInstaller::InstallAnalyticsGame(IAnalyticsGameService&) {
     auto manager = ServiceLocator().Resolve<IAnalyticsManager>();
     if (!manager || !manager->AnalyticsGameService()) return;
     manager->AnalyticsGameService()->AddAnalyticsGame(std::make_shared<StandardAnalyticsGame>(
-        manager->AnalyticsGameService(), Service(), AnalyticsOverridableModule::Telemetry, "TelemetryAnalyticsGame"));
+        manager->AnalyticsGameService(), Service(), AnalyticsOverridableModule::Telemetry,
+        "TelemetryAnalyticsGame"));
 }
 
 void TelemetryInstaller::InstallDeepLinkAnalytics(IDeepLinkAnalyticsService& service) {

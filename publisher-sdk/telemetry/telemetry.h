@@ -21,7 +21,8 @@ struct TelemetryUtility {
 
 class TelemetryAnalyticsService final : public AbstractAnalyticsService {
     ENGINE_RECORD_POLY(TelemetryAnalyticsService, AbstractAnalyticsService,
-                       "QuenloSDK.Module.Analytics.Telemetry.TelemetryAnalyticsService", "QuenloSDK.Module.Analytics")
+                       "QuenloSDK.Module.Analytics.Telemetry.TelemetryAnalyticsService",
+                       "QuenloSDK.Module.Analytics")
     static constexpr const char* Name = "Telemetry";
     std::string ServiceName() const override { return Name; }
     void Initialize(bool isTrackingEnabled) override;
@@ -32,9 +33,12 @@ protected:
 };
 
 class TelemetryInstaller final
-    : public AbstractAnalyticsInstaller<::QuenloSDK::Module::Core::AnalyticsSettings, TelemetryAnalyticsService> {
-    ENGINE_RECORD_POLY(TelemetryInstaller, ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
-                       "QuenloSDK.Module.Analytics.Telemetry.TelemetryInstaller", "QuenloSDK.Module.Analytics")
+    : public AbstractAnalyticsInstaller<::QuenloSDK::Module::Core::AnalyticsSettings,
+                                        TelemetryAnalyticsService> {
+    ENGINE_RECORD_POLY(TelemetryInstaller,
+                       ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
+                       "QuenloSDK.Module.Analytics.Telemetry.TelemetryInstaller",
+                       "QuenloSDK.Module.Analytics")
 
 protected:
     void InstallAnalyticsGame(IAnalyticsGameService& service) override;

@@ -36,7 +36,8 @@ TEST_F(TelemetryTest, EventsAreReportedWithJsonOnlyWhenTheyHaveParametersAndForc
     _service->SendEvent("with", &one, false);
     _service->SendEvent("forced", nullptr, true);
     EXPECT_THAT(LocalTelemetrySdk::Calls(),
-                ElementsAre("report plain", "report missing", "report with {\"level_number\":3}", "report forced", "upload"));
+                ElementsAre("report plain", "report missing", "report with {\"level_number\":3}",
+                            "report forced", "upload"));
 }
 
 TEST_F(TelemetryTest, FamiliesReachTheSdkAndOnlyAttributionDeepLinksAreReported) {

@@ -46,14 +46,29 @@ void Quote(std::string& out, const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         switch (c) {
-            case '"': out += "\\\""; continue;
-            case '\\': out += "\\\\"; continue;
-            case '\b': out += "\\b"; continue;
-            case '\f': out += "\\f"; continue;
-            case '\n': out += "\\n"; continue;
-            case '\r': out += "\\r"; continue;
-            case '\t': out += "\\t"; continue;
-            default: break;
+            case '"':
+                out += "\\\"";
+                continue;
+            case '\\':
+                out += "\\\\";
+                continue;
+            case '\b':
+                out += "\\b";
+                continue;
+            case '\f':
+                out += "\\f";
+                continue;
+            case '\n':
+                out += "\\n";
+                continue;
+            case '\r':
+                out += "\\r";
+                continue;
+            case '\t':
+                out += "\\t";
+                continue;
+            default:
+                break;
         }
         if (c >= 32 && c <= 126) {
             out += static_cast<char>(c);
@@ -63,8 +78,10 @@ void Quote(std::string& out, const std::string& text) {
         std::uint32_t code = extra == 3 ? c & 0x07 : extra == 2 ? c & 0x0F : extra == 1 ? c & 0x1F : c;
         bool valid = extra > 0;
         for (int k = 1; valid && k <= extra; ++k) {
-            if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) valid = false;
-            else code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                valid = false;
+            else
+                code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         }
         if (!valid) {
             Escape(out, c);
@@ -92,18 +109,28 @@ void Shortest(std::string& out, F value) {
 void Write(std::string& out, const Properties& properties);
 
 void Write(std::string& out, const ::Engine::Boxed& value) {
-    if (value.IsNull()) out += "null";
-    else if (value.Is<bool>()) out += value.Get<bool>() ? "true" : "false";
-    else if (value.Is<std::string>()) Quote(out, value.Get<std::string>());
-    else if (value.Is<float>() && value.GetType() == ::Engine::TypeOf<float>()) Shortest(out, value.Get<float>());
-    else if (value.Is<double>() && value.GetType() == ::Engine::TypeOf<double>()) Shortest(out, value.Get<double>());
-    else if (value.Is<std::int32_t>()) out += std::to_string(value.Get<std::int32_t>());
-    else if (value.Is<std::int64_t>()) out += std::to_string(value.Get<std::int64_t>());
+    if (value.IsNull())
+        out += "null";
+    else if (value.Is<bool>())
+        out += value.Get<bool>() ? "true" : "false";
+    else if (value.Is<std::string>())
+        Quote(out, value.Get<std::string>());
+    else if (value.Is<float>() && value.GetType() == ::Engine::TypeOf<float>())
+        Shortest(out, value.Get<float>());
+    else if (value.Is<double>() && value.GetType() == ::Engine::TypeOf<double>())
+        Shortest(out, value.Get<double>());
+    else if (value.Is<std::int32_t>())
+        out += std::to_string(value.Get<std::int32_t>());
+    else if (value.Is<std::int64_t>())
+        out += std::to_string(value.Get<std::int64_t>());
     else if (value.Is<std::shared_ptr<NestedProperties>>()) {
         auto nested = value.Get<std::shared_ptr<NestedProperties>>();
-        if (nested) Write(out, nested->Values);
-        else out += "null";
-    } else Quote(out, value.ToString());
+        if (nested)
+            Write(out, nested->Values);
+        else
+            out += "null";
+    } else
+        Quote(out, value.ToString());
 }
 
 void Write(std::string& out, const Properties& properties) {
@@ -143,7 +170,8 @@ VessikAnalytics& VessikAnalytics::GetInstance(const std::optional<std::string>& 
     std::lock_guard<std::mutex> guard(InstanceLock());
     const std::string key = instanceName && !instanceName->empty() ? *instanceName : DefaultInstanceKey;
     auto& slot = Instances()[key];
-    if (!slot) slot = std::make_unique<VessikAnalytics>(key == DefaultInstanceKey ? std::nullopt : instanceName);
+    if (!slot)
+        slot = std::make_unique<VessikAnalytics>(key == DefaultInstanceKey ? std::nullopt : instanceName);
     return *slot;
 }
 
@@ -236,6 +264,8 @@ void VessikAnalytics::SetAttributionId(const std::string& attributionId) {
     Native("setAttributionId", {attributionId});
 }
 
-void VessikAnalytics::ForceSendEvents() { Native("forceSendEvents"); }
+void VessikAnalytics::ForceSendEvents() {
+    Native("forceSendEvents");
+}
 
 }  // namespace VessikAnalyticsSDK

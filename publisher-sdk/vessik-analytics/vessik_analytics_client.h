@@ -25,14 +25,16 @@ struct NativeCall {
 class IVessikAnalyticsPlatform {
 public:
     virtual ~IVessikAnalyticsPlatform() = default;
-    virtual void Call(const std::string& instanceName, const std::string& method, std::vector<std::string> arguments) = 0;
+    virtual void Call(const std::string& instanceName, const std::string& method,
+                      std::vector<std::string> arguments) = 0;
 };
 
 // The recording stand-in for the native library. Main thread.
 class VessikAnalyticsRecorder final : public IVessikAnalyticsPlatform {
 public:
     static std::vector<NativeCall>& Calls();
-    void Call(const std::string& instanceName, const std::string& method, std::vector<std::string> arguments) override;
+    void Call(const std::string& instanceName, const std::string& method,
+              std::vector<std::string> arguments) override;
 };
 
 class VessikAnalytics {

@@ -46,7 +46,8 @@ const IEventFilter* VessikAnalyticsService::EventFilter() const {
     return AnalyticsFilter::Get(AnalyticsFilter::Slot::VessikAnalytics);
 }
 
-void VessikAnalyticsService::SendEventToService(const std::string& eventName, const Properties* properties, bool force) {
+void VessikAnalyticsService::SendEventToService(const std::string& eventName, const Properties* properties,
+                                                bool force) {
     Client::Instance().SendEvent(eventName, properties);
     Core::Quenlo::Logger()->LogEvent(Name, eventName, properties ? *properties : Properties{});
     if (force) ForceSendEvents();
@@ -61,7 +62,9 @@ void VessikAnalyticsService::SetAbProperties(const std::string& evt, const Strin
     Client::Instance().SetAbProperties(evt, properties);
 }
 
-void VessikAnalyticsService::RemoveAbProperties() { Client::Instance().RemoveAbProperties(); }
+void VessikAnalyticsService::RemoveAbProperties() {
+    Client::Instance().RemoveAbProperties();
+}
 
 void VessikAnalyticsService::SetAttributionId(const std::string& userId) {
     Client::Instance().SetAttributionId(userId);
@@ -104,10 +107,12 @@ public:
 
 class VessikAnalyticsDeepLinkAnalytics final : public IDeepLinkAnalytics {
 public:
-    explicit VessikAnalyticsDeepLinkAnalytics(std::shared_ptr<VessikAnalyticsService> service) : _service(std::move(service)) {}
+    explicit VessikAnalyticsDeepLinkAnalytics(std::shared_ptr<VessikAnalyticsService> service)
+        : _service(std::move(service)) {}
     void SendDeepLinkReceived(const std::string& serviceName, const std::string& deepLink) override {
         std::string lower = serviceName;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         if (lower != "attribution" || !_service) return;
         Properties properties;
         properties.Set("deep_link", ::Engine::Boxed::From(deepLink));
@@ -136,7 +141,8 @@ void VessikAnalyticsInstaller::InstallAnalyticsGame(IAnalyticsGameService&) {
     auto manager = ServiceLocator().Resolve<IAnalyticsManager>();
     if (!manager || !manager->AnalyticsGameService()) return;
     manager->AnalyticsGameService()->AddAnalyticsGame(std::make_shared<StandardAnalyticsGame>(
-        manager->AnalyticsGameService(), Service(), AnalyticsOverridableModule::VessikAnalytics, "VessikAnalyticsGame"));
+        manager->AnalyticsGameService(), Service(), AnalyticsOverridableModule::VessikAnalytics,
+        "VessikAnalyticsGame"));
 }
 
 void VessikAnalyticsInstaller::InstallAnalyticsUser(IAnalyticsUserService& service) {
@@ -144,7 +150,8 @@ void VessikAnalyticsInstaller::InstallAnalyticsUser(IAnalyticsUserService& servi
     service.AddAnalyticsConversion(std::make_shared<VessikAnalyticsConversion>(Service()));
 }
 
-void VessikAnalyticsInstaller::InstallApplicationHealthAnalytics(IApplicationHealthAnalyticsService& service) {
+void VessikAnalyticsInstaller::InstallApplicationHealthAnalytics(
+    IApplicationHealthAnalyticsService& service) {
     service.AddApplicationHealthAnalytics(std::make_shared<VessikAnalyticsApplicationHealth>(Service()));
 }
 

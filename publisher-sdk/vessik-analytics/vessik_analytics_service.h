@@ -48,7 +48,8 @@ public:
 
 class VessikAnalyticsService final : public AbstractAnalyticsService, public IVessikAnalytics {
     ENGINE_RECORD_POLY(VessikAnalyticsService, AbstractAnalyticsService,
-                       "QuenloSDK.Module.Analytics.VessikAnalytics.VessikAnalyticsService", "QuenloSDK.Module.Analytics")
+                       "QuenloSDK.Module.Analytics.VessikAnalytics.VessikAnalyticsService",
+                       "QuenloSDK.Module.Analytics")
 
     static constexpr const char* Name = "VessikAnalytics";
     static constexpr const char* DefaultServerName = "EU1";
@@ -76,9 +77,12 @@ private:
 };
 
 class VessikAnalyticsInstaller final
-    : public AbstractAnalyticsInstaller<::QuenloSDK::Module::Core::AnalyticsSettings, VessikAnalyticsService> {
-    ENGINE_RECORD_POLY(VessikAnalyticsInstaller, ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
-                       "QuenloSDK.Module.Analytics.VessikAnalytics.VessikAnalyticsInstaller", "QuenloSDK.Module.Analytics")
+    : public AbstractAnalyticsInstaller<::QuenloSDK::Module::Core::AnalyticsSettings,
+                                        VessikAnalyticsService> {
+    ENGINE_RECORD_POLY(VessikAnalyticsInstaller,
+                       ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
+                       "QuenloSDK.Module.Analytics.VessikAnalytics.VessikAnalyticsInstaller",
+                       "QuenloSDK.Module.Analytics")
 
 protected:
     void InstallAnalyticsGame(IAnalyticsGameService& service) override;

@@ -45,9 +45,11 @@ TEST_F(VessikClientTest, OperationsReachTheNativeLibraryWithTheirArguments) {
     client.SetPrivacyRestrictionCoppa(false);
     client.SetAttributionId("A");
     client.ForceSendEvents();
-    EXPECT_THAT(Calls(), ElementsAre("logEvent e {}", "logEvent e {} true", "setAbProperties FBS {\"Onboarding\":\"B\"}",
-                                     "clearAbProperties", "setServer EU1", "setMinTimeBetweenSessionsMillis 5000",
-                                     "enableCoppaControl", "disableCoppaControl", "setAttributionId A", "forceSendEvents"));
+    EXPECT_THAT(
+        Calls(),
+        ElementsAre("logEvent e {}", "logEvent e {} true", "setAbProperties FBS {\"Onboarding\":\"B\"}",
+                    "clearAbProperties", "setServer EU1", "setMinTimeBetweenSessionsMillis 5000",
+                    "enableCoppaControl", "disableCoppaControl", "setAttributionId A", "forceSendEvents"));
     for (const auto& c : VessikAnalyticsRecorder::Calls()) EXPECT_EQ(c.InstanceName, "");
 }
 
@@ -103,11 +105,13 @@ TEST_F(VessikAdapterTest, IdentifiersAreReportedOncePerNewValue) {
     _service->SetAttributionId("A");
     _service->SetAttributionId("B");
     _service->SetCloudId("C");
-    EXPECT_THAT(Calls(), ElementsAre("setAttributionId A", "logEvent sdk_attribution_id {\"attribution_device_id\":\"A\"}",
-                                     "forceSendEvents", "setAttributionId A", "setAttributionId B",
-                                     "logEvent sdk_attribution_id_changed {\"attribution_device_id\":\"B\"}",
-                                     "forceSendEvents", "logEvent sdk_fbs_app_instance_id {\"app_instance_id\":\"C\"}",
-                                     "forceSendEvents"));
+    EXPECT_THAT(
+        Calls(),
+        ElementsAre("setAttributionId A", "logEvent sdk_attribution_id {\"attribution_device_id\":\"A\"}",
+                    "forceSendEvents", "setAttributionId A", "setAttributionId B",
+                    "logEvent sdk_attribution_id_changed {\"attribution_device_id\":\"B\"}",
+                    "forceSendEvents", "logEvent sdk_fbs_app_instance_id {\"app_instance_id\":\"C\"}",
+                    "forceSendEvents"));
 }
 
 }  // namespace

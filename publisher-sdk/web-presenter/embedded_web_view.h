@@ -13,8 +13,8 @@
 namespace QuenloSDK::Module::WebPresenter {
 
 class EmbeddedWebView final : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE_PLAIN(EmbeddedWebView, ::Engine::ScriptBehaviour, "QuenloSDK.Module.WebPresenter.EmbeddedWebView",
-                      "QuenloSDK.Module.WebPresenter")
+    ENGINE_TYPE_PLAIN(EmbeddedWebView, ::Engine::ScriptBehaviour,
+                      "QuenloSDK.Module.WebPresenter.EmbeddedWebView", "QuenloSDK.Module.WebPresenter")
 
 public:
     struct Toolbar {

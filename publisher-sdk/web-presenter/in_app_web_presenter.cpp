@@ -17,20 +17,24 @@ void InAppWebPresenter::Describe(::Engine::TypeBuilder<InAppWebPresenter>& t) {
 
 namespace {
 ::Engine::Rect FullScreen() {
-    return ::Engine::Rect(0.0f, 0.0f, static_cast<float>(::Engine::Screen::width()), static_cast<float>(::Engine::Screen::height()));
+    return ::Engine::Rect(0.0f, 0.0f, static_cast<float>(::Engine::Screen::width()),
+                          static_cast<float>(::Engine::Screen::height()));
 }
 }  // namespace
 
 void InAppWebPresenter::Show(std::string_view url) {
     if (_isWebViewActive) {
         // The open page keeps its address.
-        Quenlo::Logger()->LogInfo("Can't open url '" + std::string(url) + "', cause web view already displayed!");
+        Quenlo::Logger()->LogInfo("Can't open url '" + std::string(url) +
+                                  "', cause web view already displayed!");
         return;
     }
     _url = url;
     _presenter = gameObject()->AddComponent<EmbeddedWebView>();
     _presenter->OnShouldClose = [this] { return OnShouldClose(); };
-    _presenter->OnLoadError = [this](int status, const std::string& message) { OnLoadError(status, message); };
+    _presenter->OnLoadError = [this](int status, const std::string& message) {
+        OnLoadError(status, message);
+    };
     _presenter->ShowToolbar(true, DoneButtonText, ::Engine::Color(1, 1, 1, 1), ::Engine::Color(0, 0, 0, 1));
     _presenter->SetZoomEnabled(true);
     _presenter->SetFrame(FullScreen());
@@ -49,7 +53,8 @@ bool InAppWebPresenter::OnShouldClose() {
 }
 
 void InAppWebPresenter::OnLoadError(int statusCode, const std::string& message) {
-    Quenlo::Logger()->LogInfo(::Engine::Format("URL '{0}' load failed with status '{1}', error: '{2}'", _url, statusCode, message));
+    Quenlo::Logger()->LogInfo(
+        ::Engine::Format("URL '{0}' load failed with status '{1}', error: '{2}'", _url, statusCode, message));
 }
 
 void InAppWebPresenter::Forget() {
@@ -66,7 +71,8 @@ void InAppWebPresenter::OnScreenSizeChanged() {
 
 void InAppWebPresenter::Start() {
     if (auto service = Quenlo::ServiceLocator()->Resolve<IScreenOrientationService>())
-        _screenSizeToken = service->OnScreenSizeChanged().Add([this](::Engine::Vector2) { OnScreenSizeChanged(); });
+        _screenSizeToken =
+            service->OnScreenSizeChanged().Add([this](::Engine::Vector2) { OnScreenSizeChanged(); });
 }
 
 void InAppWebPresenter::OnDestroy() {

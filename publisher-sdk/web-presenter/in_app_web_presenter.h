@@ -15,8 +15,8 @@ namespace QuenloSDK::Module::WebPresenter {
 class InAppWebPresenter final : public ::Engine::ScriptBehaviour,
                                 public ::QuenloSDK::Module::Core::IWebPresenter,
                                 public ::QuenloSDK::Module::Core::IWebView {
-    ENGINE_TYPE(InAppWebPresenter, ::Engine::ScriptBehaviour, "QuenloSDK.Module.WebPresenter.InAppWebPresenter",
-                "QuenloSDK.Module.WebPresenter")
+    ENGINE_TYPE(InAppWebPresenter, ::Engine::ScriptBehaviour,
+                "QuenloSDK.Module.WebPresenter.InAppWebPresenter", "QuenloSDK.Module.WebPresenter")
 
 public:
     static constexpr const char* DoneButtonText = "CLOSE";

@@ -43,7 +43,9 @@ protected:
         view->OnShowed().Add([this] { events.push_back("showed"); });
         view->OnClosed().Add([this] { events.push_back("closed"); });
     }
-    static std::vector<std::string> Infos() { return ::Engine::Debug::CapturedMessages(::Engine::LogType::Log); }
+    static std::vector<std::string> Infos() {
+        return ::Engine::Debug::CapturedMessages(::Engine::LogType::Log);
+    }
     ::Engine::Ref<InAppWebPresenter> presenter;
     std::vector<std::string> events;
 };
@@ -71,7 +73,10 @@ TEST_F(InAppWebPresenterTest, ASecondShowIsRefusedAndTheOpenPageStays) {
     EXPECT_THAT(events, ElementsAre("showed"));
     EXPECT_EQ(presenter->Url(), "https://example.org/privacy");
     EXPECT_EQ(Quenlo::Instance()->RootObject()->GetComponents<EmbeddedWebView>().size(), 1u);
-    EXPECT_THAT(Infos(), ElementsAre("Quenlo:I: Can't open url 'https://example.org/terms', cause web view already displayed!"));
+    EXPECT_THAT(
+        Infos(),
+        ElementsAre(
+            "Quenlo:I: Can't open url 'https://example.org/terms', cause web view already displayed!"));
 }
 
 TEST_F(InAppWebPresenterTest, ClosingForgetsTheViewAndAllowsANewOne) {
@@ -92,7 +97,10 @@ TEST_F(InAppWebPresenterTest, ClosingForgetsTheViewAndAllowsANewOne) {
 TEST_F(InAppWebPresenterTest, LoadErrorsAreLoggedAndTheViewStaysOpen) {
     presenter->Show("https://example.org/privacy");
     presenter->View()->FailLoad(404, "not found");
-    EXPECT_THAT(Infos(), ElementsAre("Quenlo:I: URL 'https://example.org/privacy' load failed with status '404', error: 'not found'"));
+    EXPECT_THAT(
+        Infos(),
+        ElementsAre(
+            "Quenlo:I: URL 'https://example.org/privacy' load failed with status '404', error: 'not found'"));
     EXPECT_TRUE(presenter->IsWebViewActive());
 }
 
@@ -108,7 +116,8 @@ TEST_F(InAppWebPresenterTest, TheSdkStartKeepsTheModulesPresenter) {
     for (int i = 0; i < 10 && !Quenlo::IsInitialized(); ++i) ::Engine::Step(0.02);
     ASSERT_TRUE(Quenlo::IsInitialized());
     EXPECT_EQ(Quenlo::WebPresenter().get(), static_cast<IWebPresenter*>(presenter.Get()));
-    EXPECT_FALSE(Quenlo::Instance()->RootObject()->GetComponent<::QuenloSDK::Module::Core::NativeWebPresenter>());
+    EXPECT_FALSE(
+        Quenlo::Instance()->RootObject()->GetComponent<::QuenloSDK::Module::Core::NativeWebPresenter>());
 }
 
 }  // namespace

@@ -12,11 +12,13 @@ namespace Core = ::QuenloSDK::Module::Core;
 void WebPresenterInstaller::Describe(::Engine::TypeBuilder<WebPresenterInstaller>&) {}
 
 void WebPresenterInstaller::Install() {
-    if (auto core = ServiceLocator().Resolve<Core::CoreSettings>(); core && !core->UseInAppWebPresenter()) return;
+    if (auto core = ServiceLocator().Resolve<Core::CoreSettings>(); core && !core->UseInAppWebPresenter())
+        return;
     auto root = Core::Quenlo::Instance()->RootObject();
     if (!root) return;
     auto presenter = root->AddComponent<InAppWebPresenter>();
-    ServiceLocator().Bind<Core::IWebPresenter>()->FromMethod(Core::LiveObject<Core::IWebPresenter>(presenter));
+    ServiceLocator().Bind<Core::IWebPresenter>()->FromMethod(
+        Core::LiveObject<Core::IWebPresenter>(presenter));
     ServiceLocator().Bind<Core::IWebView>()->FromMethod(Core::LiveObject<Core::IWebView>(presenter));
 }
 

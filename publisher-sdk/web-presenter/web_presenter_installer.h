@@ -6,8 +6,10 @@
 
 namespace QuenloSDK::Module::WebPresenter {
 
-class WebPresenterInstaller final : public ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller {
-    ENGINE_RECORD_POLY(WebPresenterInstaller, ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
+class WebPresenterInstaller final
+    : public ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller {
+    ENGINE_RECORD_POLY(WebPresenterInstaller,
+                       ::QuenloSDK::Module::Core::DependencyInjection::AbstractServiceInstaller,
                        "QuenloSDK.Module.WebPresenter.WebPresenterInstaller", "QuenloSDK.Module.WebPresenter")
 
     ::QuenloSDK::Module::Core::DependencyInjection::InstallerPriority Priority() const override {

@@ -6,6 +6,8 @@
 
 namespace QuenloSDK::Module::WebPresenter {
 
-void RegisterTypes() { ::Engine::RegisterTypesOf<EmbeddedWebView, InAppWebPresenter, WebPresenterInstaller>(); }
+void RegisterTypes() {
+    ::Engine::RegisterTypesOf<EmbeddedWebView, InAppWebPresenter, WebPresenterInstaller>();
+}
 
 }  // namespace QuenloSDK::Module::WebPresenter

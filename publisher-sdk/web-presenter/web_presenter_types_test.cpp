@@ -11,7 +11,8 @@ namespace {
 TEST(WebPresenterTypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
     ::Engine::Testing::ExpectRegistersAll(
         &RegisterTypes,
-        {{"QuenloSDK.Module.WebPresenter.InAppWebPresenter, QuenloSDK.Module.WebPresenter", &::Engine::TypeOf<InAppWebPresenter>}},
+        {{"QuenloSDK.Module.WebPresenter.InAppWebPresenter, QuenloSDK.Module.WebPresenter",
+          &::Engine::TypeOf<InAppWebPresenter>}},
         ::Engine::Testing::DescribedTypeNames("publisher-sdk/web-presenter"));
 }
 

@@ -34,10 +34,13 @@ TEST(AudioContentTest, ADesignedManagerPlaysItsModelsEventsAndDrivesItsSwitches)
     ::Tarnwick::MVVM::Runtime::RegisterBindingTypes();
     ::Engine::Testing::TempDir dir;
     ::Engine::AssetDatabase::SetContentRoot(dir.path());
-    auto write = [&](const std::string& file, const std::string& text) { ::Engine::Testing::WriteFile(dir / file, text); };
+    auto write = [&](const std::string& file, const std::string& text) {
+        ::Engine::Testing::WriteFile(dir / file, text);
+    };
     write("audio/Main.asset.json", R"({"$type": "Engine.AudioMixer",
         "m_ExposedParameters": [{"name": "sfxVolume", "value": 3}], "m_Groups": [{"asset": "audio/SFX"}]})");
-    write("audio/SFX.asset.json", R"({"$type": "Engine.AudioMixerGroup", "m_AudioMixer": {"asset": "audio/Main"}})");
+    write("audio/SFX.asset.json",
+          R"({"$type": "Engine.AudioMixerGroup", "m_AudioMixer": {"asset": "audio/Main"}})");
     write("audio/Hit.asset.json", R"({"$type": "Engine.AudioClip", "m_Length": 0.5})");
     write("audio/Lid.asset.json", R"({"$type": "Tarnwick.Core.Runtime.Audio.AudioCancellerObject"})");
     write("models/Sounds.asset.json", R"({"$type": "Tarnwick.MVVM.Runtime.DataModel",
@@ -55,16 +58,19 @@ TEST(AudioContentTest, ADesignedManagerPlaysItsModelsEventsAndDrivesItsSwitches)
         "_dataModelsWithEvents": [{"asset": "models/Sounds"}]})");
 
     Ref<AudioManager> manager = ::Engine::RefCast<AudioManager>(::Engine::AssetDatabase::Load("MainAudio"));
-    ASSERT_TRUE(manager) << ::testing::PrintToString(::Engine::Debug::CapturedMessages(::Engine::LogType::Error));
+    ASSERT_TRUE(manager) << ::testing::PrintToString(
+        ::Engine::Debug::CapturedMessages(::Engine::LogType::Error));
     Relay relay;
     manager->SetupRefrences(relay);
     relay.onStart().Raise();
 
-    Ref<::Engine::AudioMixer> mixer = ::Engine::RefCast<::Engine::AudioMixer>(::Engine::AssetDatabase::Load("audio/Main"));
+    Ref<::Engine::AudioMixer> mixer =
+        ::Engine::RefCast<::Engine::AudioMixer>(::Engine::AssetDatabase::Load("audio/Main"));
     float sfxVolume = 1.0f;
     ASSERT_TRUE(mixer->GetFloat("sfxVolume", sfxVolume));
     EXPECT_FLOAT_EQ(sfxVolume, 0.0f);
-    auto sfxOn = ::Engine::RefCast<::Tarnwick::MVVM::Runtime::Members::BoolProperty>(::Engine::AssetDatabase::Load("models/Sounds/SfxOn"));
+    auto sfxOn = ::Engine::RefCast<::Tarnwick::MVVM::Runtime::Members::BoolProperty>(
+        ::Engine::AssetDatabase::Load("models/Sounds/SfxOn"));
     sfxOn->set_Value(false);
     ASSERT_TRUE(mixer->GetFloat("sfxVolume", sfxVolume));
     EXPECT_FLOAT_EQ(sfxVolume, -80.0f);
@@ -78,7 +84,8 @@ TEST(AudioContentTest, ADesignedManagerPlaysItsModelsEventsAndDrivesItsSwitches)
     EXPECT_FLOAT_EQ(source->pitch(), 2.0f);
     EXPECT_EQ(source->outputAudioMixerGroup(), mixer->groups()[0]);
 
-    Ref<AudioCancellerObject> lid = ::Engine::RefCast<AudioCancellerObject>(::Engine::AssetDatabase::Load("audio/Lid"));
+    Ref<AudioCancellerObject> lid =
+        ::Engine::RefCast<AudioCancellerObject>(::Engine::AssetDatabase::Load("audio/Lid"));
     lid->Cancel();
     ::Engine::Step(0.1);
     relay.onUpdate().Raise();

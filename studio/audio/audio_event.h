@@ -31,7 +31,8 @@ public:
     }
     // An empty list falls back to the default cancellers.
     void Invoke(bool ignoreFirstCancellation, CancellerSpan cancellers);
-    void Invoke(bool ignoreFirstCancellation, std::initializer_list<::Engine::Ref<IAudioEventCanceller>> cancellers) {
+    void Invoke(bool ignoreFirstCancellation,
+                std::initializer_list<::Engine::Ref<IAudioEventCanceller>> cancellers) {
         Invoke(ignoreFirstCancellation, CancellerSpan(cancellers.begin(), cancellers.size()));
     }
 

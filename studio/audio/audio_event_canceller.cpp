@@ -2,7 +2,9 @@
 
 namespace Tarnwick::Core::Runtime::Audio {
 
-void AudioCanceller::Describe(::Engine::TypeBuilder<AudioCanceller>& t) { t.Implements<IAudioEventCanceller>(); }
+void AudioCanceller::Describe(::Engine::TypeBuilder<AudioCanceller>& t) {
+    t.Implements<IAudioEventCanceller>();
+}
 
 void AudioCancellerObject::Describe(::Engine::TypeBuilder<AudioCancellerObject>& t) {
     t.Implements<IAudioEventCanceller>();

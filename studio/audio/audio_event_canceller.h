@@ -14,7 +14,8 @@
 namespace Tarnwick::Core::Runtime::Audio {
 
 class IAudioEventCanceller {
-    ENGINE_INTERFACE(IAudioEventCanceller, "Tarnwick.Core.Runtime.Audio.IAudioEventCanceller", "Tarnwick.Core.Runtime")
+    ENGINE_INTERFACE(IAudioEventCanceller, "Tarnwick.Core.Runtime.Audio.IAudioEventCanceller",
+                     "Tarnwick.Core.Runtime")
 
 public:
     virtual ~IAudioEventCanceller() = default;
@@ -28,7 +29,8 @@ using AudioCancellerList = std::vector<::Engine::Ref<IAudioEventCanceller>>;
 using SharedAudioCancellers = std::shared_ptr<const AudioCancellerList>;
 
 class AudioCanceller final : public ::Engine::Object, public IAudioEventCanceller {
-    ENGINE_TYPE(AudioCanceller, ::Engine::Object, "Tarnwick.Core.Runtime.Audio.AudioCanceller", "Tarnwick.Core.Runtime")
+    ENGINE_TYPE(AudioCanceller, ::Engine::Object, "Tarnwick.Core.Runtime.Audio.AudioCanceller",
+                "Tarnwick.Core.Runtime")
 
 public:
     bool Cancelled() const override { return _cancelled; }
@@ -40,8 +42,8 @@ private:
 };
 
 class AudioCancellerObject final : public ::Engine::ConfigAsset, public IAudioEventCanceller {
-    ENGINE_TYPE(AudioCancellerObject, ::Engine::ConfigAsset, "Tarnwick.Core.Runtime.Audio.AudioCancellerObject",
-                      "Tarnwick.Core.Runtime")
+    ENGINE_TYPE(AudioCancellerObject, ::Engine::ConfigAsset,
+                "Tarnwick.Core.Runtime.Audio.AudioCancellerObject", "Tarnwick.Core.Runtime")
 
 public:
     bool Cancelled() const override { return _cancelled; }

@@ -17,14 +17,21 @@ void AudioEventData::Describe(::Engine::TypeBuilder<AudioEventData>& t) {
     t.Field("IngnoreFirstCancellation", &AudioEventData::IngnoreFirstCancellation).Public();
 }
 
-::Engine::Ref<::Engine::AudioClip> AudioEventData::Clip() const { return CollectionExt::GetRandom(_clips); }
+::Engine::Ref<::Engine::AudioClip> AudioEventData::Clip() const {
+    return CollectionExt::GetRandom(_clips);
+}
 
-float AudioEventData::Volume() const { return VectorExt::GetRandom(_volume); }
+float AudioEventData::Volume() const {
+    return VectorExt::GetRandom(_volume);
+}
 
-float AudioEventData::Pitch() const { return VectorExt::GetRandom(_pitch); }
+float AudioEventData::Pitch() const {
+    return VectorExt::GetRandom(_pitch);
+}
 
 ::Engine::Ref<::Engine::AudioSource> AudioEventData::OverrideSourceSettings() const {
-    return _overrideSourceSettings.Enabled ? _overrideSourceSettings.Value : ::Engine::Ref<::Engine::AudioSource>();
+    return _overrideSourceSettings.Enabled ? _overrideSourceSettings.Value
+                                           : ::Engine::Ref<::Engine::AudioSource>();
 }
 
 const SharedAudioCancellers& AudioEventData::Cancellers() const {

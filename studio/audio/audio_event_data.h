@@ -4,8 +4,8 @@
 // manager's pool, an optional source whose settings are copied for the play, and default cancellers.
 // Cancellers and IngnoreFirstCancellation are set per raise by the owning AudioEvent.
 // Random picks use the shared generators of the collection and vector extensions.
-#include <utility>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"

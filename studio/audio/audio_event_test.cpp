@@ -14,8 +14,8 @@
 namespace Tarnwick::Core::Runtime::Audio {
 namespace {
 
-using ::Engine::Ref;
 using AudioTest::Clip;
+using ::Engine::Ref;
 
 class AudioEventTest : public ::testing::Test {
 protected:
@@ -120,13 +120,15 @@ TEST_F(AudioEventTest, EachRaiseCarriesItsCancellersAndFlagToTheListeners) {
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0].cancellers, (std::vector<const void*>{chestRef.Identity(), lidRef.Identity()}));
     EXPECT_TRUE(seen[0].ignoreFirst);
-    EXPECT_EQ(seen[1].cancellers, (std::vector<const void*>{designedRef.Identity()})) << "Invoke() uses the defaults";
+    EXPECT_EQ(seen[1].cancellers, (std::vector<const void*>{designedRef.Identity()}))
+        << "Invoke() uses the defaults";
     EXPECT_FALSE(seen[1].ignoreFirst);
-    EXPECT_EQ(seen[2].cancellers, (std::vector<const void*>{designedRef.Identity()})) << "an empty list falls back";
+    EXPECT_EQ(seen[2].cancellers, (std::vector<const void*>{designedRef.Identity()}))
+        << "an empty list falls back";
     EXPECT_EQ(seen[3].cancellers, (std::vector<const void*>{lidRef.Identity()})) << "only the given ones";
     EXPECT_FALSE(seen[3].ignoreFirst);
-    EXPECT_EQ(order, (std::vector<std::string>{"typed", "untyped", "typed", "untyped", "typed", "untyped", "typed",
-                                               "untyped"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"typed", "untyped", "typed", "untyped", "typed", "untyped",
+                                               "typed", "untyped"}));
 }
 
 TEST_F(AudioEventTest, OverrideSourceOnlyWhenSwitchedOn) {
@@ -141,7 +143,8 @@ TEST_F(AudioEventTest, OverrideSourceOnlyWhenSwitchedOn) {
 
 TEST_F(AudioEventTest, ShownToDesignersAsAudioEvent) {
     const ::Tarnwick::MVVM::Runtime::Members::CustomMemberDisplayName* display = nullptr;
-    ASSERT_TRUE(::Tarnwick::MVVM::Runtime::Members::CustomMemberDisplayName::TryGet(::Engine::TypeOf<AudioEvent>(), display));
+    ASSERT_TRUE(::Tarnwick::MVVM::Runtime::Members::CustomMemberDisplayName::TryGet(
+        ::Engine::TypeOf<AudioEvent>(), display));
     EXPECT_EQ(display->DisplayName, "AudioEvent");
     EXPECT_EQ(audioEvent->GetGenericType(), ::Engine::TypeOf<AudioEventData>());
 }
@@ -150,7 +153,8 @@ TEST(AudioCancellerTest, BothKindsStartClearAndToggle) {
     AudioTest::RegisterAll();
     AudioCanceller plain;
     Ref<AudioCancellerObject> asset = ::Engine::ConfigAsset::CreateInstance<AudioCancellerObject>();
-    for (IAudioEventCanceller* c : {static_cast<IAudioEventCanceller*>(&plain), static_cast<IAudioEventCanceller*>(asset.Get())}) {
+    for (IAudioEventCanceller* c :
+         {static_cast<IAudioEventCanceller*>(&plain), static_cast<IAudioEventCanceller*>(asset.Get())}) {
         EXPECT_FALSE(c->Cancelled());
         c->Cancel();
         c->Cancel();
@@ -158,7 +162,8 @@ TEST(AudioCancellerTest, BothKindsStartClearAndToggle) {
         c->Restore();
         EXPECT_FALSE(c->Cancelled());
     }
-    EXPECT_TRUE(::Engine::TypeOf<IAudioEventCanceller>()->IsAssignableFrom(::Engine::TypeOf<AudioCancellerObject>()));
+    EXPECT_TRUE(
+        ::Engine::TypeOf<IAudioEventCanceller>()->IsAssignableFrom(::Engine::TypeOf<AudioCancellerObject>()));
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ struct PlayCounter {
 
 }  // namespace
 
-std::uint64_t AudioManager::PlayedCount() { return ::Engine::Statics::Instance<PlayCounter>().played; }
+std::uint64_t AudioManager::PlayedCount() {
+    return ::Engine::Statics::Instance<PlayCounter>().played;
+}
 
 void AudioManager::Settings::Describe(::Engine::TypeBuilder<Settings>& t) {
     t.Field("channelEnabled", &Settings::channelEnabled).Public();
@@ -55,7 +57,9 @@ AudioManager::~AudioManager() {
         if (s.property) s.property->VoidValueChanged().Remove(s.token);
 }
 
-Ref<::Engine::AudioSource> AudioManager::LastAudioSource() { return LastSourceSlot(); }
+Ref<::Engine::AudioSource> AudioManager::LastAudioSource() {
+    return LastSourceSlot();
+}
 
 void AudioManager::SetupRefrences(::Tarnwick::Common::Runtime::SubSystemsInitializer::IUpdater& updater) {
     Ref<AudioManager> self(this);
@@ -77,9 +81,10 @@ void AudioManager::OnStart() {
     for (const Ref<::Engine::AudioMixerGroup>& group : _groups) {
         if (!group) throw ::Engine::ArgumentNullException("Value cannot be null.", "key");
         if (_audioSourcesPools.contains(group))
-            throw ::Engine::DuplicateKeyException(::Engine::Format(::Engine::ExceptionText::DuplicateKey, group->name()));
-        Ref<::Engine::GameObject> holder =
-            ::Engine::GameObject::Create(group->name() + AudioManagerText::PoolSuffix, _audioSourcesParent.Get());
+            throw ::Engine::DuplicateKeyException(
+                ::Engine::Format(::Engine::ExceptionText::DuplicateKey, group->name()));
+        Ref<::Engine::GameObject> holder = ::Engine::GameObject::Create(
+            group->name() + AudioManagerText::PoolSuffix, _audioSourcesParent.Get());
         auto pool = std::make_unique<AudioSourcePool>(holder, group, AudioSourcePool::DEFAULT_MAX_SIZE);
         _poolsInOrder.push_back(pool.get());
         _audioSourcesPools.emplace(group, std::move(pool));
@@ -95,15 +100,16 @@ void AudioManager::OnStart() {
         Ref<MVVM::DataModelMember> member = reference.Reference();
         Ref<AudioEvent> audioEvent = ::Engine::RefCast<AudioEvent>(member);
         if (!audioEvent)
-            throw ::Engine::InvalidCastException(
-                ::Engine::Format(AudioManagerText::NotAnAudioEvent, member ? member->name() : std::string("None"), name()));
+            throw ::Engine::InvalidCastException(::Engine::Format(
+                AudioManagerText::NotAnAudioEvent, member ? member->name() : std::string("None"), name()));
         Subscribe(audioEvent);
     }
 
     Ref<AudioManager> self(this);
     for (const Settings& setting : _settings) {
         if (!setting.channelEnabled.InPropertyMode()) continue;
-        auto property = ::Engine::RefCast<MVVM::DataModelProperty<>>(setting.channelEnabled.TypedProperty()->Reference());
+        auto property =
+            ::Engine::RefCast<MVVM::DataModelProperty<>>(setting.channelEnabled.TypedProperty()->Reference());
         if (!property) continue;
         ::Engine::EventToken token = property->VoidValueChanged().Add([self] {
             if (self) self->ApplySwitches();
@@ -146,7 +152,8 @@ void AudioManager::PlayEvent(const AudioEventData& data) {
     if (!pool)
         throw ::Engine::Exception(::Engine::Format(AudioManagerText::GroupNotAssigned, "AudioMixerGroup",
                                                    group ? group->name() : std::string(), name()));
-    AudioSourcePool::Event entry = pool->Get(data.Cancellers(), data.IngnoreFirstCancellation, data.OverrideSourceSettings());
+    AudioSourcePool::Event entry =
+        pool->Get(data.Cancellers(), data.IngnoreFirstCancellation, data.OverrideSourceSettings());
     data.Play(entry.source);
     LastSourceSlot() = entry.source;
     ++::Engine::Statics::Instance<PlayCounter>().played;

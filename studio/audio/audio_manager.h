@@ -42,13 +42,14 @@ inline constexpr const char* PoolSuffix = "_pool";
 }  // namespace AudioManagerText
 
 class AudioManager : public ::Tarnwick::Common::Runtime::SubSystem {
-    ENGINE_TYPE(AudioManager, ::Tarnwick::Common::Runtime::SubSystem, "Tarnwick.Core.Runtime.Audio.AudioManager",
-                "Tarnwick.Core.Runtime")
+    ENGINE_TYPE(AudioManager, ::Tarnwick::Common::Runtime::SubSystem,
+                "Tarnwick.Core.Runtime.Audio.AudioManager", "Tarnwick.Core.Runtime")
 
 public:
     // A channel switch: the exposed mixer parameter gets range.y while the channel is on, else range.x.
     struct Settings {
-        ENGINE_RECORD(Settings, void, "Tarnwick.Core.Runtime.Audio.AudioManager+Settings", "Tarnwick.Core.Runtime")
+        ENGINE_RECORD(Settings, void, "Tarnwick.Core.Runtime.Audio.AudioManager+Settings",
+                      "Tarnwick.Core.Runtime")
 
         ::Tarnwick::MVVM::Runtime::ValueProvider<bool> channelEnabled;
         std::string parameter;
@@ -73,7 +74,9 @@ public:
     std::vector<::Engine::Ref<::Engine::AudioMixerGroup>>& Groups() { return _groups; }
     std::vector<Settings>& ChannelSettings() { return _settings; }
     std::vector<::Tarnwick::MVVM::Runtime::Event<AudioEventData>>& Events() { return _events; }
-    std::vector<::Engine::Ref<::Tarnwick::MVVM::Runtime::DataModel>>& DataModelsWithEvents() { return _dataModelsWithEvents; }
+    std::vector<::Engine::Ref<::Tarnwick::MVVM::Runtime::DataModel>>& DataModelsWithEvents() {
+        return _dataModelsWithEvents;
+    }
 
     // Run-time state, for tools and tests: the pool of a group (null when none) and the "audio" object.
     AudioSourcePool* PoolOf(const ::Engine::Ref<::Engine::AudioMixerGroup>& group) const;
@@ -97,7 +100,8 @@ private:
 
     // Run time only.
     ::Engine::Ref<::Engine::Transform> _audioSourcesParent;
-    std::unordered_map<::Engine::Ref<::Engine::AudioMixerGroup>, std::unique_ptr<AudioSourcePool>> _audioSourcesPools;
+    std::unordered_map<::Engine::Ref<::Engine::AudioMixerGroup>, std::unique_ptr<AudioSourcePool>>
+        _audioSourcesPools;
     std::vector<AudioSourcePool*> _poolsInOrder;
     AudioSourcePool::CancellerSet _cancellers;
     struct EventSubscription {

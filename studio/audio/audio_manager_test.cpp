@@ -52,7 +52,8 @@ protected:
         model = ::Engine::ConfigAsset::CreateInstance<MVVM::DataModel>();
     }
 
-    Ref<AudioEvent> AddEvent(const std::string& guid, const Ref<::Engine::AudioMixerGroup>& group, float length = 1.0f) {
+    Ref<AudioEvent> AddEvent(const std::string& guid, const Ref<::Engine::AudioMixerGroup>& group,
+                             float length = 1.0f) {
         Ref<AudioEvent> e = ::Engine::ConfigAsset::CreateInstance<AudioEvent>();
         e->GUIDFieldValue().SetUserDefinedID(guid);
         e->Preset.set_MixerGroup(group);
@@ -166,7 +167,8 @@ TEST_F(AudioManagerTest, EventsFromReferencesAndModelsPlayOncePerSubscription) {
 
 TEST_F(AudioManagerTest, AnEventReferenceMustReachAnAudioEvent) {
     Ref<MVVM::StringEvent> said = ::Engine::ConfigAsset::CreateInstance<MVVM::StringEvent>();
-    for (const Ref<MVVM::DataModelMember>& member : {Ref<MVVM::DataModelMember>(said), Ref<MVVM::DataModelMember>()}) {
+    for (const Ref<MVVM::DataModelMember>& member :
+         {Ref<MVVM::DataModelMember>(said), Ref<MVVM::DataModelMember>()}) {
         Ref<AudioManager> m = ::Engine::ConfigAsset::CreateInstance<AudioManager>();
         m->Events().emplace_back(member);
         FakeUpdater relay;
@@ -197,7 +199,8 @@ TEST_F(AudioManagerTest, CancelledSoundStopsAtTheNextFrame) {
 }
 
 TEST_F(AudioManagerTest, OverrideSourceSettingsApplyToThatPlayOnly) {
-    Ref<::Engine::AudioSource> designed = ::Engine::GameObject::Create("designed")->AddComponent<::Engine::AudioSource>();
+    Ref<::Engine::AudioSource> designed =
+        ::Engine::GameObject::Create("designed")->AddComponent<::Engine::AudioSource>();
     designed->set_playOnAwake(false);
     designed->set_spatialBlend(1.0f);
     Ref<AudioEvent> steps = AddEvent("steps", sfx);
@@ -217,7 +220,8 @@ TEST_F(AudioManagerTest, OverrideSourceSettingsApplyToThatPlayOnly) {
 }
 
 TEST_F(AudioManagerTest, ChannelSwitchesWriteMixerParametersAndFollowTheirProperty) {
-    Ref<MVVM::Members::BoolProperty> musicOn = ::Engine::ConfigAsset::CreateInstance<MVVM::Members::BoolProperty>();
+    Ref<MVVM::Members::BoolProperty> musicOn =
+        ::Engine::ConfigAsset::CreateInstance<MVVM::Members::BoolProperty>();
     model->AddMember(musicOn);
     AudioManager::Settings musicSwitch;
     musicSwitch.channelEnabled = MVVM::ValueProvider<bool>(

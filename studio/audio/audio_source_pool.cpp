@@ -20,7 +20,8 @@ Ref<AudioSource>& DefaultSourceSlot() {
 
 }  // namespace
 
-AudioSourcePool::AudioSourcePool(Ref<::Engine::GameObject> parent, Ref<::Engine::AudioMixerGroup> mixerGroup, int maxSize)
+AudioSourcePool::AudioSourcePool(Ref<::Engine::GameObject> parent, Ref<::Engine::AudioMixerGroup> mixerGroup,
+                                 int maxSize)
     : _maxSize(std::max(1, maxSize)), _parent(std::move(parent)), _mixerGroup(std::move(mixerGroup)) {
     _innerPool.reserve(static_cast<std::size_t>(_maxSize));
 }
@@ -58,8 +59,10 @@ AudioSourcePool::Event AudioSourcePool::Get(SharedAudioCancellers cancellers, bo
 
     entry.cancellers = std::move(cancellers);
     entry.ignoreFirstCancellation = ignoreFirstCancellation;
-    if (referenceSorce) CopySettings(entry, referenceSorce);
-    else if (entry.isOverrided) CopySettings(entry, DefaultAudioSource());
+    if (referenceSorce)
+        CopySettings(entry, referenceSorce);
+    else if (entry.isOverrided)
+        CopySettings(entry, DefaultAudioSource());
     _outerPool.push_back(entry);
     return entry;
 }

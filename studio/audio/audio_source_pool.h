@@ -43,8 +43,8 @@ public:
 
     using CancellerSet = std::unordered_set<::Engine::Ref<IAudioEventCanceller>>;
 
-    AudioSourcePool(::Engine::Ref<::Engine::GameObject> parent, ::Engine::Ref<::Engine::AudioMixerGroup> mixerGroup,
-                    int maxSize = DEFAULT_MAX_SIZE);
+    AudioSourcePool(::Engine::Ref<::Engine::GameObject> parent,
+                    ::Engine::Ref<::Engine::AudioMixerGroup> mixerGroup, int maxSize = DEFAULT_MAX_SIZE);
 
     // A source that may be played at once. With a reference source, the reference's settings are
     // copied onto it (output group kept); without one, a source left overridden is reset from the

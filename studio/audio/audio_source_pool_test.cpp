@@ -17,9 +17,9 @@
 namespace Tarnwick::Core::Runtime::Audio {
 namespace {
 
+using AudioTest::Cancellers;
 using ::Engine::AudioSource;
 using ::Engine::Ref;
-using AudioTest::Cancellers;
 
 class AudioSourcePoolTest : public ::testing::Test {
 protected:
@@ -95,7 +95,8 @@ TEST_F(AudioSourcePoolTest, ExhaustedPoolCutsTheNewestSoundNotTheOldest) {
     EXPECT_NEAR(sources[0]->time(), 0.5, 1e-4) << "the oldest plays on";
     EXPECT_EQ(pool->Busy().size(), 10u) << "never listed twice";
     EXPECT_EQ(pool->Busy().back(), eleventh);
-    EXPECT_EQ(sources[0]->gameObject()->GetComponents<AudioSource>().size(), 10u) << "no more than the cap is made";
+    EXPECT_EQ(sources[0]->gameObject()->GetComponents<AudioSource>().size(), 10u)
+        << "no more than the cap is made";
 
     Play();
     for (int i = 0; i < 12; ++i) Frame();
@@ -137,7 +138,8 @@ TEST_F(AudioSourcePoolTest, IgnoreFirstSurvivesOnePassUnlessAnotherSoundReArmedT
         token.Cancel();
         Frame();
         EXPECT_TRUE(e.source->isPlaying()) << "first pass skipped";
-        EXPECT_FALSE(pool->Busy().back().ignoreFirstCancellation) << "the flag is used up on the stored entry";
+        EXPECT_FALSE(pool->Busy().back().ignoreFirstCancellation)
+            << "the flag is used up on the stored entry";
         Frame();
         EXPECT_FALSE(e.source->isPlaying());
         EXPECT_FALSE(token.Cancelled());

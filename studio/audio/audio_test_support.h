@@ -38,7 +38,8 @@ inline ::Engine::Ref<::Engine::AudioClip> Clip(const std::string& name, float le
 
 template <class... C>
 SharedAudioCancellers Cancellers(C&... c) {
-    return std::make_shared<const AudioCancellerList>(AudioCancellerList{::Engine::Ref<IAudioEventCanceller>(&c)...});
+    return std::make_shared<const AudioCancellerList>(
+        AudioCancellerList{::Engine::Ref<IAudioEventCanceller>(&c)...});
 }
 
 }  // namespace AudioTest

@@ -22,7 +22,7 @@ public:
     DrawType drawType = DrawType::OnlyWhenSelected;
 };
 
-ENGINE_ENUM(ColliderFiller::DrawType, "Tarnwick.Components.Runtime.ColliderFiller+DrawType", "Tarnwick.Components.Runtime",
-            DontDraw, Always, OnlyWhenSelected)
+ENGINE_ENUM(ColliderFiller::DrawType, "Tarnwick.Components.Runtime.ColliderFiller+DrawType",
+            "Tarnwick.Components.Runtime", DontDraw, Always, OnlyWhenSelected)
 
 }  // namespace Tarnwick::Components::Runtime

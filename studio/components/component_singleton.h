@@ -14,8 +14,8 @@ namespace Tarnwick::Components::Runtime {
 
 template <class T>
 class ComponentSingleton : public ::Engine::ScriptBehaviour {
-    ENGINE_GENERIC_TYPE(ComponentSingleton, ::Engine::ScriptBehaviour, "Tarnwick.Components.Runtime.ComponentSingleton`1",
-                        "Tarnwick.Components.Runtime", T)
+    ENGINE_GENERIC_TYPE(ComponentSingleton, ::Engine::ScriptBehaviour,
+                        "Tarnwick.Components.Runtime.ComponentSingleton`1", "Tarnwick.Components.Runtime", T)
 
 public:
     // The live instance, or null.
@@ -44,7 +44,8 @@ protected:
     // Destruction step: clears the slot when this is the live instance.
     bool ReleaseInstance() {
         auto& slot = _instance();
-        if (!slot.Identity() || slot.Identity() != ::Engine::Ref<T>(static_cast<T*>(this)).Identity()) return false;
+        if (!slot.Identity() || slot.Identity() != ::Engine::Ref<T>(static_cast<T*>(this)).Identity())
+            return false;
         slot.Reset();
         return true;
     }

@@ -8,6 +8,8 @@ void FramerateAdjuster::Describe(::Engine::TypeBuilder<FramerateAdjuster>& t) {
     t.Field("targetFramerate", &FramerateAdjuster::targetFramerate).Public();
 }
 
-void FramerateAdjuster::Awake() { ::Engine::Application::set_targetFrameRate(targetFramerate); }
+void FramerateAdjuster::Awake() {
+    ::Engine::Application::set_targetFrameRate(targetFramerate);
+}
 
 }  // namespace Tarnwick::Components::Runtime

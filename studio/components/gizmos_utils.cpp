@@ -19,8 +19,8 @@ void GizmosUtils::DrawSphere(::Engine::Vector3 center, float r, OptionalColor c)
     ::Engine::Gizmos::DrawSphere(center, r);
 }
 
-void GizmosUtils::DrawPath(const PositionFunc& positionFunc, int segmentsCount, const PointAction& foreachPoint,
-                           OptionalColor c) {
+void GizmosUtils::DrawPath(const PositionFunc& positionFunc, int segmentsCount,
+                           const PointAction& foreachPoint, OptionalColor c) {
     SetColor(c);
     if (segmentsCount <= 0) return;
     const float step = 1.0f / static_cast<float>(segmentsCount);
@@ -32,7 +32,8 @@ void GizmosUtils::DrawPath(const PositionFunc& positionFunc, int segmentsCount, 
     }
 }
 
-void GizmosUtils::DrawPath(const std::vector<::Engine::Vector3>& points, const PointAction& foreachPoint, OptionalColor c) {
+void GizmosUtils::DrawPath(const std::vector<::Engine::Vector3>& points, const PointAction& foreachPoint,
+                           OptionalColor c) {
     SetColor(c);
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (i + 1 < points.size()) ::Engine::Gizmos::DrawLine(points[i], points[i + 1]);
@@ -40,10 +41,10 @@ void GizmosUtils::DrawPath(const std::vector<::Engine::Vector3>& points, const P
     }
 }
 
-void GizmosUtils::DrawParabola(::Engine::Vector3 from, ::Engine::Vector3 topPoint, ::Engine::Vector3 to, int segmentsCount,
-                               const PointAction& foreachPoint, OptionalColor c) {
-    DrawPath([&](float f) { return ::Tarnwick::Core::Runtime::VectorExt::Parabola(from, topPoint, to, f); }, segmentsCount,
-             foreachPoint, c);
+void GizmosUtils::DrawParabola(::Engine::Vector3 from, ::Engine::Vector3 topPoint, ::Engine::Vector3 to,
+                               int segmentsCount, const PointAction& foreachPoint, OptionalColor c) {
+    DrawPath([&](float f) { return ::Tarnwick::Core::Runtime::VectorExt::Parabola(from, topPoint, to, f); },
+             segmentsCount, foreachPoint, c);
 }
 
 }  // namespace Tarnwick::Common::Runtime

@@ -20,13 +20,14 @@ struct GizmosUtils {
     static void DrawSphere(::Engine::Vector3 center, float r, OptionalColor c = std::nullopt);
     // segmentsCount lines over positionFunc at i / segmentsCount; foreachPoint gets each segment's
     // start (not the last end point).
-    static void DrawPath(const PositionFunc& positionFunc, int segmentsCount, const PointAction& foreachPoint = nullptr,
-                         OptionalColor c = std::nullopt);
+    static void DrawPath(const PositionFunc& positionFunc, int segmentsCount,
+                         const PointAction& foreachPoint = nullptr, OptionalColor c = std::nullopt);
     // Lines between consecutive points; foreachPoint gets every point.
-    static void DrawPath(const std::vector<::Engine::Vector3>& points, const PointAction& foreachPoint = nullptr,
-                         OptionalColor c = std::nullopt);
-    static void DrawParabola(::Engine::Vector3 from, ::Engine::Vector3 topPoint, ::Engine::Vector3 to, int segmentsCount,
-                             const PointAction& foreachPoint = nullptr, OptionalColor c = std::nullopt);
+    static void DrawPath(const std::vector<::Engine::Vector3>& points,
+                         const PointAction& foreachPoint = nullptr, OptionalColor c = std::nullopt);
+    static void DrawParabola(::Engine::Vector3 from, ::Engine::Vector3 topPoint, ::Engine::Vector3 to,
+                             int segmentsCount, const PointAction& foreachPoint = nullptr,
+                             OptionalColor c = std::nullopt);
 };
 
 }  // namespace Tarnwick::Common::Runtime

@@ -45,7 +45,8 @@ public:
 
     void OpenItem(T& item) {
         if (!item.Open(_items)) return;
-        if (std::find(_openedItems.begin(), _openedItems.end(), ::Engine::Ref<T>(&item)) == _openedItems.end())
+        if (std::find(_openedItems.begin(), _openedItems.end(), ::Engine::Ref<T>(&item)) ==
+            _openedItems.end())
             _openedItems.emplace_back(&item);
     }
     void CloseItem(T& item) {
@@ -75,14 +76,18 @@ void GroupBase<T>::Describe(::Engine::TypeBuilder<GroupBase<T>>& t) {
 
 template <class T>
 void GroupItemBase<T>::Open() {
-    if (_group) _group->OpenItem(static_cast<T&>(*this));
-    else Open_Internal();
+    if (_group)
+        _group->OpenItem(static_cast<T&>(*this));
+    else
+        Open_Internal();
 }
 
 template <class T>
 void GroupItemBase<T>::Close() {
-    if (_group) _group->CloseItem(static_cast<T&>(*this));
-    else Close_Internal();
+    if (_group)
+        _group->CloseItem(static_cast<T&>(*this));
+    else
+        Close_Internal();
 }
 
 }  // namespace Tarnwick::Components::Runtime

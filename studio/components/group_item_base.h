@@ -15,8 +15,8 @@ class GroupBase;
 
 template <class T>
 class GroupItemBase : public ::Engine::ScriptBehaviour {
-    ENGINE_GENERIC_TYPE(GroupItemBase, ::Engine::ScriptBehaviour, "Tarnwick.Components.Runtime.GroupItemBase`1",
-                        "Tarnwick.Components.Runtime", T)
+    ENGINE_GENERIC_TYPE(GroupItemBase, ::Engine::ScriptBehaviour,
+                        "Tarnwick.Components.Runtime.GroupItemBase`1", "Tarnwick.Components.Runtime", T)
 
 public:
     using Items = std::vector<::Engine::Ref<T>>;

@@ -29,13 +29,22 @@ LinearGradientTweaker::LinearGradientTweaker()
 LinearGradientTweaker::~LinearGradientTweaker() = default;
 
 // The designer ranges.
-void LinearGradientTweaker::set_GradientAngle(float value) { _gradientAngle = ::Engine::Mathf::Clamp(value, -360.0f, 360.0f); }
-void LinearGradientTweaker::set_Exponent(float value) { _exponent = ::Engine::Mathf::Clamp(value, 0.1f, 10.0f); }
-void LinearGradientTweaker::set_TopOffset(float value) { _topOffset = ::Engine::Mathf::Clamp(value, -1.0f, 1.0f); }
-void LinearGradientTweaker::set_BottomOffset(float value) { _bottomOffset = ::Engine::Mathf::Clamp(value, -1.0f, 1.0f); }
+void LinearGradientTweaker::set_GradientAngle(float value) {
+    _gradientAngle = ::Engine::Mathf::Clamp(value, -360.0f, 360.0f);
+}
+void LinearGradientTweaker::set_Exponent(float value) {
+    _exponent = ::Engine::Mathf::Clamp(value, 0.1f, 10.0f);
+}
+void LinearGradientTweaker::set_TopOffset(float value) {
+    _topOffset = ::Engine::Mathf::Clamp(value, -1.0f, 1.0f);
+}
+void LinearGradientTweaker::set_BottomOffset(float value) {
+    _bottomOffset = ::Engine::Mathf::Clamp(value, -1.0f, 1.0f);
+}
 
 ::Engine::Ref<::Engine::Material> LinearGradientTweaker::OverrideMaterial() const {
-    return _overrideMaterial ? ::Engine::Ref<::Engine::Material>(_overrideMaterial.get()) : ::Engine::Ref<::Engine::Material>();
+    return _overrideMaterial ? ::Engine::Ref<::Engine::Material>(_overrideMaterial.get())
+                             : ::Engine::Ref<::Engine::Material>();
 }
 
 bool LinearGradientTweaker::Overrides(GradientProperties flag) const {
@@ -60,18 +69,30 @@ void LinearGradientTweaker::ClearOverride() {
     _overrideMaterial.reset();
 }
 
-void LinearGradientTweaker::UpdateOverride(const ::Engine::Material& original, ::Engine::Material& target) const {
-    target.SetColor(TOP_COLOR_PROPERTY, Overrides(GradientProperties::TopColor) ? _topColor : original.GetColor(TOP_COLOR_PROPERTY));
-    target.SetColor(BOTTOM_COLOR_PROPERTY,
-                    Overrides(GradientProperties::BottomCollor) ? _bottomColor : original.GetColor(BOTTOM_COLOR_PROPERTY));
-    target.SetFloat(ANGLE_PROPERTY, Overrides(GradientProperties::AngleDirection) ? _gradientAngle : original.GetFloat(ANGLE_PROPERTY));
-    target.SetFloat(TOP_OFFSET_PROPERTY, Overrides(GradientProperties::TopOffset) ? _topOffset : original.GetFloat(TOP_OFFSET_PROPERTY));
-    target.SetFloat(BOTTOM_OFFSET_PROPERTY,
-                    Overrides(GradientProperties::BottomOffset) ? _bottomOffset : original.GetFloat(BOTTOM_OFFSET_PROPERTY));
-    target.SetFloat(EXPONENT_PROPERTY, Overrides(GradientProperties::Exponent) ? _exponent : original.GetFloat(EXPONENT_PROPERTY));
+void LinearGradientTweaker::UpdateOverride(const ::Engine::Material& original,
+                                           ::Engine::Material& target) const {
+    target.SetColor(TOP_COLOR_PROPERTY, Overrides(GradientProperties::TopColor)
+                                            ? _topColor
+                                            : original.GetColor(TOP_COLOR_PROPERTY));
+    target.SetColor(BOTTOM_COLOR_PROPERTY, Overrides(GradientProperties::BottomCollor)
+                                               ? _bottomColor
+                                               : original.GetColor(BOTTOM_COLOR_PROPERTY));
+    target.SetFloat(ANGLE_PROPERTY, Overrides(GradientProperties::AngleDirection)
+                                        ? _gradientAngle
+                                        : original.GetFloat(ANGLE_PROPERTY));
+    target.SetFloat(TOP_OFFSET_PROPERTY, Overrides(GradientProperties::TopOffset)
+                                             ? _topOffset
+                                             : original.GetFloat(TOP_OFFSET_PROPERTY));
+    target.SetFloat(BOTTOM_OFFSET_PROPERTY, Overrides(GradientProperties::BottomOffset)
+                                                ? _bottomOffset
+                                                : original.GetFloat(BOTTOM_OFFSET_PROPERTY));
+    target.SetFloat(EXPONENT_PROPERTY, Overrides(GradientProperties::Exponent)
+                                           ? _exponent
+                                           : original.GetFloat(EXPONENT_PROPERTY));
 }
 
-::Engine::Ref<::Engine::Material> LinearGradientTweaker::GetModifiedMaterial(const ::Engine::Ref<::Engine::Material>& baseMaterial) {
+::Engine::Ref<::Engine::Material> LinearGradientTweaker::GetModifiedMaterial(
+    const ::Engine::Ref<::Engine::Material>& baseMaterial) {
     if (!_overrideMaterial || !baseMaterial) return baseMaterial;
     UpdateOverride(*baseMaterial, *_overrideMaterial);
     return OverrideMaterial();
@@ -85,13 +106,17 @@ void LinearGradientTweaker::OnValidate() {
     if (!_graphic) {
         _graphic = GetComponent<::Engine::Graphic>();
         InitializeOverride();
-    } else if (_overrideGraphic != _graphic || !_overrideMaterial || _targetOriginalMaterial != _graphic->material()) {
+    } else if (_overrideGraphic != _graphic || !_overrideMaterial ||
+               _targetOriginalMaterial != _graphic->material()) {
         ClearOverride();
         InitializeOverride();
     }
-    if (_graphic && _overrideMaterial && _graphic->material()) UpdateOverride(*_graphic->material(), *_overrideMaterial);
+    if (_graphic && _overrideMaterial && _graphic->material())
+        UpdateOverride(*_graphic->material(), *_overrideMaterial);
 }
 
-void LinearGradientTweaker::OnDestroy() { ClearOverride(); }
+void LinearGradientTweaker::OnDestroy() {
+    ClearOverride();
+}
 
 }  // namespace Tarnwick::UIGradient::Runtime

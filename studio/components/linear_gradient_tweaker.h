@@ -26,12 +26,13 @@ enum class GradientProperties : std::int32_t {
     Exponent = 64,
     All = -1,
 };
-ENGINE_FLAGS_ENUM(GradientProperties, "Tarnwick.UIGradient.Runtime.GradientProperties", "Tarnwick.UIGradient.Runtime",
-                  None, TopColor, BottomCollor, AngleDirection, TopOffset, BottomOffset, Exponent, All)
+ENGINE_FLAGS_ENUM(GradientProperties, "Tarnwick.UIGradient.Runtime.GradientProperties",
+                  "Tarnwick.UIGradient.Runtime", None, TopColor, BottomCollor, AngleDirection, TopOffset,
+                  BottomOffset, Exponent, All)
 
 class LinearGradientTweaker : public ::Engine::ScriptBehaviour, public ::Engine::IMaterialModifier {
-    ENGINE_TYPE(LinearGradientTweaker, ::Engine::ScriptBehaviour, "Tarnwick.UIGradient.Runtime.LinearGradientTweaker",
-                "Tarnwick.UIGradient.Runtime")
+    ENGINE_TYPE(LinearGradientTweaker, ::Engine::ScriptBehaviour,
+                "Tarnwick.UIGradient.Runtime.LinearGradientTweaker", "Tarnwick.UIGradient.Runtime")
 
 public:
     LinearGradientTweaker();
@@ -66,8 +67,10 @@ public:
 
     void InitializeOverride();
     void ClearOverride();
-    void UpdateOverride(const ::Engine::Material& originalMaterial, ::Engine::Material& overrideMaterial) const;
-    ::Engine::Ref<::Engine::Material> GetModifiedMaterial(const ::Engine::Ref<::Engine::Material>& baseMaterial) override;
+    void UpdateOverride(const ::Engine::Material& originalMaterial,
+                        ::Engine::Material& overrideMaterial) const;
+    ::Engine::Ref<::Engine::Material> GetModifiedMaterial(
+        const ::Engine::Ref<::Engine::Material>& baseMaterial) override;
 
     void Awake() override;
     void OnValidate() override;

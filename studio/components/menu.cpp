@@ -16,7 +16,9 @@ void Menu::Describe(::Engine::TypeBuilder<Menu>& t) {
     t.Method("Close", static_cast<void (GroupItemBase<Menu>::*)()>(&GroupItemBase<Menu>::Close));
 }
 
-bool Menu::IsOpen() const { return gameObject()->activeSelf(); }
+bool Menu::IsOpen() const {
+    return gameObject()->activeSelf();
+}
 
 bool Menu::Open(const Items& otherItems) {
     if (IsOpen()) return false;
@@ -24,16 +26,20 @@ bool Menu::Open(const Items& otherItems) {
     const Items others = otherItems;
     if (_type == MenuType::Main)
         for (const auto& other : others)
-            if (other && other.Get() != this && other->IsOpen() && other->_type == MenuType::Main) other->Close_Internal();
+            if (other && other.Get() != this && other->IsOpen() && other->_type == MenuType::Main)
+                other->Close_Internal();
     SetOnTop(*this);
     Open_Internal();
     for (const auto& other : others)
-        if (other && other.Get() != this && other->IsOpen() && other->_type == MenuType::Overlay && other->_keepOnTop)
+        if (other && other.Get() != this && other->IsOpen() && other->_type == MenuType::Overlay &&
+            other->_keepOnTop)
             SetOnTop(*other);
     return true;
 }
 
-bool Menu::Close(const Items&) { return Close_Internal(); }
+bool Menu::Close(const Items&) {
+    return Close_Internal();
+}
 
 bool Menu::Open_Internal() {
     if (IsOpen()) return false;
@@ -59,10 +65,14 @@ void Menu::SetOnTop(Menu& menu) {
 }
 
 void Menu::Update() {
-    if (_type == MenuType::Overlay && _closeOnEscape && ::Engine::Input::GetKeyDown(::Engine::KeyCode::Escape)) Close();
+    if (_type == MenuType::Overlay && _closeOnEscape &&
+        ::Engine::Input::GetKeyDown(::Engine::KeyCode::Escape))
+        Close();
 }
 
-bool Menu::InGroupInitProcess() const { return _group && _group->IsInitProcess(); }
+bool Menu::InGroupInitProcess() const {
+    return _group && _group->IsInitProcess();
+}
 
 void Menu::SwitchSharedContent(bool state) {
     for (auto& request : _sharedContent) request.InvokeState(state);

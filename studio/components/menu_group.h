@@ -9,7 +9,8 @@
 namespace Tarnwick::Components::Runtime {
 
 class MenuGroup : public GroupBase<Menu> {
-    ENGINE_TYPE(MenuGroup, GroupBase<Menu>, "Tarnwick.Components.Runtime.MenuGroup", "Tarnwick.Components.Runtime")
+    ENGINE_TYPE(MenuGroup, GroupBase<Menu>, "Tarnwick.Components.Runtime.MenuGroup",
+                "Tarnwick.Components.Runtime")
 
 public:
     bool CloseAllAtStart() const { return _closeAllAtStart; }

@@ -66,7 +66,8 @@ protected:
         group->set_CloseAllAtStart(closeAllAtStart);
         if (openAtStart)
             for (auto& m : menus)
-                if (m->name() == openAtStart) group->OpenAtStart() = Tarnwick::Core::Runtime::Optional<Engine::Ref<Menu>>(m);
+                if (m->name() == openAtStart)
+                    group->OpenAtStart() = Tarnwick::Core::Runtime::Optional<Engine::Ref<Menu>>(m);
         root->SetActive(true);
         return group;
     }
@@ -97,7 +98,8 @@ protected:
 
 TEST_F(MenuTest, RefreshItemsTakesTheMenuChildrenInOrder) {
     auto group = BuildGroup();
-    EXPECT_EQ(Names(group->ItemsList()), (std::vector<std::string>{"main1", "main2", "overlay", "sticky", "quiet"}));
+    EXPECT_EQ(Names(group->ItemsList()),
+              (std::vector<std::string>{"main1", "main2", "overlay", "sticky", "quiet"}));
 }
 
 TEST_F(MenuTest, StartClosesEveryMenuWithoutTouchingSharedContentThenOpensTheStartMenu) {
@@ -133,7 +135,8 @@ TEST_F(MenuTest, OpeningAMainMenuClosesTheOtherMainMenuFirst) {
     main2->Open();
     EXPECT_EQ(Open(), (std::vector<std::string>{"main2", "overlay"}));
     EXPECT_FALSE(member->CurrentState());  // main1 withdrew its show request
-    EXPECT_EQ(journal, (std::vector<std::string>{"main1 _onClose", "main1 onClosed", "main2 _onOpen", "main2 onOpened"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"main1 _onClose", "main1 onClosed", "main2 _onOpen",
+                                                 "main2 onOpened"}));
     // main1 was closed past the group, so the record still lists it.
     EXPECT_EQ(Names(group->OpenedItems()), (std::vector<std::string>{"main1", "overlay", "main2"}));
 }

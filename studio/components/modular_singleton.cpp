@@ -30,7 +30,8 @@ void ModularSingleton::Awake() {
 void ModularSingleton::OnDestroy() {
     if (!_identifier.HasReference()) return;
     const ::Engine::Ref<::Engine::Component> self(this);
-    if (_identifier.Value().Identity() == self.Identity()) _identifier.set_Value(::Engine::Ref<::Engine::Component>());
+    if (_identifier.Value().Identity() == self.Identity())
+        _identifier.set_Value(::Engine::Ref<::Engine::Component>());
 }
 
 }  // namespace Tarnwick::Components::Runtime

@@ -14,7 +14,8 @@
 namespace Tarnwick::Components::Runtime {
 
 namespace ModularSingletonText {
-inline constexpr const char* NoIdentifier = "ModularSingleton on {0} has no identifier property: it claims no slot.";
+inline constexpr const char* NoIdentifier =
+    "ModularSingleton on {0} has no identifier property: it claims no slot.";
 }
 
 class ModularSingleton : public ::Engine::ScriptBehaviour {

@@ -8,6 +8,8 @@ void MultiTouchAdjuster::Describe(::Engine::TypeBuilder<MultiTouchAdjuster>& t) 
     t.Field("_isEnable", &MultiTouchAdjuster::_isEnable).SerializeField();
 }
 
-void MultiTouchAdjuster::Awake() { ::Engine::Input::set_multiTouchEnabled(_isEnable); }
+void MultiTouchAdjuster::Awake() {
+    ::Engine::Input::set_multiTouchEnabled(_isEnable);
+}
 
 }  // namespace Tarnwick::Components::Runtime

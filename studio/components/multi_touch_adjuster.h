@@ -5,8 +5,8 @@
 namespace Tarnwick::Components::Runtime {
 
 class MultiTouchAdjuster : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(MultiTouchAdjuster, ::Engine::ScriptBehaviour, "Tarnwick.Components.Runtime.MultiTouchAdjuster",
-                "Tarnwick.Components.Runtime")
+    ENGINE_TYPE(MultiTouchAdjuster, ::Engine::ScriptBehaviour,
+                "Tarnwick.Components.Runtime.MultiTouchAdjuster", "Tarnwick.Components.Runtime")
 
 public:
     bool IsEnable() const { return _isEnable; }

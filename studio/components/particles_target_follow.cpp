@@ -38,10 +38,14 @@ void ParticlesTargetFollow::set_PositionOverride(TargetPositionOverride value) {
 bool ParticlesTargetFollow::HasValidPositionSource() const {
     if (!Target()) return false;
     switch (_positionOverrideType) {
-        case OverrideType::None: return true;
-        case OverrideType::Scripted: return static_cast<bool>(_positionOverride);
-        case OverrideType::CameraToCamera: return _cameraA.Reference() && _cameraB.Reference();
-        case OverrideType::CameraProjection: return static_cast<bool>(_cameraB.Reference());
+        case OverrideType::None:
+            return true;
+        case OverrideType::Scripted:
+            return static_cast<bool>(_positionOverride);
+        case OverrideType::CameraToCamera:
+            return _cameraA.Reference() && _cameraB.Reference();
+        case OverrideType::CameraProjection:
+            return static_cast<bool>(_cameraB.Reference());
     }
     return false;
 }
@@ -50,11 +54,14 @@ Vector3 ParticlesTargetFollow::FinalTargetPosition() const {
     const auto target = Target();
     const Vector3 p = target->position();
     switch (_positionOverrideType) {
-        case OverrideType::None: return p;
-        case OverrideType::Scripted: return _positionOverride(target);
+        case OverrideType::None:
+            return p;
+        case OverrideType::Scripted:
+            return _positionOverride(target);
         case OverrideType::CameraToCamera:
             if (_keepProjectionDistance)
-                return ConvertWorldPositionBetweenCameras(p, *_cameraA.Reference(), *_cameraB.Reference(), transform()->position());
+                return ConvertWorldPositionBetweenCameras(p, *_cameraA.Reference(), *_cameraB.Reference(),
+                                                          transform()->position());
             return ConvertWorldPositionBetweenCameras(p, *_cameraA.Reference(), *_cameraB.Reference());
         case OverrideType::CameraProjection: {
             const auto cameraB = _cameraB.Reference();
@@ -64,17 +71,20 @@ Vector3 ParticlesTargetFollow::FinalTargetPosition() const {
     return p;
 }
 
-Vector3 ParticlesTargetFollow::ConvertWorldPositionBetweenCameras(Vector3 worldPos, const ::Engine::Camera& cameraA,
+Vector3 ParticlesTargetFollow::ConvertWorldPositionBetweenCameras(Vector3 worldPos,
+                                                                  const ::Engine::Camera& cameraA,
                                                                   const ::Engine::Camera& cameraB) {
     return cameraB.ViewportToWorldPoint(cameraA.WorldToViewportPoint(worldPos));
 }
 
-Vector3 ParticlesTargetFollow::ConvertWorldPositionBetweenCameras(Vector3 worldPos, const ::Engine::Camera& cameraA,
+Vector3 ParticlesTargetFollow::ConvertWorldPositionBetweenCameras(Vector3 worldPos,
+                                                                  const ::Engine::Camera& cameraA,
                                                                   const ::Engine::Camera& cameraB,
                                                                   Vector3 projectionDistanceSource) {
     const ::Engine::Ray ray = cameraB.ViewportPointToRay(cameraA.WorldToViewportPoint(worldPos));
     const Vector3 forward = cameraB.transform()->forward();
-    const Vector3 normal = forward.magnitude() > 0.00001f ? -(forward / forward.magnitude()) : Vector3::zero();
+    const Vector3 normal =
+        forward.magnitude() > 0.00001f ? -(forward / forward.magnitude()) : Vector3::zero();
     const float denominator = Vector3::Dot(normal, ray.direction());
     if (::Tarnwick::Core::Runtime::SingleExt::Approximately(denominator, 0.0f)) return ray.origin();
     const float distance = Vector3::Dot(projectionDistanceSource - ray.origin(), normal) / denominator;
@@ -101,26 +111,34 @@ void ParticlesTargetFollow::OnEnable() {
 }
 
 void ParticlesTargetFollow::Apply() {
-    if (!_targetedParticleSystem || !HasValidPositionSource() || _targetedParticleSystem->particleCount() < 1) return;
+    if (!_targetedParticleSystem || !HasValidPositionSource() || _targetedParticleSystem->particleCount() < 1)
+        return;
     EnsureBuffers();
     Vector3 t = FinalTargetPosition();
     const auto& main = _targetedParticleSystem->main();
     switch (main.simulationSpace) {
-        case ::Engine::ParticleSystemSimulationSpace::Local: t = transform()->InverseTransformPoint(t); break;
-        case ::Engine::ParticleSystemSimulationSpace::Custom:
-            if (main.customSimulationSpace) t = main.customSimulationSpace->InverseTransformPoint(FinalTargetPosition());
+        case ::Engine::ParticleSystemSimulationSpace::Local:
+            t = transform()->InverseTransformPoint(t);
             break;
-        case ::Engine::ParticleSystemSimulationSpace::World: break;
+        case ::Engine::ParticleSystemSimulationSpace::Custom:
+            if (main.customSimulationSpace)
+                t = main.customSimulationSpace->InverseTransformPoint(FinalTargetPosition());
+            break;
+        case ::Engine::ParticleSystemSimulationSpace::World:
+            break;
     }
     const int n = _targetedParticleSystem->GetParticles(_particles, _maxParticlesCount);
-    const int m = _linkedParticleSystem ? _linkedParticleSystem->GetParticles(_linkedParticles, _maxParticlesCount) : 0;
+    const int m =
+        _linkedParticleSystem ? _linkedParticleSystem->GetParticles(_linkedParticles, _maxParticlesCount) : 0;
     for (int i = 0; i < n; ++i) {
         ::Engine::Particle& particle = _particles[static_cast<std::size_t>(i)];
         // A particle without lifetime counts as at its end.
-        const float progress = particle.startLifetime > 0.0f
-                                   ? (particle.startLifetime - particle.remainingLifetime) / particle.startLifetime
-                                   : 1.0f;
-        const float k = std::pow(::Engine::Mathf::Clamp01(_positionOverLifetime.Evaluate(progress)), particle.startLifetime * 3.0f);
+        const float progress =
+            particle.startLifetime > 0.0f
+                ? (particle.startLifetime - particle.remainingLifetime) / particle.startLifetime
+                : 1.0f;
+        const float k = std::pow(::Engine::Mathf::Clamp01(_positionOverLifetime.Evaluate(progress)),
+                                 particle.startLifetime * 3.0f);
         particle.position = particle.position + (t - particle.position) * k;
         if (_linkedParticleSystem) {
             ::Engine::Particle& linked = _linkedParticles[static_cast<std::size_t>(i)];

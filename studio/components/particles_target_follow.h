@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/enum_type.h"
 #include "engine/core/curve_types.h"
+#include "engine/core/enum_type.h"
 #include "engine/core/math/animation_curve.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
@@ -21,16 +21,19 @@
 namespace Tarnwick::Components::Runtime {
 
 class ParticlesTargetFollow : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(ParticlesTargetFollow, ::Engine::ScriptBehaviour, "Tarnwick.Components.Runtime.ParticlesTargetFollow",
-                "Tarnwick.Components.Runtime")
+    ENGINE_TYPE(ParticlesTargetFollow, ::Engine::ScriptBehaviour,
+                "Tarnwick.Components.Runtime.ParticlesTargetFollow", "Tarnwick.Components.Runtime")
 
 public:
     enum class OverrideType { None = 0, Scripted = 1, CameraToCamera = 2, CameraProjection = 3 };
-    using TargetPositionOverride = std::function<::Engine::Vector3(const ::Engine::Ref<::Engine::Transform>&)>;
+    using TargetPositionOverride =
+        std::function<::Engine::Vector3(const ::Engine::Ref<::Engine::Transform>&)>;
     static constexpr int MAX_PARTICLES_COUNT = 512;
 
     ::Engine::Ref<::Engine::Transform> Target() const { return _target.Reference(); }
-    void set_Target(::Engine::Ref<::Engine::Transform> value) { _target.SetDirectReference(std::move(value)); }
+    void set_Target(::Engine::Ref<::Engine::Transform> value) {
+        _target.SetDirectReference(std::move(value));
+    }
     OverrideType PositionOverrideType() const { return _positionOverrideType; }
     void set_PositionOverrideType(OverrideType value) { _positionOverrideType = value; }
     ::Engine::Ref<::Engine::Camera> CameraA() const { return _cameraA.Reference(); }
@@ -43,11 +46,17 @@ public:
     // Clamped to [0, MAX_PARTICLES_COUNT]; a change resizes both buffers.
     void set_MaxParticlesCount(int value);
     const ::Engine::AnimationCurve& PositionOverLifetime() const { return _positionOverLifetime; }
-    void set_PositionOverLifetime(::Engine::AnimationCurve value) { _positionOverLifetime = std::move(value); }
+    void set_PositionOverLifetime(::Engine::AnimationCurve value) {
+        _positionOverLifetime = std::move(value);
+    }
     ::Engine::Ref<::Engine::ParticleSystem> LinkedParticleSystem() const { return _linkedParticleSystem; }
-    void set_LinkedParticleSystem(::Engine::Ref<::Engine::ParticleSystem> value) { _linkedParticleSystem = std::move(value); }
+    void set_LinkedParticleSystem(::Engine::Ref<::Engine::ParticleSystem> value) {
+        _linkedParticleSystem = std::move(value);
+    }
     ::Engine::Ref<::Engine::ParticleSystem> TargetedParticleSystem() const { return _targetedParticleSystem; }
-    void set_TargetedParticleSystem(::Engine::Ref<::Engine::ParticleSystem> value) { _targetedParticleSystem = std::move(value); }
+    void set_TargetedParticleSystem(::Engine::Ref<::Engine::ParticleSystem> value) {
+        _targetedParticleSystem = std::move(value);
+    }
     const TargetPositionOverride& PositionOverride() const { return _positionOverride; }
     // A present callback switches to Scripted, an absent one back to None.
     void set_PositionOverride(TargetPositionOverride value);
@@ -56,11 +65,13 @@ public:
     ::Engine::Vector3 FinalTargetPosition() const;
 
     // camera A's viewport point of worldPos, turned back into a world point by camera B.
-    static ::Engine::Vector3 ConvertWorldPositionBetweenCameras(::Engine::Vector3 worldPos, const ::Engine::Camera& cameraA,
+    static ::Engine::Vector3 ConvertWorldPositionBetweenCameras(::Engine::Vector3 worldPos,
+                                                                const ::Engine::Camera& cameraA,
                                                                 const ::Engine::Camera& cameraB);
     // Camera B's ray through that viewport point, met with the plane through
     // projectionDistanceSource that faces camera B; the ray's origin when the ray runs along the plane.
-    static ::Engine::Vector3 ConvertWorldPositionBetweenCameras(::Engine::Vector3 worldPos, const ::Engine::Camera& cameraA,
+    static ::Engine::Vector3 ConvertWorldPositionBetweenCameras(::Engine::Vector3 worldPos,
+                                                                const ::Engine::Camera& cameraA,
                                                                 const ::Engine::Camera& cameraB,
                                                                 ::Engine::Vector3 projectionDistanceSource);
 
@@ -81,7 +92,8 @@ private:
     ::Tarnwick::MVVM::Runtime::ComponentReference<::Engine::Camera> _cameraB;
     bool _keepProjectionDistance = false;
     int _maxParticlesCount = 50;
-    ::Engine::AnimationCurve _positionOverLifetime = ::Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    ::Engine::AnimationCurve _positionOverLifetime =
+        ::Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     ::Engine::Ref<::Engine::ParticleSystem> _linkedParticleSystem;
     ::Engine::Ref<::Engine::ParticleSystem> _targetedParticleSystem;
     std::vector<::Engine::Particle> _particles;
@@ -89,7 +101,8 @@ private:
     TargetPositionOverride _positionOverride;
 };
 
-ENGINE_ENUM(ParticlesTargetFollow::OverrideType, "Tarnwick.Components.Runtime.ParticlesTargetFollow+OverrideType",
-            "Tarnwick.Components.Runtime", None, Scripted, CameraToCamera, CameraProjection)
+ENGINE_ENUM(ParticlesTargetFollow::OverrideType,
+            "Tarnwick.Components.Runtime.ParticlesTargetFollow+OverrideType", "Tarnwick.Components.Runtime",
+            None, Scripted, CameraToCamera, CameraProjection)
 
 }  // namespace Tarnwick::Components::Runtime

@@ -43,7 +43,8 @@ protected:
     }
 
     // Particles at the origin with the given lifetimes (start, remaining).
-    void Give(const std::vector<std::pair<float, float>>& lifetimes, const Engine::Ref<Engine::ParticleSystem>& to) {
+    void Give(const std::vector<std::pair<float, float>>& lifetimes,
+              const Engine::Ref<Engine::ParticleSystem>& to) {
         std::vector<Particle> buffer;
         for (auto [start, remaining] : lifetimes) {
             Particle p;
@@ -107,7 +108,8 @@ TEST_F(ParticlesFollowTest, PositionSourceNeedsWhatItsModeUses) {
     EXPECT_TRUE(follow->HasValidPositionSource());
     follow->set_PositionOverrideType(Mode::Scripted);
     EXPECT_FALSE(follow->HasValidPositionSource());
-    follow->set_PositionOverride([](const Engine::Ref<Engine::Transform>&) { return Vector3(1.0f, 2.0f, 3.0f); });
+    follow->set_PositionOverride(
+        [](const Engine::Ref<Engine::Transform>&) { return Vector3(1.0f, 2.0f, 3.0f); });
     EXPECT_EQ(follow->PositionOverrideType(), Mode::Scripted);
     ExpectNear(follow->FinalTargetPosition(), {1.0f, 2.0f, 3.0f});
     follow->set_PositionOverride(nullptr);
@@ -137,11 +139,12 @@ TEST_F(ParticlesFollowTest, CameraConversionsCarryViewportPointsBetweenViews) {
     cameraB->transform()->set_position({100.0f, 0.0f, 0.0f});
 
     // Same viewport point and distance: (2, 1, 4) in A is (102, 1, 4) in B.
-    ExpectNear(ParticlesTargetFollow::ConvertWorldPositionBetweenCameras({2.0f, 1.0f, 4.0f}, *cameraA, *cameraB),
-               {102.0f, 1.0f, 4.0f});
+    ExpectNear(
+        ParticlesTargetFollow::ConvertWorldPositionBetweenCameras({2.0f, 1.0f, 4.0f}, *cameraA, *cameraB),
+        {102.0f, 1.0f, 4.0f});
     // Kept on the plane at z = 8 through B's view ray: twice as far out.
-    ExpectNear(ParticlesTargetFollow::ConvertWorldPositionBetweenCameras({2.0f, 1.0f, 4.0f}, *cameraA, *cameraB,
-                                                                         {0.0f, 0.0f, 8.0f}),
+    ExpectNear(ParticlesTargetFollow::ConvertWorldPositionBetweenCameras({2.0f, 1.0f, 4.0f}, *cameraA,
+                                                                         *cameraB, {0.0f, 0.0f, 8.0f}),
                {104.0f, 2.0f, 8.0f});
 
     // Projection mode: the target seen by camera B, moved along its ray onto this object's plane.

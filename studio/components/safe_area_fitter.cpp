@@ -15,7 +15,9 @@ struct BottomAreaSwitch {
     }
 };
 
-BottomAreaSwitch& Switch() { return ::Engine::Statics::Instance<BottomAreaSwitch>(); }
+BottomAreaSwitch& Switch() {
+    return ::Engine::Statics::Instance<BottomAreaSwitch>();
+}
 
 }  // namespace
 
@@ -23,7 +25,9 @@ void SafeAreaFitter::Describe(::Engine::TypeBuilder<SafeAreaFitter>& t) {
     t.Field("m_target", &SafeAreaFitter::m_target).SerializeField();
 }
 
-bool SafeAreaFitter::IsUpdateBottomArea() { return Switch().value; }
+bool SafeAreaFitter::IsUpdateBottomArea() {
+    return Switch().value;
+}
 
 void SafeAreaFitter::set_IsUpdateBottomArea(bool value) {
     if (Switch().value == value) return;
@@ -31,7 +35,9 @@ void SafeAreaFitter::set_IsUpdateBottomArea(bool value) {
     Switch().changed.Raise();
 }
 
-::Engine::Event<>& SafeAreaFitter::onChangedUpdatingBottomArea() { return Switch().changed; }
+::Engine::Event<>& SafeAreaFitter::onChangedUpdatingBottomArea() {
+    return Switch().changed;
+}
 
 void SafeAreaFitter::Fit() {
     if (!m_target) return;
@@ -39,12 +45,15 @@ void SafeAreaFitter::Fit() {
     const float w = static_cast<float>(::Engine::Screen::width());
     const float h = static_cast<float>(::Engine::Screen::height());
     const bool bottom = IsUpdateBottomArea();
-    m_target->set_anchorMin(bottom ? ::Engine::Vector2(area.x / w, area.y / h) : ::Engine::Vector2(0.0f, 0.0f));
+    m_target->set_anchorMin(bottom ? ::Engine::Vector2(area.x / w, area.y / h)
+                                   : ::Engine::Vector2(0.0f, 0.0f));
     m_target->set_anchorMax(::Engine::Vector2((area.x + area.width) / w, (area.y + area.height) / h));
     _lastUpdatedBottomArea = bottom;
 }
 
-void SafeAreaFitter::Awake() { Fit(); }
+void SafeAreaFitter::Awake() {
+    Fit();
+}
 
 void SafeAreaFitter::OnEnable() {
     if (!_subscription) _subscription = onChangedUpdatingBottomArea().Add(this, &SafeAreaFitter::Fit);

@@ -45,7 +45,9 @@ protected:
         fitter->Target()->set_anchorMin({0.5f, 0.5f});
         fitter->Target()->set_anchorMax({0.5f, 0.5f});
     }
-    static bool Fitted(const Engine::Ref<SafeAreaFitter>& fitter) { return fitter->Target()->anchorMax().x != 0.5f; }
+    static bool Fitted(const Engine::Ref<SafeAreaFitter>& fitter) {
+        return fitter->Target()->anchorMax().x != 0.5f;
+    }
 };
 
 TEST_F(SafeAreaTest, AnchorsFollowTheSafeAreaAndTheBottomSwitch) {

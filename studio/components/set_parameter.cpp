@@ -34,14 +34,23 @@ bool SetParameter::Has(SetContext flag) const {
 
 void SetParameter::SetParam(::Engine::Animator& animator) const {
     switch (_parameterType) {
-        case ParameterType::Float: animator.SetFloat(ParamHash(), _floatValue); break;
-        case ParameterType::Int: animator.SetInteger(ParamHash(), _intValue); break;
-        case ParameterType::Bool: animator.SetBool(ParamHash(), _boolValue); break;
-        case ParameterType::Trigger:
-            if (_resetTrigger) animator.ResetTrigger(ParamHash());
-            else animator.SetTrigger(ParamHash());
+        case ParameterType::Float:
+            animator.SetFloat(ParamHash(), _floatValue);
             break;
-        default: break;  // other kinds do nothing
+        case ParameterType::Int:
+            animator.SetInteger(ParamHash(), _intValue);
+            break;
+        case ParameterType::Bool:
+            animator.SetBool(ParamHash(), _boolValue);
+            break;
+        case ParameterType::Trigger:
+            if (_resetTrigger)
+                animator.ResetTrigger(ParamHash());
+            else
+                animator.SetTrigger(ParamHash());
+            break;
+        default:
+            break;  // other kinds do nothing
     }
 }
 

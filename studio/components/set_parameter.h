@@ -12,8 +12,8 @@
 namespace Tarnwick::Components::Runtime {
 
 class SetParameter : public ::Engine::StateMachineBehaviour {
-    ENGINE_RECORD_POLY(SetParameter, ::Engine::StateMachineBehaviour, "Tarnwick.Components.Runtime.SetParameter",
-                       "Tarnwick.Components.Runtime")
+    ENGINE_RECORD_POLY(SetParameter, ::Engine::StateMachineBehaviour,
+                       "Tarnwick.Components.Runtime.SetParameter", "Tarnwick.Components.Runtime")
 
 public:
     enum class SetContext : std::int32_t { None = 0, OnStateEnter = 2, OnStateExit = 4, OnStateMove = 8 };

@@ -14,7 +14,8 @@ void SharedContentElement::Describe(::Engine::TypeBuilder<SharedContentElement>&
 void SharedContentElement::Awake() {
     // An empty reference fails here (logged by the lifecycle), as every value access on one does.
     _sharedContent.set_Value(::Engine::Ref<SharedContentElement>(this));
-    if (auto member = ShareContentExtensions::GetShareContentMember(_sharedContent)) member->ClearAllRequests();
+    if (auto member = ShareContentExtensions::GetShareContentMember(_sharedContent))
+        member->ClearAllRequests();
 }
 
 void SharedContentElement::Start() {

@@ -11,8 +11,8 @@
 namespace Tarnwick::SharedContents::Runtime {
 
 class SharedContentElement : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(SharedContentElement, ::Engine::ScriptBehaviour, "Tarnwick.SharedContents.Runtime.SharedContentElement",
-                "Tarnwick.SharedContents.Runtime")
+    ENGINE_TYPE(SharedContentElement, ::Engine::ScriptBehaviour,
+                "Tarnwick.SharedContents.Runtime.SharedContentElement", "Tarnwick.SharedContents.Runtime")
 
 public:
     using ElementReference = ::Tarnwick::MVVM::Runtime::Property<::Engine::Ref<SharedContentElement>>;

@@ -10,17 +10,23 @@ void SharedContentElementProperty::set_CurrentState(bool value) {
     _onStateChanged.Raise(value);
 }
 
-void SharedContentElementProperty::UpdateState() { set_CurrentState(ShowRequests() > 0 && HideRequests() == 0); }
+void SharedContentElementProperty::UpdateState() {
+    set_CurrentState(ShowRequests() > 0 && HideRequests() == 0);
+}
 
 void SharedContentElementProperty::ShowRequest(const std::string& key, bool active) {
-    if (active) _showRequests.Add(key);
-    else _showRequests.Remove(key);
+    if (active)
+        _showRequests.Add(key);
+    else
+        _showRequests.Remove(key);
     UpdateState();
 }
 
 void SharedContentElementProperty::HideRequest(const std::string& key, bool active) {
-    if (active) _hideRequests.Add(key);
-    else _hideRequests.Remove(key);
+    if (active)
+        _hideRequests.Add(key);
+    else
+        _hideRequests.Remove(key);
     UpdateState();
 }
 
@@ -55,6 +61,8 @@ std::string SharedContentElementProperty::KeysDebugText() const {
     return text;
 }
 
-void SharedContentElementProperty::KeysDebug() const { ::Engine::Debug::Log(KeysDebugText(), this); }
+void SharedContentElementProperty::KeysDebug() const {
+    ::Engine::Debug::Log(KeysDebugText(), this);
+}
 
 }  // namespace Tarnwick::SharedContents::Runtime

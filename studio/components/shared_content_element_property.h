@@ -12,10 +12,12 @@
 
 namespace Tarnwick::SharedContents::Runtime {
 
-class SharedContentElementProperty : public ::Tarnwick::MVVM::Runtime::DataModelProperty<::Engine::Ref<SharedContentElement>> {
+class SharedContentElementProperty
+    : public ::Tarnwick::MVVM::Runtime::DataModelProperty<::Engine::Ref<SharedContentElement>> {
     using Base = ::Tarnwick::MVVM::Runtime::DataModelProperty<::Engine::Ref<SharedContentElement>>;
     ENGINE_TYPE_PLAIN(SharedContentElementProperty, Base,
-                      "Tarnwick.SharedContents.Runtime.SharedContentElementProperty", "Tarnwick.SharedContents.Runtime")
+                      "Tarnwick.SharedContents.Runtime.SharedContentElementProperty",
+                      "Tarnwick.SharedContents.Runtime")
 
 public:
     using KeySet = ::Engine::OrderedSet<std::string>;

@@ -26,12 +26,15 @@ SharedContentRequest::SharedContentRequest(ElementReference sharedContent)
 SharedContentRequest::SharedContentRequest(ElementReference sharedContent, std::string key)
     : _key(std::optional<std::string>(std::move(key))), _sharedContent(std::move(sharedContent)) {}
 
-GenericSharedContentRequest::GenericSharedContentRequest(ElementReference sharedContent, RequestType requestType)
+GenericSharedContentRequest::GenericSharedContentRequest(ElementReference sharedContent,
+                                                         RequestType requestType)
     : SharedContentRequest(std::move(sharedContent)), _requestType(requestType) {}
 
-StatableSharedContentRequest::StatableSharedContentRequest(ElementReference sharedContent, RequestType enableState,
-                                                           RequestType disableState)
-    : SharedContentRequest(std::move(sharedContent)), _enableState(enableState), _disableState(disableState) {}
+StatableSharedContentRequest::StatableSharedContentRequest(ElementReference sharedContent,
+                                                           RequestType enableState, RequestType disableState)
+    : SharedContentRequest(std::move(sharedContent)),
+      _enableState(enableState),
+      _disableState(disableState) {}
 
 std::string SharedContentRequest::Key() const {
     // A property-mode key without a member yields none, like a property holding none.
@@ -39,20 +42,37 @@ std::string SharedContentRequest::Key() const {
     return _key.Value().value_or(std::string());
 }
 
-void SharedContentRequest::InvokeRequest(RequestType type) { InvokeRequest(Key(), type); }
+void SharedContentRequest::InvokeRequest(RequestType type) {
+    InvokeRequest(Key(), type);
+}
 
 void SharedContentRequest::InvokeRequest(const std::string& key, RequestType type) {
     auto member = ShareContentExtensions::GetShareContentMember(_sharedContent);
     if (!member) return;
     switch (type) {
-        case RequestType::Show: member->ShowRequest(key, true); break;
-        case RequestType::NotShow: member->ShowRequest(key, false); break;
-        case RequestType::ClearShow: member->ClearShowRequests(); break;
-        case RequestType::Hide: member->HideRequest(key, true); break;
-        case RequestType::NotHide: member->HideRequest(key, false); break;
-        case RequestType::ClearHide: member->ClearHideRequests(); break;
-        case RequestType::ClearAll: member->ClearAllRequests(); break;
-        default: break;  // any other value does nothing
+        case RequestType::Show:
+            member->ShowRequest(key, true);
+            break;
+        case RequestType::NotShow:
+            member->ShowRequest(key, false);
+            break;
+        case RequestType::ClearShow:
+            member->ClearShowRequests();
+            break;
+        case RequestType::Hide:
+            member->HideRequest(key, true);
+            break;
+        case RequestType::NotHide:
+            member->HideRequest(key, false);
+            break;
+        case RequestType::ClearHide:
+            member->ClearHideRequests();
+            break;
+        case RequestType::ClearAll:
+            member->ClearAllRequests();
+            break;
+        default:
+            break;  // any other value does nothing
     }
 }
 

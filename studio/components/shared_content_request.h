@@ -19,7 +19,15 @@ class SharedContentRequest {
                   "Tarnwick.SharedContents.Runtime")
 
 public:
-    enum class RequestType { Show = 0, NotShow = 1, ClearShow = 2, Hide = 3, NotHide = 4, ClearHide = 5, ClearAll = 6 };
+    enum class RequestType {
+        Show = 0,
+        NotShow = 1,
+        ClearShow = 2,
+        Hide = 3,
+        NotHide = 4,
+        ClearHide = 5,
+        ClearAll = 6
+    };
     using ElementReference = SharedContentElement::ElementReference;
     using KeyProvider = ::Tarnwick::MVVM::Runtime::ValueProvider<std::optional<std::string>>;
     static constexpr const char* DefaultKey = "request-key";
@@ -42,12 +50,14 @@ protected:
     ElementReference _sharedContent;
 };
 
-ENGINE_ENUM(SharedContentRequest::RequestType, "Tarnwick.SharedContents.Runtime.SharedContentRequest+RequestType",
+ENGINE_ENUM(SharedContentRequest::RequestType,
+            "Tarnwick.SharedContents.Runtime.SharedContentRequest+RequestType",
             "Tarnwick.SharedContents.Runtime", Show, NotShow, ClearShow, Hide, NotHide, ClearHide, ClearAll)
 
 class GenericSharedContentRequest : public SharedContentRequest {
     ENGINE_RECORD(GenericSharedContentRequest, SharedContentRequest,
-                  "Tarnwick.SharedContents.Runtime.GenericSharedContentRequest", "Tarnwick.SharedContents.Runtime")
+                  "Tarnwick.SharedContents.Runtime.GenericSharedContentRequest",
+                  "Tarnwick.SharedContents.Runtime")
 
 public:
     GenericSharedContentRequest() = default;
@@ -62,11 +72,13 @@ private:
 
 class StatableSharedContentRequest : public SharedContentRequest {
     ENGINE_RECORD(StatableSharedContentRequest, SharedContentRequest,
-                  "Tarnwick.SharedContents.Runtime.StatableSharedContentRequest", "Tarnwick.SharedContents.Runtime")
+                  "Tarnwick.SharedContents.Runtime.StatableSharedContentRequest",
+                  "Tarnwick.SharedContents.Runtime")
 
 public:
     StatableSharedContentRequest() = default;
-    StatableSharedContentRequest(ElementReference sharedContent, RequestType enableState, RequestType disableState);
+    StatableSharedContentRequest(ElementReference sharedContent, RequestType enableState,
+                                 RequestType disableState);
 
     void InvokeState(bool state) { InvokeRequest(state ? _enableState : _disableState); }
 

@@ -8,8 +8,8 @@
 namespace Tarnwick::SharedContents::Runtime {
 
 class SharedContentRequester : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(SharedContentRequester, ::Engine::ScriptBehaviour, "Tarnwick.SharedContents.Runtime.SharedContentRequester",
-                "Tarnwick.SharedContents.Runtime")
+    ENGINE_TYPE(SharedContentRequester, ::Engine::ScriptBehaviour,
+                "Tarnwick.SharedContents.Runtime.SharedContentRequester", "Tarnwick.SharedContents.Runtime")
 
 public:
     std::vector<GenericSharedContentRequest>& Requests() { return _requests; }

@@ -31,7 +31,9 @@ struct RequestCase {
 TEST_F(SharedContentTest, VisibleExactlyWhileSomeShowAndNoHideRequestIsPresent) {
     const std::vector<RequestCase> cases = {
         {"two show keys: the element stays until the last one goes",
-         {{RequestType::Show, "A", true}, {RequestType::Show, "B", true}, {RequestType::NotShow, "A", true},
+         {{RequestType::Show, "A", true},
+          {RequestType::Show, "B", true},
+          {RequestType::NotShow, "A", true},
           {RequestType::NotShow, "B", false}},
          {true, false}},
         {"a hide request wins and its withdrawal shows again",
@@ -41,20 +43,30 @@ TEST_F(SharedContentTest, VisibleExactlyWhileSomeShowAndNoHideRequestIsPresent) 
          {{RequestType::Show, "A", true}, {RequestType::Show, "A", true}, {RequestType::NotShow, "A", false}},
          {true, false}},
         {"one key in both sets is hidden",
-         {{RequestType::Show, "A", true}, {RequestType::Hide, "A", false}, {RequestType::NotShow, "A", false},
+         {{RequestType::Show, "A", true},
+          {RequestType::Hide, "A", false},
+          {RequestType::NotShow, "A", false},
           {RequestType::Show, "A", false}},
          {true, false}},
         {"withdrawing absent keys changes nothing",
-         {{RequestType::NotShow, "A", false}, {RequestType::NotHide, "A", false}, {RequestType::ClearAll, "", false}},
+         {{RequestType::NotShow, "A", false},
+          {RequestType::NotHide, "A", false},
+          {RequestType::ClearAll, "", false}},
          {}},
         {"hide before any show: shown only after the hide is cleared",
-         {{RequestType::Hide, "X", false}, {RequestType::Show, "A", false}, {RequestType::ClearHide, "", true}},
+         {{RequestType::Hide, "X", false},
+          {RequestType::Show, "A", false},
+          {RequestType::ClearHide, "", true}},
          {true}},
         {"clearing the show requests hides",
-         {{RequestType::Show, "A", true}, {RequestType::Show, "B", true}, {RequestType::ClearShow, "", false}},
+         {{RequestType::Show, "A", true},
+          {RequestType::Show, "B", true},
+          {RequestType::ClearShow, "", false}},
          {true, false}},
         {"clearing all drops both sets",
-         {{RequestType::Show, "A", true}, {RequestType::Hide, "X", false}, {RequestType::ClearAll, "", false},
+         {{RequestType::Show, "A", true},
+          {RequestType::Hide, "X", false},
+          {RequestType::ClearAll, "", false},
           {RequestType::Show, "B", true}},
          {true, false, true}},
         {"an unknown request type does nothing",
@@ -68,8 +80,8 @@ TEST_F(SharedContentTest, VisibleExactlyWhileSomeShowAndNoHideRequestIsPresent) 
         SharedContentRequest request(Reference());
         for (const Step& step : c.steps) {
             request.InvokeRequest(step.key, step.type);
-            EXPECT_EQ(member->CurrentState(), step.visibleAfter) << "after " << Engine::Enum::ToString(step.type) << " "
-                                                                 << step.key;
+            EXPECT_EQ(member->CurrentState(), step.visibleAfter)
+                << "after " << Engine::Enum::ToString(step.type) << " " << step.key;
         }
         EXPECT_EQ(states, c.events);
     }
@@ -102,7 +114,8 @@ TEST_F(SharedContentTest, KeysDebugListsBothSetsInInsertionOrder) {
         for (const auto& k : c.hide) member->HideRequest(k, true);
         Engine::Debug::ClearCaptured();
         member->KeysDebug();
-        EXPECT_EQ(Engine::Debug::CapturedMessages(Engine::LogType::Log), std::vector<std::string>{c.expected});
+        EXPECT_EQ(Engine::Debug::CapturedMessages(Engine::LogType::Log),
+                  std::vector<std::string>{c.expected});
     }
 }
 
@@ -131,7 +144,8 @@ TEST_F(SharedContentTest, RequestKeyComesFromTheConstantOrTheModelAndNoneIsTheEm
 }
 
 TEST_F(SharedContentTest, RequestsWithoutASharedContentMemberDoNothing) {
-    auto plain = Engine::ConfigAsset::CreateInstance<Tarnwick::MVVM::Runtime::DataModelProperty<Engine::Ref<Shared::SharedContentElement>>>();
+    auto plain = Engine::ConfigAsset::CreateInstance<
+        Tarnwick::MVVM::Runtime::DataModelProperty<Engine::Ref<Shared::SharedContentElement>>>();
     for (auto reference : {Shared::SharedContentElement::ElementReference(),
                            Shared::SharedContentElement::ElementReference(plain)}) {
         StatableSharedContentRequest request(reference, RequestType::Show, RequestType::ClearAll);

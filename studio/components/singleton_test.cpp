@@ -51,7 +51,7 @@ TEST(ComponentSingletonTest, APersistentInstanceOutlivesItsSceneAndItsReloadedCo
     auto copyObject = copy->gameObject();
     ::Engine::Step(0.02);
     EXPECT_FALSE(copy);
-    EXPECT_FALSE(copyObject);  // the whole object went
+    EXPECT_FALSE(copyObject);               // the whole object went
     EXPECT_EQ(Director::instance(), live);  // destroying the duplicate left the slot alone
 }
 
@@ -78,7 +78,8 @@ protected:
     }
 
     // An object with a ModularSingleton bound to slot, created in the active scene.
-    Ref<ModularSingleton> Make(const std::string& name, const Ref<ComponentProperty>& slot, bool persistent = false) {
+    Ref<ModularSingleton> Make(const std::string& name, const Ref<ComponentProperty>& slot,
+                               bool persistent = false) {
         auto go = GameObject::Create(name);
         go->SetActive(false);
         auto s = go->AddComponent<ModularSingleton>();

@@ -130,7 +130,8 @@ TEST_F(GizmosUtilsTest, FunctionPathDrawsSegmentsAndVisitsTheirStarts) {
     EXPECT_TRUE(Gizmos::Recorded().empty());
     EXPECT_TRUE(visited.empty());
 
-    GizmosUtils::DrawPath(along, 4, [&](Vector3 p) { visited.push_back(p); }, Engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    GizmosUtils::DrawPath(
+        along, 4, [&](Vector3 p) { visited.push_back(p); }, Engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines.front().first, Vector3(0.0f, 0.0f, 0.0f));

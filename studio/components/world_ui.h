@@ -11,7 +11,8 @@
 namespace Tarnwick::Components::Runtime {
 
 class WorldUI : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(WorldUI, ::Engine::ScriptBehaviour, "Tarnwick.Components.Runtime.WorldUI", "Tarnwick.Components.Runtime")
+    ENGINE_TYPE(WorldUI, ::Engine::ScriptBehaviour, "Tarnwick.Components.Runtime.WorldUI",
+                "Tarnwick.Components.Runtime")
 
 public:
     enum class Mode { LookAtCamera = 0, LookAtClosestPointAtCameraPlane = 1 };
@@ -38,7 +39,7 @@ private:
     ::Engine::Ref<::Engine::Camera> _camera;
 };
 
-ENGINE_ENUM(WorldUI::Mode, "Tarnwick.Components.Runtime.WorldUI+Mode", "Tarnwick.Components.Runtime", LookAtCamera,
-            LookAtClosestPointAtCameraPlane)
+ENGINE_ENUM(WorldUI::Mode, "Tarnwick.Components.Runtime.WorldUI+Mode", "Tarnwick.Components.Runtime",
+            LookAtCamera, LookAtClosestPointAtCameraPlane)
 
 }  // namespace Tarnwick::Components::Runtime

@@ -15,8 +15,8 @@
 namespace ComponentsTest {
 namespace {
 
-using Tarnwick::Components::Runtime::WorldUI;
 using Engine::Vector3;
+using Tarnwick::Components::Runtime::WorldUI;
 
 class WorldUITest : public ::testing::Test {
 protected:
@@ -58,9 +58,15 @@ TEST_F(WorldUITest, LabelsTurnTowardsTheMainCameraEachFrame) {
         // Away from the camera's position.
         {"look at, in front and aside", WorldUI::Mode::LookAtCamera, {3.0f, 0.0f, 4.0f}, {0.6f, 0.0f, 0.8f}},
         // Parallel to the camera plane, whatever the sideways offset.
-        {"plane, in front", WorldUI::Mode::LookAtClosestPointAtCameraPlane, {3.0f, 0.0f, 4.0f}, {1.0f, 0.0f, 0.0f}},
+        {"plane, in front",
+         WorldUI::Mode::LookAtClosestPointAtCameraPlane,
+         {3.0f, 0.0f, 4.0f},
+         {1.0f, 0.0f, 0.0f}},
         // Behind the camera the distance along forward changes sign, and so does the facing.
-        {"plane, behind", WorldUI::Mode::LookAtClosestPointAtCameraPlane, {-3.0f, 0.0f, 4.0f}, {-1.0f, 0.0f, 0.0f}},
+        {"plane, behind",
+         WorldUI::Mode::LookAtClosestPointAtCameraPlane,
+         {-3.0f, 0.0f, 4.0f},
+         {-1.0f, 0.0f, 0.0f}},
     };
     std::vector<Engine::Ref<WorldUI>> labels;
     for (const Case& c : cases) labels.push_back(MakeLabel(c.position, c.mode));

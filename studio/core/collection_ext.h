@@ -47,7 +47,8 @@ struct CollectionExt {
     template <class T>
     static std::vector<T>& ShiftLeft(std::vector<T>& list, int by) {
         const int count = CheckShift(list.size(), by);
-        for (int i = by; i < count; ++i) list[static_cast<std::size_t>(i - by)] = std::move(list[static_cast<std::size_t>(i)]);
+        for (int i = by; i < count; ++i)
+            list[static_cast<std::size_t>(i - by)] = std::move(list[static_cast<std::size_t>(i)]);
         for (int i = count - by; i < count; ++i) list[static_cast<std::size_t>(i)] = T{};
         return list;
     }
@@ -55,7 +56,8 @@ struct CollectionExt {
     template <class T>
     static std::vector<T>& ShiftRight(std::vector<T>& list, int by) {
         const int count = CheckShift(list.size(), by);
-        for (int i = count - 1 - by; i >= 0; --i) list[static_cast<std::size_t>(i + by)] = std::move(list[static_cast<std::size_t>(i)]);
+        for (int i = count - 1 - by; i >= 0; --i)
+            list[static_cast<std::size_t>(i + by)] = std::move(list[static_cast<std::size_t>(i)]);
         for (int i = 0; i < by; ++i) list[static_cast<std::size_t>(i)] = T{};
         return list;
     }

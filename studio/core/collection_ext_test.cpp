@@ -70,12 +70,9 @@ struct ShiftCase {
 
 TEST(CollectionExtTest, ShiftsMoveElementsAndClearTheVacatedPlaces) {
     const std::vector<ShiftCase> cases = {
-        {{1, 2, 3, 4}, 1, {2, 3, 4, 0}, {0, 1, 2, 3}},
-        {{1, 2, 3, 4}, 0, {1, 2, 3, 4}, {1, 2, 3, 4}},
-        {{1, 2, 3, 4}, 3, {4, 0, 0, 0}, {0, 0, 0, 1}},
-        {{1, 2, 3, 4}, 4, {0, 0, 0, 0}, {0, 0, 0, 0}},
-        {{1, 2, 3, 4, 5}, 2, {3, 4, 5, 0, 0}, {0, 0, 1, 2, 3}},
-        {{}, 0, {}, {}},
+        {{1, 2, 3, 4}, 1, {2, 3, 4, 0}, {0, 1, 2, 3}},          {{1, 2, 3, 4}, 0, {1, 2, 3, 4}, {1, 2, 3, 4}},
+        {{1, 2, 3, 4}, 3, {4, 0, 0, 0}, {0, 0, 0, 1}},          {{1, 2, 3, 4}, 4, {0, 0, 0, 0}, {0, 0, 0, 0}},
+        {{1, 2, 3, 4, 5}, 2, {3, 4, 5, 0, 0}, {0, 0, 1, 2, 3}}, {{}, 0, {}, {}},
     };
     for (const ShiftCase& c : cases) {
         SCOPED_TRACE(c.by);
@@ -107,7 +104,8 @@ TEST(CollectionExtTest, ShiftDistanceOutsideTheLengthIsRefused) {
         } catch (const Engine::ArgumentOutOfRangeException& e) {
             EXPECT_EQ(e.ParamName(), "by");
         }
-        EXPECT_THROW(CollectionExt::ShiftRight(std::span<int>(list), by), Engine::ArgumentOutOfRangeException);
+        EXPECT_THROW(CollectionExt::ShiftRight(std::span<int>(list), by),
+                     Engine::ArgumentOutOfRangeException);
         EXPECT_THAT(list, ElementsAre(1, 2, 3, 4));
     }
 }

@@ -19,7 +19,9 @@ void AppendByte(std::string& out, float channel) {
     out += Hex[byte & 15];
 }
 
-float Times(float channel, std::optional<float> factor) { return factor ? channel * *factor : channel; }
+float Times(float channel, std::optional<float> factor) {
+    return factor ? channel * *factor : channel;
+}
 }  // namespace
 
 Color ColorExt::With(Color color, std::optional<float> r, std::optional<float> g, std::optional<float> b,
@@ -44,7 +46,9 @@ Color ColorExt::SetBrightness(Color color, float brightness) {
     return out;
 }
 
-Color ColorExt::Invert(Color color) { return {1.0f - color.r, 1.0f - color.g, 1.0f - color.b, color.a}; }
+Color ColorExt::Invert(Color color) {
+    return {1.0f - color.r, 1.0f - color.g, 1.0f - color.b, color.a};
+}
 
 std::string ColorExt::ToHexString(Color color, bool includeAlpha) {
     std::string out = "#";

@@ -58,9 +58,11 @@ TEST(ColorExtTest, FromHexStringColorFallsBackToTheDefault) {
 TEST(ColorExtTest, WithAndMultTouchOnlyTheGivenChannels) {
     const Color c(0.2f, 0.4f, 0.6f, 0.8f);
     EXPECT_TRUE(ColorExt::With(c).Equals(c));
-    EXPECT_TRUE(ColorExt::With(c, std::nullopt, 1.0f, std::nullopt, 0.0f).Equals(Color(0.2f, 1.0f, 0.6f, 0.0f)));
+    EXPECT_TRUE(
+        ColorExt::With(c, std::nullopt, 1.0f, std::nullopt, 0.0f).Equals(Color(0.2f, 1.0f, 0.6f, 0.0f)));
     EXPECT_TRUE(ColorExt::Mult(c, 2.0f).Equals(Color(0.4f, 0.4f, 0.6f, 0.8f)));
-    EXPECT_TRUE(ColorExt::Mult(c, std::nullopt, std::nullopt, 0.5f, 0.5f).Equals(Color(0.2f, 0.4f, 0.3f, 0.4f)));
+    EXPECT_TRUE(
+        ColorExt::Mult(c, std::nullopt, std::nullopt, 0.5f, 0.5f).Equals(Color(0.2f, 0.4f, 0.3f, 0.4f)));
     EXPECT_TRUE(ColorExt::Mult(c, 0.5f, false).Equals(Color(0.1f, 0.2f, 0.3f, 0.8f)));
     EXPECT_TRUE(ColorExt::Mult(c, 0.5f, true).Equals(Color(0.1f, 0.2f, 0.3f, 0.4f)));
 }
@@ -72,7 +74,8 @@ TEST(ColorExtTest, InvertKeepsAlpha) {
 TEST(ColorExtTest, SetBrightnessReplacesTheValueAndSetsAlphaToOne) {
     EXPECT_EQ(ColorExt::SetBrightness(Color(1.0f, 0.5f, 0.0f, 0.2f), 0.5f), Color(0.5f, 0.25f, 0.0f, 1.0f));
     EXPECT_EQ(ColorExt::SetBrightness(Color(0.2f, 0.2f, 0.2f, 0.0f), 0.8f), Color(0.8f, 0.8f, 0.8f, 1.0f));
-    EXPECT_EQ(ColorExt::SetBrightness(Color(0.0f, 0.0f, 0.5f, 1.0f), 2.0f), Color(0.0f, 0.0f, 2.0f, 1.0f));  // HDR
+    EXPECT_EQ(ColorExt::SetBrightness(Color(0.0f, 0.0f, 0.5f, 1.0f), 2.0f),
+              Color(0.0f, 0.0f, 2.0f, 1.0f));  // HDR
 }
 
 }  // namespace

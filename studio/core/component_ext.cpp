@@ -10,7 +10,8 @@ namespace Tarnwick::Core::Runtime {
 namespace {
 // The identity of an object and its enabled flag stay with the target.
 bool IsKept(const std::string& name) {
-    static constexpr std::array<std::string_view, 5> Kept = {"name", "tag", "enabled", "gameObject", "transform"};
+    static constexpr std::array<std::string_view, 5> Kept = {"name", "tag", "enabled", "gameObject",
+                                                             "transform"};
     for (std::string_view k : Kept)
         if (name == k) return true;
     return false;
@@ -24,7 +25,8 @@ void ComponentExt::CopySettings(const Engine::Type* type, Engine::Object& source
         field->Set(to, field->Get(from));
     }
     for (const Engine::PropertyInfo* property : type->Properties()) {
-        if (!property->CanRead() || !property->CanWrite() || property->IsObsolete() || IsKept(property->Name()))
+        if (!property->CanRead() || !property->CanWrite() || property->IsObsolete() ||
+            IsKept(property->Name()))
             continue;
         property->SetValue(to, property->GetValue(from));
     }

@@ -29,9 +29,11 @@ struct ComponentExt {
     // T must be an interface (ArgumentException otherwise). When the wrapper's reference is empty, it
     // gets the first T component of `from`, or stays empty. The shared form first creates an absent wrapper.
     template <class T>
-    static void Cache(Common::Runtime::InterfaceWrapper<T>& wrapper, const Engine::Ref<Engine::GameObject>& from) {
+    static void Cache(Common::Runtime::InterfaceWrapper<T>& wrapper,
+                      const Engine::Ref<Engine::GameObject>& from) {
         RequireInterface<T>();
-        if (wrapper.InternalReference() == nullptr) wrapper.set_InternalReference(ObjectOf(from->template GetComponent<T>()));
+        if (wrapper.InternalReference() == nullptr)
+            wrapper.set_InternalReference(ObjectOf(from->template GetComponent<T>()));
     }
     template <class T>
     static void Cache(std::shared_ptr<Common::Runtime::InterfaceWrapper<T>>& wrapper,
@@ -45,7 +47,8 @@ struct ComponentExt {
         Cache(wrapper, behaviour.gameObject());
     }
     template <class T>
-    static void Cache(const Engine::Component& behaviour, std::shared_ptr<Common::Runtime::InterfaceWrapper<T>>& wrapper) {
+    static void Cache(const Engine::Component& behaviour,
+                      std::shared_ptr<Common::Runtime::InterfaceWrapper<T>>& wrapper) {
         Cache(wrapper, behaviour.gameObject());
     }
 
@@ -70,13 +73,16 @@ struct ComponentExt {
         CacheInChildrens(component, behaviour.gameObject());
     }
 
-    // When the list is empty, fills it with every T on `from` and all its descendants, inactive ones included.
+    // When the list is empty, fills it with every T on `from` and all its descendants, inactive ones
+    // included.
     template <class T>
-    static void CacheInChildrens(std::vector<Engine::Ref<T>>& components, const Engine::Ref<Engine::GameObject>& from) {
+    static void CacheInChildrens(std::vector<Engine::Ref<T>>& components,
+                                 const Engine::Ref<Engine::GameObject>& from) {
         if (components.empty()) from->template GetComponentsInChildren<T>(true, components);
     }
     template <class T>
-    static void CacheInChildrens(const Engine::Component& behaviour, std::vector<Engine::Ref<T>>& components) {
+    static void CacheInChildrens(const Engine::Component& behaviour,
+                                 std::vector<Engine::Ref<T>>& components) {
         CacheInChildrens(components, behaviour.gameObject());
     }
 
@@ -107,7 +113,8 @@ struct ComponentExt {
 private:
     template <class T>
     static void RequireInterface() {
-        if (!Engine::TypeOf<T>()->IsInterface()) throw Engine::ArgumentException(ExtensionText::TypeMustBeInterface);
+        if (!Engine::TypeOf<T>()->IsInterface())
+            throw Engine::ArgumentException(ExtensionText::TypeMustBeInterface);
     }
     template <class T>
     static Engine::Ref<Engine::Object> ObjectOf(const Engine::Ref<T>& component) {

@@ -61,11 +61,14 @@ class Target : public Engine::ScriptBehaviour, public IHittable {
 public:
     int Hits() const override { return 1; }
 };
-void Target::Describe(Engine::TypeBuilder<Target>& t) { t.Implements<IHittable>(); }
+void Target::Describe(Engine::TypeBuilder<Target>& t) {
+    t.Implements<IHittable>();
+}
 
 // Abstract, but a class rather than an interface.
 class AbstractLimb : public Engine::ScriptBehaviour {
-    ENGINE_TYPE_PLAIN(AbstractLimb, Engine::ScriptBehaviour, "ComponentExtTest.AbstractLimb", "Tarnwick.Core.Runtime")
+    ENGINE_TYPE_PLAIN(AbstractLimb, Engine::ScriptBehaviour, "ComponentExtTest.AbstractLimb",
+                      "Tarnwick.Core.Runtime")
 public:
     virtual void Act() = 0;
 };
@@ -79,8 +82,8 @@ using Common::Runtime::InterfaceWrapper;
 using ComponentExtTest::AbstractLimb;
 using ComponentExtTest::IHittable;
 using ComponentExtTest::Marker;
-using ComponentExtTest::Target;
 using ComponentExtTest::Settings;
+using ComponentExtTest::Target;
 using Engine::GameObject;
 using Engine::Ref;
 

@@ -29,22 +29,27 @@ Routine FramesThen(int frames, CoroutineExt::Action action) {
     }
 }
 
-Routine AwaitEmpty() { co_await CoroutineExt::Empty; }
+Routine AwaitEmpty() {
+    co_await CoroutineExt::Empty;
+}
 
 // Every routine is started as a deferred value, so that nothing of it runs when the host is dead
 // or inactive (the scheduler then gives a stopped handle).
 RoutineHandle Start(const CoroutineExt::Host& host, std::function<Routine()> body) {
-    return ::Engine::RoutineScheduler::Start(::Engine::Ref<::Engine::Behaviour>(host), Routine::Deferred(std::move(body)));
+    return ::Engine::RoutineScheduler::Start(::Engine::Ref<::Engine::Behaviour>(host),
+                                             Routine::Deferred(std::move(body)));
 }
 
 Routine Parallel(CoroutineExt::Host host, std::vector<Routine> sequences) {
     const int requested = static_cast<int>(sequences.size());
     auto completed = std::make_shared<int>(0);
     for (auto& sequence : sequences) {
-        RoutineHandle h = ::Engine::RoutineScheduler::Start(::Engine::Ref<::Engine::Behaviour>(host), std::move(sequence));
+        RoutineHandle h =
+            ::Engine::RoutineScheduler::Start(::Engine::Ref<::Engine::Behaviour>(host), std::move(sequence));
         CoroutineExt::SequencedWait(host, h, [completed] { ++*completed; });
     }
-    // A named wait: temporaries with non-trivial destructors in a co_await expression are not safe with g++ 12.
+    // A named wait: temporaries with non-trivial destructors in a co_await expression are not safe with
+    // g++ 12.
     const ::Engine::WaitUntil allDone{[completed, requested] { return *completed >= requested; }};
     co_await allDone;
 }
@@ -60,11 +65,14 @@ RoutineHandle CoroutineExt::WaitForFrames(const Host& host, int frames, Action a
 }
 
 RoutineHandle CoroutineExt::WaitEndOfFrame(const Host& host, Action action) {
-    return Start(host, [action = std::move(action)] { return WaitThen(::Engine::WaitForEndOfFrame{}, action); });
+    return Start(host,
+                 [action = std::move(action)] { return WaitThen(::Engine::WaitForEndOfFrame{}, action); });
 }
 
 RoutineHandle CoroutineExt::WaitForSeconds(const Host& host, float seconds, Action action) {
-    return Start(host, [seconds, action = std::move(action)] { return WaitThen(::Engine::WaitForSeconds{seconds}, action); });
+    return Start(host, [seconds, action = std::move(action)] {
+        return WaitThen(::Engine::WaitForSeconds{seconds}, action);
+    });
 }
 
 RoutineHandle CoroutineExt::WaitForSecondsRealtime(const Host& host, float seconds, Action action) {
@@ -74,7 +82,9 @@ RoutineHandle CoroutineExt::WaitForSecondsRealtime(const Host& host, float secon
 }
 
 RoutineHandle CoroutineExt::WaitUntil(const Host& host, Condition condition, Action action) {
-    if (!condition) throw ::Engine::ArgumentNullException(CoroutineText::ValueCannotBeNull, CoroutineText::ConditionParam);
+    if (!condition)
+        throw ::Engine::ArgumentNullException(CoroutineText::ValueCannotBeNull,
+                                              CoroutineText::ConditionParam);
     return Start(host, [condition = std::move(condition), action = std::move(action)] {
         return WaitThen(::Engine::WaitUntil{condition}, action);
     });
@@ -91,7 +101,8 @@ RoutineHandle CoroutineExt::SequencedWaitAll(const Host& host, const std::vector
     const int requested = static_cast<int>(handles.size());
     auto completed = std::make_shared<int>(0);
     for (const auto& h : handles) SequencedWait(host, h, [completed] { ++*completed; });
-    return WaitUntil(host, [completed, requested] { return *completed >= requested; }, std::move(afterAction));
+    return WaitUntil(
+        host, [completed, requested] { return *completed >= requested; }, std::move(afterAction));
 }
 
 RoutineHandle CoroutineExt::ParallelExecute(const Host& host, std::vector<Routine> sequences) {
@@ -99,7 +110,9 @@ RoutineHandle CoroutineExt::ParallelExecute(const Host& host, std::vector<Routin
     return Start(host, [host, shared] { return Parallel(host, std::move(*shared)); });
 }
 
-RoutineHandle CoroutineExt::EmptyCoroutine(const Host& host) { return Start(host, [] { return AwaitEmpty(); }); }
+RoutineHandle CoroutineExt::EmptyCoroutine(const Host& host) {
+    return Start(host, [] { return AwaitEmpty(); });
+}
 
 void CoroutineExt::StopAndClearCoroutine(const Host& host, RoutineHandle& handle) {
     if (!handle) return;

@@ -44,19 +44,23 @@ struct CoroutineExt {
     // Scaled game time (stands still at time scale 0).
     static ::Engine::RoutineHandle WaitForSeconds(const Host& host, float seconds, Action action = {});
     // Unscaled real time.
-    static ::Engine::RoutineHandle WaitForSecondsRealtime(const Host& host, float seconds, Action action = {});
+    static ::Engine::RoutineHandle WaitForSecondsRealtime(const Host& host, float seconds,
+                                                          Action action = {});
     // Until condition returns true, tested once per frame from the next frame on. A missing
     // condition is refused (ArgumentNullException).
     static ::Engine::RoutineHandle WaitUntil(const Host& host, Condition condition, Action action = {});
     // Until the routine of handle has finished (a null handle counts as finished).
-    static ::Engine::RoutineHandle SequencedWait(const Host& host, ::Engine::RoutineHandle handle, Action afterAction = {});
+    static ::Engine::RoutineHandle SequencedWait(const Host& host, ::Engine::RoutineHandle handle,
+                                                 Action afterAction = {});
     // Until every routine of handles has finished; the after-action runs at the first condition
     // test after that (next frame at the earliest, also for an empty list).
-    static ::Engine::RoutineHandle SequencedWaitAll(const Host& host, const std::vector<::Engine::RoutineHandle>& handles,
+    static ::Engine::RoutineHandle SequencedWaitAll(const Host& host,
+                                                    const std::vector<::Engine::RoutineHandle>& handles,
                                                     Action afterAction = {});
     // Starts every step sequence as its own routine on host; the returned routine finishes once
     // all of them have.
-    static ::Engine::RoutineHandle ParallelExecute(const Host& host, std::vector<::Engine::Routine> sequences);
+    static ::Engine::RoutineHandle ParallelExecute(const Host& host,
+                                                   std::vector<::Engine::Routine> sequences);
     // Waits once on Empty.
     static ::Engine::RoutineHandle EmptyCoroutine(const Host& host);
 

@@ -53,21 +53,33 @@ TEST_F(CoroutineExtTest, EachWaitRunsItsActionAtTheExpectedFrame) {
     };
     const Case cases[] = {
         {"frame", [](auto& t) { return CoroutineExt::WaitForFrame(t.host, t.Mark()); }, 1, 0.02, 1},
-        {"0 frames: before returning", [](auto& t) { return CoroutineExt::WaitForFrames(t.host, 0, t.Mark()); }, 1, 0.02, 0},
-        {"-3 frames: before returning", [](auto& t) { return CoroutineExt::WaitForFrames(t.host, -3, t.Mark()); }, 1, 0.02, 0},
+        {"0 frames: before returning",
+         [](auto& t) { return CoroutineExt::WaitForFrames(t.host, 0, t.Mark()); }, 1, 0.02, 0},
+        {"-3 frames: before returning",
+         [](auto& t) { return CoroutineExt::WaitForFrames(t.host, -3, t.Mark()); }, 1, 0.02, 0},
         {"1 frame", [](auto& t) { return CoroutineExt::WaitForFrames(t.host, 1, t.Mark()); }, 1, 0.02, 1},
         {"2 frames", [](auto& t) { return CoroutineExt::WaitForFrames(t.host, 2, t.Mark()); }, 1, 0.02, 2},
         {"end of frame", [](auto& t) { return CoroutineExt::WaitEndOfFrame(t.host, t.Mark()); }, 1, 0.02, 1},
-        {"0.1 s at dt 0.05", [](auto& t) { return CoroutineExt::WaitForSeconds(t.host, 0.1f, t.Mark()); }, 1, 0.05, 2},
-        {"0.1 s at half scale", [](auto& t) { return CoroutineExt::WaitForSeconds(t.host, 0.1f, t.Mark()); }, 0.5f, 0.05, 4},
-        {"0.1 s at scale 0", [](auto& t) { return CoroutineExt::WaitForSeconds(t.host, 0.1f, t.Mark()); }, 0, 0.05, std::nullopt},
+        {"0.1 s at dt 0.05", [](auto& t) { return CoroutineExt::WaitForSeconds(t.host, 0.1f, t.Mark()); }, 1,
+         0.05, 2},
+        {"0.1 s at half scale", [](auto& t) { return CoroutineExt::WaitForSeconds(t.host, 0.1f, t.Mark()); },
+         0.5f, 0.05, 4},
+        {"0.1 s at scale 0", [](auto& t) { return CoroutineExt::WaitForSeconds(t.host, 0.1f, t.Mark()); }, 0,
+         0.05, std::nullopt},
         {"0.1 s real time at scale 0",
          [](auto& t) { return CoroutineExt::WaitForSecondsRealtime(t.host, 0.1f, t.Mark()); }, 0, 0.05, 2},
         {"until frame 3",
-         [](auto& t) { return CoroutineExt::WaitUntil(t.host, [] { return Engine::Time::frameCount() >= 3; }, t.Mark()); },
+         [](auto& t) {
+             return CoroutineExt::WaitUntil(
+                 t.host, [] { return Engine::Time::frameCount() >= 3; }, t.Mark());
+         },
          1, 0.02, 3},
         {"until, already true: next frame",
-         [](auto& t) { return CoroutineExt::WaitUntil(t.host, [] { return true; }, t.Mark()); }, 1, 0.02, 1},
+         [](auto& t) {
+             return CoroutineExt::WaitUntil(
+                 t.host, [] { return true; }, t.Mark());
+         },
+         1, 0.02, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,10 +147,10 @@ TEST_F(CoroutineExtTest, SequencedWaitAllRunsOnceEveryRoutineHasFinished) {
         int expectedFrame;
     };
     const Case cases[] = {
-        {{}, -1, 1},           // empty: the first condition test
-        {{0}, -1, 1},          // already finished
-        {{1, 3}, -1, 4},       // the last one ends in frame 3, after that frame's condition test
-        {{1, 50}, 1, 2},       // the long one stopped after frame 1
+        {{}, -1, 1},      // empty: the first condition test
+        {{0}, -1, 1},     // already finished
+        {{1, 3}, -1, 4},  // the last one ends in frame 3, after that frame's condition test
+        {{1, 50}, 1, 2},  // the long one stopped after frame 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.frames));
@@ -223,7 +235,8 @@ TEST_F(CoroutineExtTest, AWaitStopsWithItsHost) {
             CoroutineExt::WaitForFrame(host, Mark()),
             CoroutineExt::WaitForFrames(host, c.before ? 0 : 1, Mark()),
             CoroutineExt::WaitForSeconds(host, 0, Mark()),
-            CoroutineExt::WaitUntil(host, [] { return true; }, Mark()),
+            CoroutineExt::WaitUntil(
+                host, [] { return true; }, Mark()),
         };
         if (c.after) c.after(*host);
         Engine::Step(0.02);

@@ -23,7 +23,8 @@ TEST(DelayedCallTest, HostIsMadeOnFirstUseKeptAcrossScenesAndRemadeWhenDestroyed
     EXPECT_EQ(host->name(), "delayed_calls");
     EXPECT_EQ(host->gameObject()->scene(), ::Engine::SceneRegistry::PersistentScene());
     EXPECT_EQ(DelayedCall::Host(), host);
-    EXPECT_EQ(::Engine::TypeOf<DelayedCall::Engine>()->FullName(), "Tarnwick.Common.Runtime.DelayedCall+Engine");
+    EXPECT_EQ(::Engine::TypeOf<DelayedCall::Engine>()->FullName(),
+              "Tarnwick.Common.Runtime.DelayedCall+Engine");
 
     ::Engine::Object::DestroyImmediate(host->gameObject());
     auto again = DelayedCall::Host();
@@ -38,8 +39,10 @@ TEST(DelayedCallTest, WaitsOutliveTheSceneThatAskedForThem) {
     auto inScene = ::Engine::GameObject::Create("in scene")->AddComponent<SceneHost>();
     std::optional<int> delayed, local, condition;
     DelayedCall::WaitForFrames(2, [&] { delayed = ::Engine::Time::frameCount(); });
-    DelayedCall::WaitUntil([] { return ::Engine::Time::frameCount() >= 3; }, [&] { condition = ::Engine::Time::frameCount(); });
-    ::Tarnwick::Core::Runtime::CoroutineExt::WaitForFrames(inScene, 2, [&] { local = ::Engine::Time::frameCount(); });
+    DelayedCall::WaitUntil([] { return ::Engine::Time::frameCount() >= 3; },
+                           [&] { condition = ::Engine::Time::frameCount(); });
+    ::Tarnwick::Core::Runtime::CoroutineExt::WaitForFrames(inScene, 2,
+                                                           [&] { local = ::Engine::Time::frameCount(); });
 
     ::Engine::Step(0.02);
     ::Engine::SceneRegistry::Remove(level);

@@ -10,7 +10,8 @@ class DynamicServiceLocator : public ServiceLocator,
                               public IUnregisterableServiceLocator,
                               public IServiceLocatorCallbacks {
     ENGINE_RECORD_POLY(DynamicServiceLocator, ServiceLocator,
-                       "Tarnwick.Core.Runtime.ServiceLocatorPattern.DynamicServiceLocator", "Tarnwick.Core.Runtime")
+                       "Tarnwick.Core.Runtime.ServiceLocatorPattern.DynamicServiceLocator",
+                       "Tarnwick.Core.Runtime")
 
 public:
     using IUnregisterableServiceLocator::Unregister;
@@ -19,13 +20,17 @@ public:
     // onUnregistered(type, removed service) and returns true.
     bool Unregister(const ::Engine::Type* type) override;
 
-    ::Engine::EventToken add_onRegistered(ServiceHandler handler) override { return onRegistered.Add(std::move(handler)); }
+    ::Engine::EventToken add_onRegistered(ServiceHandler handler) override {
+        return onRegistered.Add(std::move(handler));
+    }
     bool remove_onRegistered(const ServiceHandler& handler) override { return onRegistered.Remove(handler); }
     bool remove_onRegistered(::Engine::EventToken token) override { return onRegistered.Remove(token); }
     ::Engine::EventToken add_onUnregistered(ServiceHandler handler) override {
         return onUnregistered.Add(std::move(handler));
     }
-    bool remove_onUnregistered(const ServiceHandler& handler) override { return onUnregistered.Remove(handler); }
+    bool remove_onUnregistered(const ServiceHandler& handler) override {
+        return onUnregistered.Remove(handler);
+    }
     bool remove_onUnregistered(::Engine::EventToken token) override { return onUnregistered.Remove(token); }
 
 protected:

@@ -81,7 +81,8 @@ TEST_F(DynamicServiceLocatorTest, HandlersCanBeRemovedByToken) {
     locator.Register(std::make_shared<Clock>());
     EXPECT_EQ(calls, 0);
     // A handler may use the locator: the event is raised outside its lock.
-    locator.add_onUnregistered([&](const Engine::Type* t, const Boxed&) { calls += locator.IsRegistered(t) ? 100 : 1; });
+    locator.add_onUnregistered(
+        [&](const Engine::Type* t, const Boxed&) { calls += locator.IsRegistered(t) ? 100 : 1; });
     locator.Unregister<Clock>();
     EXPECT_EQ(calls, 1);
 }

@@ -5,10 +5,12 @@ namespace Tarnwick::Core::Runtime::ExtensionText {
 inline constexpr const char* UnableToReachTarget =
     "Unable to reach the target. b = {0}, discriminant = {1}, minSpeed = {2}, speed = {3}";
 inline constexpr const char* LocalTargetOnWorldJoint =
-    "SetTargetRotationLocal should not be used with joints that are configured in world space. For world space "
+    "SetTargetRotationLocal should not be used with joints that are configured in world space. For world "
+    "space "
     "joints, use SetTargetRotation.";
 inline constexpr const char* WorldTargetOnLocalJoint =
-    "SetTargetRotation must be used with joints that are configured in world space. For local space joints, use "
+    "SetTargetRotation must be used with joints that are configured in world space. For local space joints, "
+    "use "
     "SetTargetRotationLocal.";
 inline constexpr const char* TypeMustBeInterface = "The type must be an interface.";
 // Shift distances outside 0..length.

@@ -30,7 +30,9 @@ GUIDField GUIDField::Default() {
     return f;
 }
 
-std::string GUIDField::NewGUID() { return ::Engine::Guid::NewGuid().ToString(); }
+std::string GUIDField::NewGUID() {
+    return ::Engine::Guid::NewGuid().ToString();
+}
 
 int32_t GUIDField::StringToHash(std::string_view utf8) {
     const std::u16string units = ::Engine::Utf8ToUtf16(utf8);

@@ -32,7 +32,10 @@ TEST(GUIDFieldTest, StringToHashTable) {
         // Non-ASCII text hashes its UTF-16 units; a character beyond the basic plane is two units.
         {u"\u00e9", "\xc3\xa9", 372029253},
         {u"\U0001F600", "\xf0\x9f\x98\x80", 1126268081},
-        {u"Stra\u00dfe-\u03a9", "Stra\xc3\x9f" "e-\xce\xa9", 1214954370},
+        {u"Stra\u00dfe-\u03a9",
+         "Stra\xc3\x9f"
+         "e-\xce\xa9",
+         1214954370},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GUIDField::StringToHash(std::u16string_view(c.units)), c.hash) << c.utf8;
@@ -47,7 +50,8 @@ bool IsGuidText(const std::string& s) {
     if (s.size() != 36) return false;
     for (size_t i = 0; i < s.size(); ++i) {
         const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-        if (dash ? s[i] != '-' : !((s[i] >= '0' && s[i] <= '9') || (s[i] >= 'a' && s[i] <= 'f'))) return false;
+        if (dash ? s[i] != '-' : !((s[i] >= '0' && s[i] <= '9') || (s[i] >= 'a' && s[i] <= 'f')))
+            return false;
     }
     return true;
 }

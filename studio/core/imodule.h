@@ -25,8 +25,9 @@ template <class OwnerType>
 class IModule : public virtual IModule<void> {
 public:
     static const ::Engine::Type* StaticType() {
-        static const ::Engine::Type* t = ::Engine::TypeBuilder<IModule>::template BuildGeneric<void, OwnerType>(
-            "Tarnwick.Common.Runtime.IModule`1", "Tarnwick.Common.Runtime", true);
+        static const ::Engine::Type* t =
+            ::Engine::TypeBuilder<IModule>::template BuildGeneric<void, OwnerType>(
+                "Tarnwick.Common.Runtime.IModule`1", "Tarnwick.Common.Runtime", true);
         return t;
     }
     static void Describe(::Engine::TypeBuilder<IModule>& t) { t.template Implements<IModule<void>>(); }

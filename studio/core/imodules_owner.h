@@ -19,8 +19,9 @@ public:
     using ModuleList = std::vector<::Engine::Ref<IModule<OwnerType>>>;
 
     static const ::Engine::Type* StaticType() {
-        static const ::Engine::Type* t = ::Engine::TypeBuilder<IModulesOwner>::template BuildGeneric<void, OwnerType>(
-            "Tarnwick.Common.Runtime.IModulesOwner`1", "Tarnwick.Common.Runtime", true);
+        static const ::Engine::Type* t =
+            ::Engine::TypeBuilder<IModulesOwner>::template BuildGeneric<void, OwnerType>(
+                "Tarnwick.Common.Runtime.IModulesOwner`1", "Tarnwick.Common.Runtime", true);
         return t;
     }
     static void Describe(::Engine::TypeBuilder<IModulesOwner>&) {}

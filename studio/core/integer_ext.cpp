@@ -29,26 +29,40 @@ std::string Grouped(unsigned __int128 value) {
 }
 }  // namespace
 
-bool IntegerExt::IsEven(int n) { return RemainderIsZero(n, 2); }
-bool IntegerExt::IsOdd(int n) { return !RemainderIsZero(n, 2); }
-bool IntegerExt::IsDivisibleBy(int value, int by) { return RemainderIsZero(value, by); }
-bool IntegerExt::IsNotDivisibleBy(int value, int by) { return !RemainderIsZero(value, by); }
+bool IntegerExt::IsEven(int n) {
+    return RemainderIsZero(n, 2);
+}
+bool IntegerExt::IsOdd(int n) {
+    return !RemainderIsZero(n, 2);
+}
+bool IntegerExt::IsDivisibleBy(int value, int by) {
+    return RemainderIsZero(value, by);
+}
+bool IntegerExt::IsNotDivisibleBy(int value, int by) {
+    return !RemainderIsZero(value, by);
+}
 
 int& IntegerExt::Clamp(int& i, int min, int max) {
     i = ClampNoRef(i, min, max);
     return i;
 }
-int IntegerExt::ClampNoRef(int i, int min, int max) { return i < min ? min : (i > max ? max : i); }
+int IntegerExt::ClampNoRef(int i, int min, int max) {
+    return i < min ? min : (i > max ? max : i);
+}
 int& IntegerExt::Clamp0(int& i) {
     i = Clamp0NoRef(i);
     return i;
 }
-int IntegerExt::Clamp0NoRef(int i) { return i < 0 ? 0 : i; }
+int IntegerExt::Clamp0NoRef(int i) {
+    return i < 0 ? 0 : i;
+}
 int& IntegerExt::Clamp0(int& i, int max) {
     i = Clamp0NoRef(i, max);
     return i;
 }
-int IntegerExt::Clamp0NoRef(int i, int max) { return i < 0 ? 0 : (i > max ? max : i); }
+int IntegerExt::Clamp0NoRef(int i, int max) {
+    return i < 0 ? 0 : (i > max ? max : i);
+}
 
 int IntegerExt::RoundByStep(int value, int step) {
     return SingleExt::RoundByStepToInt(static_cast<float>(value), static_cast<float>(step));

@@ -18,11 +18,11 @@ TEST(IntegerExtTest, ParityAndDivisibilityFollowTheFloatRemainder) {
         bool divisible;
     };
     const Case cases[] = {
-        {4, 2, true},  {5, 2, false}, {-4, 2, true}, {-5, 2, false}, {0, 2, true},
-        {9, 3, true},  {10, 3, false}, {-9, -3, true}, {7, 0, false},  // remainder by 0 is NaN
-        {16777217, 2, true},   // rounds to 2^24 as a float
-        {16777219, 2, true},   // rounds to 16777220
-        {INT_MAX, 2, true},    // rounds to 2^31
+        {4, 2, true},        {5, 2, false},  {-4, 2, true},  {-5, 2, false}, {0, 2, true},
+        {9, 3, true},        {10, 3, false}, {-9, -3, true}, {7, 0, false},  // remainder by 0 is NaN
+        {16777217, 2, true},                                                 // rounds to 2^24 as a float
+        {16777219, 2, true},                                                 // rounds to 16777220
+        {INT_MAX, 2, true},                                                  // rounds to 2^31
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " by " << c.by);
@@ -77,8 +77,8 @@ TEST(IntegerExtTest, StepsRoundHalfToEven) {
         int value, step, rounded, ceiled;
     };
     const Case cases[] = {
-        {5, 10, 0, 10},  {15, 10, 20, 20}, {25, 10, 20, 30}, {26, 10, 30, 30},
-        {-15, 10, -20, -10}, {7, 1, 7, 7},  {0, 5, 0, 0},
+        {5, 10, 0, 10},      {15, 10, 20, 20}, {25, 10, 20, 30}, {26, 10, 30, 30},
+        {-15, 10, -20, -10}, {7, 1, 7, 7},     {0, 5, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " step " << c.step);
@@ -92,11 +92,12 @@ TEST(IntegerExtTest, MapAsIndexKeepsTheSignOfTheDividend) {
         int i, step, length, index;
     };
     const Case cases[] = {
-        {0, 1, 4, 0}, {5, 1, 4, 1},  {9, 2, 4, 0},  {7, 2, 4, 3},   // 3.5 -> 3
-        {-1, 1, 4, -1}, {-5, 1, 4, -1}, {-3, 2, 4, -2},              // -1.5 -> -2
+        {0, 1, 4, 0},   {5, 1, 4, 1},   {9, 2, 4, 0},   {7, 2, 4, 3},  // 3.5 -> 3
+        {-1, 1, 4, -1}, {-5, 1, 4, -1}, {-3, 2, 4, -2},                // -1.5 -> -2
     };
     for (const Case& c : cases)
-        EXPECT_EQ(IntegerExt::MapAsIndex(c.i, c.step, c.length), c.index) << c.i << " " << c.step << " " << c.length;
+        EXPECT_EQ(IntegerExt::MapAsIndex(c.i, c.step, c.length), c.index)
+            << c.i << " " << c.step << " " << c.length;
 }
 
 TEST(IntegerExtTest, GetDigitsMostSignificantFirst) {
@@ -118,8 +119,8 @@ TEST(IntegerExtTest, FormatAsSize) {
         {513, "0.5KB"},  // 513 / 1024 rounds to 1
         {1024, "1.0KB"},
         {1536, "1.5KB"},
-        {1126, "1.1KB"},             // 1.0996...
-        {1280, "1.3KB"},             // 1.25 exactly: half away from zero
+        {1126, "1.1KB"},  // 1.0996...
+        {1280, "1.3KB"},  // 1.25 exactly: half away from zero
         {524288, "512.0KB"},
         {524289, "0.5MB"},
         {1048576, "1.0MB"},
@@ -128,7 +129,7 @@ TEST(IntegerExtTest, FormatAsSize) {
         {1125899906842624, "1.0PB"},
         {std::int64_t{1} << 59, "512.0PB"},
         {(std::int64_t{33} << 48) - 1, "8.2PB"},  // 8.25 - 2^-50: exact, not rounded through a double
-        {INT64_MAX, "8,192.0PB"},                // beyond the range: stays in petabytes
+        {INT64_MAX, "8,192.0PB"},                 // beyond the range: stays in petabytes
         {-5, "-5.0Bytes"},
         {-2048, "-2,048.0Bytes"},
         {INT64_MIN, "-9,223,372,036,854,775,808.0Bytes"},

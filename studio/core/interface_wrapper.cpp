@@ -22,7 +22,8 @@ bool InterfaceWrapper<void>::ListsInterface(const ::Engine::Object& object) cons
 }
 
 void InterfaceWrapper<void>::LogNotImplemented(const ::Engine::Type* interfaceType) {
-    ::Engine::Debug::LogError(std::string(InterfaceWrapperText::DoesNotImplement) + interfaceType->Name() + ".");
+    ::Engine::Debug::LogError(std::string(InterfaceWrapperText::DoesNotImplement) + interfaceType->Name() +
+                              ".");
 }
 
 void InterfaceWrapper<void>::OnBeforeSerialize() {

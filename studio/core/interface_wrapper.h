@@ -28,11 +28,14 @@ class InterfaceWrapper;
 // The untyped base: InterfaceWrapper<>.
 template <>
 class InterfaceWrapper<void> : public ::Engine::SerializationHooks {
-    ENGINE_RECORD_POLY(InterfaceWrapper, void, "Tarnwick.Common.Runtime.InterfaceWrapper", "Tarnwick.Common.Runtime")
+    ENGINE_RECORD_POLY(InterfaceWrapper, void, "Tarnwick.Common.Runtime.InterfaceWrapper",
+                       "Tarnwick.Common.Runtime")
     ~InterfaceWrapper() override = default;
 
     const ::Engine::Ref<::Engine::Object>& InternalReference() const { return _reference; }
-    void set_InternalReference(::Engine::Ref<::Engine::Object> reference) { _reference = std::move(reference); }
+    void set_InternalReference(::Engine::Ref<::Engine::Object> reference) {
+        _reference = std::move(reference);
+    }
     // Shown by the editor: a reference is present that does not list the interface.
     bool isInvalid() const { return _isInvalid; }
 
@@ -53,8 +56,8 @@ protected:
 template <class T>
 class InterfaceWrapper : public InterfaceWrapper<void> {
     static_assert(std::is_abstract_v<T>, "InterfaceWrapper needs an interface type");
-    ENGINE_GENERIC_RECORD(InterfaceWrapper, InterfaceWrapper<void>, "Tarnwick.Common.Runtime.InterfaceWrapper`1",
-                          "Tarnwick.Common.Runtime", T)
+    ENGINE_GENERIC_RECORD(InterfaceWrapper, InterfaceWrapper<void>,
+                          "Tarnwick.Common.Runtime.InterfaceWrapper`1", "Tarnwick.Common.Runtime", T)
 
     InterfaceWrapper() { RequireInterface(); }
     explicit InterfaceWrapper(::Engine::Ref<::Engine::Object> reference) {

@@ -26,7 +26,9 @@ class Crate : public Engine::ScriptBehaviour, public IDamagable {
 public:
     int Health() const override { return 3; }
 };
-void Crate::Describe(Engine::TypeBuilder<Crate>& t) { t.Implements<IDamagable>(); }
+void Crate::Describe(Engine::TypeBuilder<Crate>& t) {
+    t.Implements<IDamagable>();
+}
 
 // Implements the interface in C++ but its type does not list it.
 class Hidden : public Engine::ScriptBehaviour, public IDamagable {
@@ -42,7 +44,9 @@ class Boss : public Engine::ScriptBehaviour, public IBoss {
 public:
     int Health() const override { return 100; }
 };
-void Boss::Describe(Engine::TypeBuilder<Boss>& t) { t.Implements<IBoss>(); }
+void Boss::Describe(Engine::TypeBuilder<Boss>& t) {
+    t.Implements<IBoss>();
+}
 
 class Plain : public Engine::ScriptBehaviour {
     ENGINE_TYPE_PLAIN(Plain, Engine::ScriptBehaviour, "InterfaceWrapperTest.Plain", "Game.Scripts")
@@ -50,7 +54,8 @@ class Plain : public Engine::ScriptBehaviour {
 
 // Abstract, but a class rather than an interface.
 class AbstractBehaviour : public Engine::ScriptBehaviour {
-    ENGINE_TYPE_PLAIN(AbstractBehaviour, Engine::ScriptBehaviour, "InterfaceWrapperTest.AbstractBehaviour", "Game.Scripts")
+    ENGINE_TYPE_PLAIN(AbstractBehaviour, Engine::ScriptBehaviour, "InterfaceWrapperTest.AbstractBehaviour",
+                      "Game.Scripts")
 
 public:
     virtual void Act() = 0;

@@ -8,14 +8,24 @@
 namespace Tarnwick::Core::Runtime {
 
 namespace {
-std::uint32_t Bit(int layer) { return 1u << (static_cast<unsigned>(layer) & 31u); }
-std::uint32_t Bits(Engine::LayerMask mask) { return static_cast<std::uint32_t>(mask.value); }
-Engine::LayerMask FromBits(std::uint32_t bits) { return Engine::LayerMask(static_cast<int>(bits)); }
+std::uint32_t Bit(int layer) {
+    return 1u << (static_cast<unsigned>(layer) & 31u);
+}
+std::uint32_t Bits(Engine::LayerMask mask) {
+    return static_cast<std::uint32_t>(mask.value);
+}
+Engine::LayerMask FromBits(std::uint32_t bits) {
+    return Engine::LayerMask(static_cast<int>(bits));
+}
 }  // namespace
 
-bool LayerMaskExt::ContainsLayer(Engine::LayerMask mask, int layer) { return (Bits(mask) & Bit(layer)) != 0; }
+bool LayerMaskExt::ContainsLayer(Engine::LayerMask mask, int layer) {
+    return (Bits(mask) & Bit(layer)) != 0;
+}
 
-Engine::LayerMask LayerMaskExt::AddLayer(Engine::LayerMask mask, int layer) { return FromBits(Bits(mask) | Bit(layer)); }
+Engine::LayerMask LayerMaskExt::AddLayer(Engine::LayerMask mask, int layer) {
+    return FromBits(Bits(mask) | Bit(layer));
+}
 
 Engine::LayerMask LayerMaskExt::RemoveLayer(Engine::LayerMask mask, int layer) {
     return FromBits(Bits(mask) & ~Bit(layer));

@@ -13,8 +13,8 @@ namespace Tarnwick::Common::Runtime {
 
 template <class OwnerType>
 class ModuleBehaviour : public ::Engine::ScriptBehaviour, public IModule<OwnerType> {
-    ENGINE_GENERIC_TYPE(ModuleBehaviour, ::Engine::ScriptBehaviour, "Tarnwick.Common.Runtime.ModuleBehaviour`1",
-                        "Tarnwick.Common.Runtime", OwnerType)
+    ENGINE_GENERIC_TYPE(ModuleBehaviour, ::Engine::ScriptBehaviour,
+                        "Tarnwick.Common.Runtime.ModuleBehaviour`1", "Tarnwick.Common.Runtime", OwnerType)
 
 public:
     ::Engine::Ref<OwnerType> Owner() const final { return _owner; }

@@ -42,7 +42,9 @@ public:
             return before;
         }
         bool operator==(std::default_sentinel_t) const { return !_list || _index >= _list->size(); }
-        bool operator==(const Iterator& other) const { return _list == other._list && _index == other._index; }
+        bool operator==(const Iterator& other) const {
+            return _list == other._list && _index == other._index;
+        }
 
     private:
         std::shared_ptr<const ModuleList> _list;

@@ -24,7 +24,8 @@ namespace Tarnwick::Common::Runtime {
 template <class OwnerType>
 class ModulesOwnerBehaviour : public ::Engine::ScriptBehaviour, public IModulesOwner<OwnerType> {
     ENGINE_GENERIC_TYPE(ModulesOwnerBehaviour, ::Engine::ScriptBehaviour,
-                        "Tarnwick.Common.Runtime.ModulesOwnerBehaviour`1", "Tarnwick.Common.Runtime", OwnerType)
+                        "Tarnwick.Common.Runtime.ModulesOwnerBehaviour`1", "Tarnwick.Common.Runtime",
+                        OwnerType)
 
 public:
     using ModuleList = typename IModulesOwner<OwnerType>::ModuleList;

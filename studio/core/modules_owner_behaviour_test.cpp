@@ -81,8 +81,8 @@ TEST_F(ModulesTest, StartInitialisesEveryModuleBelowTheOwnerInHierarchyOrder) {
     EXPECT_TRUE(log.empty());  // the first enable comes before the start step and reaches no module
     EXPECT_FALSE(owner->IsInitialized());
     Engine::Step(0.02);
-    EXPECT_EQ(log, (Log{"root.Init", "a.Init", "b.Init", "c.Init", "root.LateInit", "a.LateInit", "b.LateInit",
-                        "c.LateInit", "root.Enable", "a.Enable", "b.Enable", "c.Enable"}));
+    EXPECT_EQ(log, (Log{"root.Init", "a.Init", "b.Init", "c.Init", "root.LateInit", "a.LateInit",
+                        "b.LateInit", "c.LateInit", "root.Enable", "a.Enable", "b.Enable", "c.Enable"}));
     EXPECT_TRUE(owner->IsInitialized());
     EXPECT_TRUE(owner->IsBehaviourEnabled());
     for (const auto& m : owner->Modules().EnumerateAll()) EXPECT_EQ(m->Owner(), owner);

@@ -13,7 +13,8 @@ namespace Tarnwick::Core::Runtime {
 template <class T>
 struct Optional {
     using Super = void;
-    ENGINE_DETAIL_GENERIC_STATIC_TYPE(Optional, void, "Tarnwick.Core.Runtime.Optional`1", "Tarnwick.Core.Runtime", T)
+    ENGINE_DETAIL_GENERIC_STATIC_TYPE(Optional, void, "Tarnwick.Core.Runtime.Optional`1",
+                                      "Tarnwick.Core.Runtime", T)
     static void Describe(::Engine::TypeBuilder<Optional>& t) {
         t.Field("Enabled", &Optional::Enabled).Public().FormerlySerializedAs("enabled");
         t.Field("Value", &Optional::Value).Public().FormerlySerializedAs("value");

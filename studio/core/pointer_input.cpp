@@ -30,7 +30,9 @@ struct PointerState {
     Vector2 pointerPosition;
 };
 
-PointerState& Raw() { return ::Engine::Statics::Instance<PointerState>(); }
+PointerState& Raw() {
+    return ::Engine::Statics::Instance<PointerState>();
+}
 
 // The state after the first-use set-up.
 PointerState& S() {
@@ -44,7 +46,8 @@ PointerState& S() {
 }
 
 Vector2 ScreenSize() {
-    return Vector2(static_cast<float>(::Engine::Screen::width()), static_cast<float>(::Engine::Screen::height()));
+    return Vector2(static_cast<float>(::Engine::Screen::width()),
+                   static_cast<float>(::Engine::Screen::height()));
 }
 
 }  // namespace
@@ -84,20 +87,46 @@ void Input::Engine::Update() {
     s.pointerPressedLastFrame = PointerPressing();
 }
 
-float Input::swipeThreshold() { return S().swipeThreshold; }
-void Input::set_swipeThreshold(float value) { S().swipeThreshold = value; }
+float Input::swipeThreshold() {
+    return S().swipeThreshold;
+}
+void Input::set_swipeThreshold(float value) {
+    S().swipeThreshold = value;
+}
 
-Vector2 Input::lastPointerSwipedPosition() { return S().lastPointerSwipedPosition; }
-Vector2 Input::lastPointerSwipedScreenPosition() { return S().lastPointerSwipedScreenPosition; }
-Vector2 Input::lastPointerPosition() { return S().lastPointerPosition; }
-Vector2 Input::lastPointerScreenPosition() { return S().lastPointerScreenPosition; }
-Vector2 Input::pointerDelta() { return S().pointerDelta; }
-Vector2 Input::pointerScreenDelta() { return S().pointerScreenDelta; }
-Vector2 Input::pointerSwipeDelta() { return S().pointerSwipeDelta; }
-Vector2 Input::pointerSwipeScreenDelta() { return S().pointerSwipeScreenDelta; }
-bool Input::pointerPressedLastFrame() { return S().pointerPressedLastFrame; }
-Vector2 Input::pointerOffsetFromCenter() { return S().pointerOffsetFromCenter; }
-Vector2 Input::pointerPosition() { return S().pointerPosition; }
+Vector2 Input::lastPointerSwipedPosition() {
+    return S().lastPointerSwipedPosition;
+}
+Vector2 Input::lastPointerSwipedScreenPosition() {
+    return S().lastPointerSwipedScreenPosition;
+}
+Vector2 Input::lastPointerPosition() {
+    return S().lastPointerPosition;
+}
+Vector2 Input::lastPointerScreenPosition() {
+    return S().lastPointerScreenPosition;
+}
+Vector2 Input::pointerDelta() {
+    return S().pointerDelta;
+}
+Vector2 Input::pointerScreenDelta() {
+    return S().pointerScreenDelta;
+}
+Vector2 Input::pointerSwipeDelta() {
+    return S().pointerSwipeDelta;
+}
+Vector2 Input::pointerSwipeScreenDelta() {
+    return S().pointerSwipeScreenDelta;
+}
+bool Input::pointerPressedLastFrame() {
+    return S().pointerPressedLastFrame;
+}
+Vector2 Input::pointerOffsetFromCenter() {
+    return S().pointerOffsetFromCenter;
+}
+Vector2 Input::pointerPosition() {
+    return S().pointerPosition;
+}
 
 Vector2 Input::pointerScreenPosition() {
     const Vector3 p = ::Engine::Input::mousePosition();
@@ -114,13 +143,25 @@ Vector2 Input::ViewportPointToScreen(Vector2 p) {
     return Vector2(p.x * size.x, p.y * size.y);
 }
 
-bool Input::PointerPressed() { return ::Engine::Input::GetMouseButtonDown(0); }
-bool Input::PointerPressing() { return ::Engine::Input::GetMouseButton(0); }
-bool Input::PointerUp() { return ::Engine::Input::GetMouseButtonUp(0); }
+bool Input::PointerPressed() {
+    return ::Engine::Input::GetMouseButtonDown(0);
+}
+bool Input::PointerPressing() {
+    return ::Engine::Input::GetMouseButton(0);
+}
+bool Input::PointerUp() {
+    return ::Engine::Input::GetMouseButtonUp(0);
+}
 
-bool Input::GetKeyDown(::Engine::KeyCode key) { return ::Engine::Input::GetKeyDown(key); }
-bool Input::GetKey(::Engine::KeyCode key) { return ::Engine::Input::GetKey(key); }
-bool Input::GetKeyUp(::Engine::KeyCode key) { return ::Engine::Input::GetKeyUp(key); }
+bool Input::GetKeyDown(::Engine::KeyCode key) {
+    return ::Engine::Input::GetKeyDown(key);
+}
+bool Input::GetKey(::Engine::KeyCode key) {
+    return ::Engine::Input::GetKey(key);
+}
+bool Input::GetKeyUp(::Engine::KeyCode key) {
+    return ::Engine::Input::GetKeyUp(key);
+}
 
 bool Input::Swipe(Vector3 axis, float threshold) {
     const PointerState& s = S();
@@ -129,17 +170,41 @@ bool Input::Swipe(Vector3 axis, float threshold) {
     return along.magnitude() > ::Engine::Mathf::Clamp01(threshold);
 }
 
-bool Input::HorizontalSwipe() { return HorizontalSwipe(swipeThreshold()); }
-bool Input::HorizontalSwipe(float threshold) { return Swipe(Vector3::right(), threshold); }
-bool Input::VerticalSwipe() { return VerticalSwipe(swipeThreshold()); }
-bool Input::VerticalSwipe(float threshold) { return Swipe(Vector3::up(), threshold); }
-bool Input::UpSwipe() { return UpSwipe(swipeThreshold()); }
-bool Input::UpSwipe(float threshold) { return VerticalSwipe(threshold) && pointerDelta().y > threshold; }
-bool Input::BottomSwipe() { return BottomSwipe(swipeThreshold()); }
-bool Input::BottomSwipe(float threshold) { return VerticalSwipe(threshold) && pointerDelta().y < threshold; }
-bool Input::RightSwipe() { return RightSwipe(swipeThreshold()); }
-bool Input::RightSwipe(float threshold) { return HorizontalSwipe(threshold) && pointerDelta().x > threshold; }
-bool Input::LeftSwipe() { return LeftSwipe(swipeThreshold()); }
-bool Input::LeftSwipe(float threshold) { return HorizontalSwipe(threshold) && pointerDelta().x < threshold; }
+bool Input::HorizontalSwipe() {
+    return HorizontalSwipe(swipeThreshold());
+}
+bool Input::HorizontalSwipe(float threshold) {
+    return Swipe(Vector3::right(), threshold);
+}
+bool Input::VerticalSwipe() {
+    return VerticalSwipe(swipeThreshold());
+}
+bool Input::VerticalSwipe(float threshold) {
+    return Swipe(Vector3::up(), threshold);
+}
+bool Input::UpSwipe() {
+    return UpSwipe(swipeThreshold());
+}
+bool Input::UpSwipe(float threshold) {
+    return VerticalSwipe(threshold) && pointerDelta().y > threshold;
+}
+bool Input::BottomSwipe() {
+    return BottomSwipe(swipeThreshold());
+}
+bool Input::BottomSwipe(float threshold) {
+    return VerticalSwipe(threshold) && pointerDelta().y < threshold;
+}
+bool Input::RightSwipe() {
+    return RightSwipe(swipeThreshold());
+}
+bool Input::RightSwipe(float threshold) {
+    return HorizontalSwipe(threshold) && pointerDelta().x > threshold;
+}
+bool Input::LeftSwipe() {
+    return LeftSwipe(swipeThreshold());
+}
+bool Input::LeftSwipe(float threshold) {
+    return HorizontalSwipe(threshold) && pointerDelta().x < threshold;
+}
 
 }  // namespace Tarnwick::Common::Runtime

@@ -37,7 +37,8 @@ public:
 
 private:
     void Update() override {
-        seen.push_back({Input::VerticalSwipe(), Input::BottomSwipe(), Input::UpSwipe(), Input::HorizontalSwipe()});
+        seen.push_back(
+            {Input::VerticalSwipe(), Input::BottomSwipe(), Input::UpSwipe(), Input::HorizontalSwipe()});
     }
 };
 
@@ -66,11 +67,11 @@ TEST(PointerInputTest, SwipesOverScriptedFramesSeeTheLastUpdate) {
     auto reader = ::Engine::GameObject::Create("reader")->AddComponent<SwipeReader>();
     (void)Input::swipeThreshold();  // the host comes after the reader
     const auto script = ::Engine::InputScript::Parse(
-        "1 down 540 960\n"     // pressed far from the last position
-        "2 move 540 921.6\n"   // 0.02 of the height downwards
-        "4 move 540 912\n"     // 0.005 downwards
-        "6 move 540 950.4\n"   // 0.02 upwards
-        "8 move 572.4 950.4\n" // 0.03 of the width to the right
+        "1 down 540 960\n"      // pressed far from the last position
+        "2 move 540 921.6\n"    // 0.02 of the height downwards
+        "4 move 540 912\n"      // 0.005 downwards
+        "6 move 540 950.4\n"    // 0.02 upwards
+        "8 move 572.4 950.4\n"  // 0.03 of the width to the right
         "10 up 572.4 950.4\n");
     Play(script, 11);
     const std::vector<Seen> expected{

@@ -5,8 +5,10 @@
 namespace Tarnwick::ProjectSettings::Runtime {
 
 void ProjectSettingsAsset<void>::Log(std::string_view message) {
-    if constexpr (LOG) ::Engine::Debug::Log(message);
-    else (void)message;
+    if constexpr (LOG)
+        ::Engine::Debug::Log(message);
+    else
+        (void)message;
 }
 
 }  // namespace Tarnwick::ProjectSettings::Runtime

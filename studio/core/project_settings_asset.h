@@ -21,7 +21,8 @@ class ProjectSettingsAsset;
 // The non-generic base: ProjectSettingsAsset<>.
 template <>
 class ProjectSettingsAsset<void> : public ::Engine::ConfigAsset {
-    ENGINE_TYPE_PLAIN(ProjectSettingsAsset, ::Engine::ConfigAsset, "Tarnwick.ProjectSettings.Runtime.ProjectSettingsAsset",
+    ENGINE_TYPE_PLAIN(ProjectSettingsAsset, ::Engine::ConfigAsset,
+                      "Tarnwick.ProjectSettings.Runtime.ProjectSettingsAsset",
                       "Tarnwick.ProjectSettings.Runtime")
 
 public:

@@ -20,8 +20,10 @@
 namespace Tarnwick::Common::Runtime {
 
 namespace PickerText {
-inline constexpr const char* NothingToPick = "RandomWeightedPicker has no item with a positive weight to pick.";
-inline constexpr const char* IndexBelowZero = "Number was less than the array's lower bound in the first dimension.";
+inline constexpr const char* NothingToPick =
+    "RandomWeightedPicker has no item with a positive weight to pick.";
+inline constexpr const char* IndexBelowZero =
+    "Number was less than the array's lower bound in the first dimension.";
 inline constexpr const char* DestinationTooShort =
     "Destination array was not long enough. Check destIndex and length, and the array's lower bounds.";
 }  // namespace PickerText
@@ -38,7 +40,8 @@ template <class T>
 class RandomWeightedPicker {
 public:
     using Super = void;
-    ENGINE_DETAIL_GENERIC_STATIC_TYPE(RandomWeightedPicker, void, "Tarnwick.Common.Runtime.RandomWeightedPicker`1",
+    ENGINE_DETAIL_GENERIC_STATIC_TYPE(RandomWeightedPicker, void,
+                                      "Tarnwick.Common.Runtime.RandomWeightedPicker`1",
                                       "Tarnwick.Common.Runtime", T)
     static void Describe(::Engine::TypeBuilder<RandomWeightedPicker>& t) {
         t.Field("_items", &RandomWeightedPicker::_items).SerializeField();
@@ -53,7 +56,8 @@ public:
         for (const T& item : _items) sum += static_cast<std::uint32_t>(WeightOf(item));
         std::int32_t r = random.Next(static_cast<std::int32_t>(sum));
         for (const T& item : _items) {
-            r = static_cast<std::int32_t>(static_cast<std::uint32_t>(r) - static_cast<std::uint32_t>(WeightOf(item)));
+            r = static_cast<std::int32_t>(static_cast<std::uint32_t>(r) -
+                                          static_cast<std::uint32_t>(WeightOf(item)));
             if (r < 0) return item;
         }
         throw ::Engine::InvalidOperationException(PickerText::NothingToPick);
@@ -95,8 +99,10 @@ public:
 
 private:
     static int WeightOf(const T& item) {
-        if constexpr (requires { item.RandomizeWeight(); }) return item.RandomizeWeight();
-        else return item->RandomizeWeight();
+        if constexpr (requires { item.RandomizeWeight(); })
+            return item.RandomizeWeight();
+        else
+            return item->RandomizeWeight();
     }
 
     std::vector<T> _items;

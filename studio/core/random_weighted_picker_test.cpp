@@ -81,7 +81,8 @@ TEST(RandomWeightedPickerTest, SameSeedSameSequence) {
 
 TEST(RandomWeightedPickerTest, NoPickableItemOrNegativeTotalFails) {
     EXPECT_THROW(RandomWeightedPicker<Reward>().PickAnItem(), Engine::InvalidOperationException);
-    EXPECT_THROW(RandomWeightedPicker<Reward>({{"a", 0}, {"b", 0}}).PickAnItem(), Engine::InvalidOperationException);
+    EXPECT_THROW(RandomWeightedPicker<Reward>({{"a", 0}, {"b", 0}}).PickAnItem(),
+                 Engine::InvalidOperationException);
     EXPECT_THROW(RandomWeightedPicker<Reward>({{"a", 2}, {"b", -5}}).PickAnItem(), Engine::ArgumentException);
     // A negative weight inside a positive total only shifts the walk.
     RandomWeightedPicker<Reward> shifted({{"a", 3}, {"b", -1}, {"c", 1}});

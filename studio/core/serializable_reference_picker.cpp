@@ -20,8 +20,8 @@ bool SerializableReferencePicker<void>::IsValidValue() const {
 
 void SerializableReferencePicker<void>::CheckValue() const {
     if (IsValidValue()) return;
-    throw ::Engine::InvalidOperationException(
-        ::Engine::Format(ReferencePickerText::NotValid, _reference.GetType()->FullName(), GetReferenceType()->FullName()));
+    throw ::Engine::InvalidOperationException(::Engine::Format(
+        ReferencePickerText::NotValid, _reference.GetType()->FullName(), GetReferenceType()->FullName()));
 }
 
 void SerializableReferencePicker<void>::set_InternalReference(::Engine::Boxed value) {

@@ -26,8 +26,8 @@ class SerializableReferencePicker;
 // The untyped base: SerializableReferencePicker<>.
 template <>
 class SerializableReferencePicker<void> : public ::Engine::SerializationHooks {
-    ENGINE_RECORD_POLY(SerializableReferencePicker, void, "Tarnwick.Common.Runtime.SerializableReferencePicker",
-                       "Tarnwick.Common.Runtime")
+    ENGINE_RECORD_POLY(SerializableReferencePicker, void,
+                       "Tarnwick.Common.Runtime.SerializableReferencePicker", "Tarnwick.Common.Runtime")
     ~SerializableReferencePicker() override = default;
 
     const ::Engine::Boxed& InternalReference() const { return _reference; }
@@ -61,10 +61,13 @@ private:
 template <class T>
 class SerializableReferencePicker : public SerializableReferencePicker<void> {
     ENGINE_GENERIC_RECORD(SerializableReferencePicker, SerializableReferencePicker<void>,
-                          "Tarnwick.Common.Runtime.SerializableReferencePicker`1", "Tarnwick.Common.Runtime", T)
+                          "Tarnwick.Common.Runtime.SerializableReferencePicker`1", "Tarnwick.Common.Runtime",
+                          T)
 
     SerializableReferencePicker() = default;
-    explicit SerializableReferencePicker(const std::shared_ptr<T>& value) { set_InternalReference(::Engine::Boxed::From(value)); }
+    explicit SerializableReferencePicker(const std::shared_ptr<T>& value) {
+        set_InternalReference(::Engine::Boxed::From(value));
+    }
 
     std::shared_ptr<T> Value() const {
         CheckValue();

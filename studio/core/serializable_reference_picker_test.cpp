@@ -7,14 +7,16 @@
 namespace SerializableReferencePickerTest {
 
 struct Manipulator {
-    ENGINE_RECORD_POLY(Manipulator, void, "SerializableReferencePickerTest.Manipulator", "Tarnwick.MVVM.Runtime")
+    ENGINE_RECORD_POLY(Manipulator, void, "SerializableReferencePickerTest.Manipulator",
+                       "Tarnwick.MVVM.Runtime")
     virtual ~Manipulator() = default;
     virtual int Execute() const = 0;
 };
 void Manipulator::Describe(Engine::TypeBuilder<Manipulator>&) {}
 
 struct Immediate : Manipulator {
-    ENGINE_RECORD_POLY(Immediate, Manipulator, "SerializableReferencePickerTest.Immediate", "Tarnwick.MVVM.Runtime")
+    ENGINE_RECORD_POLY(Immediate, Manipulator, "SerializableReferencePickerTest.Immediate",
+                       "Tarnwick.MVVM.Runtime")
     int Execute() const override { return 1; }
 };
 void Immediate::Describe(Engine::TypeBuilder<Immediate>&) {}
@@ -46,7 +48,10 @@ using namespace SerializableReferencePickerTest;
 using Engine::Boxed;
 
 std::string BackupName(const SerializableReferencePicker<>& p) {
-    return Engine::TypeOf<SerializableReferencePicker<>>()->FindField("_typeBackupName")->Get(p).Get<std::string>();
+    return Engine::TypeOf<SerializableReferencePicker<>>()
+        ->FindField("_typeBackupName")
+        ->Get(p)
+        .Get<std::string>();
 }
 
 TEST(SerializableReferencePickerTest, ValueOfAConcreteSubclass) {
@@ -93,15 +98,17 @@ TEST(SerializableReferencePickerTest, InvalidValuesRaise) {
         } catch (const Engine::InvalidOperationException& e) {
             EXPECT_STREQ(e.what(), c.message);
         }
-        EXPECT_THROW(picker.IfNotNull([](const std::shared_ptr<Manipulator>&) {}), Engine::InvalidOperationException);
+        EXPECT_THROW(picker.IfNotNull([](const std::shared_ptr<Manipulator>&) {}),
+                     Engine::InvalidOperationException);
     }
 }
 
 TEST(SerializableReferencePickerTest, SavingRecordsTheTypeAndFlags) {
     // A value present: its short name is kept.
     SerializableReferencePicker<Manipulator> picker;
-    Engine::TypeOf<SerializableReferencePicker<>>()->FindField("_reference")->Set(picker,
-                                                                                  Boxed::From(std::make_shared<Immediate>()));
+    Engine::TypeOf<SerializableReferencePicker<>>()
+        ->FindField("_reference")
+        ->Set(picker, Boxed::From(std::make_shared<Immediate>()));
     EXPECT_EQ(BackupName(picker), "");
     picker.OnBeforeSerialize();
     EXPECT_EQ(BackupName(picker), "Immediate");

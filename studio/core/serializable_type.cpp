@@ -29,12 +29,18 @@ const ::Engine::Type* SerializableType::Get() const {
     return _cachedType;
 }
 
-SerializableType SerializableType::ForComponent() { return SerializableType(::Engine::TypeOf<::Engine::Component>()); }
+SerializableType SerializableType::ForComponent() {
+    return SerializableType(::Engine::TypeOf<::Engine::Component>());
+}
 SerializableType SerializableType::ForConfigAsset() {
     return SerializableType(::Engine::TypeOf<::Engine::ConfigAsset>());
 }
-SerializableType SerializableType::ForEngineObject() { return SerializableType(::Engine::TypeOf<::Engine::Object>()); }
+SerializableType SerializableType::ForEngineObject() {
+    return SerializableType(::Engine::TypeOf<::Engine::Object>());
+}
 
-std::string SerializableType::ToString() const { return "SerializableType asm " + _assembly + " t " + _type; }
+std::string SerializableType::ToString() const {
+    return "SerializableType asm " + _assembly + " t " + _type;
+}
 
 }  // namespace Tarnwick::Core::Runtime

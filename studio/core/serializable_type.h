@@ -17,7 +17,8 @@ struct TypeConstraintAttribute {
 struct ShowTypeChangeWarningAttribute {};
 
 class SerializableType : public ::Engine::SerializationHooks {
-    ENGINE_RECORD_POLY(SerializableType, void, "Tarnwick.Core.Runtime.SerializableType", "Tarnwick.Core.Runtime")
+    ENGINE_RECORD_POLY(SerializableType, void, "Tarnwick.Core.Runtime.SerializableType",
+                       "Tarnwick.Core.Runtime")
 
     SerializableType() = default;
     // Set to the type (none leaves both texts empty).

@@ -15,17 +15,21 @@ void RequireType(const Type* type) {
 }
 }  // namespace
 
-void ServiceLocator::Describe(::Engine::TypeBuilder<ServiceLocator>& t) { t.Implements<IServiceLocator>(); }
+void ServiceLocator::Describe(::Engine::TypeBuilder<ServiceLocator>& t) {
+    t.Implements<IServiceLocator>();
+}
 
 void ServiceLocator::Register(const Type* type, const Boxed& service) {
-    if (service.IsNull()) throw ::Engine::ArgumentNullException(Messages::ValueCannotBeNull, Messages::ServiceParam);
+    if (service.IsNull())
+        throw ::Engine::ArgumentNullException(Messages::ValueCannotBeNull, Messages::ServiceParam);
     RequireType(type);
     if (!type->IsAssignableFrom(service.GetType()))
         throw ::Engine::ArgumentException(::Engine::Format(Messages::NotAssignable, type->FullName()));
     {
         std::lock_guard lock(_mutex);
         if (!services.emplace(type, service).second)
-            throw ::Engine::ArgumentException(::Engine::Format(Messages::AlreadyRegistered, type->FullName()));
+            throw ::Engine::ArgumentException(
+                ::Engine::Format(Messages::AlreadyRegistered, type->FullName()));
     }
     OnRegistered(type, service);
 }

@@ -10,7 +10,8 @@ namespace Tarnwick::Core::Runtime::ServiceLocatorPattern {
 
 class IUnregisterableServiceLocator {
     ENGINE_INTERFACE(IUnregisterableServiceLocator,
-                     "Tarnwick.Core.Runtime.ServiceLocatorPattern.IUnregisterableServiceLocator", "Tarnwick.Core.Runtime")
+                     "Tarnwick.Core.Runtime.ServiceLocatorPattern.IUnregisterableServiceLocator",
+                     "Tarnwick.Core.Runtime")
 
 public:
     virtual ~IUnregisterableServiceLocator() = default;
@@ -27,7 +28,8 @@ using ServiceEvent = ::Engine::Event<const ::Engine::Type*, const ::Engine::Boxe
 using ServiceHandler = ServiceEvent::Handler;
 
 class IServiceLocatorCallbacks {
-    ENGINE_INTERFACE(IServiceLocatorCallbacks, "Tarnwick.Core.Runtime.ServiceLocatorPattern.IServiceLocatorCallbacks",
+    ENGINE_INTERFACE(IServiceLocatorCallbacks,
+                     "Tarnwick.Core.Runtime.ServiceLocatorPattern.IServiceLocatorCallbacks",
                      "Tarnwick.Core.Runtime")
 
 public:

@@ -23,7 +23,8 @@ namespace Tarnwick::Core::Runtime::ServiceLocatorPattern {
 template <class T>
 struct ServiceHandle {
     using Key = T;
-    using Handle = std::conditional_t<std::is_base_of_v<::Engine::Object, T>, ::Engine::Ref<T>, std::shared_ptr<T>>;
+    using Handle =
+        std::conditional_t<std::is_base_of_v<::Engine::Object, T>, ::Engine::Ref<T>, std::shared_ptr<T>>;
 };
 template <class X>
 struct ServiceHandle<::Engine::Ref<X>> {
@@ -42,8 +43,9 @@ template <class X>
 ::Engine::Boxed BoxService(const ::Engine::Ref<X>& service) {
     if (service || !service.Identity()) return ::Engine::Boxed::From(service);
     if constexpr (std::is_base_of_v<::Engine::Object, X>) {
-        return ::Engine::Boxed::Make(::Engine::TypeOf<X>(),
-                                     std::shared_ptr<void>(std::make_shared<::Engine::Ref<::Engine::Object>>(service)));
+        return ::Engine::Boxed::Make(
+            ::Engine::TypeOf<X>(),
+            std::shared_ptr<void>(std::make_shared<::Engine::Ref<::Engine::Object>>(service)));
     } else {
         return {};
     }
@@ -57,7 +59,8 @@ template <class X>
 template <class H>
 bool HoldsHandle(const ::Engine::Boxed& service) {
     if (service.IsNull()) return false;
-    if constexpr (!std::is_same_v<typename ServiceHandle<H>::Handle, ::Engine::Ref<typename ServiceHandle<H>::Key>>) {
+    if constexpr (!std::is_same_v<typename ServiceHandle<H>::Handle,
+                                  ::Engine::Ref<typename ServiceHandle<H>::Key>>) {
         if (service.GetType()->IsEngineObject()) return false;
     }
     return service.template Is<H>();

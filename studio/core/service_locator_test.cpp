@@ -28,7 +28,9 @@ class Greeter : public IGreeter {
     virtual ~Greeter() = default;
     std::string Greet() const override { return "hello"; }
 };
-void Greeter::Describe(Engine::TypeBuilder<Greeter>& t) { t.Implements<IGreeter>(); }
+void Greeter::Describe(Engine::TypeBuilder<Greeter>& t) {
+    t.Implements<IGreeter>();
+}
 
 class LoudGreeter : public Greeter {
     ENGINE_RECORD_POLY(LoudGreeter, Greeter, "ServiceLocatorTest.LoudGreeter", "Tests")
@@ -48,7 +50,9 @@ class AdsModule : public Engine::ScriptBehaviour, public IGreeter {
 public:
     std::string Greet() const override { return "ads"; }
 };
-void AdsModule::Describe(Engine::TypeBuilder<AdsModule>& t) { t.Implements<IGreeter>(); }
+void AdsModule::Describe(Engine::TypeBuilder<AdsModule>& t) {
+    t.Implements<IGreeter>();
+}
 
 }  // namespace ServiceLocatorTest
 
@@ -95,7 +99,8 @@ TEST(ServiceLocatorTest, TypedAndTypeKeyedFormsShareKeys) {
     std::vector<const Engine::Type*> types;
     for (const Boxed& s : locator.GetEnumerator()) types.push_back(s.GetType());
     std::sort(types.begin(), types.end(), [](auto* a, auto* b) { return a->FullName() < b->FullName(); });
-    EXPECT_EQ(types, (std::vector<const Engine::Type*>{TypeOf<AdsModule>(), TypeOf<Greeter>(), TypeOf<LoudGreeter>()}));
+    EXPECT_EQ(types, (std::vector<const Engine::Type*>{TypeOf<AdsModule>(), TypeOf<Greeter>(),
+                                                       TypeOf<LoudGreeter>()}));
 }
 
 TEST(ServiceLocatorTest, KeyIsTheExactRegistrationType) {
@@ -124,20 +129,21 @@ TEST(ServiceLocatorTest, MisuseRaisesAndLeavesTheRegistryUnchanged) {
     auto first = std::make_shared<Greeter>();
     locator.Register(first);
 
-    auto nullService = Capture<Engine::ArgumentNullException>(
-        [&] { locator.Register(TypeOf<Unrelated>(), Boxed()); });
+    auto nullService =
+        Capture<Engine::ArgumentNullException>([&] { locator.Register(TypeOf<Unrelated>(), Boxed()); });
     EXPECT_EQ(nullService.ParamName(), "service");
 
     auto notAssignable = Capture<Engine::ArgumentException>(
         [&] { locator.Register(TypeOf<Unrelated>(), Boxed::From(std::make_shared<Greeter>())); });
-    EXPECT_STREQ(notAssignable.what(), "The given service is not assignable from the given type ServiceLocatorTest.Unrelated");
+    EXPECT_STREQ(notAssignable.what(),
+                 "The given service is not assignable from the given type ServiceLocatorTest.Unrelated");
     // A component under an unrelated class key fails the same way.
     Ref<AdsModule> ads = Engine::GameObject::Create("ads")->AddComponent<AdsModule>();
-    EXPECT_THROW(locator.Register(TypeOf<Unrelated>(), Boxed::From(ads)),
-                 Engine::ArgumentException);
+    EXPECT_THROW(locator.Register(TypeOf<Unrelated>(), Boxed::From(ads)), Engine::ArgumentException);
     EXPECT_FALSE(locator.IsRegistered<Unrelated>());
 
-    auto duplicate = Capture<Engine::ArgumentException>([&] { locator.Register(std::make_shared<Greeter>()); });
+    auto duplicate =
+        Capture<Engine::ArgumentException>([&] { locator.Register(std::make_shared<Greeter>()); });
     EXPECT_STREQ(duplicate.what(), "Service of type ServiceLocatorTest.Greeter is already registered");
     EXPECT_EQ(locator.Get<Greeter>(), first);
     EXPECT_EQ(locator.GetEnumerator().size(), 1u);
@@ -146,9 +152,14 @@ TEST(ServiceLocatorTest, MisuseRaisesAndLeavesTheRegistryUnchanged) {
     Boxed out = Boxed::From(1);
     EXPECT_FALSE(locator.TryGet(nullptr, out));
     EXPECT_TRUE(out.IsNull());
-    EXPECT_EQ(Capture<Engine::ArgumentNullException>([&] { (void)locator.Get(nullptr); }).ParamName(), "type");
-    EXPECT_EQ(Capture<Engine::ArgumentNullException>([&] { (void)locator.IsRegistered(nullptr); }).ParamName(), "type");
-    EXPECT_EQ(Capture<Engine::ArgumentNullException>([&] { locator.Register(nullptr, Boxed::From(first)); }).ParamName(),
+    EXPECT_EQ(Capture<Engine::ArgumentNullException>([&] { (void)locator.Get(nullptr); }).ParamName(),
+              "type");
+    EXPECT_EQ(
+        Capture<Engine::ArgumentNullException>([&] { (void)locator.IsRegistered(nullptr); }).ParamName(),
+        "type");
+    EXPECT_EQ(Capture<Engine::ArgumentNullException>([&] {
+                  locator.Register(nullptr, Boxed::From(first));
+              }).ParamName(),
               "type");
 }
 

@@ -11,7 +11,8 @@
 namespace Tarnwick::Core::Runtime::ServiceLocatorPattern {
 
 class IServiceScope {
-    ENGINE_INTERFACE(IServiceScope, "Tarnwick.Core.Runtime.ServiceLocatorPattern.IServiceScope", "Tarnwick.Core.Runtime")
+    ENGINE_INTERFACE(IServiceScope, "Tarnwick.Core.Runtime.ServiceLocatorPattern.IServiceScope",
+                     "Tarnwick.Core.Runtime")
 
 public:
     virtual ~IServiceScope() = default;

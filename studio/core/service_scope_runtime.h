@@ -10,7 +10,8 @@ namespace Tarnwick::Core::Runtime::ServiceLocatorPattern {
 
 class RuntimeServiceScopeBase : public ::Engine::ScriptBehaviour, public IServiceScope {
     ENGINE_TYPE(RuntimeServiceScopeBase, ::Engine::ScriptBehaviour,
-                "Tarnwick.Core.Runtime.ServiceLocatorPattern.RuntimeServiceScopeBase", "Tarnwick.Core.Runtime")
+                "Tarnwick.Core.Runtime.ServiceLocatorPattern.RuntimeServiceScopeBase",
+                "Tarnwick.Core.Runtime")
 
 public:
     const std::shared_ptr<IServiceLocator>& Locator() const override { return _locator; }

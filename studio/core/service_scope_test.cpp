@@ -20,7 +20,8 @@ using ServiceScopeTest::Config;
 
 class AppScope : public ServiceScopeBase {
 public:
-    explicit AppScope(std::shared_ptr<IServiceLocator> locator = nullptr) : ServiceScopeBase(std::move(locator)) {}
+    explicit AppScope(std::shared_ptr<IServiceLocator> locator = nullptr)
+        : ServiceScopeBase(std::move(locator)) {}
     IServiceLocator* configured = nullptr;
 
 protected:
@@ -45,7 +46,9 @@ TEST(ServiceScopeTest, ScopeConfiguresTheGivenOrANewLocator) {
 
 class SceneScope : public RuntimeServiceScopeBase {
 protected:
-    std::shared_ptr<IServiceLocator> CreateLocator() override { return std::make_shared<DynamicServiceLocator>(); }
+    std::shared_ptr<IServiceLocator> CreateLocator() override {
+        return std::make_shared<DynamicServiceLocator>();
+    }
     void Configure(IServiceLocator& locator) override { locator.Register(std::make_shared<Config>()); }
 };
 

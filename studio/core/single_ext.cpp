@@ -6,7 +6,9 @@
 
 namespace Tarnwick::Core::Runtime {
 
-bool SingleExt::IsDivisibleBy(float value, float by) { return Approximately(std::fmod(value, by), 0.0f); }
+bool SingleExt::IsDivisibleBy(float value, float by) {
+    return Approximately(std::fmod(value, by), 0.0f);
+}
 
 float SingleExt::Root(float x, int n) {
     if (n < 2) n = 1;
@@ -18,15 +20,25 @@ float& SingleExt::Clamp(float& x, float min, float max) {
     return x;
 }
 
-float SingleExt::ClampNoRef(float x, float min, float max) { return x < min ? min : (x > max ? max : x); }
+float SingleExt::ClampNoRef(float x, float min, float max) {
+    return x < min ? min : (x > max ? max : x);
+}
 
-float& SingleExt::Clamp01(float& x) { return Clamp(x, 0.0f, 1.0f); }
+float& SingleExt::Clamp01(float& x) {
+    return Clamp(x, 0.0f, 1.0f);
+}
 
-float SingleExt::RoundByStep(float value, float step) { return std::nearbyint(value / step) * step; }
+float SingleExt::RoundByStep(float value, float step) {
+    return std::nearbyint(value / step) * step;
+}
 
-int SingleExt::RoundByStepToInt(float value, float step) { return Engine::RoundToInt(RoundByStep(value, step)); }
+int SingleExt::RoundByStepToInt(float value, float step) {
+    return Engine::RoundToInt(RoundByStep(value, step));
+}
 
-float SingleExt::CeilByStep(float value, float step) { return std::ceil(value / step) * step; }
+float SingleExt::CeilByStep(float value, float step) {
+    return std::ceil(value / step) * step;
+}
 
 int SingleExt::CeilByStepToInt(float value, float step) {
     return Engine::TruncateToInt(std::ceil(CeilByStep(value, step)));

@@ -35,9 +35,13 @@ struct SingleExt {
     static float CeilByStep(float value, float step);
     static int CeilByStepToInt(float value, float step);
     static float RoundByStep(float value, int step) { return RoundByStep(value, static_cast<float>(step)); }
-    static int RoundByStepToInt(float value, int step) { return RoundByStepToInt(value, static_cast<float>(step)); }
+    static int RoundByStepToInt(float value, int step) {
+        return RoundByStepToInt(value, static_cast<float>(step));
+    }
     static float CeilByStep(float value, int step) { return CeilByStep(value, static_cast<float>(step)); }
-    static int CeilByStepToInt(float value, int step) { return CeilByStepToInt(value, static_cast<float>(step)); }
+    static int CeilByStepToInt(float value, int step) {
+        return CeilByStepToInt(value, static_cast<float>(step));
+    }
 };
 
 }  // namespace Tarnwick::Core::Runtime

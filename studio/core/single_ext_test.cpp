@@ -18,10 +18,11 @@ TEST(SingleExtTest, ApproximatelyUsesARelativeToleranceAndEightSubnormalsNearZer
     };
     const Case cases[] = {
         {1.0f, 1.0f, true},
-        {1.0f, 1.0000005f, true},    // inside 1e-6 relative
+        {1.0f, 1.0000005f, true},  // inside 1e-6 relative
         {1.0f, 1.000002f, false},
         {1000.0f, 1000.0005f, true},
-        {0.0f, 1e-20f, false},        // far above 8 subnormals
+        {0.0f, 1e-20f, false},  // far above 8
+                                // subnormals
         {0.0f, 7 * kTiny, true},
         {0.0f, 8 * kTiny, false},
         {-0.0f, 0.0f, true},
@@ -40,10 +41,8 @@ TEST(SingleExtTest, SignAndZeroTests) {
         bool positive, negative, positiveOrZero, negativeOrZero, zero;
     };
     const Case cases[] = {
-        {1.0f, true, false, true, false, false},
-        {-1.0f, false, true, false, true, false},
-        {0.0f, false, false, true, true, true},
-        {1e-20f, true, false, true, false, false},  // not zero
+        {1.0f, true, false, true, false, false},     {-1.0f, false, true, false, true, false},
+        {0.0f, false, false, true, true, true},      {1e-20f, true, false, true, false, false},  // not zero
         {-3 * kTiny, false, true, true, true, true},
     };
     for (const Case& c : cases) {
@@ -62,9 +61,9 @@ TEST(SingleExtTest, DivisibilityByTheFloatRemainder) {
         bool divisible;
     };
     const Case cases[] = {
-        {6.0f, 3.0f, true}, {7.0f, 3.0f, false}, {-6.0f, 3.0f, true}, {7.5f, 2.5f, true},
-        {0.3f, 0.1f, false},  // the remainder is about 0.1, not near 0
-        {5.0f, 0.0f, false},  // NaN remainder
+        {6.0f, 3.0f, true},  {7.0f, 3.0f, false}, {-6.0f, 3.0f, true},
+        {7.5f, 2.5f, true},  {0.3f, 0.1f, false},  // the remainder is about 0.1, not near 0
+        {5.0f, 0.0f, false},                       // NaN remainder
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " by " << c.by);
@@ -81,7 +80,7 @@ TEST(SingleExtTest, Root) {
     EXPECT_FLOAT_EQ(SingleExt::Root(27.0f, 3), 3.0f);
     EXPECT_FLOAT_EQ(SingleExt::Root(16.0f, 4), 2.0f);
     EXPECT_EQ(SingleExt::Root(5.0f, 1), 5.0f);
-    EXPECT_EQ(SingleExt::Root(5.0f, 0), 5.0f);   // below 2 counts as 1
+    EXPECT_EQ(SingleExt::Root(5.0f, 0), 5.0f);  // below 2 counts as 1
     EXPECT_EQ(SingleExt::Root(5.0f, -4), 5.0f);
 }
 
@@ -107,13 +106,10 @@ TEST(SingleExtTest, StepRoundingHalvesToEven) {
         int ceiledInt;
     };
     const Case cases[] = {
-        {2.5f, 1.0f, 2.0f, 2, 3.0f, 3},
-        {3.5f, 1.0f, 4.0f, 4, 4.0f, 4},
-        {-2.5f, 1.0f, -2.0f, -2, -2.0f, -2},
-        {0.75f, 0.5f, 1.0f, 1, 1.0f, 1},   // 1.5 steps -> 2
-        {1.25f, 0.5f, 1.0f, 1, 1.5f, 2},   // 2.5 steps -> 2
-        {7.0f, 5.0f, 5.0f, 5, 10.0f, 10},
-        {0.1f, 0.25f, 0.0f, 0, 0.25f, 1},
+        {2.5f, 1.0f, 2.0f, 2, 3.0f, 3},      {3.5f, 1.0f, 4.0f, 4, 4.0f, 4},
+        {-2.5f, 1.0f, -2.0f, -2, -2.0f, -2}, {0.75f, 0.5f, 1.0f, 1, 1.0f, 1},  // 1.5 steps -> 2
+        {1.25f, 0.5f, 1.0f, 1, 1.5f, 2},                                       // 2.5 steps -> 2
+        {7.0f, 5.0f, 5.0f, 5, 10.0f, 10},    {0.1f, 0.25f, 0.0f, 0, 0.25f, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " step " << c.step);

@@ -72,7 +72,8 @@ bool Stat::RemoveAllModifiers() {
 }
 
 bool Stat::RemoveAllModifiersFromSource(const void* source) {
-    const auto removed = std::erase_if(_statModifiers, [source](const Modifier& m) { return m->source == source; });
+    const auto removed =
+        std::erase_if(_statModifiers, [source](const Modifier& m) { return m->source == source; });
     if (removed == 0) return false;
     Changed();
     return true;
@@ -97,7 +98,8 @@ float Stat::CalculateFinalValue() {
                 break;
             case StatModifier::Type::PercentAdd:
                 sum += mod.value;
-                if (i + 1 >= _statModifiers.size() || _statModifiers[i + 1]->type != StatModifier::Type::PercentAdd) {
+                if (i + 1 >= _statModifiers.size() ||
+                    _statModifiers[i + 1]->type != StatModifier::Type::PercentAdd) {
                     v *= 1.0f + sum;
                     sum = 0.0f;
                 }

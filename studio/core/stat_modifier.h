@@ -30,7 +30,7 @@ public:
     const void* source;
 };
 
-ENGINE_ENUM(StatModifier::Type, "Tarnwick.Common.Runtime.StatModifier+Type", "Tarnwick.Common.Runtime", Flat, PercentAdd,
-            PercentMult)
+ENGINE_ENUM(StatModifier::Type, "Tarnwick.Common.Runtime.StatModifier+Type", "Tarnwick.Common.Runtime", Flat,
+            PercentAdd, PercentMult)
 
 }  // namespace Tarnwick::Common::Runtime

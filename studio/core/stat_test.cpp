@@ -9,8 +9,12 @@ namespace Tarnwick::Common::Runtime {
 namespace {
 using Kind = StatModifier::Type;
 
-Stat::Modifier Mod(float value, Kind type) { return std::make_shared<StatModifier>(value, type); }
-Stat::Modifier Mod(float value, Kind type, int order) { return std::make_shared<StatModifier>(value, type, order); }
+Stat::Modifier Mod(float value, Kind type) {
+    return std::make_shared<StatModifier>(value, type);
+}
+Stat::Modifier Mod(float value, Kind type, int order) {
+    return std::make_shared<StatModifier>(value, type, order);
+}
 
 TEST(StatTest, FinalValueTable) {
     struct Case {
@@ -20,18 +24,33 @@ TEST(StatTest, FinalValueTable) {
         float expected;
     };
     const Case cases[] = {
-        {"flat, summed, multiplied", 10.0f,
-         {Mod(5, Kind::Flat), Mod(0.1f, Kind::PercentAdd), Mod(0.2f, Kind::PercentAdd), Mod(0.5f, Kind::PercentMult)},
+        {"flat, summed, multiplied",
+         10.0f,
+         {Mod(5, Kind::Flat), Mod(0.1f, Kind::PercentAdd), Mod(0.2f, Kind::PercentAdd),
+          Mod(0.5f, Kind::PercentMult)},
          29.25f},
-        {"added out of order", 10.0f,
-         {Mod(0.5f, Kind::PercentMult), Mod(0.2f, Kind::PercentAdd), Mod(5, Kind::Flat), Mod(0.1f, Kind::PercentAdd)},
+        {"added out of order",
+         10.0f,
+         {Mod(0.5f, Kind::PercentMult), Mod(0.2f, Kind::PercentAdd), Mod(5, Kind::Flat),
+          Mod(0.1f, Kind::PercentAdd)},
          29.25f},
         // A flat step between two summed percentages splits them into two factors.
-        {"split percentages", 10.0f,
-         {Mod(0.1f, Kind::PercentAdd, 200), Mod(5, Kind::Flat, 250), Mod(0.2f, Kind::PercentAdd, 300)}, 19.2f},
-        {"flat after the multiplier", 10.0f, {Mod(1.0f, Kind::PercentMult, 300), Mod(5, Kind::Flat, 400)}, 25.0f},
-        {"multiplied percentages compound", 10.0f, {Mod(0.5f, Kind::PercentMult), Mod(0.5f, Kind::PercentMult)}, 22.5f},
-        {"negative summed percentage", 8.0f, {Mod(-0.25f, Kind::PercentAdd), Mod(-0.25f, Kind::PercentAdd)}, 4.0f},
+        {"split percentages",
+         10.0f,
+         {Mod(0.1f, Kind::PercentAdd, 200), Mod(5, Kind::Flat, 250), Mod(0.2f, Kind::PercentAdd, 300)},
+         19.2f},
+        {"flat after the multiplier",
+         10.0f,
+         {Mod(1.0f, Kind::PercentMult, 300), Mod(5, Kind::Flat, 400)},
+         25.0f},
+        {"multiplied percentages compound",
+         10.0f,
+         {Mod(0.5f, Kind::PercentMult), Mod(0.5f, Kind::PercentMult)},
+         22.5f},
+        {"negative summed percentage",
+         8.0f,
+         {Mod(-0.25f, Kind::PercentAdd), Mod(-0.25f, Kind::PercentAdd)},
+         4.0f},
         {"unknown kind ignored", 3.0f, {Mod(100, static_cast<Kind>(150)), Mod(1, Kind::Flat)}, 4.0f},
         {"no modifiers", 7.5f, {}, 7.5f},
     };
@@ -52,8 +71,8 @@ TEST(StatTest, RoundsToFourDecimalsHalvesToEven) {
     };
     // Exact binary halves at the fifth decimal show the tie rule.
     const Case cases[] = {
-        {1.23456f, 1.2346f}, {0.03125f, 0.0312f},   {0.09375f, 0.0938f},      {-0.03125f, -0.0312f},
-        {0.15625f, 0.1562f}, {0.46875f, 0.4688f},   {2.5f, 2.5f},             {0.00004f, 0.0f},
+        {1.23456f, 1.2346f},   {0.03125f, 0.0312f},      {0.09375f, 0.0938f}, {-0.03125f, -0.0312f},
+        {0.15625f, 0.1562f},   {0.46875f, 0.4688f},      {2.5f, 2.5f},        {0.00004f, 0.0f},
         {-1.00006f, -1.0001f}, {123456.78f, 123456.78f},
     };
     for (const auto& c : cases) EXPECT_EQ(Stat(c.base).Value(), c.expected) << c.base;

@@ -28,17 +28,26 @@ template <class Marker>
     return s;
 }
 
-void Wrap(::Engine::PlayerLoopSystem& system, ::Engine::PlayerLoopSystem before, ::Engine::PlayerLoopSystem after) {
+void Wrap(::Engine::PlayerLoopSystem& system, ::Engine::PlayerLoopSystem before,
+          ::Engine::PlayerLoopSystem after) {
     system.subSystemList.insert(system.subSystemList.begin(), std::move(before));
     system.subSystemList.push_back(std::move(after));
 }
 
 }  // namespace
 
-::Engine::Event<>& StaticPlayerLoop::BeforeUpdate() { return List(0); }
-::Engine::Event<>& StaticPlayerLoop::AfterUpdate() { return List(1); }
-::Engine::Event<>& StaticPlayerLoop::BeforePhysicsUpdate() { return List(2); }
-::Engine::Event<>& StaticPlayerLoop::AfterPhysicsUpdate() { return List(3); }
+::Engine::Event<>& StaticPlayerLoop::BeforeUpdate() {
+    return List(0);
+}
+::Engine::Event<>& StaticPlayerLoop::AfterUpdate() {
+    return List(1);
+}
+::Engine::Event<>& StaticPlayerLoop::BeforePhysicsUpdate() {
+    return List(2);
+}
+::Engine::Event<>& StaticPlayerLoop::AfterPhysicsUpdate() {
+    return List(3);
+}
 
 void StaticPlayerLoop::InsertInto(::Engine::PlayerLoopSystem& loop) {
     using PL = ::Engine::PlayerLoop;
@@ -62,7 +71,8 @@ void StaticPlayerLoop::Init() {
 }
 
 void StaticPlayerLoop::RegisterRunOnLoad() {
-    ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::AfterCodeLoad, "StaticPlayerLoop.Init", &StaticPlayerLoop::Init);
+    ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::AfterCodeLoad, "StaticPlayerLoop.Init",
+                                  &StaticPlayerLoop::Init);
 }
 
 }  // namespace Dovecrest::Core::Runtime

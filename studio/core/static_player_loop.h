@@ -10,17 +10,21 @@ namespace Dovecrest::Core::Runtime {
 
 struct StaticPlayerLoop {
     struct RunBeforeUpdate {
-        ENGINE_INTERFACE(RunBeforeUpdate, "Dovecrest.Core.Runtime.StaticPlayerLoop+RunBeforeUpdate", "Dovecrest.Core.Runtime")
+        ENGINE_INTERFACE(RunBeforeUpdate, "Dovecrest.Core.Runtime.StaticPlayerLoop+RunBeforeUpdate",
+                         "Dovecrest.Core.Runtime")
     };
     struct RunAfterUpdate {
-        ENGINE_INTERFACE(RunAfterUpdate, "Dovecrest.Core.Runtime.StaticPlayerLoop+RunAfterUpdate", "Dovecrest.Core.Runtime")
+        ENGINE_INTERFACE(RunAfterUpdate, "Dovecrest.Core.Runtime.StaticPlayerLoop+RunAfterUpdate",
+                         "Dovecrest.Core.Runtime")
     };
     struct RunBeforePhysicsUpdate {
-        ENGINE_INTERFACE(RunBeforePhysicsUpdate, "Dovecrest.Core.Runtime.StaticPlayerLoop+RunBeforePhysicsUpdate",
+        ENGINE_INTERFACE(RunBeforePhysicsUpdate,
+                         "Dovecrest.Core.Runtime.StaticPlayerLoop+RunBeforePhysicsUpdate",
                          "Dovecrest.Core.Runtime")
     };
     struct RunAfterPhysicsUpdate {
-        ENGINE_INTERFACE(RunAfterPhysicsUpdate, "Dovecrest.Core.Runtime.StaticPlayerLoop+RunAfterPhysicsUpdate",
+        ENGINE_INTERFACE(RunAfterPhysicsUpdate,
+                         "Dovecrest.Core.Runtime.StaticPlayerLoop+RunAfterPhysicsUpdate",
                          "Dovecrest.Core.Runtime")
     };
 

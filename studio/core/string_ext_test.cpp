@@ -35,8 +35,8 @@ TEST(StringExtTest, ColoursAreWrittenAsLowerCaseHex) {
         const char* colour;
     };
     const std::vector<Case> cases = {
-        {StringExt::Green, "#00ff00"},   {StringExt::Red, "#ff0000"},     {StringExt::Blue, "#0000ff"},
-        {StringExt::Yellow, "#ffeb04"},  {StringExt::Magenta, "#ff00ff"}, {StringExt::Orange, "#ff8000"},
+        {StringExt::Green, "#00ff00"},  {StringExt::Red, "#ff0000"},     {StringExt::Blue, "#0000ff"},
+        {StringExt::Yellow, "#ffeb04"}, {StringExt::Magenta, "#ff00ff"}, {StringExt::Orange, "#ff8000"},
         {StringExt::Cyan, "#00ffff"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.wrap("t"), std::string("<color=") + c.colour + ">t</color>");

@@ -8,7 +8,8 @@
 namespace Tarnwick::Common::Runtime {
 
 class SubSystem : public ::Engine::ConfigAsset {
-    ENGINE_TYPE_PLAIN(SubSystem, ::Engine::ConfigAsset, "Tarnwick.Common.Runtime.SubSystem", "Tarnwick.Common.Runtime")
+    ENGINE_TYPE_PLAIN(SubSystem, ::Engine::ConfigAsset, "Tarnwick.Common.Runtime.SubSystem",
+                      "Tarnwick.Common.Runtime")
 
 public:
     virtual void Init() = 0;

@@ -22,7 +22,8 @@ void SubSystemsInitializer::InitializeSubsystems() {
     // A copy: an Init may touch the settings.
     const auto list = settings->SubSystems();
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i]) throw ::Engine::Exception(::Engine::Format(SubSystemsText::NullEntry, static_cast<int>(i)));
+        if (!list[i])
+            throw ::Engine::Exception(::Engine::Format(SubSystemsText::NullEntry, static_cast<int>(i)));
         list[i]->Init();
     }
 }

@@ -19,7 +19,8 @@ struct SubSystemsInitializer {
 
     // The relay's events, as sub-systems see them; add and remove are atomic.
     class IUpdater {
-        ENGINE_INTERFACE(IUpdater, "Tarnwick.Common.Runtime.SubSystemsInitializer+IUpdater", "Tarnwick.Common.Runtime")
+        ENGINE_INTERFACE(IUpdater, "Tarnwick.Common.Runtime.SubSystemsInitializer+IUpdater",
+                         "Tarnwick.Common.Runtime")
 
     public:
         virtual ~IUpdater() = default;

@@ -30,7 +30,8 @@ class RecordingSubSystem final : public SubSystem {
     ENGINE_TYPE_PLAIN(RecordingSubSystem, SubSystem, "Tests.RecordingSubSystem", "Tests")
 
 public:
-    RecordingSubSystem(std::string id, Log* log, bool subscribe) : _id(std::move(id)), _log(log), _subscribe(subscribe) {}
+    RecordingSubSystem(std::string id, Log* log, bool subscribe)
+        : _id(std::move(id)), _log(log), _subscribe(subscribe) {}
     RecordingSubSystem() = default;
 
     void Init() override { Add("Init"); }
@@ -62,7 +63,9 @@ protected:
     Engine::Ref<SubSystemsProjectSettings> LoadSettings(const std::vector<Engine::Ref<SubSystem>>& list) {
         auto* settings = new SubSystemsProjectSettings();
         _owned.emplace_back(settings);
-        Engine::TypeOf<SubSystemsProjectSettings>()->FindField("_subSystems")->Set(*settings, Engine::Boxed::From(list));
+        Engine::TypeOf<SubSystemsProjectSettings>()
+            ->FindField("_subSystems")
+            ->Set(*settings, Engine::Boxed::From(list));
         settings->RunEnable();
         return settings;
     }
@@ -86,11 +89,8 @@ TEST_F(SubSystemsTest, InitRunsInListOrderAndStopsAtTheFirstNullEntry) {
         int nullIndex;  // -1 = no exception
     };
     const Case cases[] = {
-        {"AB", {"A.Init", "B.Init"}, -1},
-        {"A_B", {"A.Init"}, 1},
-        {"_A", {}, 0},
-        {"AxB", {"A.Init"}, 1},
-        {"", {}, -1},
+        {"AB", {"A.Init", "B.Init"}, -1}, {"A_B", {"A.Init"}, 1}, {"_A", {}, 0},
+        {"AxB", {"A.Init"}, 1},           {"", {}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
@@ -179,7 +179,8 @@ TEST_F(SubSystemsTest, EmptyListStartsNothingAndTheRelayStillRaises) {
 
 TEST_F(SubSystemsTest, WithoutSettingsStartUpWarnsAndTheRelayHasAnEmptyList) {
     EXPECT_NO_THROW(SubSystemsInitializer::InitializeSubsystems());
-    EXPECT_EQ(Engine::Debug::CapturedMessages(Engine::LogType::Warning), (std::vector<std::string>{SubSystemsText::NoSettings}));
+    EXPECT_EQ(Engine::Debug::CapturedMessages(Engine::LogType::Warning),
+              (std::vector<std::string>{SubSystemsText::NoSettings}));
     SubSystemsInitializer::SpawnInstance();
     auto relay = Engine::Object::FindObjectOfType<SubSystemsInitializer::Updater>();
     ASSERT_NE(relay, nullptr);
@@ -197,16 +198,18 @@ TEST_F(SubSystemsTest, RelaySkipsANullEntryThatStartUpReported) {
     Engine::RunOnLoad::RunPhase(Engine::RunOnLoadPhase::AfterFirstSceneLoad);
     Engine::StepFrames(3, 0.02);
     Engine::Application::RunQuitSequence();
-    EXPECT_EQ(log, (Log{"A.Init", "A.Setup", "B.Setup", "A.Start", "B.Start", "A.Update", "B.Update", "A.Update",
-                        "B.Update", "A.Update", "B.Update", "A.Destory", "B.Destory"}));
+    EXPECT_EQ(log, (Log{"A.Init", "A.Setup", "B.Setup", "A.Start", "B.Start", "A.Update", "B.Update",
+                        "A.Update", "B.Update", "A.Update", "B.Update", "A.Destory", "B.Destory"}));
     // Logged once, by the start-up table, with the exception's kind.
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"Exception: " + Engine::Format(SubSystemsText::NullEntry, 1)}));
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{"Exception: " + Engine::Format(SubSystemsText::NullEntry, 1)}));
 }
 
 TEST_F(SubSystemsTest, TypesCarryTheirFullNames) {
     EXPECT_EQ(Engine::TypeOf<SubSystem>()->FullName(), "Tarnwick.Common.Runtime.SubSystem");
     EXPECT_TRUE(Engine::TypeOf<SubSystem>()->IsAbstract());
-    EXPECT_EQ(Engine::TypeOf<SubSystemsProjectSettings>()->FullName(), "Tarnwick.Common.Runtime.SubSystemsProjectSettings");
+    EXPECT_EQ(Engine::TypeOf<SubSystemsProjectSettings>()->FullName(),
+              "Tarnwick.Common.Runtime.SubSystemsProjectSettings");
     EXPECT_TRUE(Engine::TypeOf<SubSystemsProjectSettings>()->IsAsset());
     EXPECT_TRUE(Engine::TypeOf<SubSystemsProjectSettings>()->FindField("_subSystems")->IsSerialized());
     const Engine::Type* updater = Engine::TypeOf<SubSystemsInitializer::Updater>();

@@ -39,8 +39,9 @@ TEST(SubSystemsProjectSettingsTest, AnEmptyListLoadsAndStartsNothing) {
     RegisterStartup();
     ::Engine::Testing::TempDir dir;
     ::Engine::Testing::WriteFile(dir / "project-settings.json", R"({"assets": ["settings/SubSystems"]})");
-    ::Engine::Testing::WriteFile(dir / "settings/SubSystems.asset.json",
-                                 R"({"$type": "Tarnwick.Common.Runtime.SubSystemsProjectSettings", "_subSystems": []})");
+    ::Engine::Testing::WriteFile(
+        dir / "settings/SubSystems.asset.json",
+        R"({"$type": "Tarnwick.Common.Runtime.SubSystemsProjectSettings", "_subSystems": []})");
     ::Engine::ProjectSettingsLoader::LoadAll(dir.path());
     auto settings = SubSystemsProjectSettings::Get();
     ASSERT_NE(settings, nullptr);
@@ -54,8 +55,10 @@ TEST(SubSystemsProjectSettingsTest, ListedSubSystemsLoadInOrderWithTheirNullEntr
     (void)::Engine::TypeOf<ContentSubSystem>();
     ::Engine::Testing::TempDir dir;
     ::Engine::Testing::WriteFile(dir / "project-settings.json", R"({"assets": ["settings/SubSystems"]})");
-    ::Engine::Testing::WriteFile(dir / "subsystems/Audio.asset.json", R"({"$type": "Tests.ContentSubSystem", "_label": "audio"})");
-    ::Engine::Testing::WriteFile(dir / "subsystems/Save.asset.json", R"({"$type": "Tests.ContentSubSystem", "_label": "save"})");
+    ::Engine::Testing::WriteFile(dir / "subsystems/Audio.asset.json",
+                                 R"({"$type": "Tests.ContentSubSystem", "_label": "audio"})");
+    ::Engine::Testing::WriteFile(dir / "subsystems/Save.asset.json",
+                                 R"({"$type": "Tests.ContentSubSystem", "_label": "save"})");
     ::Engine::Testing::WriteFile(dir / "settings/SubSystems.asset.json", R"({
         "$type": "Tarnwick.Common.Runtime.SubSystemsProjectSettings",
         "_subSystems": [{"asset": "subsystems/Save"}, {"asset": "subsystems/Audio"}, null, {"asset": "subsystems/Save"}]

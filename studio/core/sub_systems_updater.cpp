@@ -18,9 +18,13 @@ void SubSystemsInitializer::Updater::Init() {
         if (s) s->SetupRefrences(*this);
 }
 
-void SubSystemsInitializer::Updater::Start() { _onStart.Raise(); }
+void SubSystemsInitializer::Updater::Start() {
+    _onStart.Raise();
+}
 
-void SubSystemsInitializer::Updater::Update() { _onUpdate.Raise(); }
+void SubSystemsInitializer::Updater::Update() {
+    _onUpdate.Raise();
+}
 
 void SubSystemsInitializer::Updater::OnDestroy() {
     const auto list = _subSystems;

@@ -12,7 +12,8 @@
 
 namespace Tarnwick::Common::Runtime {
 
-class SubSystemsInitializer::Updater final : public ::Engine::ScriptBehaviour, public SubSystemsInitializer::IUpdater {
+class SubSystemsInitializer::Updater final : public ::Engine::ScriptBehaviour,
+                                             public SubSystemsInitializer::IUpdater {
     ENGINE_TYPE(Updater, ::Engine::ScriptBehaviour, "Tarnwick.Common.Runtime.SubSystemsInitializer+Updater",
                 "Tarnwick.Common.Runtime")
 

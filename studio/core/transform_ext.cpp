@@ -7,7 +7,8 @@ namespace Tarnwick::Core::Runtime {
 using Engine::Matrix4x4;
 using Engine::Vector3;
 
-void TransformExt::SetParentKeepWorldScale(Engine::Transform& child, const Engine::Ref<Engine::Transform>& newParent) {
+void TransformExt::SetParentKeepWorldScale(Engine::Transform& child,
+                                           const Engine::Ref<Engine::Transform>& newParent) {
     Engine::Transform* parent = newParent.Get();
     const Matrix4x4 parentToWorld = parent ? parent->localToWorldMatrix() : Matrix4x4::identity();
     const Matrix4x4 local = parentToWorld.inverse() * child.localToWorldMatrix();

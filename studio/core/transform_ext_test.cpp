@@ -19,7 +19,9 @@ struct Pose {
     Vector3 scale;
 };
 
-Pose WorldPose(const Transform& t) { return {t.position(), t.rotation(), t.lossyScale()}; }
+Pose WorldPose(const Transform& t) {
+    return {t.position(), t.rotation(), t.lossyScale()};
+}
 
 void ExpectSamePose(const Pose& a, const Pose& b) {
     EXPECT_LT(Vector3::Distance(a.position, b.position), 1e-4f);
@@ -27,7 +29,8 @@ void ExpectSamePose(const Pose& a, const Pose& b) {
     EXPECT_LT(Vector3::Distance(a.scale, b.scale), 1e-4f);
 }
 
-Ref<GameObject> MakeNode(const char* name, Vector3 position, Vector3 euler, Vector3 scale, Transform* parent = nullptr) {
+Ref<GameObject> MakeNode(const char* name, Vector3 position, Vector3 euler, Vector3 scale,
+                         Transform* parent = nullptr) {
     auto go = parent ? GameObject::Create(name, parent) : GameObject::Create(name);
     go->transform()->set_localPosition(position);
     go->transform()->set_localRotation(Quaternion::Euler(euler));

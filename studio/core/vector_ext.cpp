@@ -25,20 +25,29 @@ Engine::SystemRandom& VectorExt::SharedRandom() {
 
 std::string VectorExt::ToString(Vector3 v, int digits) {
     const std::string format = "F" + Engine::ToString(digits);
-    return Engine::ToString(v.x, format) + " " + Engine::ToString(v.y, format) + " " + Engine::ToString(v.z, format);
+    return Engine::ToString(v.x, format) + " " + Engine::ToString(v.y, format) + " " +
+           Engine::ToString(v.z, format);
 }
 
-Vector2Int VectorExt::ToInt(Vector2 v) { return {Engine::TruncateToInt(v.x), Engine::TruncateToInt(v.y)}; }
+Vector2Int VectorExt::ToInt(Vector2 v) {
+    return {Engine::TruncateToInt(v.x), Engine::TruncateToInt(v.y)};
+}
 
 Vector3Int VectorExt::ToInt(Vector3 v) {
     return {Engine::TruncateToInt(v.x), Engine::TruncateToInt(v.y), Engine::TruncateToInt(v.z)};
 }
 
-float VectorExt::GetRandom(Vector2 v) { return GetRandom(v, SharedRandom()); }
+float VectorExt::GetRandom(Vector2 v) {
+    return GetRandom(v, SharedRandom());
+}
 
-float VectorExt::GetRandom(Vector2 v, Engine::SystemRandom& random) { return RandomExt::NextFloat(random, v.x, v.y); }
+float VectorExt::GetRandom(Vector2 v, Engine::SystemRandom& random) {
+    return RandomExt::NextFloat(random, v.x, v.y);
+}
 
-int VectorExt::GetRandom(Vector2Int v) { return GetRandom(v, SharedRandom()); }
+int VectorExt::GetRandom(Vector2Int v) {
+    return GetRandom(v, SharedRandom());
+}
 
 int VectorExt::GetRandom(Vector2Int v, Engine::SystemRandom& random) {
     // y + 1 wraps like 32-bit arithmetic; the generator refuses the reversed range that gives.
@@ -56,12 +65,17 @@ Vector2& VectorExt::Clamp(Vector2& v, float min, float max) {
     return v;
 }
 
-Vector3& VectorExt::Clamp1(Vector3& v) { return Clamp(v, -1.0f, 1.0f); }
+Vector3& VectorExt::Clamp1(Vector3& v) {
+    return Clamp(v, -1.0f, 1.0f);
+}
 
-Vector2& VectorExt::Clamp1(Vector2& v, float, float) { return Clamp(v, -1.0f, 1.0f); }
+Vector2& VectorExt::Clamp1(Vector2& v, float, float) {
+    return Clamp(v, -1.0f, 1.0f);
+}
 
 bool VectorExt::Approximately(Vector3 a, Vector3 b, float tolerance) {
-    return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance && std::fabs(a.z - b.z) < tolerance;
+    return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance &&
+           std::fabs(a.z - b.z) < tolerance;
 }
 
 bool VectorExt::Approximately(Vector2 a, Vector2 b, float tolerance) {
@@ -83,7 +97,9 @@ Vector3& VectorExt::Abs(Vector3& v) {
     return v;
 }
 
-Vector3 VectorExt::AbsNoRef(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 VectorExt::AbsNoRef(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 Vector2 VectorExt::With(Vector2 v, std::optional<float> x, std::optional<float> y) {
     return {x.value_or(v.x), y.value_or(v.y)};

@@ -48,9 +48,10 @@ struct VectorExt {
     static bool Approximately(Engine::Vector2 a, Engine::Vector2 b, float tolerance);
 
     // Quadratic Bezier point: t clamped to [0, 1], or not.
-    static Engine::Vector3 Parabola(Engine::Vector3 start, Engine::Vector3 highest, Engine::Vector3 end, float t);
-    static Engine::Vector3 ParabolaUclamped(Engine::Vector3 start, Engine::Vector3 highest, Engine::Vector3 end,
-                                            float t);
+    static Engine::Vector3 Parabola(Engine::Vector3 start, Engine::Vector3 highest, Engine::Vector3 end,
+                                    float t);
+    static Engine::Vector3 ParabolaUclamped(Engine::Vector3 start, Engine::Vector3 highest,
+                                            Engine::Vector3 end, float t);
 
     // Component-wise absolute value (in place, or a copy).
     static Engine::Vector3& Abs(Engine::Vector3& v);
@@ -58,7 +59,8 @@ struct VectorExt {
 
     // A copy with each given component replaced.
     static Engine::Vector2 With(Engine::Vector2 v, std::optional<float> x = {}, std::optional<float> y = {});
-    static Engine::Vector2Int With(Engine::Vector2Int v, std::optional<int> x = {}, std::optional<int> y = {});
+    static Engine::Vector2Int With(Engine::Vector2Int v, std::optional<int> x = {},
+                                   std::optional<int> y = {});
     static Engine::Vector3 With(Engine::Vector3 v, std::optional<float> x = {}, std::optional<float> y = {},
                                 std::optional<float> z = {});
     static Engine::Vector3Int With(Engine::Vector3Int v, std::optional<int> x = {}, std::optional<int> y = {},

@@ -87,11 +87,8 @@ TEST(VectorExtTest, ParabolaIsAQuadraticBezier) {
         Vector3 clamped, unclamped;
     };
     const Case cases[] = {
-        {0.0f, start, start},
-        {0.5f, Vector3(1, 1, 0), Vector3(1, 1, 0)},
-        {1.0f, end, end},
-        {2.0f, end, Vector3(4, -8, 0)},
-        {-1.0f, start, Vector3(-2, -8, 0)},
+        {0.0f, start, start},           {0.5f, Vector3(1, 1, 0), Vector3(1, 1, 0)}, {1.0f, end, end},
+        {2.0f, end, Vector3(4, -8, 0)}, {-1.0f, start, Vector3(-2, -8, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);
@@ -114,7 +111,8 @@ TEST(VectorExtTest, WithReplacesTheGivenComponents) {
     EXPECT_EQ(VectorExt::With(Vector2Int(1, 2), 7), Vector2Int(7, 2));
     EXPECT_TRUE(VectorExt::With(Vector3(1, 2, 3), std::nullopt, std::nullopt, 0.0f).Equals(Vector3(1, 2, 0)));
     EXPECT_EQ(VectorExt::With(Vector3Int(1, 2, 3), std::nullopt, -2), Vector3Int(1, -2, 3));
-    EXPECT_TRUE(VectorExt::With(Vector4(1, 2, 3, 4), 9.0f, std::nullopt, std::nullopt, 8.0f).Equals(Vector4(9, 2, 3, 8)));
+    EXPECT_TRUE(VectorExt::With(Vector4(1, 2, 3, 4), 9.0f, std::nullopt, std::nullopt, 8.0f)
+                    .Equals(Vector4(9, 2, 3, 8)));
 }
 
 }  // namespace

@@ -18,18 +18,24 @@ LogKindGroup KindGroupOf(::Engine::LogType type) {
     switch (type) {
         case ::Engine::LogType::Error:
         case ::Engine::LogType::Assert:
-        case ::Engine::LogType::Exception: return LogKindGroup::Error;
-        case ::Engine::LogType::Warning: return LogKindGroup::Warning;
-        case ::Engine::LogType::Log: return LogKindGroup::Info;
+        case ::Engine::LogType::Exception:
+            return LogKindGroup::Error;
+        case ::Engine::LogType::Warning:
+            return LogKindGroup::Warning;
+        case ::Engine::LogType::Log:
+            return LogKindGroup::Info;
     }
     return LogKindGroup::None;
 }
 
 const char* KindClassOf(::Engine::LogType type) {
     switch (KindGroupOf(type)) {
-        case LogKindGroup::Error: return "error-log";
-        case LogKindGroup::Warning: return "warning-log";
-        default: return "info-log";
+        case LogKindGroup::Error:
+            return "error-log";
+        case LogKindGroup::Warning:
+            return "warning-log";
+        default:
+            return "info-log";
     }
 }
 
@@ -48,7 +54,8 @@ ConsoleMessage::ConsoleMessage(Clock::time_point dateTime, ::Engine::LogType log
 
 ConsoleMessage::Clock::time_point ConsoleMessage::EngineNow() {
     const std::int64_t ticks = ::Engine::DateTime::UtcNow().Ticks() - ::Engine::DateTime::UnixEpoch().Ticks();
-    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::microseconds(ticks / 10)));
+    return Clock::time_point(
+        std::chrono::duration_cast<Clock::duration>(std::chrono::microseconds(ticks / 10)));
 }
 
 const std::string& ConsoleMessage::TimeMessage() const {

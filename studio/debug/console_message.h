@@ -22,7 +22,8 @@ public:
     static constexpr std::size_t MessagePreviewLength = 180;
     static constexpr std::size_t StackTracePreviewLength = 120;
 
-    ConsoleMessage(Clock::time_point dateTime, ::Engine::LogType logType, std::string message, std::string stackTrace);
+    ConsoleMessage(Clock::time_point dateTime, ::Engine::LogType logType, std::string message,
+                   std::string stackTrace);
 
     const ::Tarnwick::Core::Runtime::GUIDField& GUID() const { return _guid; }
     const std::string& Id() const { return _guid.Value(); }

@@ -13,9 +13,13 @@ void ContentProvider::Describe(::Engine::TypeBuilder<ContentProvider>& t) {
 
 ContentProvider::~ContentProvider() = default;
 
-DebugPanel* ContentProvider::LinkedDebugPanel() const { return _linkedPanel.Get(); }
+DebugPanel* ContentProvider::LinkedDebugPanel() const {
+    return _linkedPanel.Get();
+}
 
-std::shared_ptr<GroupElement> ContentProvider::CreteMainGroupElement() { return Make<ScrollableGroupElement>(); }
+std::shared_ptr<GroupElement> ContentProvider::CreteMainGroupElement() {
+    return Make<ScrollableGroupElement>();
+}
 
 std::pair<std::shared_ptr<GroupElement>, std::shared_ptr<TabElement>> ContentProvider::CreateProvider(
     DebugPanel& panel) {
@@ -25,7 +29,8 @@ std::pair<std::shared_ptr<GroupElement>, std::shared_ptr<TabElement>> ContentPro
     _groupsStack.clear();
     auto& geometry = _mainGroup->onGeometryChanged();
     _geometrySubscription = ::Engine::Subscription(geometry, geometry.Add([this] { UpdateEnableState(); }));
-    _panelSubscription = WeakSubscription<bool>(panel.EnableStateChanged(), [this](bool) { UpdateEnableState(); });
+    _panelSubscription =
+        WeakSubscription<bool>(panel.EnableStateChanged(), [this](bool) { UpdateEnableState(); });
     if (!_additionalProviderStyle.empty()) _mainGroup->styleSheets().push_back(_additionalProviderStyle);
     auto tab = Make<TabElement>(GetTabName(), _mainGroup);
     CreatingTabElement(*tab);
@@ -33,7 +38,8 @@ std::pair<std::shared_ptr<GroupElement>, std::shared_ptr<TabElement>> ContentPro
 }
 
 void ContentProvider::UpdateEnableState() {
-    bool visible = _mainGroup && !_mainGroup->ResolvedDisplayNone() && LinkedDebugPanel() && LinkedDebugPanel()->IsEnabledPanel();
+    bool visible = _mainGroup && !_mainGroup->ResolvedDisplayNone() && LinkedDebugPanel() &&
+                   LinkedDebugPanel()->IsEnabledPanel();
     if (visible == _enableState) return;
     _enableState = visible;
     _onEnableStateChanged->Raise(visible);
@@ -47,9 +53,12 @@ GroupElement& ContentProvider::GetCurrentGroup() {
     return _groupsStack.empty() ? *_mainGroup : *_groupsStack.back();
 }
 
-void ContentProvider::AddElement(ElementPtr element) { GetCurrentGroup().AddContent(std::move(element)); }
+void ContentProvider::AddElement(ElementPtr element) {
+    GetCurrentGroup().AddContent(std::move(element));
+}
 
-std::shared_ptr<Button> ContentProvider::AddButton(const std::string& text, std::function<void()> pressCallback) {
+std::shared_ptr<Button> ContentProvider::AddButton(const std::string& text,
+                                                   std::function<void()> pressCallback) {
     auto b = Make<Button>(text);
     b->AddToClassList(StyleClasses::button);
     if (pressCallback) b->onClick().Add([cb = std::move(pressCallback)] { cb(); });
@@ -58,8 +67,8 @@ std::shared_ptr<Button> ContentProvider::AddButton(const std::string& text, std:
 }
 
 std::shared_ptr<RepeatButton> ContentProvider::AddRepeatButton(const std::string& text,
-                                                               std::function<void()> pressCallback, float delay,
-                                                               float interval) {
+                                                               std::function<void()> pressCallback,
+                                                               float delay, float interval) {
     auto b = Make<RepeatButton>(std::move(pressCallback), static_cast<long>(delay * 1000.0f),
                                 static_cast<long>(interval * 1000.0f));
     b->set_text(text);
@@ -87,10 +96,9 @@ std::shared_ptr<Label> ContentProvider::AddLabel(const std::string& text) {
     return l;
 }
 
-std::shared_ptr<DropdownField> ContentProvider::AddDropdown(const std::string& label,
-                                                            std::function<std::vector<std::string>()> choicesGetter,
-                                                            std::function<void(int)> onValueChanged,
-                                                            int defaultIndex) {
+std::shared_ptr<DropdownField> ContentProvider::AddDropdown(
+    const std::string& label, std::function<std::vector<std::string>()> choicesGetter,
+    std::function<void(int)> onValueChanged, int defaultIndex) {
     auto d = Make<DropdownField>(label);
     d->AddToClassList(StyleClasses::dropdown);
     DropdownField* raw = d.get();

@@ -49,8 +49,9 @@ public:
     std::pair<std::shared_ptr<GroupElement>, std::shared_ptr<TabElement>> CreateProvider(DebugPanel& panel);
 
     std::shared_ptr<Button> AddButton(const std::string& text, std::function<void()> pressCallback);
-    std::shared_ptr<RepeatButton> AddRepeatButton(const std::string& text, std::function<void()> pressCallback,
-                                                  float delay = 0.5f, float interval = 0.1f);
+    std::shared_ptr<RepeatButton> AddRepeatButton(const std::string& text,
+                                                  std::function<void()> pressCallback, float delay = 0.5f,
+                                                  float interval = 0.1f);
     std::shared_ptr<Toggle> AddToggle(const std::string& text, bool defaultValue,
                                       std::function<void(bool)> onValueChanged);
     std::shared_ptr<Label> AddLabel(const std::string& text);
@@ -60,9 +61,11 @@ public:
     std::shared_ptr<Element> AddFlexGrowSpace(float flexGrow = 1.0f);
 
     GroupElement& GetCurrentGroup();
-    std::shared_ptr<GroupElement> BeginGroup(GroupOptions options, const std::string& groupName, bool expanded = true);
+    std::shared_ptr<GroupElement> BeginGroup(GroupOptions options, const std::string& groupName,
+                                             bool expanded = true);
     // A literal name must not pick the overload below (a pointer converts to bool).
-    std::shared_ptr<GroupElement> BeginGroup(GroupOptions options, const char* groupName, bool expanded = true) {
+    std::shared_ptr<GroupElement> BeginGroup(GroupOptions options, const char* groupName,
+                                             bool expanded = true) {
         return BeginGroup(options, std::string(groupName ? groupName : ""), expanded);
     }
     std::shared_ptr<GroupElement> BeginGroup(GroupOptions options, bool expanded = true);
@@ -97,7 +100,8 @@ private:
 // A scope that opens a group on the provider and closes it when it ends.
 class Group {
 public:
-    Group(ContentProvider& provider, GroupOptions groupOptions, const std::string& groupName, bool expanded = true)
+    Group(ContentProvider& provider, GroupOptions groupOptions, const std::string& groupName,
+          bool expanded = true)
         : _provider(&provider) {
         provider.BeginGroup(groupOptions, groupName, expanded);
     }

@@ -11,7 +11,9 @@ namespace {
 
 using Dbg::GroupOptions;
 
-Dbg::Element* ContainerOf(Dbg::GroupElement& g) { return &g.GroupContentContainer(); }
+Dbg::Element* ContainerOf(Dbg::GroupElement& g) {
+    return &g.GroupContentContainer();
+}
 
 TEST_F(PanelTest, ContentGoesToTheCurrentGroup) {
     auto p = AddProvider("A", 0);
@@ -82,7 +84,8 @@ TEST(GroupElementTest, OptionsShapeTheGroup) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label ? c.label : "(none)");
-        auto g = c.label ? Dbg::Make<Dbg::GroupElement>(c.options, c.label) : Dbg::Make<Dbg::GroupElement>(c.options);
+        auto g = c.label ? Dbg::Make<Dbg::GroupElement>(c.options, c.label)
+                         : Dbg::Make<Dbg::GroupElement>(c.options);
         EXPECT_EQ(g->classes().size(), c.groupClasses.size());
         for (auto* cls : c.groupClasses) EXPECT_TRUE(g->ClassListContains(cls)) << cls;
         EXPECT_EQ(g->Q("Label") != nullptr, c.hasTitleLabel);
@@ -183,7 +186,8 @@ TEST_F(PanelTest, EnableStateFollowsSelectedTabAndPanel) {
     EXPECT_TRUE(b->EnableState());
     panel->ToggleDrawing();
     panel->ToggleDrawing();
-    EXPECT_EQ(journal, (std::vector<std::string>{"A enabled", "A disabled", "B enabled", "B disabled", "B enabled"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"A enabled", "A disabled", "B enabled", "B disabled", "B enabled"}));
 }
 
 }  // namespace

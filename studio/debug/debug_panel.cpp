@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/instantiate.h"
+#include "engine/assets/resources.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
 #include "engine/core/run_on_load.h"
 #include "engine/core/screen.h"
-#include "engine/assets/instantiate.h"
-#include "engine/assets/resources.h"
 #include "engine/ui/ui_layout_document.h"
 #include "engine/ui/ui_panel.h"
 #include "studio/debug/content_provider.h"
@@ -21,7 +21,9 @@ namespace Tarnwick::Core::Runtime::Debugging {
 namespace {
 constexpr int kMultitouchCooldownFrames = 20;
 
-int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+int RoundHalfEven(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 }  // namespace
 
 void BaseSettings::Describe(::Engine::TypeBuilder<BaseSettings>& t) {
@@ -89,7 +91,8 @@ void BuildDefaultLayout(Element& root, float sideMenuWidth) {
     root.Add(parent);
 }
 
-DebugPanel::DebugPanel() : _panelRoot(Make<Element>("PanelRoot")), _documentRoot(Make<Element>("DocumentRoot")) {
+DebugPanel::DebugPanel()
+    : _panelRoot(Make<Element>("PanelRoot")), _documentRoot(Make<Element>("DocumentRoot")) {
     _panelRoot->MakePanelRoot();
     _panelRoot->Add(_documentRoot);
     _safeAreaModifiers[SafeAreaZone::Top];
@@ -105,7 +108,8 @@ void DebugPanel::OnEnable() {
         ApplyStyleSheet(_defaultStyleSheet, *_documentRoot);
         if (_widgetsParent) ApplyStyleSheet(_defaultWidgetsStyleSheet, *_widgetsParent);
     }
-    if (!_uiDocument && _panelToken == 0) _panelToken = ::Engine::UIElements::Panels::Add(_panelRoot, _sortingOrder);
+    if (!_uiDocument && _panelToken == 0)
+        _panelToken = ::Engine::UIElements::Panels::Add(_panelRoot, _sortingOrder);
 }
 
 void DebugPanel::OnDisable() {
@@ -113,7 +117,9 @@ void DebugPanel::OnDisable() {
     _panelToken = 0;
 }
 
-void DebugPanel::OnDestroy() { OnDisable(); }
+void DebugPanel::OnDestroy() {
+    OnDisable();
+}
 
 Element* DebugPanel::Q(const std::string& elementName) {
     Element* found = _documentRoot->Q(elementName);
@@ -173,9 +179,8 @@ void DebugPanel::Initialize() {
     _contentHeader->Add(closeButton);
 
     auto ordered = _contentProviders;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
-        return a->GetTabPriority() < b->GetTabPriority();
-    });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a->GetTabPriority() < b->GetTabPriority(); });
     Element* tabsRoot = _sideMenu->Content();
     for (auto& provider : ordered) {
         auto [group, tab] = provider->CreateProvider(*this);
@@ -245,7 +250,8 @@ void DebugPanel::CreateSafeAreaZones(Element& parent) {
     zones[SafeAreaZone::Bottom] = bottom;
     const double height = ::Engine::Screen::height();
     const auto safe = ::Engine::Screen::safeArea();
-    _safeAreaModifiers[SafeAreaZone::Top][DefaultSafeAreaReason] = RoundHalfEven(height - safe.height - safe.y);
+    _safeAreaModifiers[SafeAreaZone::Top][DefaultSafeAreaReason] =
+        RoundHalfEven(height - safe.height - safe.y);
     _safeAreaModifiers[SafeAreaZone::Bottom][DefaultSafeAreaReason] = RoundHalfEven(safe.y);
     UpdateSafeArea(SafeAreaZone::Top);
     UpdateSafeArea(SafeAreaZone::Bottom);

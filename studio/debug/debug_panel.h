@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/text_asset.h"
 #include "engine/core/enum_type.h"
 #include "engine/core/key_code.h"
 #include "engine/core/ref.h"
 #include "engine/core/script_behaviour.h"
-#include "engine/assets/text_asset.h"
 #include "engine/ui/ui_document.h"
 #include "studio/core/optional.h"
 #include "studio/debug/ichangable_enable_state.h"
@@ -32,8 +32,8 @@ namespace Tarnwick::Core::Runtime::Debugging {
 class ContentProvider;
 
 enum class SafeAreaZone : std::int32_t { Top = 0, Bottom = 1 };
-ENGINE_ENUM(SafeAreaZone, "Tarnwick.Core.Runtime.Debugging.SafeAreaZone", "Tarnwick.Core.Runtime.Debugging", Top,
-            Bottom)
+ENGINE_ENUM(SafeAreaZone, "Tarnwick.Core.Runtime.Debugging.SafeAreaZone", "Tarnwick.Core.Runtime.Debugging",
+            Top, Bottom)
 
 struct BaseSettings {
     ENGINE_RECORD(BaseSettings, void, "Tarnwick.Core.Runtime.Debugging.BaseSettings",
@@ -82,7 +82,9 @@ public:
     ContentsHeader* contentsHeader() const { return _contentHeader; }
     SideMenu* sideMenu() const { return _sideMenu; }
     Element* contentParent() const { return _contentParent; }
-    const std::map<ContentProvider*, std::shared_ptr<TabElement>>& TabElements() const { return _tabElements; }
+    const std::map<ContentProvider*, std::shared_ptr<TabElement>>& TabElements() const {
+        return _tabElements;
+    }
     // Tab buttons in side-menu order.
     std::vector<TabElement*> Tabs() const;
     Element* WidgetsContent() const { return _widgetsContent.get(); }

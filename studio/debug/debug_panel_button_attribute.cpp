@@ -24,24 +24,30 @@ std::vector<std::string> SplitPath(const std::string& text) {
 
 }  // namespace
 
-DebugPanelButtonAttribute::DebugPanelButtonAttribute() { Init("", "", ""); }
-DebugPanelButtonAttribute::DebugPanelButtonAttribute(const std::string& path) { Init("", "", path); }
+DebugPanelButtonAttribute::DebugPanelButtonAttribute() {
+    Init("", "", "");
+}
+DebugPanelButtonAttribute::DebugPanelButtonAttribute(const std::string& path) {
+    Init("", "", path);
+}
 DebugPanelButtonAttribute::DebugPanelButtonAttribute(const std::string& tab, const std::string& path) {
     Init("", tab, path);
 }
-DebugPanelButtonAttribute::DebugPanelButtonAttribute(const std::string& debugPanelName, const std::string& tab,
-                                                     const std::string& path) {
+DebugPanelButtonAttribute::DebugPanelButtonAttribute(const std::string& debugPanelName,
+                                                     const std::string& tab, const std::string& path) {
     Init(debugPanelName, tab, path);
 }
 DebugPanelButtonAttribute::DebugPanelButtonAttribute(const std::vector<std::string>& groups,
                                                      const std::string& buttonName) {
     Init("", "", JoinPath(groups, buttonName));
 }
-DebugPanelButtonAttribute::DebugPanelButtonAttribute(const std::string& tabName, const std::vector<std::string>& groups,
+DebugPanelButtonAttribute::DebugPanelButtonAttribute(const std::string& tabName,
+                                                     const std::vector<std::string>& groups,
                                                      const std::string& buttonName) {
     Init("", tabName, JoinPath(groups, buttonName));
 }
-DebugPanelButtonAttribute::DebugPanelButtonAttribute(const std::string& debugPanelName, const std::string& tabName,
+DebugPanelButtonAttribute::DebugPanelButtonAttribute(const std::string& debugPanelName,
+                                                     const std::string& tabName,
                                                      const std::vector<std::string>& groups,
                                                      const std::string& buttonName) {
     Init(debugPanelName, tabName, JoinPath(groups, buttonName));

@@ -11,7 +11,8 @@ struct DebugPanelButtonAttribute {
     DebugPanelButtonAttribute();
     explicit DebugPanelButtonAttribute(const std::string& path);
     DebugPanelButtonAttribute(const std::string& tab, const std::string& path);
-    DebugPanelButtonAttribute(const std::string& debugPanelName, const std::string& tab, const std::string& path);
+    DebugPanelButtonAttribute(const std::string& debugPanelName, const std::string& tab,
+                              const std::string& path);
     DebugPanelButtonAttribute(const std::vector<std::string>& groups, const std::string& buttonName);
     DebugPanelButtonAttribute(const std::string& tabName, const std::vector<std::string>& groups,
                               const std::string& buttonName);

@@ -11,7 +11,8 @@ class DebugPanelProjectSettings final
     : public ::Tarnwick::ProjectSettings::Runtime::ProjectSettingsAsset<DebugPanelProjectSettings> {
     ENGINE_TYPE(DebugPanelProjectSettings,
                 ::Tarnwick::ProjectSettings::Runtime::ProjectSettingsAsset<DebugPanelProjectSettings>,
-                "Tarnwick.Core.Runtime.Debugging.DebugPanelProjectSettings", "Tarnwick.Core.Runtime.Debugging")
+                "Tarnwick.Core.Runtime.Debugging.DebugPanelProjectSettings",
+                "Tarnwick.Core.Runtime.Debugging")
 
 public:
     const std::vector<SerializableMethodInfo>& StaticBindedMethods() const { return _staticBindedMethods; }

@@ -12,11 +12,14 @@ namespace Tarnwick::Core::Runtime::Debugging {
 
 namespace {
 
-std::string Describe(const SerializableMethodInfo& m) { return m.type + "," + m.assembly + " " + m.method; }
+std::string Describe(const SerializableMethodInfo& m) {
+    return m.type + "," + m.assembly + " " + m.method;
+}
 
 StaticBindedButton Resolve(const SerializableMethodInfo& entry) {
     const ::Engine::Type* type = ::Engine::Type::Find(entry.type + "," + entry.assembly);
-    if (!type) throw ::Engine::InvalidOperationException("Static debug button type not found: " + Describe(entry));
+    if (!type)
+        throw ::Engine::InvalidOperationException("Static debug button type not found: " + Describe(entry));
     const ::Engine::MethodInfo* found = nullptr;
     for (const ::Engine::MethodInfo* m : type->Methods()) {
         if (m->IsStatic() && m->Name() == entry.method && m->DeclaringType() == type) {
@@ -24,12 +27,15 @@ StaticBindedButton Resolve(const SerializableMethodInfo& entry) {
             break;
         }
     }
-    if (!found) throw ::Engine::InvalidOperationException("Static debug button method not found: " + Describe(entry));
+    if (!found)
+        throw ::Engine::InvalidOperationException("Static debug button method not found: " + Describe(entry));
     if (found->ParameterCount() != 0)
-        throw ::Engine::InvalidOperationException("Static debug button method takes arguments: " + Describe(entry));
+        throw ::Engine::InvalidOperationException("Static debug button method takes arguments: " +
+                                                  Describe(entry));
     const auto* attribute = found->Attribute<DebugPanelButtonAttribute>();
     if (!attribute)
-        throw ::Engine::InvalidOperationException("Static debug button attribute not found: " + Describe(entry));
+        throw ::Engine::InvalidOperationException("Static debug button attribute not found: " +
+                                                  Describe(entry));
     return StaticBindedButton{*attribute, found};
 }
 
@@ -45,7 +51,9 @@ PanelToAttributes& DebugPanelStaticBinder::Map() {
     return ::Engine::TaggedStatic<PanelToAttributes, MapTag>();
 }
 
-void DebugPanelStaticBinder::Init_Build() { Cache(FindAllMethods_Build()); }
+void DebugPanelStaticBinder::Init_Build() {
+    Cache(FindAllMethods_Build());
+}
 
 void DebugPanelStaticBinder::RegisterRunOnLoad() {
     ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::BeforeFirstSceneLoad, RunOnLoadName,
@@ -85,7 +93,8 @@ void DebugPanelStaticBinder::Cache(const std::vector<StaticBindedButton>& method
     for (const auto& button : methods) Append(button);
 }
 
-const std::vector<StaticBindedButton>& DebugPanelStaticBinder::GetBindingsForPanel(const std::string& panelName) {
+const std::vector<StaticBindedButton>& DebugPanelStaticBinder::GetBindingsForPanel(
+    const std::string& panelName) {
     static const std::vector<StaticBindedButton> empty;
     const auto& map = Map();
     for (const auto& [panel, list] : map)

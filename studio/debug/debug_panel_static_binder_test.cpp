@@ -32,9 +32,11 @@ struct CheatButtons {
 };
 
 void CheatButtons::Describe(::Engine::TypeBuilder<CheatButtons>& t) {
-    t.Method("AddMoney", &CheatButtons::AddMoney).Attribute(DebugPanelButtonAttribute(Path{"Cheats", "Money"}, "Add 100"));
+    t.Method("AddMoney", &CheatButtons::AddMoney)
+        .Attribute(DebugPanelButtonAttribute(Path{"Cheats", "Money"}, "Add 100"));
     t.Method("KillAll", &CheatButtons::KillAll).Attribute(DebugPanelButtonAttribute("Enemies/Kill all"));
-    t.Method("MainOnly", &CheatButtons::MainOnly).Attribute(DebugPanelButtonAttribute("Main", "Cheats", "Main/Only"));
+    t.Method("MainOnly", &CheatButtons::MainOnly)
+        .Attribute(DebugPanelButtonAttribute("Main", "Cheats", "Main/Only"));
     t.Method("Unmarked", &CheatButtons::Unmarked);
     t.Method("Instance", &CheatButtons::Instance).Attribute(DebugPanelButtonAttribute("x"));
 }
@@ -77,7 +79,10 @@ TEST(DebugPanelButtonAttribute, PathsSplitDropEmptyPiecesAndGroupFormsJoin) {
         {DebugPanelButtonAttribute("/lead"), "", "", {"lead"}},
         {DebugPanelButtonAttribute("T", "x/y"), "", "T", {"x", "y"}},
         {DebugPanelButtonAttribute("P", "T", "x"), "P", "T", {"x"}},
-        {DebugPanelButtonAttribute(Path{"Cheats", "Money"}, "Add 100"), "", "", {"Cheats", "Money", "Add 100"}},
+        {DebugPanelButtonAttribute(Path{"Cheats", "Money"}, "Add 100"),
+         "",
+         "",
+         {"Cheats", "Money", "Add 100"}},
         {DebugPanelButtonAttribute("Cheats/Money/Add 100"), "", "", {"Cheats", "Money", "Add 100"}},
         {DebugPanelButtonAttribute("T", Path{}, "Go"), "", "T", {"Go"}},
         {DebugPanelButtonAttribute("P", "T", Path{"g"}, "Go"), "P", "T", {"g", "Go"}},
@@ -95,7 +100,8 @@ TEST_F(StaticBinderTest, CachesByPanelAndFallsBackToTheAnyPanelListWithoutMergin
     List({Entry("AddMoney"), Entry("MainOnly"), Entry("KillAll")});
     DebugPanelStaticBinder::Init_Build();
 
-    EXPECT_EQ(MethodsOf(DebugPanelStaticBinder::GetBindingsForPanel("Main")), (std::vector<std::string>{"MainOnly"}));
+    EXPECT_EQ(MethodsOf(DebugPanelStaticBinder::GetBindingsForPanel("Main")),
+              (std::vector<std::string>{"MainOnly"}));
     EXPECT_EQ(MethodsOf(DebugPanelStaticBinder::GetBindingsForPanel("Other")),
               (std::vector<std::string>{"AddMoney", "KillAll"}));
     EXPECT_EQ(MethodsOf(DebugPanelStaticBinder::GetBindingsForPanel("")),
@@ -109,7 +115,8 @@ TEST_F(StaticBinderTest, CachesByPanelAndFallsBackToTheAnyPanelListWithoutMergin
 
     // Panels in first-use order, then list order; each entry finds its method again.
     const auto saved = DebugPanelStaticBinder::GetSerializableMethods();
-    EXPECT_EQ(saved, (std::vector<SerializableMethodInfo>{Entry("AddMoney"), Entry("KillAll"), Entry("MainOnly")}));
+    EXPECT_EQ(saved,
+              (std::vector<SerializableMethodInfo>{Entry("AddMoney"), Entry("KillAll"), Entry("MainOnly")}));
     List(saved);
     DebugPanelStaticBinder::Init_Build();
     EXPECT_EQ(DebugPanelStaticBinder::GetSerializableMethods(), saved);
@@ -137,8 +144,10 @@ TEST_F(StaticBinderTest, ABadEntryThrowsKeepingTheEntriesBeforeIt) {
     };
     for (const auto& entry : bad) {
         List({Entry("KillAll"), entry, Entry("AddMoney")});
-        EXPECT_THROW(DebugPanelStaticBinder::Init_Build(), ::Engine::InvalidOperationException) << entry.method;
-        EXPECT_EQ(MethodsOf(DebugPanelStaticBinder::GetBindingsForPanel("")), (std::vector<std::string>{"KillAll"}))
+        EXPECT_THROW(DebugPanelStaticBinder::Init_Build(), ::Engine::InvalidOperationException)
+            << entry.method;
+        EXPECT_EQ(MethodsOf(DebugPanelStaticBinder::GetBindingsForPanel("")),
+                  (std::vector<std::string>{"KillAll"}))
             << entry.method;
     }
 }

@@ -113,7 +113,8 @@ TEST_F(PanelTest, TabsFollowPriorityThenComponentOrder) {
 TEST_F(PanelTest, FirstProviderChoosesTheSelectedTab) {
     AddProvider("A", 0);
     auto b = AddProvider("B", 1);
-    panel->baseSettings()._firstProvider = Tarnwick::Core::Runtime::Optional<Engine::Ref<Dbg::ContentProvider>>(b);
+    panel->baseSettings()._firstProvider =
+        Tarnwick::Core::Runtime::Optional<Engine::Ref<Dbg::ContentProvider>>(b);
     Start();
     EXPECT_TRUE(panel->TabElements().at(b.Get())->Selected());
     EXPECT_FALSE(panel->Tabs()[0]->Selected());
@@ -184,9 +185,11 @@ TEST_F(PanelTest, SafeAreaSpacersSumTheirReasons) {
     panel->SetSafeAreaModifier(SafeAreaZone::Bottom, "banner", 150);
     EXPECT_FLOAT_EQ(panel->SafeAreaHeightPercent(panel->Document(), SafeAreaZone::Bottom), 8.0f);
     auto* widgets = panel->WidgetsContent()->parent();
-    EXPECT_FLOAT_EQ(panel->SafeAreaHeightPercent(*widgets, SafeAreaZone::Bottom), 8.0f) << "every parent follows";
+    EXPECT_FLOAT_EQ(panel->SafeAreaHeightPercent(*widgets, SafeAreaZone::Bottom), 8.0f)
+        << "every parent follows";
     panel->SetSafeAreaModifier(SafeAreaZone::Bottom, "banner", 0);
-    EXPECT_FLOAT_EQ(panel->SafeAreaHeightPercent(panel->Document(), SafeAreaZone::Bottom), 0.0f) << "replaced";
+    EXPECT_FLOAT_EQ(panel->SafeAreaHeightPercent(panel->Document(), SafeAreaZone::Bottom), 0.0f)
+        << "replaced";
     EXPECT_THROW(panel->SetSafeAreaModifier(static_cast<SafeAreaZone>(7), "x", 1), std::exception);
 }
 
@@ -208,7 +211,8 @@ TEST_F(PanelTest, MissingFrameElementsEndInitialisationWithTheQueryError) {
         bool tabsBuilt;
     };
     const Case cases[] = {
-        {"SideMenu", "Query element with name SideMenu and type Tarnwick.Core.Runtime.Debugging.SideMenu not found",
+        {"SideMenu",
+         "Query element with name SideMenu and type Tarnwick.Core.Runtime.Debugging.SideMenu not found",
          false},
         {"ContentContainer", "Query element with name ContentContainer not found", false},
         {"ContentHeader", nullptr, false},

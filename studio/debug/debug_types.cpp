@@ -13,9 +13,10 @@ namespace Tarnwick::Core::Runtime::Debugging {
 
 void RegisterTypes() {
     DebugPanel::RegisterElementTypes();
-    ::Engine::RegisterTypesOf<SafeAreaZone, BaseSettings, DebugPanel, ContentProvider, OptionsProvider, LoggerProvider>();
+    ::Engine::RegisterTypesOf<SafeAreaZone, BaseSettings, DebugPanel, ContentProvider, OptionsProvider,
+                              LoggerProvider>();
     ::Engine::RegisterTypesOf<SerializableMethodInfo, DebugPanelProjectSettings, SystemInfoProvider,
-                               FpsWidgetType>();
+                              FpsWidgetType>();
 }
 
 }  // namespace Tarnwick::Core::Runtime::Debugging

@@ -11,12 +11,13 @@ namespace {
 using ::Engine::TypeOf;
 
 TEST(DebugTypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
-    ::Engine::Testing::ExpectRegistersAll(&RegisterTypes,
-                                          {
-                                              {"Tarnwick.Core.Runtime.Debugging.DebugPanel", &TypeOf<DebugPanel>},
-                                              {"Tarnwick.Core.Runtime.Debugging.SafeAreaZone", &TypeOf<SafeAreaZone>},
-                                          },
-                                          ::Engine::Testing::DescribedTypeNames("studio/debug"));
+    ::Engine::Testing::ExpectRegistersAll(
+        &RegisterTypes,
+        {
+            {"Tarnwick.Core.Runtime.Debugging.DebugPanel", &TypeOf<DebugPanel>},
+            {"Tarnwick.Core.Runtime.Debugging.SafeAreaZone", &TypeOf<SafeAreaZone>},
+        },
+        ::Engine::Testing::DescribedTypeNames("studio/debug"));
 }
 
 }  // namespace

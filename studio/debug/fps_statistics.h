@@ -13,8 +13,8 @@
 namespace Tarnwick::Core::Runtime::Debugging {
 
 enum class FpsWidgetType : std::int32_t { Disable = 0, Minimalistic = 1, Extended = 2 };
-ENGINE_ENUM(FpsWidgetType, "Tarnwick.Core.Runtime.Debugging.FpsWidgetType", "Tarnwick.Core.Runtime.Debugging", Disable,
-            Minimalistic, Extended)
+ENGINE_ENUM(FpsWidgetType, "Tarnwick.Core.Runtime.Debugging.FpsWidgetType", "Tarnwick.Core.Runtime.Debugging",
+            Disable, Minimalistic, Extended)
 
 class FpsStatistics {
 public:
@@ -57,6 +57,8 @@ private:
 };
 
 // Byte counts in whole mebibytes, fraction cut off.
-inline std::int64_t WholeMebibytes(std::int64_t bytes) { return (bytes >> 10) / 1024; }
+inline std::int64_t WholeMebibytes(std::int64_t bytes) {
+    return (bytes >> 10) / 1024;
+}
 
 }  // namespace Tarnwick::Core::Runtime::Debugging

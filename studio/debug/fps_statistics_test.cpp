@@ -65,7 +65,8 @@ TEST(FpsStatistics, WidgetTextFollowsTheCurrentRateAndMebibytesCutFractions) {
     EXPECT_EQ(FpsStatistics::WidgetText(0, 55), "55");
     EXPECT_EQ(WholeMebibytes(900 * 1024), 0);
     EXPECT_EQ(WholeMebibytes(3 * 1048576 + 1048575), 3);
-    EXPECT_EQ(::Engine::Enum::GetNames<FpsWidgetType>(), (std::vector<std::string>{"Disable", "Minimalistic", "Extended"}));
+    EXPECT_EQ(::Engine::Enum::GetNames<FpsWidgetType>(),
+              (std::vector<std::string>{"Disable", "Minimalistic", "Extended"}));
 }
 
 }  // namespace

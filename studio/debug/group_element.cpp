@@ -4,7 +4,9 @@
 
 namespace Tarnwick::Core::Runtime::Debugging {
 
-GroupElement::GroupElement(GroupOptions options) : Element("Group") { Build(options); }
+GroupElement::GroupElement(GroupOptions options) : Element("Group") {
+    Build(options);
+}
 
 GroupElement::GroupElement(GroupOptions options, const std::string& label) : Element("Group") {
     Build(options);
@@ -31,8 +33,10 @@ void GroupElement::Build(GroupOptions options) {
     } else {
         Add(_contentContainer);
     }
-    if (HasOption(options, GroupOptions::Vertical)) _contentContainer->AddToClassList(StyleClasses::verticalGroup);
-    if (HasOption(options, GroupOptions::Horizontal)) _contentContainer->AddToClassList(StyleClasses::horizontalGroup);
+    if (HasOption(options, GroupOptions::Vertical))
+        _contentContainer->AddToClassList(StyleClasses::verticalGroup);
+    if (HasOption(options, GroupOptions::Horizontal))
+        _contentContainer->AddToClassList(StyleClasses::horizontalGroup);
     if (HasOption(options, GroupOptions::Borderless)) {
         AddToClassList(StyleClasses::borderless);
         AddToClassList(StyleClasses::noTitle);
@@ -43,6 +47,8 @@ ScrollableGroupElement::ScrollableGroupElement() : GroupElement(Deferred{}) {
     Build(GroupOptions::Vertical | GroupOptions::Borderless);
 }
 
-ElementPtr ScrollableGroupElement::CreateGroupContent() { return Make<ScrollView>("ContentContainer"); }
+ElementPtr ScrollableGroupElement::CreateGroupContent() {
+    return Make<ScrollView>("ContentContainer");
+}
 
 }  // namespace Tarnwick::Core::Runtime::Debugging

@@ -8,7 +8,13 @@
 
 namespace Tarnwick::Core::Runtime::Debugging {
 
-enum class GroupOptions : std::int32_t { None = 0, Horizontal = 1, Vertical = 2, Expandable = 4, Borderless = 8 };
+enum class GroupOptions : std::int32_t {
+    None = 0,
+    Horizontal = 1,
+    Vertical = 2,
+    Expandable = 4,
+    Borderless = 8
+};
 constexpr GroupOptions operator|(GroupOptions a, GroupOptions b) {
     return static_cast<GroupOptions>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
 }
@@ -20,7 +26,8 @@ class GroupElement : public Element {
 public:
     explicit GroupElement(GroupOptions options);
     GroupElement(GroupOptions options, const std::string& label);
-    GroupElement(GroupOptions options, const char* label) : GroupElement(options, std::string(label ? label : "")) {}
+    GroupElement(GroupOptions options, const char* label)
+        : GroupElement(options, std::string(label ? label : "")) {}
 
     Element& GroupContentContainer() { return *_contentContainer; }
     Foldout* expander() const { return _expander.get(); }

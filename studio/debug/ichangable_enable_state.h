@@ -25,7 +25,9 @@ public:
     template <class F>
     WeakSubscription(const std::shared_ptr<::Engine::Event<Args...>>& event, F&& handler)
         : _event(event), _token(event->Add(std::forward<F>(handler))) {}
-    WeakSubscription(WeakSubscription&& o) noexcept : _event(std::move(o._event)), _token(o._token) { o._event.reset(); }
+    WeakSubscription(WeakSubscription&& o) noexcept : _event(std::move(o._event)), _token(o._token) {
+        o._event.reset();
+    }
     WeakSubscription& operator=(WeakSubscription&& o) noexcept {
         if (this != &o) {
             Reset();

@@ -11,18 +11,19 @@ namespace {
 
 // Titles are measured in characters, not bytes.
 std::size_t CharCount(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace
 
 std::shared_ptr<InfoEntry> InfoEntry::Create(std::string name, InfoValue value, bool isPrivate) {
-    return std::shared_ptr<InfoEntry>(
-        new InfoEntry(std::move(name), [value = std::move(value)] { return value; }, isPrivate));
+    return std::shared_ptr<InfoEntry>(new InfoEntry(
+        std::move(name), [value = std::move(value)] { return value; }, isPrivate));
 }
 
-std::shared_ptr<InfoEntry> InfoEntry::Create(std::string name, std::function<InfoValue()> getter, bool isPrivate) {
+std::shared_ptr<InfoEntry> InfoEntry::Create(std::string name, std::function<InfoValue()> getter,
+                                             bool isPrivate) {
     return std::shared_ptr<InfoEntry>(new InfoEntry(std::move(name), std::move(getter), isPrivate));
 }
 
@@ -44,7 +45,8 @@ std::string InfoEntry::ValueText() const {
     return std::get<std::string>(value);
 }
 
-std::vector<std::pair<const InfoEntry*, std::string>> InfoEntry::CollectFormatedInfos(const InfoEntries& entries) {
+std::vector<std::pair<const InfoEntry*, std::string>> InfoEntry::CollectFormatedInfos(
+    const InfoEntries& entries) {
     std::size_t width = 0;
     for (const auto& e : entries)
         if (e) width = std::max(width, CharCount(e->Title()));

@@ -38,7 +38,8 @@ TEST(LabelAutoFit, FontSizeFollowsTheWidthUpToTheHeight) {
 TEST(LabelAutoFit, LayoutDocumentsCreateItByName) {
     Tarnwick::Core::Runtime::Debugging::DebugPanel::RegisterElementTypes();
     Element root;
-    ::Engine::UIElements::LayoutDocument::Build(R"({"children": [{"type": "LabelAutoFit", "name": "FPS"}]})", root);
+    ::Engine::UIElements::LayoutDocument::Build(R"({"children": [{"type": "LabelAutoFit", "name": "FPS"}]})",
+                                                root);
     EXPECT_NE(root.Q<LabelAutoFit>("FPS"), nullptr);
 }
 

@@ -8,10 +8,13 @@
 
 namespace Tarnwick::Core::Runtime::Debugging {
 
-std::string LogsTypeCounter::CounterTextOf(int value) { return value < 1000 ? std::to_string(value) : "999+"; }
+std::string LogsTypeCounter::CounterTextOf(int value) {
+    return value < 1000 ? std::to_string(value) : "999+";
+}
 
 LogsTypeCounter::LogsTypeCounter(IChangableEnableState& tracker,
-                                 ::Tarnwick::MVVM::Runtime::LocalProperty<int>& counter, const std::string& kindClass)
+                                 ::Tarnwick::MVVM::Runtime::LocalProperty<int>& counter,
+                                 const std::string& kindClass)
     : _counter(&counter), _label(Make<Label>("", "Counter")) {
     auto indicator = Make<Element>("TypeIndicator");
     indicator->AddToClassList(kindClass);
@@ -66,30 +69,36 @@ void LogTypeFilterButton::Follow(bool enabled) {
     Show();
 }
 
-void LogTypeFilterButton::Show() { EnableInClassList(StyleClasses::selected, _isSelected->Value()); }
+void LogTypeFilterButton::Show() {
+    EnableInClassList(StyleClasses::selected, _isSelected->Value());
+}
 
-LogNotifierWidget::LogNotifierWidget() : WidgetElement("LogNotifier") { pickingMode = PickingMode::Ignore; }
+LogNotifierWidget::LogNotifierWidget() : WidgetElement("LogNotifier") {
+    pickingMode = PickingMode::Ignore;
+}
 
 LogNotifierWidget::~LogNotifierWidget() {
     if (_lastEngine.IsAlive() && _animation.IsRunning()) _lastEngine->StopCoroutine(_animation);
 }
 
-void LogNotifierWidget::Notify(::Engine::ScriptBehaviour& engine, const NotifierAnimationData& animationData) {
+void LogNotifierWidget::Notify(::Engine::ScriptBehaviour& engine,
+                               const NotifierAnimationData& animationData) {
     if (_lastEngine.IsAlive() && _animation.IsRunning()) _lastEngine->StopCoroutine(_animation);
     _lastEngine = ::Engine::Ref<::Engine::ScriptBehaviour>(&engine);
-    _animation = engine.StartCoroutine(Animate(std::static_pointer_cast<LogNotifierWidget>(shared_from_this()),
-                                               animationData));
+    _animation = engine.StartCoroutine(
+        Animate(std::static_pointer_cast<LogNotifierWidget>(shared_from_this()), animationData));
 }
 
 void LogNotifierWidget::Step(const NotifierAnimationData& data, float progress) {
     const float t = std::clamp(data.Ease.Evaluate(progress), 0.0f, 1.0f);
     const auto& a = data.FromColor;
     const auto& b = data.TargetColor;
-    style().backgroundTint = ::Engine::Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-                                             a.a + (b.a - a.a) * t);
+    style().backgroundTint = ::Engine::Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t,
+                                             a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
 }
 
-::Engine::Routine LogNotifierWidget::Animate(std::weak_ptr<LogNotifierWidget> self, NotifierAnimationData data) {
+::Engine::Routine LogNotifierWidget::Animate(std::weak_ptr<LogNotifierWidget> self,
+                                             NotifierAnimationData data) {
     float elapsed = 0.0f;
     if (auto w = self.lock()) w->Step(data, 0.0f);
     while (elapsed < data.Duration) {

@@ -9,8 +9,8 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/script_behaviour.h"
-#include "studio/debug/ui_elements.h"
 #include "studio/debug/ichangable_enable_state.h"
+#include "studio/debug/ui_elements.h"
 #include "studio/debug/widget_element.h"
 #include "studio/mvvm/local_property.h"
 
@@ -42,7 +42,8 @@ private:
 // while the filter is on.
 class LogTypeFilterButton : public Button {
 public:
-    LogTypeFilterButton(IChangableEnableState& tracker, ::Tarnwick::MVVM::Runtime::LocalProperty<bool>& filter,
+    LogTypeFilterButton(IChangableEnableState& tracker,
+                        ::Tarnwick::MVVM::Runtime::LocalProperty<bool>& filter,
                         ::Tarnwick::MVVM::Runtime::LocalProperty<int>& counter, const std::string& kindClass);
     ~LogTypeFilterButton() override;
     LogsTypeCounter& counter() { return *_counterElement; }

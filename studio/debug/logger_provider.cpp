@@ -33,23 +33,33 @@ void LoggerProvider::OnEnable() {
         e, e.Add([this](const std::string& m, const std::string& s, LogType t) { Capture(m, s, t); }));
 }
 
-void LoggerProvider::OnDisable() { _capture.Reset(); }
+void LoggerProvider::OnDisable() {
+    _capture.Reset();
+}
 
 ::Tarnwick::MVVM::Runtime::LocalProperty<int>* LoggerProvider::CounterOf(LogType type) {
     switch (KindGroupOf(type)) {
-        case LogKindGroup::Error: return &ErrorCount;
-        case LogKindGroup::Warning: return &WarningCount;
-        case LogKindGroup::Info: return &InfoCount;
-        default: return nullptr;
+        case LogKindGroup::Error:
+            return &ErrorCount;
+        case LogKindGroup::Warning:
+            return &WarningCount;
+        case LogKindGroup::Info:
+            return &InfoCount;
+        default:
+            return nullptr;
     }
 }
 
 bool LoggerProvider::Passes(LogType type) const {
     switch (KindGroupOf(type)) {
-        case LogKindGroup::Error: return ErrorFilterEnabled.Value();
-        case LogKindGroup::Warning: return WarningFilterEnabled.Value();
-        case LogKindGroup::Info: return InfoFilterEnabled.Value();
-        default: return true;
+        case LogKindGroup::Error:
+            return ErrorFilterEnabled.Value();
+        case LogKindGroup::Warning:
+            return WarningFilterEnabled.Value();
+        case LogKindGroup::Info:
+            return InfoFilterEnabled.Value();
+        default:
+            return true;
     }
 }
 

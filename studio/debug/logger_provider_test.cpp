@@ -46,7 +46,9 @@ protected:
         for (auto& m : Viewer().Messages()) out.push_back(m->Message());
         return out;
     }
-    std::vector<int> Counts() { return {logs->ErrorCount.Value(), logs->WarningCount.Value(), logs->InfoCount.Value()}; }
+    std::vector<int> Counts() {
+        return {logs->ErrorCount.Value(), logs->WarningCount.Value(), logs->InfoCount.Value()};
+    }
     Dbg::Element& Right() { return panel->contentsHeader()->RightContainer(); }
 
     Engine::Ref<Dbg::LoggerProvider> logs;
@@ -59,8 +61,8 @@ TEST(LogsViewerTest, NothingSelectedMeansNothingCopiedOrRemoved) {
     EXPECT_EQ(::Engine::Clipboard::Text(), "before");
     viewer.TryRemoveFirstLog("missing");
     viewer.ClearAllLogs();
-    auto m = std::make_shared<const Dbg::ConsoleMessage>(Dbg::ConsoleMessage::Clock::time_point{}, LogType::Log,
-                                                         "a", "");
+    auto m = std::make_shared<const Dbg::ConsoleMessage>(Dbg::ConsoleMessage::Clock::time_point{},
+                                                         LogType::Log, "a", "");
     viewer.AddLastMessage(m);
     viewer.TryRemoveFirstLog("other id");
     EXPECT_EQ(viewer.Messages().size(), 1u);
@@ -143,7 +145,8 @@ TEST_F(LogsTest, ClearEmptiesEverythingAndCountersCapAt999) {
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(Viewer().LastSelectedMessage(), nullptr);
-    for (auto [value, text] : std::vector<std::pair<int, std::string>>{{0, "0"}, {999, "999"}, {1000, "999+"}})
+    for (auto [value, text] :
+         std::vector<std::pair<int, std::string>>{{0, "0"}, {999, "999"}, {1000, "999+"}})
         EXPECT_EQ(Dbg::LogsTypeCounter::CounterTextOf(value), text);
 }
 

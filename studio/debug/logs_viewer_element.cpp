@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/text/format.h"
 #include "engine/core/clipboard.h"
+#include "engine/core/text/format.h"
 #include "studio/debug/style_classes.h"
 
 namespace Tarnwick::Core::Runtime::Debugging {
@@ -27,7 +27,8 @@ LogElement::LogElement()
 
 void LogElement::Bind(MessagePtr message, int index) {
     _message = std::move(message);
-    for (const char* cls : {StyleClasses::errorLogType, StyleClasses::warningLogType, StyleClasses::infoLogType})
+    for (const char* cls :
+         {StyleClasses::errorLogType, StyleClasses::warningLogType, StyleClasses::infoLogType})
         _typeIndicator->RemoveFromClassList(cls);
     _typeIndicator->AddToClassList(KindClassOf(_message->LogType()));
     _messageLabel->set_text(_message->TimeMessage() + " " + _message->MessagePreview());
@@ -126,8 +127,8 @@ void LogsViewerElement::ScrollToLast() {
 bool LogsViewerElement::TryCopyLastSelectionToClipboard() {
     if (!_lastSelectedMessage) return false;
     const auto& m = *_lastSelectedMessage;
-    ::Engine::Clipboard::SetText(::Engine::Format(CopyFormat, m.TimeMessage(), KindName(m.LogType()), m.Message(),
-                                        m.StackTrace()));
+    ::Engine::Clipboard::SetText(
+        ::Engine::Format(CopyFormat, m.TimeMessage(), KindName(m.LogType()), m.Message(), m.StackTrace()));
     _copyClipboardLastButton->SetEnabled(false);
     return true;
 }

@@ -16,7 +16,9 @@ void OptionsProvider::PopulateInternalContent() {
     _headerButton = Make<Button>("", HeaderButtonName);
     _headerButton->AddToClassList(StyleClasses::headerButton);
     if (!additionalProviderStyle().empty()) _headerButton->styleSheets().push_back(additionalProviderStyle());
-    auto listen = [this](::Engine::Event<>& e, auto handler) { _subscriptions.emplace_back(e, e.Add(handler)); };
+    auto listen = [this](::Engine::Event<>& e, auto handler) {
+        _subscriptions.emplace_back(e, e.Add(handler));
+    };
     listen(_headerButton->onClick(), [this] { SwitchOpenPanelWidget(); });
     auto it = panel->TabElements().find(this);
     if (it == panel->TabElements().end()) return;
@@ -40,13 +42,13 @@ void OptionsProvider::SwitchOpenPanelWidget() {
     _headerButton->AddToClassList(StyleClasses::selected);
     if (Element* widgets = panel->WidgetsContent()) widgets->Add(_openPanelWidget);
     std::weak_ptr<OpenDebugPanelWidget> target = _openPanelWidget;
-    _placing = ::Tarnwick::Core::Runtime::CoroutineExt::WaitForFrame(::Engine::Ref<::Engine::ScriptBehaviour>(panel),
-                                                                      [target] {
-        auto widget = target.lock();
-        if (!widget || !widget->parent()) return;
-        widget->style().top = kCornerInset;
-        widget->style().left = widget->parent()->resolvedWidth() - widget->resolvedWidth() - kCornerInset;
-    });
+    _placing = ::Tarnwick::Core::Runtime::CoroutineExt::WaitForFrame(
+        ::Engine::Ref<::Engine::ScriptBehaviour>(panel), [target] {
+            auto widget = target.lock();
+            if (!widget || !widget->parent()) return;
+            widget->style().top = kCornerInset;
+            widget->style().left = widget->parent()->resolvedWidth() - widget->resolvedWidth() - kCornerInset;
+        });
 }
 
 }  // namespace Tarnwick::Core::Runtime::Debugging

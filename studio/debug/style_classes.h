@@ -27,7 +27,8 @@ struct StyleClasses {
     static constexpr const char* fullFlex = "debug-panel-full-flex";
     static constexpr const char* horizontalSplitLine = "debug-panel-horizontal-split-line";
     static constexpr const char* verticallSplitLine = "debug-panel-vertical-split-line";
-    static constexpr const char* verticallSplitLineAlternative = "debug-panel-vertical-split-line-alternative";
+    static constexpr const char* verticallSplitLineAlternative =
+        "debug-panel-vertical-split-line-alternative";
     static constexpr const char* overlayButton = "debug-panel-overlay-button";
     static constexpr const char* errorLogType = "error-log";
     static constexpr const char* warningLogType = "warning-log";

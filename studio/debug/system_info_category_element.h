@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "studio/debug/ui_elements.h"
 #include "studio/debug/info_entry.h"
+#include "studio/debug/ui_elements.h"
 
 namespace Tarnwick::Core::Runtime::Debugging {
 

@@ -3,13 +3,13 @@
 #include <cstdint>
 
 #include "engine/core/application.h"
+#include "engine/core/device_info.h"
 #include "engine/core/enum_type.h"
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
 #include "engine/core/text/number_format.h"
 #include "engine/core/time.h"
 #include "studio/debug/debug_panel.h"
-#include "engine/core/device_info.h"
 #include "studio/debug/side_menu.h"
 #include "studio/debug/style_classes.h"
 
@@ -19,15 +19,24 @@ namespace {
 
 std::string PlatformName(::Engine::RuntimePlatform p) {
     switch (p) {
-        case ::Engine::RuntimePlatform::OSXEditor: return "OSXEditor";
-        case ::Engine::RuntimePlatform::OSXPlayer: return "OSXPlayer";
-        case ::Engine::RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
-        case ::Engine::RuntimePlatform::WindowsEditor: return "WindowsEditor";
-        case ::Engine::RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
-        case ::Engine::RuntimePlatform::Android: return "Android";
-        case ::Engine::RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
-        case ::Engine::RuntimePlatform::LinuxEditor: return "LinuxEditor";
-        case ::Engine::RuntimePlatform::WebGLPlayer: return "WebGLPlayer";
+        case ::Engine::RuntimePlatform::OSXEditor:
+            return "OSXEditor";
+        case ::Engine::RuntimePlatform::OSXPlayer:
+            return "OSXPlayer";
+        case ::Engine::RuntimePlatform::WindowsPlayer:
+            return "WindowsPlayer";
+        case ::Engine::RuntimePlatform::WindowsEditor:
+            return "WindowsEditor";
+        case ::Engine::RuntimePlatform::IPhonePlayer:
+            return "IPhonePlayer";
+        case ::Engine::RuntimePlatform::Android:
+            return "Android";
+        case ::Engine::RuntimePlatform::LinuxPlayer:
+            return "LinuxPlayer";
+        case ::Engine::RuntimePlatform::LinuxEditor:
+            return "LinuxEditor";
+        case ::Engine::RuntimePlatform::WebGLPlayer:
+            return "WebGLPlayer";
     }
     return std::to_string(static_cast<int>(p));
 }
@@ -53,7 +62,8 @@ std::string LoadedScenes() {
 std::string SystemInfoProvider::GetBytesReadable(std::int64_t i) {
     const std::string prefix = i < 0 ? "-" : "";
     // The magnitude, exact even for the most negative value; a negative count keeps its unit.
-    const std::uint64_t magnitude = i < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(i) : std::uint64_t(i);
+    const std::uint64_t magnitude =
+        i < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(i) : std::uint64_t(i);
     const char* suffix = nullptr;
     std::uint64_t value = 0;
     if (magnitude >= (std::uint64_t(1) << 60)) {
@@ -81,12 +91,14 @@ std::string SystemInfoProvider::GetBytesReadable(std::int64_t i) {
 SystemInfoProvider::Categories SystemInfoProvider::CollectCategories() {
     const ::Engine::DeviceInfo& d = ::Engine::DeviceInfo::Current();
     Categories c;
-    c.push_back({"System",
-                 {InfoEntry::Create("Operating System", d.operatingSystem),
-                  InfoEntry::Create("Device Name", d.deviceName, true), InfoEntry::Create("Device Type", d.deviceType),
-                  InfoEntry::Create("Device Model", d.deviceModel), InfoEntry::Create("CPU Type", d.processorType),
-                  InfoEntry::Create("CPU Count", std::to_string(d.processorCount)),
-                  InfoEntry::Create("System Memory", GetBytesReadable(d.systemMemorySize * 1048576LL))}});
+    c.push_back(
+        {"System",
+         {InfoEntry::Create("Operating System", d.operatingSystem),
+          InfoEntry::Create("Device Name", d.deviceName, true),
+          InfoEntry::Create("Device Type", d.deviceType), InfoEntry::Create("Device Model", d.deviceModel),
+          InfoEntry::Create("CPU Type", d.processorType),
+          InfoEntry::Create("CPU Count", std::to_string(d.processorCount)),
+          InfoEntry::Create("System Memory", GetBytesReadable(d.systemMemorySize * 1048576LL))}});
     if (d.batteryStatus != 0) {
         c.push_back({"Battery",
                      {InfoEntry::Create("Status", std::to_string(d.batteryStatus)),
@@ -103,28 +115,33 @@ SystemInfoProvider::Categories SystemInfoProvider::CollectCategories() {
     c.push_back(
         {"Display",
          {InfoEntry::Create("Resolution", Getter([] {
-              return std::to_string(::Engine::Screen::width()) + "x" + std::to_string(::Engine::Screen::height());
-          })),
+                                return std::to_string(::Engine::Screen::width()) + "x" +
+                                       std::to_string(::Engine::Screen::height());
+                            })),
           InfoEntry::Create("DPI", Getter([] { return Number(::Engine::Screen::dpi()); })),
           InfoEntry::Create("Fullscreen", Getter([] { return InfoValue(::Engine::Screen::fullScreen()); })),
-          InfoEntry::Create("Fullscreen Mode",
-                            Getter([] { return ::Engine::Enum::ToString(::Engine::Screen::fullScreenMode()); })),
-          InfoEntry::Create("Orientation",
-                            Getter([] { return ::Engine::Enum::ToString(::Engine::Screen::orientation()); }))}});
+          InfoEntry::Create("Fullscreen Mode", Getter([] {
+                                return ::Engine::Enum::ToString(::Engine::Screen::fullScreenMode());
+                            })),
+          InfoEntry::Create("Orientation", Getter([] {
+                                return ::Engine::Enum::ToString(::Engine::Screen::orientation());
+                            }))}});
     c.push_back(
         {"Runtime",
          {InfoEntry::Create("Play Time", Getter([] { return Number(::Engine::Time::unscaledTime()); })),
-          InfoEntry::Create("Level Play Time", Getter([] { return Number(::Engine::Time::timeSinceLevelLoad()); })),
+          InfoEntry::Create("Level Play Time",
+                            Getter([] { return Number(::Engine::Time::timeSinceLevelLoad()); })),
           InfoEntry::Create("Loaded Scenes", Getter([] { return LoadedScenes(); })),
           InfoEntry::Create("Quality Level", Getter([] {
-              const ::Engine::DeviceInfo& q = ::Engine::DeviceInfo::Current();
-              return q.qualityLevelName + " (" + std::to_string(q.qualityLevel) + ")";
-          }))}});
-    c.push_back({"Features",
-                 {InfoEntry::Create("Location", d.supportsLocation),
-                  InfoEntry::Create("Accelerometer", d.supportsAccelerometer),
-                  InfoEntry::Create("Gyroscope", d.supportsGyroscope),
-                  InfoEntry::Create("Vibration", d.supportsVibration), InfoEntry::Create("Audio", d.supportsAudio)}});
+                                const ::Engine::DeviceInfo& q = ::Engine::DeviceInfo::Current();
+                                return q.qualityLevelName + " (" + std::to_string(q.qualityLevel) + ")";
+                            }))}});
+    c.push_back(
+        {"Features",
+         {InfoEntry::Create("Location", d.supportsLocation),
+          InfoEntry::Create("Accelerometer", d.supportsAccelerometer),
+          InfoEntry::Create("Gyroscope", d.supportsGyroscope),
+          InfoEntry::Create("Vibration", d.supportsVibration), InfoEntry::Create("Audio", d.supportsAudio)}});
     c.push_back({"Graphics - Device",
                  {InfoEntry::Create("Device Name", d.graphicsDeviceName),
                   InfoEntry::Create("Device Vendor", d.graphicsDeviceVendor),
@@ -162,7 +179,8 @@ void SystemInfoProvider::OnPanelEnabled() {
         _refreshSubscription = ::Engine::Subscription(click, click.Add([this] { InternalRefresh(); }));
     }
     DebugPanel* panel = LinkedDebugPanel();
-    if (auto* header = panel ? panel->contentsHeader() : nullptr) header->RightContainer().Add(_refreshHeaderButton);
+    if (auto* header = panel ? panel->contentsHeader() : nullptr)
+        header->RightContainer().Add(_refreshHeaderButton);
 }
 
 void SystemInfoProvider::OnPanelDisabled() {

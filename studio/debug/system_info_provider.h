@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "studio/debug/content_provider.h"
-#include "studio/debug/ui_elements.h"
 #include "studio/debug/system_info_category_element.h"
+#include "studio/debug/ui_elements.h"
 
 namespace Tarnwick::Core::Runtime::Debugging {
 
 class SystemInfoProvider : public ContentProvider {
-    ENGINE_TYPE_PLAIN(SystemInfoProvider, ContentProvider, "Tarnwick.Core.Runtime.Debugging.SystemInfoProvider",
-                      "Tarnwick.Core.Runtime.Debugging")
+    ENGINE_TYPE_PLAIN(SystemInfoProvider, ContentProvider,
+                      "Tarnwick.Core.Runtime.Debugging.SystemInfoProvider", "Tarnwick.Core.Runtime.Debugging")
 
 public:
     static constexpr const char* RefreshButtonName = "SystemInfo-Refresh";

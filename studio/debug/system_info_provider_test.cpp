@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/core/base/exceptions.h"
+#include "engine/core/device_info.h"
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
 #include "studio/debug/debug_test_support.h"
-#include "studio/debug/system_info_category_element.h"
-#include "engine/core/device_info.h"
 #include "studio/debug/info_entry.h"
+#include "studio/debug/system_info_category_element.h"
 
 namespace DebugTest {
 namespace {
@@ -41,7 +41,8 @@ TEST(SystemInfoBytes, ReadableUnits) {
         {-(5734LL << 20), "-5.6 GB"},
         {INT64_MIN, "-8 EB"},
     };
-    for (const auto& [bytes, text] : cases) EXPECT_EQ(SystemInfoProvider::GetBytesReadable(bytes), text) << bytes;
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(SystemInfoProvider::GetBytesReadable(bytes), text) << bytes;
 }
 
 TEST(SystemInfoEntries, LinesAlignPastTheLongestTitleAndShowFlagsAndErrors) {
@@ -52,7 +53,8 @@ TEST(SystemInfoEntries, LinesAlignPastTheLongestTitleAndShowFlagsAndErrors) {
         InfoEntry::Create("Broken", std::function<InfoValue()>([]() -> InfoValue {
                               throw ::Engine::InvalidOperationException("x");
                           })),
-        InfoEntry::Create("Std", std::function<InfoValue()>([]() -> InfoValue { throw std::runtime_error("x"); })),
+        InfoEntry::Create("Std",
+                          std::function<InfoValue()>([]() -> InfoValue { throw std::runtime_error("x"); })),
     };
     const auto lines = InfoEntry::CollectFormatedInfos(entries);
     ASSERT_EQ(lines.size(), entries.size());
@@ -60,7 +62,8 @@ TEST(SystemInfoEntries, LinesAlignPastTheLongestTitleAndShowFlagsAndErrors) {
         "<color=#BCBCBC>Name:</color>" + std::string(14, ' ') + "v",
         "<color=#BCBCBC>Sixteen chars ok:</color>  \u2713",
         "<color=#BCBCBC>Off:</color>" + std::string(15, ' ') + "\u00D7",
-        "<color=#BCBCBC>Broken:</color>" + std::string(12, ' ') + "InfoEntry error (InvalidOperationException)",
+        "<color=#BCBCBC>Broken:</color>" + std::string(12, ' ') +
+            "InfoEntry error (InvalidOperationException)",
         "<color=#BCBCBC>Std:</color>" + std::string(15, ' ') + "InfoEntry error (Exception)",
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -76,9 +79,8 @@ std::vector<std::string> Titles(const SystemInfoProvider::Categories& c) {
 }
 
 TEST(SystemInfoCategories, BatteryBlockOnlyWithAKnownStatus) {
-    const std::vector<std::string> withoutBattery = {"System",  "Engine",           "Display",
-                                                     "Runtime", "Features",         "Graphics - Device",
-                                                     "Graphics - Features"};
+    const std::vector<std::string> withoutBattery = {
+        "System", "Engine", "Display", "Runtime", "Features", "Graphics - Device", "Graphics - Features"};
     EXPECT_EQ(Titles(SystemInfoProvider::CollectCategories()), withoutBattery);
 
     ::Engine::DeviceInfo info;
@@ -160,7 +162,8 @@ TEST_F(SystemInfoTabTest, RefreshShowsCurrentDisplayAndSceneValues) {
     const std::string resolution = LineOf("Display", "Resolution");
     EXPECT_EQ(resolution.substr(resolution.size() - 7), "640x480");
     const std::string scenes = LineOf("Runtime", "Loaded Scenes");
-    const std::string pair = "Boot (Index: " + std::to_string(boot) + "); Level (Index: " + std::to_string(boot + 1) + ")";
+    const std::string pair =
+        "Boot (Index: " + std::to_string(boot) + "); Level (Index: " + std::to_string(boot + 1) + ")";
     EXPECT_EQ(scenes.substr(scenes.size() - pair.size()), pair) << scenes;
 }
 

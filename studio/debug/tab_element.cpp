@@ -10,7 +10,9 @@ TabElement::TabElement(const std::string& label, ElementPtr content) : _content(
     AddToClassList(StyleClasses::tab);
 }
 
-bool TabElement::Selected() const { return ClassListContains(StyleClasses::selectedTab); }
+bool TabElement::Selected() const {
+    return ClassListContains(StyleClasses::selectedTab);
+}
 
 void TabElement::Select() {
     if (Element* p = parent()) {
@@ -41,7 +43,9 @@ void TabElement::OnClicked() {
     if (!Selected()) Select();
 }
 
-std::vector<TabElement*> TabElement::GetTabs(Element& tabsRoot) { return tabsRoot.QueryAll<TabElement>(); }
+std::vector<TabElement*> TabElement::GetTabs(Element& tabsRoot) {
+    return tabsRoot.QueryAll<TabElement>();
+}
 
 TabElement* TabElement::FirstOrDefault(Element& tabsRoot, const std::string& tabName) {
     for (auto* tab : GetTabs(tabsRoot))

@@ -26,15 +26,18 @@ void SetTargetRotationInternal(Engine::ConfigurableJoint& joint, Quaternion targ
 }
 }  // namespace
 
-void ConfigurableJointExt::SetTargetRotationLocal(Engine::ConfigurableJoint& joint, Quaternion targetLocalRotation,
+void ConfigurableJointExt::SetTargetRotationLocal(Engine::ConfigurableJoint& joint,
+                                                  Quaternion targetLocalRotation,
                                                   Quaternion startLocalRotation) {
-    if (joint.configuredInWorldSpace()) Engine::Debug::LogError(ExtensionText::LocalTargetOnWorldJoint, &joint);
+    if (joint.configuredInWorldSpace())
+        Engine::Debug::LogError(ExtensionText::LocalTargetOnWorldJoint, &joint);
     SetTargetRotationInternal(joint, targetLocalRotation, startLocalRotation, Engine::Space::Self);
 }
 
 void ConfigurableJointExt::SetTargetRotation(Engine::ConfigurableJoint& joint, Quaternion targetWorldRotation,
                                              Quaternion startWorldRotation) {
-    if (!joint.configuredInWorldSpace()) Engine::Debug::LogError(ExtensionText::WorldTargetOnLocalJoint, &joint);
+    if (!joint.configuredInWorldSpace())
+        Engine::Debug::LogError(ExtensionText::WorldTargetOnLocalJoint, &joint);
     SetTargetRotationInternal(joint, targetWorldRotation, startWorldRotation, Engine::Space::World);
 }
 

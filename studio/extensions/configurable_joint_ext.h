@@ -9,7 +9,8 @@ struct ConfigurableJointExt {
     // Drives the joint so that its body's rotation relative to the connected body (its local rotation
     // under a connected parent) becomes targetLocalRotation; startLocalRotation is that rotation when
     // the joint was made. Logs an error for a joint configured in world space, then sets the target anyway.
-    static void SetTargetRotationLocal(Engine::ConfigurableJoint& joint, Engine::Quaternion targetLocalRotation,
+    static void SetTargetRotationLocal(Engine::ConfigurableJoint& joint,
+                                       Engine::Quaternion targetLocalRotation,
                                        Engine::Quaternion startLocalRotation);
     // The same for the body's world rotation, for joints configured in world space; logs an error for
     // other joints, then sets the target anyway.

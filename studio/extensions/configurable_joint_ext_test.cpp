@@ -64,8 +64,8 @@ struct LocalCase {
 
 TEST(ConfigurableJointExtTest, LocalTargetSettlesTheBoneAtTheWantedLocalRotation) {
     const LocalCase cases[] = {
-        {RotationDriveMode::Slerp, Vector3::right(), Vector3::up(), Quaternion::identity(), Quaternion::identity(),
-         Quaternion::Euler(30, 0, 0)},
+        {RotationDriveMode::Slerp, Vector3::right(), Vector3::up(), Quaternion::identity(),
+         Quaternion::identity(), Quaternion::Euler(30, 0, 0)},
         {RotationDriveMode::Slerp, Vector3::forward(), Vector3::up(), Quaternion::Euler(0, 40, 0),
          Quaternion::Euler(0, 0, 20), Quaternion::Euler(10, 25, -15)},
         {RotationDriveMode::XYAndZ, Vector3::right(), Vector3::up(), Quaternion::Euler(0, 0, 30),
@@ -155,7 +155,8 @@ TEST(ConfigurableJointExtTest, SetupAsCharacterJoint) {
 
     ConfigurableJointExt::SetupAsCharacterJoint(*j);
 
-    for (ConfigurableJointMotion m : {j->xMotion(), j->yMotion(), j->zMotion()}) EXPECT_EQ(m, ConfigurableJointMotion::Locked);
+    for (ConfigurableJointMotion m : {j->xMotion(), j->yMotion(), j->zMotion()})
+        EXPECT_EQ(m, ConfigurableJointMotion::Locked);
     for (ConfigurableJointMotion m : {j->angularXMotion(), j->angularYMotion(), j->angularZMotion()})
         EXPECT_EQ(m, ConfigurableJointMotion::Limited);
     EXPECT_EQ(j->breakForce(), kInf);

@@ -6,8 +6,8 @@ namespace Tarnwick::Core::Runtime {
 
 namespace {
 int CellsAlong(float length, int padding, float spacing, float cellSize) {
-    const int count =
-        Engine::Mathf::FloorToInt((length - static_cast<float>(padding) + spacing + 0.001f) / (spacing + cellSize));
+    const int count = Engine::Mathf::FloorToInt((length - static_cast<float>(padding) + spacing + 0.001f) /
+                                                (spacing + cellSize));
     return count < 2 ? 1 : count;
 }
 }  // namespace

@@ -25,7 +25,8 @@ public:
     using Properties = ::Engine::OrderedMap<std::string, ::Engine::Boxed>;
 
     MaterialSlot() = default;
-    MaterialSlot(::Engine::Ref<T> renderer, int slotIndex) : _renderer(std::move(renderer)), _slotIndex(slotIndex) {}
+    MaterialSlot(::Engine::Ref<T> renderer, int slotIndex)
+        : _renderer(std::move(renderer)), _slotIndex(slotIndex) {}
 
     const ::Engine::Ref<T>& Renderer() const { return _renderer; }
     int SlotIndex() const { return _slotIndex; }
@@ -33,21 +34,26 @@ public:
 
     // --- cache of initial values ---
     // A present key throws DuplicateKeyException.
-    void AddOriginalProperty(const std::string& key, ::Engine::Boxed value) { _originalProperties.Add(key, std::move(value)); }
+    void AddOriginalProperty(const std::string& key, ::Engine::Boxed value) {
+        _originalProperties.Add(key, std::move(value));
+    }
     void TryAddOriginalProperty(const std::string& key, ::Engine::Boxed value) {
         _originalProperties.TryAdd(key, std::move(value));
     }
     void TryCacheOriginalColor(int propertyID) {
-        TryAddOriginalProperty(std::to_string(propertyID),
-                               ::Engine::Boxed::From(MaterialSlotExtensions::GetSharedMaterial(*this)->GetColor(propertyID)));
+        TryAddOriginalProperty(
+            std::to_string(propertyID),
+            ::Engine::Boxed::From(MaterialSlotExtensions::GetSharedMaterial(*this)->GetColor(propertyID)));
     }
     void TryCacheOriginalTexture(int propertyID) {
-        TryAddOriginalProperty(std::to_string(propertyID),
-                               ::Engine::Boxed::From(MaterialSlotExtensions::GetSharedMaterial(*this)->GetTexture(propertyID)));
+        TryAddOriginalProperty(
+            std::to_string(propertyID),
+            ::Engine::Boxed::From(MaterialSlotExtensions::GetSharedMaterial(*this)->GetTexture(propertyID)));
     }
     // The key must be cached (KeyNotFoundException); a cached value of another kind resets to zero.
     void ResetColor(int propertyId) {
-        SetColor(propertyId, MaterialSlotExtensions::GetCachedOriginalProperty<::Engine::Color>(*this, std::to_string(propertyId)));
+        SetColor(propertyId, MaterialSlotExtensions::GetCachedOriginalProperty<::Engine::Color>(
+                                 *this, std::to_string(propertyId)));
     }
     void TryResetColor(int propertyId) {
         ::Engine::Color cached;
@@ -56,7 +62,8 @@ public:
     }
     void ResetTexture(int propertyId) {
         SetTexture(propertyId,
-                   MaterialSlotExtensions::GetCachedOriginalProperty<::Engine::Ref<::Engine::Texture2D>>(*this, std::to_string(propertyId)));
+                   MaterialSlotExtensions::GetCachedOriginalProperty<::Engine::Ref<::Engine::Texture2D>>(
+                       *this, std::to_string(propertyId)));
     }
     void TryResetTexture(int propertyId) {
         ::Engine::Ref<::Engine::Texture2D> cached;
@@ -74,24 +81,29 @@ public:
     // False with the zero value when the renderer has no block at all or the slot's block holds no
     // value of that kind under id.
     bool TryGetPropertyColor(int id, ::Engine::Color& value) const {
-        return TryRead(id, value, [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.HasColor(i); },
-                       [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.GetColor(i); });
+        return TryRead(
+            id, value, [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.HasColor(i); },
+            [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.GetColor(i); });
     }
     bool TryGetPropertyTexture(int id, ::Engine::Ref<::Engine::Texture2D>& value) const {
-        return TryRead(id, value, [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.HasTexture(i); },
-                       [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.GetTexture(i); });
+        return TryRead(
+            id, value, [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.HasTexture(i); },
+            [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.GetTexture(i); });
     }
     bool TryGetPropertyFloat(int id, float& value) const {
-        return TryRead(id, value, [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.HasFloat(i); },
-                       [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.GetFloat(i); });
+        return TryRead(
+            id, value, [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.HasFloat(i); },
+            [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.GetFloat(i); });
     }
     bool TryGetPropertyInt(int id, int& value) const {
-        return TryRead(id, value, [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.HasInt(i); },
-                       [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.GetInt(i); });
+        return TryRead(
+            id, value, [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.HasInt(i); },
+            [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.GetInt(i); });
     }
     bool TryGetPropertyVector(int id, ::Engine::Vector4& value) const {
-        return TryRead(id, value, [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.HasVector(i); },
-                       [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.GetVector(i); });
+        return TryRead(
+            id, value, [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.HasVector(i); },
+            [](const ::Engine::MaterialPropertyBlock& b, int i) { return b.GetVector(i); });
     }
 
     // --- writes: one value into the slot's block, the rest kept ---

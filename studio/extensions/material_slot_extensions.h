@@ -38,7 +38,8 @@ struct MaterialSlotExtensions {
         return TryGetMaterial(slot.Renderer()->materials(), slot.SlotIndex(), material);
     }
     template <class T>
-    static bool TryGetSharedMaterial(const MaterialSlot<T>& slot, ::Engine::Ref<::Engine::Material>& material) {
+    static bool TryGetSharedMaterial(const MaterialSlot<T>& slot,
+                                     ::Engine::Ref<::Engine::Material>& material) {
         return TryGetMaterial(slot.Renderer()->sharedMaterials(), slot.SlotIndex(), material);
     }
     // The element and true for an index inside the array; empty and false otherwise.
@@ -64,7 +65,8 @@ struct MaterialSlotExtensions {
 
     // One new slot per index while the index is below the renderer's current shared-material count.
     template <class T>
-    static ::Engine::Generator<std::shared_ptr<MaterialSlot<T>>> GetRendererMaterialSlots(::Engine::Ref<T> target) {
+    static ::Engine::Generator<std::shared_ptr<MaterialSlot<T>>> GetRendererMaterialSlots(
+        ::Engine::Ref<T> target) {
         for (int i = 0; target && static_cast<std::size_t>(i) < target->sharedMaterials().size(); ++i) {
             auto slot = std::make_shared<MaterialSlot<T>>(target, i);
             co_yield slot;
@@ -73,7 +75,8 @@ struct MaterialSlotExtensions {
     // The slots of every T on the target's object and its active descendants, collected when the
     // enumeration starts.
     template <class T>
-    static ::Engine::Generator<std::shared_ptr<MaterialSlot<T>>> GetChildMaterialSlots(::Engine::Ref<::Engine::Component> target) {
+    static ::Engine::Generator<std::shared_ptr<MaterialSlot<T>>> GetChildMaterialSlots(
+        ::Engine::Ref<::Engine::Component> target) {
         const std::vector<::Engine::Ref<T>> renderers =
             target ? target->GetComponentsInChildren<T>(false) : std::vector<::Engine::Ref<T>>();
         for (const auto& renderer : renderers)
@@ -82,7 +85,8 @@ struct MaterialSlotExtensions {
 
     // True with the cached value when the key is present and holds a TValue.
     template <class TValue, class T>
-    static bool TryGetCachedOriginalProperty(const MaterialSlot<T>& slot, const std::string& property, TValue& result) {
+    static bool TryGetCachedOriginalProperty(const MaterialSlot<T>& slot, const std::string& property,
+                                             TValue& result) {
         ::Engine::Boxed box;
         if (slot.OriginalProperties().TryGetValue(property, box) && box.template Is<TValue>()) {
             result = box.template Get<TValue>();
@@ -110,7 +114,8 @@ struct MaterialSlotExtensions {
     }
 
 private:
-    static ::Engine::Ref<::Engine::Material> At(const std::vector<::Engine::Ref<::Engine::Material>>& materials, int index) {
+    static ::Engine::Ref<::Engine::Material> At(
+        const std::vector<::Engine::Ref<::Engine::Material>>& materials, int index) {
         if (index < 0 || static_cast<std::size_t>(index) >= materials.size())
             throw ::Engine::IndexOutOfRangeException("Index was outside the bounds of the array.");
         return materials[static_cast<std::size_t>(index)];
@@ -121,7 +126,8 @@ private:
         if (!TryGetSharedMaterial(slot, material) || !material || !material->shader()) return -1;
         const ::Engine::Shader& shader = *material->shader();
         for (int i = 0; i < shader.GetPropertyCount(); ++i)
-            if ((static_cast<int>(shader.GetPropertyFlags(i)) & flags) == flags) return shader.GetPropertyNameId(i);
+            if ((static_cast<int>(shader.GetPropertyFlags(i)) & flags) == flags)
+                return shader.GetPropertyNameId(i);
         return -1;
     }
 };

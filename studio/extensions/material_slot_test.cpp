@@ -31,9 +31,10 @@ class MaterialSlotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         shader = ConfigAsset::CreateInstance<Shader>();
-        shader->set_properties({{"_Tint", ShaderPropertyType::Color, ShaderPropertyFlags::None, ""},
-                                {"_BaseColor", ShaderPropertyType::Color, ShaderPropertyFlags::MainColor, ""},
-                                {"_Detail", ShaderPropertyType::Texture, ShaderPropertyFlags::NoScaleOffset, ""}});
+        shader->set_properties(
+            {{"_Tint", ShaderPropertyType::Color, ShaderPropertyFlags::None, ""},
+             {"_BaseColor", ShaderPropertyType::Color, ShaderPropertyFlags::MainColor, ""},
+             {"_Detail", ShaderPropertyType::Texture, ShaderPropertyFlags::NoScaleOffset, ""}});
         shared = ConfigAsset::CreateInstance<Material>();
         shared->set_shader(shader);
         shared->SetColor(color, Color(1, 0, 0, 1));
@@ -69,7 +70,8 @@ TEST_F(MaterialSlotTest, ResetsOfUncachedOrOtherKindsOfValues) {
     EXPECT_THROW(slot.ResetColor(color), ::Engine::KeyNotFoundException);
 
     slot.AddOriginalProperty(std::to_string(color), ::Engine::Boxed::From(3.5f));
-    EXPECT_THROW(slot.AddOriginalProperty(std::to_string(color), ::Engine::Boxed::From(1.0f)), ::Engine::DuplicateKeyException);
+    EXPECT_THROW(slot.AddOriginalProperty(std::to_string(color), ::Engine::Boxed::From(1.0f)),
+                 ::Engine::DuplicateKeyException);
     slot.SetColor(color, Color(1, 1, 1, 1));
     slot.ResetColor(color);  // a float is cached: the zero colour
     EXPECT_EQ(slot.GetPropertyColor(color), Color());
@@ -133,7 +135,8 @@ TEST_F(MaterialSlotTest, WritesAddUpInTheirSlotOnly) {
     EXPECT_EQ(first.GetPropertyFloat(clip), 0.5f);
     EXPECT_EQ(first.GetPropertyColor(color), Color(0, 0, 1, 1));
     Color c;
-    EXPECT_TRUE(second.TryGetPropertyColor(color, c) == false);  // the renderer has a block, this slot holds nothing
+    EXPECT_TRUE(second.TryGetPropertyColor(color, c) ==
+                false);  // the renderer has a block, this slot holds nothing
     EXPECT_TRUE(Ext::GetPropertyBlock(second).isEmpty());
     EXPECT_TRUE(Ext::HasPropertyBlock(second));
 }
@@ -171,7 +174,8 @@ TEST_F(MaterialSlotTest, SlotEnumerationIsLazy) {
     std::vector<int> seen;
     for (const auto& slot : Ext::GetRendererMaterialSlots(renderer)) {
         seen.push_back(slot->SlotIndex());
-        if (slot->SlotIndex() == 0) renderer->set_sharedMaterials({shared, shared, shared});  // re-read each step
+        if (slot->SlotIndex() == 0)
+            renderer->set_sharedMaterials({shared, shared, shared});  // re-read each step
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
 
@@ -185,7 +189,10 @@ TEST_F(MaterialSlotTest, SlotEnumerationIsLazy) {
     std::vector<std::string> names;
     for (const auto& slot : Ext::GetChildMaterialSlots<MeshRenderer>(renderer)) {
         names.push_back(slot->Renderer()->name() + ":" + std::to_string(slot->SlotIndex()));
-        if (names.size() == 1) GameObject::Create("late", renderer->transform().Get())->AddComponent<MeshRenderer>()->set_sharedMaterials({shared});
+        if (names.size() == 1)
+            GameObject::Create("late", renderer->transform().Get())
+                ->AddComponent<MeshRenderer>()
+                ->set_sharedMaterials({shared});
     }
     EXPECT_EQ(names, (std::vector<std::string>{"wall:0", "wall:1", "wall:2", "child:0"}));
 

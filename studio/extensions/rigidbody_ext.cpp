@@ -39,7 +39,8 @@ bool RigidbodyExt::TryGetThrowVelocity(Vector3 fromPoint, Vector3 toPoint, float
     const float discriminant = b * b - d.sqrMagnitude() * (G * G);
 
     const auto fail = [&] {
-        Engine::Debug::LogError(Engine::Format(ExtensionText::UnableToReachTarget, b, discriminant, minSpeed, speed));
+        Engine::Debug::LogError(
+            Engine::Format(ExtensionText::UnableToReachTarget, b, discriminant, minSpeed, speed));
         totalTime = 0.0f;
         velocity = Vector3::zero();
         return false;

@@ -9,7 +9,8 @@ struct RigidbodyExt {
     // desiredVelocity / (1 - drag * deltaTime), or desiredVelocity unchanged when that factor is <= 0.
     static Engine::Vector3 CompensateDrag(Engine::Vector3 desiredVelocity, float drag, float deltaTime);
     // desiredVelocity * e^(drag * timeToReach).
-    static Engine::Vector3 CompensateDragByTime(Engine::Vector3 desiredVelocity, float drag, float timeToReach);
+    static Engine::Vector3 CompensateDragByTime(Engine::Vector3 desiredVelocity, float drag,
+                                                float timeToReach);
 
     // The launch velocity that carries a body from fromPoint to toPoint under the physics gravity, and
     // the flight time; arcRatio 0 picks the flat arc, 1 the high one (clamped between them). An

@@ -38,7 +38,9 @@ TEST(RigidbodyExtTest, CompensateDragDividesByTheStepFactor) {
 }
 
 // The ballistic point after time t under gravity g.
-Vector3 Flight(Vector3 from, Vector3 velocity, Vector3 g, float t) { return from + velocity * t + g * (0.5f * t * t); }
+Vector3 Flight(Vector3 from, Vector3 velocity, Vector3 g, float t) {
+    return from + velocity * t + g * (0.5f * t * t);
+}
 
 TEST(RigidbodyExtTest, ThrowVelocityReachesTheTarget) {
     struct Case {
@@ -60,7 +62,8 @@ TEST(RigidbodyExtTest, ThrowVelocityReachesTheTarget) {
             Vector3 v;
             float t = -1.0f;
             ASSERT_TRUE(RigidbodyExt::TryGetThrowVelocity(c.from, c.to, arc, v, t)) << arc;
-            EXPECT_LT(Vector3::Distance(Flight(c.from, v, c.gravity, t), c.to), 1e-3f * (1 + (c.to - c.from).magnitude()))
+            EXPECT_LT(Vector3::Distance(Flight(c.from, v, c.gravity, t), c.to),
+                      1e-3f * (1 + (c.to - c.from).magnitude()))
                 << arc;
             if (arc >= 0.0f && arc <= 1.0f) {
                 EXPECT_GT(t, previous) << arc;  // higher arcs fly longer
@@ -91,7 +94,8 @@ TEST(RigidbodyExtTest, UnresolvableThrowsFailWithZeroVelocity) {
         EXPECT_FALSE(RigidbodyExt::TryGetThrowVelocity(c.from, c.to, 0.5f, v, t));
         EXPECT_TRUE(v.Equals(Vector3::zero()));
         EXPECT_EQ(t, 0.0f);
-        EXPECT_THAT(Debug::CapturedMessages(LogType::Error), ElementsAre(StartsWith("Unable to reach the target. b = ")));
+        EXPECT_THAT(Debug::CapturedMessages(LogType::Error),
+                    ElementsAre(StartsWith("Unable to reach the target. b = ")));
     }
     // The same-height throw: t0 is 0, so every value is NaN.
     Debug::ClearCaptured();

@@ -21,28 +21,34 @@ namespace BindingTest {
 struct BinderJournalLines {
     std::vector<std::string> lines;
 };
-inline std::vector<std::string>& BinderJournal() { return Engine::Statics::Instance<BinderJournalLines>().lines; }
+inline std::vector<std::string>& BinderJournal() {
+    return Engine::Statics::Instance<BinderJournalLines>().lines;
+}
 
 class Shower : public Engine::ScriptBehaviour, public Tarnwick::MVVM::Runtime::IDataModelBindable {
     ENGINE_TYPE(Shower, Engine::ScriptBehaviour, "BindingTest.Shower", "Tests")
 
 public:
-    Tarnwick::MVVM::Runtime::Property<float> _speed;                        // listed
-    Tarnwick::MVVM::Runtime::ValueProvider<float> _max;                      // marked
-    std::vector<Tarnwick::MVVM::Runtime::Property<std::int32_t>> _counts;    // marked
+    Tarnwick::MVVM::Runtime::Property<float> _speed;                           // listed
+    Tarnwick::MVVM::Runtime::ValueProvider<float> _max;                        // marked
+    std::vector<Tarnwick::MVVM::Runtime::Property<std::int32_t>> _counts;      // marked
     std::shared_ptr<Tarnwick::MVVM::Runtime::Property<std::int32_t>> _extra =  // marked
         std::make_shared<Tarnwick::MVVM::Runtime::Property<std::int32_t>>();
-    std::int32_t _plain = 0;                                                 // marked, of no bindable type
+    std::int32_t _plain = 0;  // marked, of no bindable type
     bool _reflect = true;
 
     bool UseReflectionsBinding() const override { return _reflect; }
     Engine::Ref<Tarnwick::MVVM::Runtime::DataModelBinder> Binder() const override { return _binder; }
-    void set_Binder(const Engine::Ref<Tarnwick::MVVM::Runtime::DataModelBinder>& binder) override { _binder = binder; }
+    void set_Binder(const Engine::Ref<Tarnwick::MVVM::Runtime::DataModelBinder>& binder) override {
+        _binder = binder;
+    }
     void BeforeModelBinded() override {
         Log("before");
         Unsubscribe();
     }
-    void GetUsedMembers(Tarnwick::MVVM::Runtime::MemberReferenceSink& references) override { references.Add(_speed); }
+    void GetUsedMembers(Tarnwick::MVVM::Runtime::MemberReferenceSink& references) override {
+        references.Add(_speed);
+    }
     void AfterModelBinded() override {
         Log("after");
         Subscribe();

@@ -19,7 +19,8 @@
 namespace BindingTest {
 
 class TransformProperty : public Tarnwick::MVVM::Runtime::DataModelProperty<Engine::Ref<Engine::Transform>> {
-    ENGINE_TYPE_PLAIN(TransformProperty, Tarnwick::MVVM::Runtime::DataModelProperty<Engine::Ref<Engine::Transform>>,
+    ENGINE_TYPE_PLAIN(TransformProperty,
+                      Tarnwick::MVVM::Runtime::DataModelProperty<Engine::Ref<Engine::Transform>>,
                       "BindingTest.TransformProperty", "Tests")
 };
 
@@ -40,25 +41,31 @@ protected:
         Engine::Debug::ClearCaptured();
     }
 
-    void Write(const std::string& file, const std::string& text) { Engine::Testing::WriteFile(_dir / file, text); }
+    void Write(const std::string& file, const std::string& text) {
+        Engine::Testing::WriteFile(_dir / file, text);
+    }
 
     // models/<model>.asset.json and models/<model>/<member>.asset.json.
-    void WriteModel(const std::string& model, const std::string& guid, const std::vector<MemberFile>& members) {
+    void WriteModel(const std::string& model, const std::string& guid,
+                    const std::vector<MemberFile>& members) {
         std::string list;
         for (const MemberFile& m : members) {
             if (!list.empty()) list += ", ";
             list += R"({"asset": "models/)" + model + "/" + m.name + R"("})";
-            Write("models/" + model + "/" + m.name + ".asset.json",
-                  R"({"$type": ")" + m.type + R"(", "_guid": {"_guid": ")" + m.guid +
-                      R"(", "_userDefinedId": "NO_ID", "_usingUserDefinedId": false}, "_model": {"asset": "models/)" +
-                      model + R"("})" + (m.fields.empty() ? "" : ", " + m.fields) + "}");
+            Write(
+                "models/" + model + "/" + m.name + ".asset.json",
+                R"({"$type": ")" + m.type + R"(", "_guid": {"_guid": ")" + m.guid +
+                    R"(", "_userDefinedId": "NO_ID", "_usingUserDefinedId": false}, "_model": {"asset": "models/)" +
+                    model + R"("})" + (m.fields.empty() ? "" : ", " + m.fields) + "}");
         }
         Write("models/" + model + ".asset.json",
               R"({"$type": "Tarnwick.MVVM.Runtime.DataModel", "_guid": {"_guid": ")" + guid +
-                  R"(", "_userDefinedId": "NO_ID", "_usingUserDefinedId": false}, "_members": [)" + list + "]}");
+                  R"(", "_userDefinedId": "NO_ID", "_usingUserDefinedId": false}, "_members": [)" + list +
+                  "]}");
     }
     Engine::Ref<Tarnwick::MVVM::Runtime::DataModel> LoadModel(const std::string& model) {
-        return Engine::RefCast<Tarnwick::MVVM::Runtime::DataModel>(Engine::AssetDatabase::Load("models/" + model));
+        return Engine::RefCast<Tarnwick::MVVM::Runtime::DataModel>(
+            Engine::AssetDatabase::Load("models/" + model));
     }
     template <class M>
     Engine::Ref<M> LoadMember(const std::string& model, const std::string& member) {
@@ -68,7 +75,9 @@ protected:
         return Engine::RefCast<Engine::GameObject>(Engine::AssetDatabase::Load(path));
     }
 
-    static std::vector<std::string> Errors() { return Engine::Debug::CapturedMessages(Engine::LogType::Error); }
+    static std::vector<std::string> Errors() {
+        return Engine::Debug::CapturedMessages(Engine::LogType::Error);
+    }
 
 private:
     Engine::Testing::TempDir _dir;

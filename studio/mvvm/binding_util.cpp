@@ -23,7 +23,8 @@ void BindingUtil::GetReflectionsReferences(IDataModelBindable& target, MemberRef
     GetReflectionsReferences(::Engine::Instance(*object), object->GetType(), sink);
 }
 
-void BindingUtil::GetReflectionsReferences(const ::Engine::Instance& target, const Type* type, MemberReferenceSink& sink) {
+void BindingUtil::GetReflectionsReferences(const ::Engine::Instance& target, const Type* type,
+                                           MemberReferenceSink& sink) {
     for (const ValidMemberInfo& info : GetValidMembers(type)) {
         if (const ::Engine::ListOps* list = ::Engine::ListOps::For(info.Type)) {
             if (!IsValidType(list->elementType)) continue;
@@ -46,7 +47,8 @@ const std::vector<BindingUtil::ValidMemberInfo>& BindingUtil::GetValidMembers(co
     std::vector<ValidMemberInfo> members;
     if (type) {
         for (const ::Engine::FieldInfo* f : type->Fields())
-            if (const auto* mark = f->Attribute<BindMemberAttribute>()) members.push_back({f, true, f->FieldType(), mark});
+            if (const auto* mark = f->Attribute<BindMemberAttribute>())
+                members.push_back({f, true, f->FieldType(), mark});
         for (const ::Engine::PropertyInfo* p : type->Properties())
             if (const auto* mark = p->Attribute<BindMemberAttribute>(); mark && p->CanRead())
                 members.push_back({p, false, p->PropertyType(), mark});

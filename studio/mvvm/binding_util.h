@@ -28,7 +28,8 @@ namespace Tarnwick::MVVM::Runtime {
 namespace detail {
 template <class M>
 struct BindShape {
-    static constexpr bool reference = std::is_base_of_v<DataModelMemberReference, M> || std::is_base_of_v<IValueProvider, M>;
+    static constexpr bool reference =
+        std::is_base_of_v<DataModelMemberReference, M> || std::is_base_of_v<IValueProvider, M>;
     static constexpr bool valid = reference;
 };
 template <class M>
@@ -80,21 +81,25 @@ struct BindingUtil {
 
     // Marking (see the top of this file).
     template <class T, class M, class C>
-    static ::Engine::FieldOptions BindField(::Engine::TypeBuilder<T>& t, std::string_view name, M C::*member) {
+    static ::Engine::FieldOptions BindField(::Engine::TypeBuilder<T>& t, std::string_view name,
+                                            M C::*member) {
         ::Engine::FieldOptions options = t.Field(name, member);
-        options.Attribute(BindMemberAttribute{[member](const ::Engine::Instance& target, MemberReferenceSink& sink) {
-            Produce(sink, static_cast<T*>(target.For(::Engine::TypeOf<T>()))->*member);
-        }});
+        options.Attribute(
+            BindMemberAttribute{[member](const ::Engine::Instance& target, MemberReferenceSink& sink) {
+                Produce(sink, static_cast<T*>(target.For(::Engine::TypeOf<T>()))->*member);
+            }});
         return options;
     }
     template <class T, class G>
-    static ::Engine::PropertyOptions BindProperty(::Engine::TypeBuilder<T>& t, std::string_view name, G getter) {
+    static ::Engine::PropertyOptions BindProperty(::Engine::TypeBuilder<T>& t, std::string_view name,
+                                                  G getter) {
         ::Engine::PropertyOptions options = t.Property(name, getter);
-        options.Attribute(BindMemberAttribute{[getter](const ::Engine::Instance& target, MemberReferenceSink& sink) {
-            T& self = *static_cast<T*>(target.For(::Engine::TypeOf<T>()));
-            auto&& value = (self.*getter)();
-            Produce(sink, value);
-        }});
+        options.Attribute(
+            BindMemberAttribute{[getter](const ::Engine::Instance& target, MemberReferenceSink& sink) {
+                T& self = *static_cast<T*>(target.For(::Engine::TypeOf<T>()));
+                auto&& value = (self.*getter)();
+                Produce(sink, value);
+            }});
         return options;
     }
 
@@ -109,8 +114,10 @@ struct BindingUtil {
         } else if constexpr (std::is_base_of_v<IValueProvider, V>) {
             sink.Add(static_cast<const IValueProvider&>(value));
         } else if constexpr (requires { value.get(); }) {  // shared pointer
-            if (!value) sink.AddInvalid();
-            else Produce(sink, *value);
+            if (!value)
+                sink.AddInvalid();
+            else
+                Produce(sink, *value);
         } else {  // list
             for (auto& element : value) Produce(sink, element);
         }

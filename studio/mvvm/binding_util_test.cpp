@@ -85,18 +85,22 @@ protected:
 TEST_F(Reflection, MarkedMembersComeInOrderBeforeTheListedOnes) {
     const auto& members = BindingUtil::GetValidMembers(Engine::TypeOf<Shower>());
     std::vector<std::string> names;
-    for (const auto& m : members) names.push_back(m.member->Name() + (BindingUtil::IsValidType(m.Type) ? "" : " (other type)"));
-    EXPECT_THAT(names, ElementsAre("_max", "_counts (other type)", "_extra", "_plain (other type)"));  // lists: by element
+    for (const auto& m : members)
+        names.push_back(m.member->Name() + (BindingUtil::IsValidType(m.Type) ? "" : " (other type)"));
+    EXPECT_THAT(names, ElementsAre("_max", "_counts (other type)", "_extra",
+                                   "_plain (other type)"));                        // lists: by element
     EXPECT_EQ(&BindingUtil::GetValidMembers(Engine::TypeOf<Shower>()), &members);  // looked up once
 
     shower->_speed.set_Reference(speed);
     shower->_max = ValueProvider<float>(2.0f);
-    shower->_counts = {Property<std::int32_t>(count), Property<std::int32_t>(), Property<std::int32_t>(other)};
+    shower->_counts = {Property<std::int32_t>(count), Property<std::int32_t>(),
+                       Property<std::int32_t>(other)};
     shower->_extra->set_Reference(other);
     EXPECT_THAT(Describe([&](MemberReferenceSink& s) { BindingUtil::GetAllReferences(*shower, s); }),
                 ElementsAre("none nullable", "count", "none", "other", "other", "speed"));
     shower->_reflect = false;
-    EXPECT_THAT(Describe([&](MemberReferenceSink& s) { BindingUtil::GetAllReferences(*shower, s); }), ElementsAre("speed"));
+    EXPECT_THAT(Describe([&](MemberReferenceSink& s) { BindingUtil::GetAllReferences(*shower, s); }),
+                ElementsAre("speed"));
 }
 
 TEST_F(Reflection, NoneInAMarkedPointerGivesTheInvalidAdapter) {
@@ -108,7 +112,9 @@ TEST_F(Reflection, NoneInAMarkedPointerGivesTheInvalidAdapter) {
 
 TEST_F(Reflection, MarkedPropertiesBindWhatTheirGettersReach) {
     exposer->_event.set_Reference(fired);
-    EXPECT_THAT(Describe([&](MemberReferenceSink& s) { BindingUtil::GetReflectionsReferences(Engine::Instance(*exposer), exposer->GetType(), s); }),
+    EXPECT_THAT(Describe([&](MemberReferenceSink& s) {
+                    BindingUtil::GetReflectionsReferences(Engine::Instance(*exposer), exposer->GetType(), s);
+                }),
                 ElementsAre("fired", "Invalid data model member reference exception", "none"));
     exposer->_pointed = std::make_shared<Property<float>>(speed);
     // A provider returned by value still shares its reference object, so binding through it counts.
@@ -137,7 +143,8 @@ TEST_F(Reflection, ValidTypesAreReferencesAndProviders) {
         {Engine::TypeOf<Members::FloatProperty>(), false},  // a member itself is no reference
         {nullptr, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(BindingUtil::IsValidType(c.type), c.valid) << (c.type ? c.type->FullName() : "none");
+    for (const Case& c : cases)
+        EXPECT_EQ(BindingUtil::IsValidType(c.type), c.valid) << (c.type ? c.type->FullName() : "none");
 }
 
 TEST_F(Reflection, ProviderAdapterFollowsTheModeItWasMadeIn) {
@@ -166,15 +173,17 @@ TEST_F(Reflection, ProviderAdapterFollowsTheModeItWasMadeIn) {
 TEST_F(Reflection, GetReferenceOfAnythingElseIsInvalidAndEveryUseFails) {
     auto invalid = BindingUtil::GetReference(static_cast<const int*>(nullptr));
     std::vector<std::string> messages;
-    for (const std::function<void()>& use : std::vector<std::function<void()>>{
-             [&] { (void)invalid->AllowNull(); }, [&] { (void)invalid->Get(); }, [&] { invalid->Set(speed); }}) {
+    for (const std::function<void()>& use :
+         std::vector<std::function<void()>>{[&] { (void)invalid->AllowNull(); },
+                                            [&] { (void)invalid->Get(); }, [&] { invalid->Set(speed); }}) {
         try {
             use();
         } catch (const std::exception& e) {
             messages.push_back(e.what());
         }
     }
-    EXPECT_THAT(messages, ElementsAre("Invalid data model member reference exception", "Invalid data model member reference exception",
+    EXPECT_THAT(messages, ElementsAre("Invalid data model member reference exception",
+                                      "Invalid data model member reference exception",
                                       "Invalid data model member reference exception"));
     Property<float> p(speed);
     EXPECT_EQ(BindingUtil::GetReference(p)->Get(), speed);

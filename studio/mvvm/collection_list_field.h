@@ -30,7 +30,8 @@ struct BoxTraits<::Tarnwick::MVVM::Runtime::CollectionListField<T>> {
     static Boxed Box(const Field& f) { return Boxed::From(f.list ? f.list->ToVector() : std::vector<T>{}); }
     static bool Can(const Boxed& b) { return BoxTraits<std::vector<T>>::Can(b); }
     static Field Unbox(const Boxed& b) {
-        return Field{std::make_shared<::Tarnwick::MVVM::Runtime::ModelList<T>>(BoxTraits<std::vector<T>>::Unbox(b))};
+        return Field{
+            std::make_shared<::Tarnwick::MVVM::Runtime::ModelList<T>>(BoxTraits<std::vector<T>>::Unbox(b))};
     }
 };
 

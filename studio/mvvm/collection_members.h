@@ -9,10 +9,10 @@
 
 namespace Tarnwick::MVVM::Runtime {
 
-#define TW_MVVM_COLLECTION_MEMBER(Name, ElementType)                                                    \
-    class Name : public DataModelCollectionProperty<ElementType> {                                      \
+#define TW_MVVM_COLLECTION_MEMBER(Name, ElementType)                                                      \
+    class Name : public DataModelCollectionProperty<ElementType> {                                        \
         ENGINE_TYPE_PLAIN(Name, DataModelCollectionProperty<ElementType>, "Tarnwick.MVVM.Runtime." #Name, \
-                          "Tarnwick.MVVM.Runtime")                                                      \
+                          "Tarnwick.MVVM.Runtime")                                                        \
     }
 
 TW_MVVM_COLLECTION_MEMBER(BoolCollectionProperty, bool);

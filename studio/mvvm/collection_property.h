@@ -24,9 +24,10 @@ public:
 };
 
 template <class T>
-class CollectionProperty final : public CollectionProperty<void>, public virtual IDataModelCollectionProperty<T> {
-    ENGINE_GENERIC_RECORD(CollectionProperty, CollectionProperty<void>, "Tarnwick.MVVM.Runtime.CollectionProperty`1",
-                          "Tarnwick.MVVM.Runtime", T)
+class CollectionProperty final : public CollectionProperty<void>,
+                                 public virtual IDataModelCollectionProperty<T> {
+    ENGINE_GENERIC_RECORD(CollectionProperty, CollectionProperty<void>,
+                          "Tarnwick.MVVM.Runtime.CollectionProperty`1", "Tarnwick.MVVM.Runtime", T)
 
 public:
     using Member = DataModelCollectionProperty<T>;
@@ -37,7 +38,8 @@ public:
     using CollectionProperty<void>::CollectionProperty;
 
     void OnAfterDeserialize() override {
-        FieldsValidation::Validate(_property, ::Engine::TypeOf<T>(), &FieldsValidation::IsCollectionPropertyValid);
+        FieldsValidation::Validate(_property, ::Engine::TypeOf<T>(),
+                                   &FieldsValidation::IsCollectionPropertyValid);
     }
 
     ItemEvent& ItemAdded() override { return castedProperty().ItemAdded(); }
@@ -47,7 +49,9 @@ public:
     const S& GetValue() const override { return castedProperty().GetValue(); }
     void set_Value(const S& sequence) override { castedProperty().set_Value(sequence); }
     void set_Value(const std::vector<T>& items) { castedProperty().set_Value(items); }
-    void SetValueWithoutNotify(const S& sequence) override { castedProperty().SetValueWithoutNotify(sequence); }
+    void SetValueWithoutNotify(const S& sequence) override {
+        castedProperty().SetValueWithoutNotify(sequence);
+    }
 
     const T& operator[](int index) const override { return castedProperty()[index]; }
     void Set(int index, const T& item) override { castedProperty().Set(index, item); }
@@ -59,7 +63,9 @@ public:
     void Add(const T& item) override { castedProperty().Add(item); }
     void Clear() override { castedProperty().Clear(); }
     bool Contains(const T& item) const override { return castedProperty().Contains(item); }
-    void CopyTo(std::vector<T>& array, int arrayIndex) const override { castedProperty().CopyTo(array, arrayIndex); }
+    void CopyTo(std::vector<T>& array, int arrayIndex) const override {
+        castedProperty().CopyTo(array, arrayIndex);
+    }
     bool Remove(const T& item) override { return castedProperty().Remove(item); }
     const_iterator begin() const override { return castedProperty().begin(); }
     const_iterator end() const override { return castedProperty().end(); }

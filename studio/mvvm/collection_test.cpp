@@ -83,7 +83,8 @@ TEST_F(CollectionMember, WholeValueSetComparesSequencesInOrder) {
     EXPECT_NE(changes[0].second, before);
     EXPECT_EQ(Items(), (std::vector<int>{3, 2, 1}));
     EXPECT_THROW(ints->set_Value(List()), Engine::ArgumentNullException);
-    EXPECT_THROW(ints->set_State(Engine::Boxed::From(std::vector<std::int64_t>{1})), Engine::InvalidCastException);
+    EXPECT_THROW(ints->set_State(Engine::Boxed::From(std::vector<std::int64_t>{1})),
+                 Engine::InvalidCastException);
     EXPECT_EQ(Items(), (std::vector<int>{3, 2, 1}));
 }
 
@@ -130,13 +131,16 @@ TEST_F(CollectionMember, AfterLoadCheckClearsMembersOfAnotherElementTypeOrKind) 
     CollectionProperty<std::string> strings{Ref<DataModelMember>(ints)};
     CollectionProperty<int> fromSingle{Ref<DataModelMember>(single)};
     CollectionProperty<int> fine{Ref<DataModelMember>(ints)};
-    for (auto* r : std::initializer_list<DataModelMemberReference*>{&strings, &fromSingle, &fine}) r->OnAfterDeserialize();
+    for (auto* r : std::initializer_list<DataModelMemberReference*>{&strings, &fromSingle, &fine})
+        r->OnAfterDeserialize();
     EXPECT_FALSE(strings.HasReference());
     EXPECT_FALSE(fromSingle.HasReference());
     EXPECT_TRUE(fine.HasReference());
-    EXPECT_EQ(Errors(), (std::vector<std::string>{
-                            Engine::Format(Messages::InvalidTypeReference, ints->GetType()->FullName(), "System.String"),
-                            Engine::Format(Messages::InvalidTypeReference, single->GetType()->FullName(), "System.Int32")}));
+    EXPECT_EQ(
+        Errors(),
+        (std::vector<std::string>{
+            Engine::Format(Messages::InvalidTypeReference, ints->GetType()->FullName(), "System.String"),
+            Engine::Format(Messages::InvalidTypeReference, single->GetType()->FullName(), "System.Int32")}));
 }
 
 }  // namespace

@@ -23,12 +23,18 @@
 
 namespace Tarnwick::MVVM::Runtime {
 
-enum class ComponentReferenceType { DirectReference = 0, LinkReference = 1, MVVMPropertyReference = 2, MVVMComponentReference = 3 };
+enum class ComponentReferenceType {
+    DirectReference = 0,
+    LinkReference = 1,
+    MVVMPropertyReference = 2,
+    MVVMComponentReference = 3
+};
 ENGINE_ENUM(ComponentReferenceType, "Tarnwick.MVVM.Runtime.ComponentReferenceType", "Tarnwick.MVVM.Runtime",
             DirectReference, LinkReference, MVVMPropertyReference, MVVMComponentReference)
 
 namespace ComponentReferenceText {
-inline constexpr const char* OutOfRange = "Specified argument was out of the range of valid values. (Parameter '{0}')";
+inline constexpr const char* OutOfRange =
+    "Specified argument was out of the range of valid values. (Parameter '{0}')";
 }  // namespace ComponentReferenceText
 
 template <class T>
@@ -49,8 +55,12 @@ public:
         ::Engine::EventToken Add(C* target, M method) {
             return Add(Handler::Of(target, method));
         }
-        bool Remove(const Handler& handler) { return _owner.RemoveSubscriber([&](auto& e) { return e.Remove(handler); }); }
-        bool Remove(::Engine::EventToken token) { return _owner.RemoveSubscriber([&](auto& e) { return e.Remove(token); }); }
+        bool Remove(const Handler& handler) {
+            return _owner.RemoveSubscriber([&](auto& e) { return e.Remove(handler); });
+        }
+        bool Remove(::Engine::EventToken token) {
+            return _owner.RemoveSubscriber([&](auto& e) { return e.Remove(token); });
+        }
         template <class C, class M>
         bool Remove(C* target, M method) {
             return Remove(Handler::Of(target, method));
@@ -75,21 +85,25 @@ public:
 
     RefrenceType GetRefrenceType() const { return _refrenceType; }
     bool InPropertyMode() const {
-        return _refrenceType == RefrenceType::MVVMPropertyReference || _refrenceType == RefrenceType::MVVMComponentReference;
+        return _refrenceType == RefrenceType::MVVMPropertyReference ||
+               _refrenceType == RefrenceType::MVVMComponentReference;
     }
 
     ::Engine::Ref<T> Reference() const {
         switch (_refrenceType) {
-            case RefrenceType::DirectReference: return _directReference;
+            case RefrenceType::DirectReference:
+                return _directReference;
             case RefrenceType::MVVMPropertyReference:
                 return _mvvmProperty.HasReference() ? _mvvmProperty.Value() : ::Engine::Ref<T>();
             case RefrenceType::MVVMComponentReference:
-                return _mvvmComponentProperty.HasReference() ? ::Engine::RefCast<T>(_mvvmComponentProperty.Value())
-                                                             : ::Engine::Ref<T>();
-            case RefrenceType::LinkReference: return {};
+                return _mvvmComponentProperty.HasReference()
+                           ? ::Engine::RefCast<T>(_mvvmComponentProperty.Value())
+                           : ::Engine::Ref<T>();
+            case RefrenceType::LinkReference:
+                return {};
         }
-        throw ::Engine::ArgumentOutOfRangeException(::Engine::Format(ComponentReferenceText::OutOfRange, "_refrenceType"),
-                                                    "_refrenceType");
+        throw ::Engine::ArgumentOutOfRangeException(
+            ::Engine::Format(ComponentReferenceText::OutOfRange, "_refrenceType"), "_refrenceType");
     }
     operator ::Engine::Ref<T>() const { return Reference(); }
 

@@ -11,7 +11,9 @@ void ComponentReferenceLink::Describe(::Engine::TypeBuilder<ComponentReferenceLi
     t.Field("_autoRemoveReference", &ComponentReferenceLink::_autoRemoveReference).SerializeField();
 }
 
-void ComponentReferenceLink::SetReference() { _source.set_Value(_target); }
+void ComponentReferenceLink::SetReference() {
+    _source.set_Value(_target);
+}
 
 void ComponentReferenceLink::RemoveReference() {
     if (_source.Value() == _target) _source.set_Value(::Engine::Ref<::Engine::Component>());
@@ -25,6 +27,8 @@ void ComponentReferenceLink::OnDisable() {
     if (_autoRemoveReference) RemoveReference();
 }
 
-void ComponentReferenceLink::OnValidate() { ComponentExt::Cache(*this, _target); }
+void ComponentReferenceLink::OnValidate() {
+    ComponentExt::Cache(*this, _target);
+}
 
 }  // namespace Tarnwick::Core::Runtime

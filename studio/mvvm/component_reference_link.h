@@ -12,8 +12,8 @@
 namespace Tarnwick::Core::Runtime {
 
 class ComponentReferenceLink : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(ComponentReferenceLink, ::Engine::ScriptBehaviour, "Tarnwick.Core.Runtime.ComponentReferenceLink",
-                "Tarnwick.MVVM.Runtime")
+    ENGINE_TYPE(ComponentReferenceLink, ::Engine::ScriptBehaviour,
+                "Tarnwick.Core.Runtime.ComponentReferenceLink", "Tarnwick.MVVM.Runtime")
 
 public:
     void SetReference();

@@ -61,7 +61,8 @@ void DataModel::Bind(const std::vector<IMemberReference*>& references) {
         }
         Ref<DataModelMember> found;
         if (!MembersCache().TryGetMember(current->GUIDHash(), found))
-            throw ::Engine::Exception(::Engine::Format(Messages::MemberNotPresented, current->GUID(), ToString()));
+            throw ::Engine::Exception(
+                ::Engine::Format(Messages::MemberNotPresented, current->GUID(), ToString()));
         reference->Set(found);
     }
 }
@@ -85,7 +86,8 @@ std::vector<MemberSave> DataModel::GetState() {
     for (const auto& member : _members) {
         if (!member || !member->SaveState()) continue;
         if (!map.TryAdd(member->GUID(), member->State()))
-            ::Engine::Debug::LogError(::Engine::Format(Messages::DuplicateGuid, member->ToString(), member->GUID()), this);
+            ::Engine::Debug::LogError(
+                ::Engine::Format(Messages::DuplicateGuid, member->ToString(), member->GUID()), this);
     }
     return _dataPackedForSerialization.ToSave();
 }
@@ -106,22 +108,35 @@ void DataModel::SetState(const std::vector<MemberSave>& records) {
     }
 }
 
-void DataModel::SetDefaultState() { SetState({}); }
+void DataModel::SetDefaultState() {
+    SetState({});
+}
 
-void DataModel::DefualtReference::Set(const Ref<DataModelMember>& member) { _reference.set_Reference(member); }
+void DataModel::DefualtReference::Set(const Ref<DataModelMember>& member) {
+    _reference.set_Reference(member);
+}
 
-Ref<DataModelMember> DataModel::DefualtReference::Get() const { return _reference.Reference(); }
+Ref<DataModelMember> DataModel::DefualtReference::Get() const {
+    return _reference.Reference();
+}
 
 namespace {
 [[noreturn]] void ThrowInvalidReference() {
     // One failure object for the whole run, raised again at each use.
-    static const auto failure = std::make_shared<const ::Engine::InvalidOperationException>(Messages::InvalidReference);
+    static const auto failure =
+        std::make_shared<const ::Engine::InvalidOperationException>(Messages::InvalidReference);
     throw *failure;
 }
 }  // namespace
 
-bool DataModel::InvalidReference::AllowNull() const { ThrowInvalidReference(); }
-void DataModel::InvalidReference::Set(const Ref<DataModelMember>&) { ThrowInvalidReference(); }
-Ref<DataModelMember> DataModel::InvalidReference::Get() const { ThrowInvalidReference(); }
+bool DataModel::InvalidReference::AllowNull() const {
+    ThrowInvalidReference();
+}
+void DataModel::InvalidReference::Set(const Ref<DataModelMember>&) {
+    ThrowInvalidReference();
+}
+Ref<DataModelMember> DataModel::InvalidReference::Get() const {
+    ThrowInvalidReference();
+}
 
 }  // namespace Tarnwick::MVVM::Runtime

@@ -5,7 +5,9 @@
 
 namespace Tarnwick::MVVM::Runtime {
 
-void DataModelApplicator::Describe(::Engine::TypeBuilder<DataModelApplicator>& t) { t.Implements<IDataModelBindable>(); }
+void DataModelApplicator::Describe(::Engine::TypeBuilder<DataModelApplicator>& t) {
+    t.Implements<IDataModelBindable>();
+}
 
 ::Engine::Ref<DataModel> DataModelApplicator::CurrentDataModel() const {
     return _binder ? _binder->CurrentModel() : ::Engine::Ref<DataModel>();
@@ -13,8 +15,10 @@ void DataModelApplicator::Describe(::Engine::TypeBuilder<DataModelApplicator>& t
 
 void DataModelApplicator::RefreshBinder() {
     ::Engine::Ref<DataModelBinder> binder = gameObject()->GetComponentInParent<DataModelBinder>();
-    if (binder) binder->Refresh();
-    else _binder = ::Engine::Ref<DataModelBinder>();
+    if (binder)
+        binder->Refresh();
+    else
+        _binder = ::Engine::Ref<DataModelBinder>();
 }
 
 }  // namespace Tarnwick::MVVM::Runtime

@@ -35,7 +35,8 @@ void DataModelBinder::set_CurrentModel(const Ref<DataModel>& model) {
     if (!_modelDefinition) throw ::Engine::Exception(BinderText::NoDefinition);
     if (!model) throw ::Engine::NullReferenceException(::Engine::BoxText::NullReference);
     if (!model->ClonedFrom(_modelDefinition.Get()))
-        throw ::Engine::Exception(::Engine::Format(BinderText::NotCloned, model->ToString(), _modelDefinition->ToString()));
+        throw ::Engine::Exception(
+            ::Engine::Format(BinderText::NotCloned, model->ToString(), _modelDefinition->ToString()));
     const Ref<DataModel> old = _currentModel;
     _currentModel = model;
     if (::Engine::Application::isPlaying()) Bind();
@@ -69,7 +70,8 @@ const DataModelBinder::Bindables& DataModelBinder::GetControlledBindables() {
     const Ref<DataModelBinder> self(this);
     for (std::size_t i = _bindablesCache.size(); i-- > 0;) {
         auto* component = dynamic_cast<::Engine::Component*>(_bindablesCache[i].Get());
-        Ref<DataModelBinder> nearest = component ? component->GetComponentInParent<DataModelBinder>(true) : nullptr;
+        Ref<DataModelBinder> nearest =
+            component ? component->GetComponentInParent<DataModelBinder>(true) : nullptr;
         if (nearest != self) _bindablesCache.erase(_bindablesCache.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return _bindablesCache;

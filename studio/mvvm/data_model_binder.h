@@ -24,12 +24,14 @@ inline constexpr const char* NotCloned = "{0} in not cloned from defenition mode
 }  // namespace BinderText
 
 class DataModelBinder : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(DataModelBinder, ::Engine::ScriptBehaviour, "Tarnwick.MVVM.Runtime.DataModelBinder", "Tarnwick.MVVM.Runtime")
+    ENGINE_TYPE(DataModelBinder, ::Engine::ScriptBehaviour, "Tarnwick.MVVM.Runtime.DataModelBinder",
+                "Tarnwick.MVVM.Runtime")
 
 public:
     using Bindables = std::vector<::Engine::Ref<IDataModelBindable>>;
     // (old model, new model)
-    using ModelChangeEvent = ::Engine::Event<const ::Engine::Ref<DataModel>&, const ::Engine::Ref<DataModel>&>;
+    using ModelChangeEvent =
+        ::Engine::Event<const ::Engine::Ref<DataModel>&, const ::Engine::Ref<DataModel>&>;
     // (bound model, the controlled bindables: the binder's reused list, valid until its next search)
     using ModelBindEvent = ::Engine::Event<const ::Engine::Ref<DataModel>&, const Bindables&>;
 
@@ -52,7 +54,9 @@ public:
     void set_ModelDefinition(::Engine::Ref<DataModel> model) { _modelDefinition = std::move(model); }
     bool CloneDefinition() const { return _cloneDefinition; }
     void set_CloneDefinition(bool value) { _cloneDefinition = value; }
-    void set_LinkedBinders(std::vector<::Engine::Ref<DataModelBinder>> binders) { _linkedBinders = std::move(binders); }
+    void set_LinkedBinders(std::vector<::Engine::Ref<DataModelBinder>> binders) {
+        _linkedBinders = std::move(binders);
+    }
 
     void Start() override;
     void OnEnable() override { Refresh(); }

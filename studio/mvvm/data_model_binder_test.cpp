@@ -80,7 +80,8 @@ TEST_F(Binders, WithoutCloningTheDefinitionIsBoundAndSubscriptionsStayOnTheirMem
         events.push_back("binded " + std::to_string(list.size()) + (m == model ? " definition" : " other"));
     });
     binder->ModelChanged().Add([&](const Ref<DataModel>& old, const Ref<DataModel>& now) {
-        events.push_back(std::string("changed ") + (old ? "model" : "none") + ">" + (now == model ? "definition" : "other"));
+        events.push_back(std::string("changed ") + (old ? "model" : "none") + ">" +
+                         (now == model ? "definition" : "other"));
     });
     Activate();
     Engine::Step(0.02);
@@ -128,7 +129,8 @@ TEST_F(Binders, ANestedBinderOwnsTheBindablesBelowIt) {
     Ref<Shower> b = MakeShower("b", inner);
     Ref<Shower> c = MakeShower("c", a->gameObject());  // after the nested binder, in the outer binder's part
     Activate();
-    EXPECT_THAT(binder->GetControlledBindables(), ElementsAre(Ref<IDataModelBindable>(a), Ref<IDataModelBindable>(c)));
+    EXPECT_THAT(binder->GetControlledBindables(),
+                ElementsAre(Ref<IDataModelBindable>(a), Ref<IDataModelBindable>(c)));
     EXPECT_THAT(nested->GetControlledBindables(), ElementsAre(Ref<IDataModelBindable>(b)));
     EXPECT_EQ(a->Binder(), binder);
     EXPECT_EQ(b->Binder(), nested);
@@ -149,10 +151,14 @@ TEST_F(Binders, AnErrorStopsThePassAndKeepsTheNewModel) {
         std::function<void(Shower&)> spoil;
         std::string expected;
     } cases[] = {
-        {"member of another model", [&](Shower& s) { s._speed.set_Reference(foreign); }, "Member with guid foreign not presented in "},
-        {"empty marked property", [](Shower& s) { s._counts.push_back(Property<std::int32_t>()); }, "Member reference can't be null"},
-        {"empty provider property", [](Shower& s) { s._max.Property()->set_Reference({}); }, "Member reference can't be null"},
-        {"marked pointer holding none", [](Shower& s) { s._extra.reset(); }, "Invalid data model member reference exception"},
+        {"member of another model", [&](Shower& s) { s._speed.set_Reference(foreign); },
+         "Member with guid foreign not presented in "},
+        {"empty marked property", [](Shower& s) { s._counts.push_back(Property<std::int32_t>()); },
+         "Member reference can't be null"},
+        {"empty provider property", [](Shower& s) { s._max.Property()->set_Reference({}); },
+         "Member reference can't be null"},
+        {"marked pointer holding none", [](Shower& s) { s._extra.reset(); },
+         "Invalid data model member reference exception"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,7 +172,8 @@ TEST_F(Binders, AnErrorStopsThePassAndKeepsTheNewModel) {
         c.spoil(*failing);
         top->SetActive(true);
         bool binded = false;
-        b->ModelBinded().Add([&](const Ref<DataModel>&, const DataModelBinder::Bindables&) { binded = true; });
+        b->ModelBinded().Add(
+            [&](const Ref<DataModel>&, const DataModelBinder::Bindables&) { binded = true; });
         Journal().clear();
 
         Ref<DataModel> clone = model->Clone();
@@ -210,8 +217,10 @@ TEST_F(Binders, LinkedBindersFollowBeforeTheChangeIsAnnounced) {
     binder->set_LinkedBinders({follower, Ref<DataModelBinder>(), binder});  // a gap and a loop back
     binder->set_CloneDefinition(true);
     std::vector<std::string> order;
-    follower->ModelChanged().Add([&](const Ref<DataModel>&, const Ref<DataModel>&) { order.push_back("follower"); });
-    binder->ModelChanged().Add([&](const Ref<DataModel>&, const Ref<DataModel>&) { order.push_back("leader"); });
+    follower->ModelChanged().Add(
+        [&](const Ref<DataModel>&, const Ref<DataModel>&) { order.push_back("follower"); });
+    binder->ModelChanged().Add(
+        [&](const Ref<DataModel>&, const Ref<DataModel>&) { order.push_back("leader"); });
     root->SetActive(true);
     Engine::Step(0.02);  // the follower's object is inactive: it never starts by itself
     ASSERT_TRUE(binder->CurrentModel());
@@ -261,8 +270,12 @@ TEST_F(BinderPrefabs, EachInstanceBindsItsOwnCloneByGuid) {
     Ref<GameObject> one = Engine::Instantiate(prefab);
     Ref<GameObject> two = Engine::Instantiate(prefab);
     Engine::Step(0.02);
-    auto showerOf = [](const Ref<GameObject>& g) { return g->transform()->GetChild(0)->gameObject()->GetComponent<Shower>(); };
-    auto modelOf = [](const Ref<GameObject>& g) { return g->GetComponent<DataModelBinder>()->CurrentModel(); };
+    auto showerOf = [](const Ref<GameObject>& g) {
+        return g->transform()->GetChild(0)->gameObject()->GetComponent<Shower>();
+    };
+    auto modelOf = [](const Ref<GameObject>& g) {
+        return g->GetComponent<DataModelBinder>()->CurrentModel();
+    };
     ASSERT_TRUE(modelOf(one) && modelOf(two));
     EXPECT_NE(modelOf(one), modelOf(two));
     for (const Ref<GameObject>& g : {one, two}) {

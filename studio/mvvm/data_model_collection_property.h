@@ -13,9 +13,9 @@
 
 #include "engine/core/base/event.h"
 #include "engine/core/base/exceptions.h"
-#include "studio/mvvm/model_list.h"
 #include "studio/mvvm/collection_list_field.h"
 #include "studio/mvvm/data_model_property.h"
+#include "studio/mvvm/model_list.h"
 #include "studio/mvvm/mvvm_messages.h"
 
 namespace Tarnwick::MVVM::Runtime {
@@ -161,7 +161,8 @@ public:
     bool Contains(const T& item) const override { return IndexOf(item) >= 0; }
     void CopyTo(std::vector<T>& array, int arrayIndex) const override {
         const List& items = ItemsOrEmpty();
-        if (arrayIndex < 0 || static_cast<size_t>(arrayIndex) + static_cast<size_t>(items.Count()) > array.size())
+        if (arrayIndex < 0 ||
+            static_cast<size_t>(arrayIndex) + static_cast<size_t>(items.Count()) > array.size())
             throw ::Engine::ArgumentException("Destination array was not long enough.", "arrayIndex");
         for (int i = 0; i < items.Count(); ++i) array[static_cast<size_t>(arrayIndex + i)] = items[i];
     }

@@ -5,8 +5,12 @@
 
 namespace Tarnwick::MVVM::Runtime {
 
-::Engine::Boxed DataModelEvent<void>::State() const { throw ::Engine::NotSupportedException(Messages::NoState); }
+::Engine::Boxed DataModelEvent<void>::State() const {
+    throw ::Engine::NotSupportedException(Messages::NoState);
+}
 
-::Engine::Boxed DataModelEvent<void>::DefaultState() const { throw ::Engine::NotSupportedException(Messages::NoState); }
+::Engine::Boxed DataModelEvent<void>::DefaultState() const {
+    throw ::Engine::NotSupportedException(Messages::NoState);
+}
 
 }  // namespace Tarnwick::MVVM::Runtime

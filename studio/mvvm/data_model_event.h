@@ -15,7 +15,8 @@ class DataModelEvent;
 
 template <>
 class DataModelEvent<void> : public DataModelMember, public virtual IDataModelEvent<void> {
-    ENGINE_TYPE_PLAIN(DataModelEvent<void>, DataModelMember, "Tarnwick.MVVM.Runtime.DataModelEvent", "Tarnwick.MVVM.Runtime")
+    ENGINE_TYPE_PLAIN(DataModelEvent<void>, DataModelMember, "Tarnwick.MVVM.Runtime.DataModelEvent",
+                      "Tarnwick.MVVM.Runtime")
 
 public:
     bool SaveState() const override { return false; }
@@ -55,8 +56,8 @@ void DataModelEvent<T>::Describe(::Engine::TypeBuilder<DataModelEvent<T>>&) {}
 
 template <class T>
 class DataModelEventPreset : public DataModelEvent<T> {
-    ENGINE_GENERIC_TYPE(DataModelEventPreset, DataModelEvent<T>, "Tarnwick.MVVM.Runtime.DataModelEventPreset`1",
-                        "Tarnwick.MVVM.Runtime", T)
+    ENGINE_GENERIC_TYPE(DataModelEventPreset, DataModelEvent<T>,
+                        "Tarnwick.MVVM.Runtime.DataModelEventPreset`1", "Tarnwick.MVVM.Runtime", T)
 
 public:
     using DataModelEvent<T>::Invoke;

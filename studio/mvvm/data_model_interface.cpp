@@ -15,8 +15,8 @@ void DataModelInterface::Describe(::Engine::TypeBuilder<DataModelInterface>& t) 
 void DataModelInterface::CacheMember(DataModelMemberReference& reference, std::int32_t memberId) {
     ::Engine::Ref<DataModelMember> member;
     if (_model && !MVVMExtensions::TryGetMember(*_model, memberId, member))
-        ::Engine::Debug::LogError(::Engine::Format(Messages::CantRestoreReference, "DataModelInterface", memberId,
-                                                   reference.GetType()->FullName()));
+        ::Engine::Debug::LogError(::Engine::Format(Messages::CantRestoreReference, "DataModelInterface",
+                                                   memberId, reference.GetType()->FullName()));
     reference.set_Reference(member);
 }
 

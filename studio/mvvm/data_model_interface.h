@@ -17,7 +17,8 @@
 namespace Tarnwick::MVVM::Runtime {
 
 class DataModelInterface : public ::Engine::SerializationHooks {
-    ENGINE_RECORD_POLY(DataModelInterface, void, "Tarnwick.MVVM.Runtime.DataModelInterface", "Tarnwick.MVVM.Runtime")
+    ENGINE_RECORD_POLY(DataModelInterface, void, "Tarnwick.MVVM.Runtime.DataModelInterface",
+                       "Tarnwick.MVVM.Runtime")
 
 public:
     DataModelInterface() = default;

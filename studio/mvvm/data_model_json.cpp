@@ -47,8 +47,10 @@ void DataModel::DeserializedAsJSON(const std::string& json) {
                 type = member->StateType();
                 break;
             }
-        if (type) record.data = reader.Read(data, type);
-        else if (!data.is_array()) record.data = reader.Read(data, ::Engine::Builtin::Object());
+        if (type)
+            record.data = reader.Read(data, type);
+        else if (!data.is_array())
+            record.data = reader.Read(data, ::Engine::Builtin::Object());
         records.push_back(std::move(record));
     }
     SetState(records);

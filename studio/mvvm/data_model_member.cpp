@@ -11,7 +11,9 @@ void DataModelMember::Describe(::Engine::TypeBuilder<DataModelMember>& t) {
 
 DataModelMember::DataModelMember() : _guid(::Tarnwick::Core::Runtime::GUIDField::Default()) {}
 
-std::int32_t DataModelMember::GUIDHash() const { return ::Tarnwick::Core::Runtime::GUIDField::StringToHash(GUID()); }
+std::int32_t DataModelMember::GUIDHash() const {
+    return ::Tarnwick::Core::Runtime::GUIDField::StringToHash(GUID());
+}
 
 void NoValue::Describe(::Engine::TypeBuilder<NoValue>&) {}
 

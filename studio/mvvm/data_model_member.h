@@ -14,7 +14,8 @@ namespace Tarnwick::MVVM::Runtime {
 class DataModel;
 
 class DataModelMember : public ::Engine::ConfigAsset, public IDataModelMember {
-    ENGINE_TYPE(DataModelMember, ::Engine::ConfigAsset, "Tarnwick.MVVM.Runtime.DataModelMember", "Tarnwick.MVVM.Runtime")
+    ENGINE_TYPE(DataModelMember, ::Engine::ConfigAsset, "Tarnwick.MVVM.Runtime.DataModelMember",
+                "Tarnwick.MVVM.Runtime")
 
 public:
     DataModelMember();

@@ -39,8 +39,9 @@ protected:
         M& held = Held(member);
         auto* typed = dynamic_cast<Typed*>(&held);
         if (!typed)
-            throw ::Engine::InvalidCastException(
-                ::Engine::Format(::Engine::BoxText::InvalidCast, held.GetType()->FullName(), ::Engine::TypeOf<Typed>()->FullName()));
+            throw ::Engine::InvalidCastException(::Engine::Format(::Engine::BoxText::InvalidCast,
+                                                                  held.GetType()->FullName(),
+                                                                  ::Engine::TypeOf<Typed>()->FullName()));
         return *typed;
     }
 };

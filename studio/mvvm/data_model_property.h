@@ -22,7 +22,8 @@ class DataModelProperty;
 
 template <>
 class DataModelProperty<void> : public DataModelMember, public virtual IDataModelProperty<void> {
-    ENGINE_TYPE(DataModelProperty<void>, DataModelMember, "Tarnwick.MVVM.Runtime.DataModelProperty", "Tarnwick.MVVM.Runtime")
+    ENGINE_TYPE(DataModelProperty<void>, DataModelMember, "Tarnwick.MVVM.Runtime.DataModelProperty",
+                "Tarnwick.MVVM.Runtime")
 
 public:
     VoidValueChangedEvent& VoidValueChanged() override { return _voidValueChanged; }
@@ -77,8 +78,8 @@ void GenericDataModelProperty<T>::Describe(::Engine::TypeBuilder<GenericDataMode
 
 template <class T>
 class DataModelProperty : public GenericDataModelProperty<T>, public virtual IDataModelProperty<T> {
-    ENGINE_GENERIC_TYPE(DataModelProperty, GenericDataModelProperty<T>, "Tarnwick.MVVM.Runtime.DataModelProperty`1",
-                        "Tarnwick.MVVM.Runtime", T)
+    ENGINE_GENERIC_TYPE(DataModelProperty, GenericDataModelProperty<T>,
+                        "Tarnwick.MVVM.Runtime.DataModelProperty`1", "Tarnwick.MVVM.Runtime", T)
 
 public:
     using typename IReadOnlyProperty<T>::ValueChangedEvent;

@@ -6,9 +6,13 @@
 
 namespace Tarnwick::MVVM::Runtime {
 
-::Engine::Boxed DataModelTag<void>::State() const { throw ::Engine::NotSupportedException(Messages::NoState); }
+::Engine::Boxed DataModelTag<void>::State() const {
+    throw ::Engine::NotSupportedException(Messages::NoState);
+}
 
-::Engine::Boxed DataModelTag<void>::DefaultState() const { throw ::Engine::NotSupportedException(Messages::NoState); }
+::Engine::Boxed DataModelTag<void>::DefaultState() const {
+    throw ::Engine::NotSupportedException(Messages::NoState);
+}
 
 void UniversalTag::Describe(::Engine::TypeBuilder<UniversalTag>& t) {
     t.Attribute(Members::CustomMemberDisplayName{"UniversalTag"});

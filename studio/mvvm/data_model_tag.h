@@ -13,7 +13,8 @@ class DataModelTag;
 
 template <>
 class DataModelTag<void> : public DataModelMember, public virtual IDataModelTag<void> {
-    ENGINE_TYPE_PLAIN(DataModelTag<void>, DataModelMember, "Tarnwick.MVVM.Runtime.DataModelTag", "Tarnwick.MVVM.Runtime")
+    ENGINE_TYPE_PLAIN(DataModelTag<void>, DataModelMember, "Tarnwick.MVVM.Runtime.DataModelTag",
+                      "Tarnwick.MVVM.Runtime")
 
 public:
     bool SaveState() const override { return false; }
@@ -26,7 +27,8 @@ public:
 
 template <class T>
 class DataModelTag : public DataModelTag<void> {
-    ENGINE_GENERIC_TYPE(DataModelTag, DataModelTag<void>, "Tarnwick.MVVM.Runtime.DataModelTag`1", "Tarnwick.MVVM.Runtime", T)
+    ENGINE_GENERIC_TYPE(DataModelTag, DataModelTag<void>, "Tarnwick.MVVM.Runtime.DataModelTag`1",
+                        "Tarnwick.MVVM.Runtime", T)
 
 public:
     const ::Engine::Type* GetGenericType() const override { return ::Engine::TypeOf<T>(); }
@@ -36,16 +38,19 @@ template <class T>
 void DataModelTag<T>::Describe(::Engine::TypeBuilder<DataModelTag<T>>&) {}
 
 class IntTag : public DataModelTag<std::int32_t> {
-    ENGINE_TYPE_PLAIN(IntTag, DataModelTag<std::int32_t>, "Tarnwick.MVVM.Runtime.IntTag", "Tarnwick.MVVM.Runtime")
+    ENGINE_TYPE_PLAIN(IntTag, DataModelTag<std::int32_t>, "Tarnwick.MVVM.Runtime.IntTag",
+                      "Tarnwick.MVVM.Runtime")
 };
 
 class FloatTag : public DataModelTag<float> {
-    ENGINE_TYPE_PLAIN(FloatTag, DataModelTag<float>, "Tarnwick.MVVM.Runtime.FloatTag", "Tarnwick.MVVM.Runtime")
+    ENGINE_TYPE_PLAIN(FloatTag, DataModelTag<float>, "Tarnwick.MVVM.Runtime.FloatTag",
+                      "Tarnwick.MVVM.Runtime")
 };
 
 // Shown to designers as "UniversalTag".
 class UniversalTag : public DataModelTag<void> {
-    ENGINE_TYPE(UniversalTag, DataModelTag<void>, "Tarnwick.MVVM.Runtime.UniversalTag", "Tarnwick.MVVM.Runtime")
+    ENGINE_TYPE(UniversalTag, DataModelTag<void>, "Tarnwick.MVVM.Runtime.UniversalTag",
+                "Tarnwick.MVVM.Runtime")
 };
 
 }  // namespace Tarnwick::MVVM::Runtime

@@ -35,7 +35,8 @@ protected:
         name->SetValueWithoutNotify(std::string("Ann"));
         unsaved->SetValueWithoutNotify(3);
         tags->SetValueWithoutNotify(std::vector<int>{4});
-        for (auto* p : std::initializer_list<DataModelProperty<>*>{money.Get(), ratio.Get(), name.Get(), unsaved.Get(), tags.Get()})
+        for (auto* p : std::initializer_list<DataModelProperty<>*>{money.Get(), ratio.Get(), name.Get(),
+                                                                   unsaved.Get(), tags.Get()})
             p->VoidValueChanged().Add([this, p] { journal.push_back(p->GUID()); });
     }
     std::vector<int> Tags() const { return tags->Value()->ToVector(); }
@@ -109,7 +110,8 @@ TEST_F(DataModelState, DuplicateGuidAmongSavingMembersKeepsTheFirstAndLogs) {
     auto state = model->GetState();
     ASSERT_EQ(state.size(), 4u);
     EXPECT_EQ(state[0].data.Get<int>(), 7);
-    EXPECT_EQ(Errors(), std::vector<std::string>{Engine::Format(Messages::DuplicateGuid, twin->ToString(), "money")});
+    EXPECT_EQ(Errors(),
+              std::vector<std::string>{Engine::Format(Messages::DuplicateGuid, twin->ToString(), "money")});
 }
 
 TEST_F(DataModelState, JsonFormRoundTripsIntoTheMembersOwnTypes) {
@@ -147,7 +149,8 @@ TEST_F(DataModelLookup, FindsMembersByHashSkippingEmptyEntries) {
     Ref<DataModelMember> found;
     EXPECT_TRUE(MVVMExtensions::TryGetMember(*model, "alpha", found));
     EXPECT_EQ(found, a);
-    EXPECT_TRUE(MVVMExtensions::TryGetMember(*model, Tarnwick::Core::Runtime::GUIDField::StringToHash("alpha"), found));
+    EXPECT_TRUE(MVVMExtensions::TryGetMember(
+        *model, Tarnwick::Core::Runtime::GUIDField::StringToHash("alpha"), found));
     EXPECT_FALSE(MVVMExtensions::TryGetMember(*model, "beta", found));
     EXPECT_FALSE(found);
     // The cache follows later changes of the member list.
@@ -159,7 +162,8 @@ TEST_F(DataModelLookup, FindsMembersByHashSkippingEmptyEntries) {
 
 TEST_F(DataModelLookup, CollidingHashesKeepTheEarlierMemberAndLogWhilePlaying) {
     // "maa6" and "mgap" have the same member hash.
-    ASSERT_EQ(Tarnwick::Core::Runtime::GUIDField::StringToHash("maa6"), Tarnwick::Core::Runtime::GUIDField::StringToHash("mgap"));
+    ASSERT_EQ(Tarnwick::Core::Runtime::GUIDField::StringToHash("maa6"),
+              Tarnwick::Core::Runtime::GUIDField::StringToHash("mgap"));
     auto first = Add<IntProperty>("maa6");
     auto second = Add<IntProperty>("mgap");
     auto other = Add<IntProperty>("other");
@@ -170,8 +174,8 @@ TEST_F(DataModelLookup, CollidingHashesKeepTheEarlierMemberAndLogWhilePlaying) {
     EXPECT_TRUE(cache.HasHashCollision(first.Get()));
     EXPECT_TRUE(cache.HasHashCollision(second.Get()));
     EXPECT_FALSE(cache.HasHashCollision(other.Get()));
-    EXPECT_EQ(Errors(), std::vector<std::string>{Engine::Format(Messages::HashCollision, first->GUIDHash(), "mgap",
-                                                                model->ToString())});
+    EXPECT_EQ(Errors(), std::vector<std::string>{Engine::Format(Messages::HashCollision, first->GUIDHash(),
+                                                                "mgap", model->ToString())});
 }
 
 TEST_F(DataModelLookup, CloneHasSameGuidsIndependentValuesAndItsOwnLookup) {
@@ -203,7 +207,8 @@ TEST_F(DataModelLookup, CloneHasSameGuidsIndependentValuesAndItsOwnLookup) {
     EXPECT_EQ(clone->GetState()[0].guid, "money");
 
     auto deeper = clone->Clone()->Clone();
-    for (const DataModel* link : {deeper.Get(), clone.Get(), model.Get()}) EXPECT_TRUE(deeper->ClonedFrom(link));
+    for (const DataModel* link : {deeper.Get(), clone.Get(), model.Get()})
+        EXPECT_TRUE(deeper->ClonedFrom(link));
     auto unrelated = Engine::ConfigAsset::CreateInstance<DataModel>();
     EXPECT_FALSE(deeper->ClonedFrom(unrelated.Get()));
     EXPECT_FALSE(model->ClonedFrom(clone.Get()));

@@ -28,12 +28,15 @@ DynamicText::DynamicText(const std::string& originalText, const std::vector<Text
     std::size_t end = 0;
     for (std::size_t k = 0; k < occurrences.size(); ++k) {
         const Occurrence& o = occurrences[k];
-        if (o.position < end) throw ::Engine::ArgumentOutOfRangeException(DynamicTextMessages::Overlap, "length");
-        if (o.position > end) _textBlocks.push_back(TextBlock::Static(originalText.substr(end, o.position - end)));
+        if (o.position < end)
+            throw ::Engine::ArgumentOutOfRangeException(DynamicTextMessages::Overlap, "length");
+        if (o.position > end)
+            _textBlocks.push_back(TextBlock::Static(originalText.substr(end, o.position - end)));
         const TextBlockDefenition& definition = blocks[k];
         if (definition.isNumber)
             _textBlocks.push_back(TextBlock::DynamicNumber(
-                std::make_shared<Lerper>(settings, definition.digitsAfterPoint, definition.smooth), formatter));
+                std::make_shared<Lerper>(settings, definition.digitsAfterPoint, definition.smooth),
+                formatter));
         else
             _textBlocks.push_back(TextBlock::DynamicText());
         _dynamicBlockToIndex[static_cast<int>(k)] = _textBlocks.size() - 1;
@@ -45,15 +48,18 @@ DynamicText::DynamicText(const std::string& originalText, const std::vector<Text
 void DynamicText::SetBlockValue(int dynamicBlockIndex, const ::Engine::Boxed& value, bool immediate) {
     const auto it = _dynamicBlockToIndex.find(dynamicBlockIndex);
     if (it == _dynamicBlockToIndex.end())
-        throw ::Engine::KeyNotFoundException(::Engine::Format(DynamicTextMessages::MissingBlock, dynamicBlockIndex));
+        throw ::Engine::KeyNotFoundException(
+            ::Engine::Format(DynamicTextMessages::MissingBlock, dynamicBlockIndex));
     _textBlocks[it->second].SetValue(value, immediate);
 }
 
 void DynamicText::SetBlocksValues(const std::vector<::Engine::Boxed>& values) {
     const int count = static_cast<int>(values.size());
     const int blocks = DynamicBlockCount();
-    for (int i = 0; i < std::min(count, blocks); ++i) SetBlockValue(i, values[static_cast<std::size_t>(i)], false);
-    if (count != blocks) throw ::Engine::Exception(::Engine::Format(DynamicTextMessages::WrongCount, blocks, count));
+    for (int i = 0; i < std::min(count, blocks); ++i)
+        SetBlockValue(i, values[static_cast<std::size_t>(i)], false);
+    if (count != blocks)
+        throw ::Engine::Exception(::Engine::Format(DynamicTextMessages::WrongCount, blocks, count));
     Update();
 }
 

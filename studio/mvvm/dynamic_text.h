@@ -29,7 +29,8 @@ namespace DynamicTextMessages {
 inline constexpr const char* WildcartPrefix = "Wildcart ";
 inline constexpr const char* WildcartSuffix = " not defined";
 inline constexpr const char* Overlap = "Length cannot be less than zero.";
-inline constexpr const char* WrongCount = "DynamicText initialized with {0} dynamic blocks, but updated with {1}";
+inline constexpr const char* WrongCount =
+    "DynamicText initialized with {0} dynamic blocks, but updated with {1}";
 inline constexpr const char* MissingBlock = "The given key '{0}' was not present in the dictionary.";
 }  // namespace DynamicTextMessages
 
@@ -40,7 +41,8 @@ public:
     using Lerper = DynamicTextLerper;
 
     DynamicText(const std::string& originalText, const std::vector<TextBlockDefenition>& blocks,
-                std::shared_ptr<const ApplicatorLerpSettings> settings, std::shared_ptr<const NumbersFormatter> formatter);
+                std::shared_ptr<const ApplicatorLerpSettings> settings,
+                std::shared_ptr<const NumbersFormatter> formatter);
 
     // KeyNotFoundException for a block number the template lacks.
     void SetBlockValue(int dynamicBlockIndex, const ::Engine::Boxed& value, bool immediate);

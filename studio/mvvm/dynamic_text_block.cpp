@@ -68,8 +68,10 @@ void DynamicTextBlock::SetValue(const ::Engine::Boxed& value, bool immediate) {
 }
 
 void DynamicTextBlock::AppendTo(std::string& out) const {
-    if (_isNumber) out += _formatter->Format(_numberLerper->Current(), _numberLerper->MaxDigitsAfterPoint());
-    else if (_value) out += *_value;
+    if (_isNumber)
+        out += _formatter->Format(_numberLerper->Current(), _numberLerper->MaxDigitsAfterPoint());
+    else if (_value)
+        out += *_value;
 }
 
 }  // namespace Tarnwick::MVVM::Runtime

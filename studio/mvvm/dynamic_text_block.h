@@ -35,7 +35,9 @@ public:
     bool IsNumber() const { return _isNumber; }
     const std::shared_ptr<DynamicTextLerper>& NumberLerper() const { return _numberLerper; }
     const std::shared_ptr<const NumbersFormatter>& Formatter() const { return _formatter; }
-    void set_Formatter(std::shared_ptr<const NumbersFormatter> formatter) { _formatter = std::move(formatter); }
+    void set_Formatter(std::shared_ptr<const NumbersFormatter> formatter) {
+        _formatter = std::move(formatter);
+    }
 
     void SetValue(const ::Engine::Boxed& value, bool immediate);
     // Appends what the block shows.

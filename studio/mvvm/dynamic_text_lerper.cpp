@@ -4,8 +4,8 @@
 
 namespace Tarnwick::MVVM::Runtime {
 
-DynamicTextLerper::DynamicTextLerper(std::shared_ptr<const ApplicatorLerpSettings> settings, int maxDigitsAfterPoint,
-                                     bool smooth)
+DynamicTextLerper::DynamicTextLerper(std::shared_ptr<const ApplicatorLerpSettings> settings,
+                                     int maxDigitsAfterPoint, bool smooth)
     : _lerpSettings(std::move(settings)), _smooth(smooth), _maxDigitsAfterPoint(maxDigitsAfterPoint) {}
 
 void DynamicTextLerper::set_TargetValue(double value) {
@@ -26,7 +26,8 @@ bool DynamicTextLerper::Update(float delta) {
     const float smoothTime = _lerpSettings->smoothTime;
     if (_elapsedTime >= smoothTime) return false;
     _elapsedTime += delta;
-    const double candidate = _start + (_target - _start) * static_cast<double>(_lerpSettings->Progress(_elapsedTime));
+    const double candidate =
+        _start + (_target - _start) * static_cast<double>(_lerpSettings->Progress(_elapsedTime));
     const float step = static_cast<float>(std::pow(static_cast<double>(0.1f), _maxDigitsAfterPoint));
     if (std::abs(candidate - _current) > static_cast<double>(step) || _elapsedTime >= Duration()) {
         _current = candidate;

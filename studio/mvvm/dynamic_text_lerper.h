@@ -11,7 +11,8 @@ namespace Tarnwick::MVVM::Runtime {
 
 class DynamicTextLerper {
 public:
-    DynamicTextLerper(std::shared_ptr<const ApplicatorLerpSettings> settings, int maxDigitsAfterPoint, bool smooth);
+    DynamicTextLerper(std::shared_ptr<const ApplicatorLerpSettings> settings, int maxDigitsAfterPoint,
+                      bool smooth);
 
     double TargetValue() const { return _target; }
     void set_TargetValue(double value);

@@ -47,14 +47,18 @@ std::shared_ptr<ApplicatorLerpSettings> Settings(float smoothTime = 0.5f) {
     s->smoothTime = smoothTime;
     return s;
 }
-Def Text(std::string w) { return Def{std::move(w), false, 0, false}; }
-Def Number(std::string w, int digits = 0, bool smooth = false) { return Def{std::move(w), true, digits, smooth}; }
+Def Text(std::string w) {
+    return Def{std::move(w), false, 0, false};
+}
+Def Number(std::string w, int digits = 0, bool smooth = false) {
+    return Def{std::move(w), true, digits, smooth};
+}
 
 class DynamicTextTest : public ::testing::Test {
 protected:
-    std::unique_ptr<DynamicText> Make(const std::string& text, std::vector<Def> defs,
-                                      std::shared_ptr<const NumbersFormatter> formatter =
-                                          std::make_shared<NumbersFormatter>()) {
+    std::unique_ptr<DynamicText> Make(
+        const std::string& text, std::vector<Def> defs,
+        std::shared_ptr<const NumbersFormatter> formatter = std::make_shared<NumbersFormatter>()) {
         auto t = std::make_unique<DynamicText>(text, defs, settings, std::move(formatter));
         t->Changed().Add([this, raw = t.get()] { renders.push_back(raw->Output().value_or("<none>")); });
         return t;
@@ -77,7 +81,9 @@ TEST_F(DynamicTextTest, FillsPlaceholdersInTemplateOrder) {
         {"x / y", {Number("y"), Number("x")}, {Boxed::From(10), Boxed::From(3)}, "10 / 3"},
         {"{a}{b}", {Text("{b}"), Text("{a}")}, {Boxed::From("1"), Boxed::From("2")}, "12"},
         {"Score", {Number("Score", 2)}, {Boxed::From(2.5f)}, "2.5"},
-        {"[name] has [n] coins!", {Text("[name]"), Number("[n]")}, {Boxed::From("Ann"), Boxed::From(7)},
+        {"[name] has [n] coins!",
+         {Text("[name]"), Number("[n]")},
+         {Boxed::From("Ann"), Boxed::From(7)},
          "Ann has 7 coins!"},
         {"aXbXc", {Text("X")}, {Boxed::From("-")}, "a-bXc"},  // only the first occurrence
         {"plain", {}, {}, "plain"},
@@ -129,7 +135,8 @@ TEST_F(DynamicTextTest, ValueErrors) {
     EXPECT_THROW(text->SetBlockValue(-1, Boxed::From(1), true), Engine::KeyNotFoundException);
     EXPECT_THROW(text->SetBlockValue(0, Boxed::From("ten"), true), Engine::FormatException);
     EXPECT_THROW(text->SetBlockValue(0, Boxed(), true), Engine::FormatException);
-    EXPECT_THROW(DynamicText::TextBlock::Static("fixed").SetValue(Boxed::From(1), true), Engine::NotSupportedException);
+    EXPECT_THROW(DynamicText::TextBlock::Static("fixed").SetValue(Boxed::From(1), true),
+                 Engine::NotSupportedException);
     EXPECT_TRUE(renders.empty());
 
     // A wrong count sets what both have, then fails without rendering.
@@ -142,7 +149,8 @@ TEST_F(DynamicTextTest, ValueErrors) {
     EXPECT_TRUE(renders.empty());
     text->Update();
     EXPECT_EQ(renders, (std::vector<std::string>{"a=5 b="}));
-    EXPECT_THROW(text->SetBlocksValues({Boxed::From(1), Boxed::From("x"), Boxed::From(3)}), Engine::Exception);
+    EXPECT_THROW(text->SetBlocksValues({Boxed::From(1), Boxed::From("x"), Boxed::From(3)}),
+                 Engine::Exception);
     text->Update();
     EXPECT_EQ(renders.back(), "a=1 b=x");
 }

@@ -29,17 +29,19 @@ protected:
         Engine::RegisterRenderTypes();
         Write("sprites/Coin.asset.json", R"({"$type": "Engine.Sprite"})");
         Write("sprites/Gem.asset.json", R"({"$type": "Engine.Sprite"})");
-        Write("prefabs/Cam.prefab.json", R"({"name": "Cam", "components": [{"$type": "Engine.Camera", "id": "cam"}]})");
-        WriteModel("Look", "look-guid",
-                   {{"Icon", "Tarnwick.MVVM.Runtime.Members.SpriteProperty", "icon-guid",
-                     R"("_saveState": true, "_value": {"asset": "sprites/Coin"})"},
-                    {"View", "Tarnwick.MVVM.Runtime.Members.CameraProperty", "view-guid",
-                     R"("_value": {"asset": "prefabs/Cam", "sub": "cam"})"},
-                    {"Fade", "Tarnwick.MVVM.Runtime.Members.AnimationCurveProperty", "fade-guid",
-                     R"("_saveState": true, "_value": {"keys": [[0, 0, 0, 0], [1, 1, 0, 0]]},
+        Write("prefabs/Cam.prefab.json",
+              R"({"name": "Cam", "components": [{"$type": "Engine.Camera", "id": "cam"}]})");
+        WriteModel(
+            "Look", "look-guid",
+            {{"Icon", "Tarnwick.MVVM.Runtime.Members.SpriteProperty", "icon-guid",
+              R"("_saveState": true, "_value": {"asset": "sprites/Coin"})"},
+             {"View", "Tarnwick.MVVM.Runtime.Members.CameraProperty", "view-guid",
+              R"("_value": {"asset": "prefabs/Cam", "sub": "cam"})"},
+             {"Fade", "Tarnwick.MVVM.Runtime.Members.AnimationCurveProperty", "fade-guid",
+              R"("_saveState": true, "_value": {"keys": [[0, 0, 0, 0], [1, 1, 0, 0]]},
                         "_defaultValue": {"keys": [[0, 1, 0, 0]]})"},
-                    {"Icons", "Tarnwick.MVVM.Runtime.SpriteCollectionProperty", "icons-guid",
-                     R"("_saveState": true, "_value": [{"asset": "sprites/Coin"}, {"asset": "sprites/Gem"}])"}});
+             {"Icons", "Tarnwick.MVVM.Runtime.SpriteCollectionProperty", "icons-guid",
+              R"("_saveState": true, "_value": [{"asset": "sprites/Coin"}, {"asset": "sprites/Gem"}])"}});
     }
 };
 
@@ -62,7 +64,8 @@ TEST_F(EngineMembers, ValuesReadFromContentAndNeverSave) {
     EXPECT_EQ(icon->GetGenericType(), Engine::TypeOf<Ref<Engine::Sprite>>());
     EXPECT_EQ(icons->GetGenericType(), Engine::TypeOf<Ref<Engine::Sprite>>());
     // Flagged for saving, but engine objects and curves are never saved.
-    for (DataModelProperty<>* p : std::vector<DataModelProperty<>*>{icon.Get(), view.Get(), fade.Get(), icons.Get()})
+    for (DataModelProperty<>* p :
+         std::vector<DataModelProperty<>*>{icon.Get(), view.Get(), fade.Get(), icons.Get()})
         EXPECT_FALSE(p->SaveState()) << p->name();
     EXPECT_TRUE(model->GetState().empty());
     EXPECT_TRUE(Errors().empty());

@@ -16,7 +16,8 @@ namespace Tarnwick::MVVM::Runtime {
 template <class T>
 struct DefaultEquality {
     static bool Equals(const T& x, const T& y) {
-        if constexpr (std::is_floating_point_v<T>) return x == y || (std::isnan(x) && std::isnan(y));
+        if constexpr (std::is_floating_point_v<T>)
+            return x == y || (std::isnan(x) && std::isnan(y));
         else if constexpr (std::is_same_v<T, ::Engine::Vector2> || std::is_same_v<T, ::Engine::Vector3> ||
                            std::is_same_v<T, ::Engine::Vector4>)
             return x.Equals(y);
@@ -25,7 +26,8 @@ struct DefaultEquality {
             for (int i = 0; i < x.length(); ++i)
                 if (!x[i].Equals(y[i])) return false;
             return true;
-        } else return x == y;
+        } else
+            return x == y;
     }
 };
 

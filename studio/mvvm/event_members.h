@@ -8,15 +8,17 @@
 namespace Tarnwick::MVVM::Runtime {
 
 class VoidEvent : public DataModelEvent<void> {
-    ENGINE_TYPE_PLAIN(VoidEvent, DataModelEvent<void>, "Tarnwick.MVVM.Runtime.VoidEvent", "Tarnwick.MVVM.Runtime")
+    ENGINE_TYPE_PLAIN(VoidEvent, DataModelEvent<void>, "Tarnwick.MVVM.Runtime.VoidEvent",
+                      "Tarnwick.MVVM.Runtime")
 
 public:
     const ::Engine::Type* GetGenericType() const override { return ::Engine::TypeOf<NoValue>(); }
 };
 
-#define TW_MVVM_EVENT_MEMBER(Name, ArgType)                                                                     \
-    class Name : public DataModelEvent<ArgType> {                                                               \
-        ENGINE_TYPE_PLAIN(Name, DataModelEvent<ArgType>, "Tarnwick.MVVM.Runtime." #Name, "Tarnwick.MVVM.Runtime") \
+#define TW_MVVM_EVENT_MEMBER(Name, ArgType)                                              \
+    class Name : public DataModelEvent<ArgType> {                                        \
+        ENGINE_TYPE_PLAIN(Name, DataModelEvent<ArgType>, "Tarnwick.MVVM.Runtime." #Name, \
+                          "Tarnwick.MVVM.Runtime")                                       \
     }
 
 TW_MVVM_EVENT_MEMBER(BoolEvent, bool);

@@ -13,7 +13,8 @@ class Event;
 
 template <>
 class Event<void> : public DataModelMemberReference, public virtual IDataModelEvent<void> {
-    ENGINE_RECORD_POLY(Event<void>, DataModelMemberReference, "Tarnwick.MVVM.Runtime.Event", "Tarnwick.MVVM.Runtime")
+    ENGINE_RECORD_POLY(Event<void>, DataModelMemberReference, "Tarnwick.MVVM.Runtime.Event",
+                       "Tarnwick.MVVM.Runtime")
 
 public:
     Event() = default;
@@ -44,7 +45,9 @@ public:
         FieldsValidation::Validate(_event, ::Engine::TypeOf<T>(), &FieldsValidation::IsEventValid);
     }
     void Invoke(const T& invokeData) override { As<DataModelEvent<T>>(_event).Invoke(invokeData); }
-    ::Engine::Event<const T&>& GenericInvoked() override { return As<DataModelEvent<T>>(_event).GenericInvoked(); }
+    ::Engine::Event<const T&>& GenericInvoked() override {
+        return As<DataModelEvent<T>>(_event).GenericInvoked();
+    }
 };
 
 template <class T>
@@ -55,7 +58,8 @@ class Tag;
 
 template <>
 class Tag<void> : public DataModelMemberReference, public virtual IDataModelTag<void> {
-    ENGINE_RECORD_POLY(Tag<void>, DataModelMemberReference, "Tarnwick.MVVM.Runtime.Tag", "Tarnwick.MVVM.Runtime")
+    ENGINE_RECORD_POLY(Tag<void>, DataModelMemberReference, "Tarnwick.MVVM.Runtime.Tag",
+                       "Tarnwick.MVVM.Runtime")
 
 public:
     Tag() = default;

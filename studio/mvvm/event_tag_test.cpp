@@ -10,7 +10,8 @@
 
 namespace MVVMTest {
 class IntPresetEvent : public Tarnwick::MVVM::Runtime::DataModelEventPreset<int> {
-    ENGINE_TYPE_PLAIN(IntPresetEvent, Tarnwick::MVVM::Runtime::DataModelEventPreset<int>, "MVVMTest.IntPresetEvent", "Tests")
+    ENGINE_TYPE_PLAIN(IntPresetEvent, Tarnwick::MVVM::Runtime::DataModelEventPreset<int>,
+                      "MVVMTest.IntPresetEvent", "Tests")
 };
 }  // namespace MVVMTest
 
@@ -121,13 +122,16 @@ TEST_F(Events, AfterLoadValidationClearsMismatchedReferences) {
     Property<int> intRef{Ref<DataModelMember>(money)};
     Event<int> eventRef{Ref<DataModelMember>(ev)};
     Tag<int> empty;
-    for (auto* r : std::initializer_list<DataModelMemberReference*>{&floatRef, &intRef, &eventRef, &empty}) r->OnAfterDeserialize();
+    for (auto* r : std::initializer_list<DataModelMemberReference*>{&floatRef, &intRef, &eventRef, &empty})
+        r->OnAfterDeserialize();
     EXPECT_FALSE(floatRef.HasReference());
     EXPECT_TRUE(intRef.HasReference());
     EXPECT_FALSE(eventRef.HasReference());
     EXPECT_EQ(Errors(), (std::vector<std::string>{
-                            Engine::Format(Messages::InvalidTypeReference, "Tarnwick.MVVM.Runtime.Members.IntProperty", "System.Single"),
-                            Engine::Format(Messages::InvalidTypeReference, "Tarnwick.MVVM.Runtime.VoidEvent", "System.Int32")}));
+                            Engine::Format(Messages::InvalidTypeReference,
+                                           "Tarnwick.MVVM.Runtime.Members.IntProperty", "System.Single"),
+                            Engine::Format(Messages::InvalidTypeReference, "Tarnwick.MVVM.Runtime.VoidEvent",
+                                           "System.Int32")}));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@ namespace Tarnwick::MVVM::Runtime {
 
 using ::Engine::Ref;
 
-void EventsHub::Describe(::Engine::TypeBuilder<EventsHub>& t) { t.Field("_entries", &EventsHub::_entries).SerializeField(); }
+void EventsHub::Describe(::Engine::TypeBuilder<EventsHub>& t) {
+    t.Field("_entries", &EventsHub::_entries).SerializeField();
+}
 
 void EventsHub::Entry::Describe(::Engine::TypeBuilder<Entry>& t) {
     t.Field("events", &Entry::events).Public();
@@ -26,7 +28,9 @@ void EventsHub::OnEnable() {
     }
 }
 
-void EventsHub::OnDisable() { Unsubscribe(); }
+void EventsHub::OnDisable() {
+    Unsubscribe();
+}
 
 void EventsHub::Unsubscribe() {
     for (const Subscription& s : _subscriptions)

@@ -16,7 +16,8 @@
 namespace Tarnwick::MVVM::Runtime {
 
 class EventsHub : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(EventsHub, ::Engine::ScriptBehaviour, "Tarnwick.MVVM.Runtime.EventsHub", "Tarnwick.MVVM.Runtime")
+    ENGINE_TYPE(EventsHub, ::Engine::ScriptBehaviour, "Tarnwick.MVVM.Runtime.EventsHub",
+                "Tarnwick.MVVM.Runtime")
 
 public:
     struct Entry {

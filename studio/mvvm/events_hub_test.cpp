@@ -29,7 +29,8 @@ protected:
         scored = Add<IntEvent>("scored");
     }
     // A hub (on an inactive object, so nothing subscribes yet) whose entries log their names.
-    Ref<EventsHub> MakeHub(const std::vector<std::pair<std::string, std::vector<Ref<DataModelMember>>>>& entries) {
+    Ref<EventsHub> MakeHub(
+        const std::vector<std::pair<std::string, std::vector<Ref<DataModelMember>>>>& entries) {
         Ref<GameObject> g = GameObject::Create("hub");
         g->SetActive(false);
         Ref<EventsHub> hub = g->AddComponent<EventsHub>();
@@ -40,7 +41,8 @@ protected:
         }
         // Runtime listeners stay with their list (copies do not carry them): added once the list is final.
         for (std::size_t i = 0; i < entries.size(); ++i)
-            hub->Entries()[i].response.AddListener([this, name = entries[i].first] { journal.push_back(name); });
+            hub->Entries()[i].response.AddListener(
+                [this, name = entries[i].first] { journal.push_back(name); });
         return hub;
     }
     void Log(DataModelEvent<>& e, const std::string& name) {
@@ -80,7 +82,8 @@ TEST_F(EventComponents, AnEventWithoutAMemberStopsTheSubscriptionsAfterIt) {
     Ref<EventsHub> hub = MakeHub({{"first", {opened}}, {"broken", {closed, {}, scored}}, {"last", {closed}}});
     Engine::Debug::ClearCaptured();
     hub->gameObject()->SetActive(true);
-    EXPECT_THAT(Engine::Debug::CapturedMessages(Engine::LogType::Exception), ElementsAre(HasSubstr("NullReferenceException")));
+    EXPECT_THAT(Engine::Debug::CapturedMessages(Engine::LogType::Exception),
+                ElementsAre(HasSubstr("NullReferenceException")));
     opened->Invoke();
     closed->Invoke();
     scored->Invoke(1);
@@ -98,7 +101,8 @@ TEST_F(EventComponents, AButtonClickInvokesTheEventsInListOrder) {
     g->SetActive(false);
     Ref<Engine::Button> button = g->AddComponent<Engine::Button>();
     Ref<MVVMEventInvokeButton> invoker = g->AddComponent<MVVMEventInvokeButton>();
-    for (Ref<DataModelMember> e : std::vector<Ref<DataModelMember>>{closed, scored, opened}) invoker->Events().emplace_back(e);
+    for (Ref<DataModelMember> e : std::vector<Ref<DataModelMember>>{closed, scored, opened})
+        invoker->Events().emplace_back(e);
     g->SetActive(true);
     button->Press();
     button->Press();

@@ -17,8 +17,8 @@ struct FieldsValidation {
     static void Validate(::Engine::Ref<T>& reference, const ::Engine::Type* targetType, Validator validator) {
         const ::Engine::Object* object = reference.GetObject();
         if (!object || validator(object, targetType)) return;
-        ::Engine::Debug::LogError(::Engine::Format(Messages::InvalidTypeReference, object->GetType()->FullName(),
-                                                   targetType->FullName()));
+        ::Engine::Debug::LogError(::Engine::Format(Messages::InvalidTypeReference,
+                                                   object->GetType()->FullName(), targetType->FullName()));
         reference.Reset();
     }
 

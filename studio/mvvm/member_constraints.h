@@ -12,7 +12,8 @@ struct MemberConstraints {
     // The model named by the attribute on target: the first field, method (no arguments) or property of
     // that name, searching from target's class up its bases. Anything else, or nothing found, is a
     // NotSupportedException ("<member> is not supported for ModelConstraintAttribute").
-    static ::Engine::Ref<DataModel> GetModel(const ModelConstraintAttribute& attribute, ::Engine::Object& target);
+    static ::Engine::Ref<DataModel> GetModel(const ModelConstraintAttribute& attribute,
+                                             ::Engine::Object& target);
     // No object, or not an event (a tag): false; All: true; Whitelist: exact class listed; Blacklist: not
     // listed; any other mode: ArgumentOutOfRangeException.
     static bool IsValidObject(const AcceptAllEventsAttribute& attribute, const ::Engine::Object* object);

@@ -58,16 +58,18 @@ TEST_F(Constraints, ListAttributesAcceptByKindAndMode) {
     auto tag = Add<IntTag>("t");
     auto prop = Add<Members::IntProperty>("p");
     const AcceptAllEventsAttribute all{}, whitelistNone{AcceptMode::Whitelist, {}},
-        whitelistInt{AcceptMode::Whitelist, {Engine::TypeOf<IntEvent>()}}, blacklistInt{AcceptMode::Blacklist, {Engine::TypeOf<IntEvent>()}};
+        whitelistInt{AcceptMode::Whitelist, {Engine::TypeOf<IntEvent>()}},
+        blacklistInt{AcceptMode::Blacklist, {Engine::TypeOf<IntEvent>()}};
     struct Case {
         const AcceptAllEventsAttribute* attribute;
         const Engine::Object* object;
         bool valid;
     };
-    for (const Case& c : {Case{&all, voidEvent.Get(), true}, Case{&all, prop.Get(), false}, Case{&all, nullptr, false},
-                          Case{&whitelistNone, voidEvent.Get(), false}, Case{&whitelistInt, intEvent.Get(), true},
-                          Case{&whitelistInt, voidEvent.Get(), false}, Case{&blacklistInt, intEvent.Get(), false},
-                          Case{&blacklistInt, voidEvent.Get(), true}})
+    for (const Case& c :
+         {Case{&all, voidEvent.Get(), true}, Case{&all, prop.Get(), false}, Case{&all, nullptr, false},
+          Case{&whitelistNone, voidEvent.Get(), false}, Case{&whitelistInt, intEvent.Get(), true},
+          Case{&whitelistInt, voidEvent.Get(), false}, Case{&blacklistInt, intEvent.Get(), false},
+          Case{&blacklistInt, voidEvent.Get(), true}})
         EXPECT_EQ(MemberConstraints::IsValidObject(*c.attribute, c.object), c.valid);
     EXPECT_TRUE(MemberConstraints::IsValidObject(AcceptAllTagsAttribute{}, tag.Get()));
     EXPECT_FALSE(MemberConstraints::IsValidObject(AcceptAllTagsAttribute{}, voidEvent.Get()));
@@ -88,10 +90,12 @@ TEST_F(Constraints, FingerprintFollowsGuidsNamesAndOrder) {
     auto reordered = Engine::ConfigAsset::CreateInstance<DataModel>();
     reordered->AddMember(b);
     reordered->AddMember(a);
-    EXPECT_NE(MVVMHashUtility::ScriptGenerationSensitiveHash(*reordered), MVVMHashUtility::ScriptGenerationSensitiveHash(*model));
+    EXPECT_NE(MVVMHashUtility::ScriptGenerationSensitiveHash(*reordered),
+              MVVMHashUtility::ScriptGenerationSensitiveHash(*model));
     model->AddMember(nullptr);
     MVVMHashUtility::ScriptGenerationSensitiveHash(*model);
-    EXPECT_EQ(Errors(), std::vector<std::string>{Engine::Format(Messages::MissingMember, 2, model->ToString())});
+    EXPECT_EQ(Errors(),
+              std::vector<std::string>{Engine::Format(Messages::MissingMember, 2, model->ToString())});
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ void MembersAccessCache::Cache() {
         _hashCollisions.insert(member.Get());
         if (it->second) _hashCollisions.insert(it->second.Get());
         if (::Engine::Application::isPlaying())
-            ::Engine::Debug::LogError(::Engine::Format(Messages::HashCollision, hash, member->GUID(), _model->ToString()), _model);
+            ::Engine::Debug::LogError(
+                ::Engine::Format(Messages::HashCollision, hash, member->GUID(), _model->ToString()), _model);
     }
     IsDirty = false;
 }

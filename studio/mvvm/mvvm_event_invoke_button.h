@@ -15,8 +15,8 @@
 namespace Tarnwick::MVVM::Runtime {
 
 class MVVMEventInvokeButton : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(MVVMEventInvokeButton, ::Engine::ScriptBehaviour, "Tarnwick.MVVM.Runtime.MVVMEventInvokeButton",
-                "Tarnwick.MVVM.Runtime")
+    ENGINE_TYPE(MVVMEventInvokeButton, ::Engine::ScriptBehaviour,
+                "Tarnwick.MVVM.Runtime.MVVMEventInvokeButton", "Tarnwick.MVVM.Runtime")
 
 public:
     void Invoke();

@@ -27,10 +27,12 @@
 namespace Tarnwick::MVVM::Runtime {
 
 struct MVVMExtensions {
-    static bool TryGetMember(DataModel& model, std::string_view guid, ::Engine::Ref<DataModelMember>& member) {
+    static bool TryGetMember(DataModel& model, std::string_view guid,
+                             ::Engine::Ref<DataModelMember>& member) {
         return model.MembersCache().TryGetMember(guid, member);
     }
-    static bool TryGetMember(DataModel& model, std::int32_t guidHash, ::Engine::Ref<DataModelMember>& member) {
+    static bool TryGetMember(DataModel& model, std::int32_t guidHash,
+                             ::Engine::Ref<DataModelMember>& member) {
         return model.MembersCache().TryGetMember(guidHash, member);
     }
     // Kept only when the member is an M.
@@ -48,8 +50,9 @@ struct MVVMExtensions {
 
     // The value types that count as numbers: float, int, double, long.
     static const std::array<const ::Engine::Type*, 4>& PropertyNumberTypes() {
-        static const std::array<const ::Engine::Type*, 4> types{::Engine::TypeOf<float>(), ::Engine::TypeOf<std::int32_t>(),
-                                                               ::Engine::TypeOf<double>(), ::Engine::TypeOf<std::int64_t>()};
+        static const std::array<const ::Engine::Type*, 4> types{
+            ::Engine::TypeOf<float>(), ::Engine::TypeOf<std::int32_t>(), ::Engine::TypeOf<double>(),
+            ::Engine::TypeOf<std::int64_t>()};
         return types;
     }
     static bool IsNumberProperty(const IDataModelMember* member) {
@@ -62,12 +65,14 @@ struct MVVMExtensions {
     // Writes the value clamped to [min, max] back through Value (so only a real change notifies); a
     // NaN is written back unchanged. max below min is an ArgumentException and changes nothing.
     template <class T>
-        requires std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> ||
-                 std::is_same_v<T, double>
-    static void Clamp(IDataModelProperty<T>& property, std::type_identity_t<T> min, std::type_identity_t<T> max) {
+    requires std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> ||
+        std::is_same_v<T, double>
+    static void Clamp(IDataModelProperty<T>& property, std::type_identity_t<T> min,
+                      std::type_identity_t<T> max) {
         const T value = property.Value();
         if (max < min)
-            throw ::Engine::ArgumentException(::Engine::Format("'{0}' cannot be greater than {1}.", min, max));
+            throw ::Engine::ArgumentException(
+                ::Engine::Format("'{0}' cannot be greater than {1}.", min, max));
         if constexpr (std::is_floating_point_v<T>) {
             if (std::isnan(value)) {
                 property.set_Value(value);
@@ -89,7 +94,9 @@ struct MVVMExtensions {
         Clamp<T>(property, T{0}, T{1});
     }
 
-    static ::Engine::Ref<DataModelMember> GetMember(const DataModelMemberReference& reference) { return reference.Reference(); }
+    static ::Engine::Ref<DataModelMember> GetMember(const DataModelMemberReference& reference) {
+        return reference.Reference();
+    }
     // The held member when it is an M, else none; whether it is set.
     template <class M>
     static bool TryGetMember(const DataModelMemberReference& reference, ::Engine::Ref<M>& member) {
@@ -106,11 +113,13 @@ struct MVVMExtensions {
     }
     // The reference's member looked up in the cloned model, kept when it has the requested type.
     template <class T>
-    static bool TryGetClone(const Property<T>& reference, DataModel& clonedModel, ::Engine::Ref<DataModelProperty<T>>& clone) {
+    static bool TryGetClone(const Property<T>& reference, DataModel& clonedModel,
+                            ::Engine::Ref<DataModelProperty<T>>& clone) {
         return TryGetTypedClone(reference, clonedModel, clone);
     }
     template <class T>
-    static bool TryGetClone(const Event<T>& reference, DataModel& clonedModel, ::Engine::Ref<DataModelEvent<T>>& clone) {
+    static bool TryGetClone(const Event<T>& reference, DataModel& clonedModel,
+                            ::Engine::Ref<DataModelEvent<T>>& clone) {
         return TryGetTypedClone(reference, clonedModel, clone);
     }
 
@@ -127,7 +136,8 @@ struct MVVMExtensions {
         return ::Engine::RefCast<T>(property.Value());
     }
     template <class T>
-    static bool TryGetComponent(const Property<::Engine::Ref<::Engine::Component>>& property, ::Engine::Ref<T>& component) {
+    static bool TryGetComponent(const Property<::Engine::Ref<::Engine::Component>>& property,
+                                ::Engine::Ref<T>& component) {
         component = GetComponent<T>(property);
         return static_cast<bool>(component);
     }

@@ -73,14 +73,18 @@ TEST_F(Extensions, NumberPropertiesAreFloatIntDoubleAndLong) {
         Ref<DataModelMember> member;
         bool number;
     } cases[] = {
-        {Add<Members::LongProperty>("long"), true},     {Add<Members::DoubleProperty>("double"), true},
-        {Add<Members::FloatProperty>("float"), true},   {Add<Members::IntProperty>("int"), true},
-        {Add<Members::StringProperty>("text"), false},  {Add<Members::BoolProperty>("bool"), false},
+        {Add<Members::LongProperty>("long"), true},
+        {Add<Members::DoubleProperty>("double"), true},
+        {Add<Members::FloatProperty>("float"), true},
+        {Add<Members::IntProperty>("int"), true},
+        {Add<Members::StringProperty>("text"), false},
+        {Add<Members::BoolProperty>("bool"), false},
         {Add<IntEvent>("intEvent"), true},  // the member's value type decides, whatever its kind
         {Ref<DataModelMember>(), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MVVMExtensions::IsNumberProperty(c.member.Get()), c.number) << (c.member ? c.member->GUID() : "none");
+        EXPECT_EQ(MVVMExtensions::IsNumberProperty(c.member.Get()), c.number)
+            << (c.member ? c.member->GUID() : "none");
 }
 
 TEST_F(Extensions, ClonesAreFoundByGuidAndKeptOnlyWithTheRequestedType) {
@@ -96,8 +100,10 @@ TEST_F(Extensions, ClonesAreFoundByGuidAndKeptOnlyWithTheRequestedType) {
     Ref<DataModelProperty<std::int32_t>> wrongType;
     EXPECT_FALSE(MVVMExtensions::TryGetClone(Property<std::int32_t>(speed), *clone, wrongType));
     Ref<DataModelMember> none;
-    EXPECT_FALSE(MVVMExtensions::TryGetClone(Add<Members::IntProperty>("late"), *clone, none));  // not in the clone
-    EXPECT_THROW(MVVMExtensions::TryGetClone(Property<float>(), *clone, clonedSpeed), Engine::NullReferenceException);
+    EXPECT_FALSE(
+        MVVMExtensions::TryGetClone(Add<Members::IntProperty>("late"), *clone, none));  // not in the clone
+    EXPECT_THROW(MVVMExtensions::TryGetClone(Property<float>(), *clone, clonedSpeed),
+                 Engine::NullReferenceException);
 }
 
 TEST_F(Extensions, ComponentLookupsKeepOnlyTheAskedType) {

@@ -35,7 +35,9 @@ protected:
         return m;
     }
 
-    static std::vector<std::string> Errors() { return Engine::Debug::CapturedMessages(Engine::LogType::Error); }
+    static std::vector<std::string> Errors() {
+        return Engine::Debug::CapturedMessages(Engine::LogType::Error);
+    }
 
     Engine::Ref<DataModel> model;
     std::vector<std::string> journal;

@@ -25,11 +25,11 @@ void MVVMTypes::Register() {
                               DataModelTag<void>, DataModelInterface, DataModelMemberReference>();
     ::Engine::RegisterTypesOf<DataModel, MemberSave, NoValue, IntProperty, BoolProperty, FloatProperty,
                               LongProperty, DoubleProperty, StringProperty, SpriteProperty, ObjectProperty,
-                              ComponentProperty, CameraProperty, AnimationCurveProperty,
-                              Vector2Property, Vector3Property, Vector4Property, VoidEvent, BoolEvent,
-                              IntEvent, FloatEvent, StringEvent, IntTag, FloatTag, UniversalTag,
-                              BoolCollectionProperty, IntCollectionProperty, StringCollectionProperty,
-                              SpriteCollectionProperty, ObjectCollectionProperty, Property<>, Event<>, Tag<>, CollectionProperty<>>();
+                              ComponentProperty, CameraProperty, AnimationCurveProperty, Vector2Property,
+                              Vector3Property, Vector4Property, VoidEvent, BoolEvent, IntEvent, FloatEvent,
+                              StringEvent, IntTag, FloatTag, UniversalTag, BoolCollectionProperty,
+                              IntCollectionProperty, StringCollectionProperty, SpriteCollectionProperty,
+                              ObjectCollectionProperty, Property<>, Event<>, Tag<>, CollectionProperty<>>();
     RegisterBindingTypes();
     RegisterApplicatorTypes();
 }

@@ -24,7 +24,8 @@ void ProgressBarApplicator::Describe(::Engine::TypeBuilder<ProgressBarApplicator
     t.Field("_lerpColor", &ProgressBarApplicator::_lerpColor).SerializeField();
     t.Field("_targetGraphic", &ProgressBarApplicator::_targetGraphic).SerializeField();
     t.Field("_gradient", &ProgressBarApplicator::_gradient).SerializeField();
-    t.AccessorField<LerpSettings>("_lerpSettings", &ProgressBarApplicator::ReadSettings, &ProgressBarApplicator::SetSettings)
+    t.AccessorField<LerpSettings>("_lerpSettings", &ProgressBarApplicator::ReadSettings,
+                                  &ProgressBarApplicator::SetSettings)
         .SerializeField();
 }
 
@@ -51,14 +52,18 @@ ProgressLerper& ProgressBarApplicator::Lerp() const {
 
 void ProgressBarApplicator::SetProgress(float progress, bool immediate) {
     progress = ::Engine::Mathf::Clamp01(progress);
-    if (immediate) Lerp().SetValueImmediate(progress);
-    else Lerp().set_TargetValue(progress);
+    if (immediate)
+        Lerp().SetValueImmediate(progress);
+    else
+        Lerp().set_TargetValue(progress);
 }
 
 void ProgressBarApplicator::UpdateProgress() {
     const float current = Lerp().Current();
     switch (_mode) {
-        case Mode::ImageFill: _image->set_fillAmount(current); break;
+        case Mode::ImageFill:
+            _image->set_fillAmount(current);
+            break;
         case Mode::Slider:
             _slider->set_minValue(0.0f);
             _slider->set_maxValue(1.0f);
@@ -66,7 +71,8 @@ void ProgressBarApplicator::UpdateProgress() {
             break;
         default:
             throw ::Engine::ArgumentOutOfRangeException(
-                ::Engine::Format(BadModeText, static_cast<int>(_mode), ::Engine::TypeOf<Mode>()->FullName()), "_mode");
+                ::Engine::Format(BadModeText, static_cast<int>(_mode), ::Engine::TypeOf<Mode>()->FullName()),
+                "_mode");
     }
     if (_lerpColor) _targetGraphic->set_color(_gradient.Evaluate(current));
 }
@@ -94,11 +100,13 @@ void ProgressBarApplicator::OnDisable() {
 
 void ProgressBarApplicator::Update() {
     if (!_lerper) return;
-    _lerper->Update(_lerpSettings->ignoreTimescale ? ::Engine::Time::unscaledDeltaTime() : ::Engine::Time::deltaTime());
+    _lerper->Update(_lerpSettings->ignoreTimescale ? ::Engine::Time::unscaledDeltaTime()
+                                                   : ::Engine::Time::deltaTime());
 }
 
 ::Engine::Ref<DataModelMember> ProgressBarApplicator::ProviderMember(const ValueProvider<float>& provider) {
-    return provider.InPropertyMode() ? provider.TypedProperty()->Reference() : ::Engine::Ref<DataModelMember>();
+    return provider.InPropertyMode() ? provider.TypedProperty()->Reference()
+                                     : ::Engine::Ref<DataModelMember>();
 }
 
 void ProgressBarApplicator::Subscribe() {
@@ -107,7 +115,7 @@ void ProgressBarApplicator::Subscribe() {
         auto property = ::Engine::RefCast<DataModelProperty<float>>(member);
         if (!property) return;
         _subscriptions.emplace_back(
-            property, [](DataModelProperty<float>& p) -> auto& { return p.ValueChanged(); },
+            property, [](DataModelProperty<float> & p) -> auto& { return p.ValueChanged(); },
             [this](const float&, const float&) { Retarget(); });
     };
     listen(_value.Reference());
@@ -115,7 +123,9 @@ void ProgressBarApplicator::Subscribe() {
     listen(ProviderMember(_maxValue));
 }
 
-void ProgressBarApplicator::Unsubscribe() { _subscriptions.clear(); }
+void ProgressBarApplicator::Unsubscribe() {
+    _subscriptions.clear();
+}
 
 void ProgressBarApplicator::Retarget() {
     if (_value.HasReference()) Lerp().set_TargetValue(TargetProgress());
@@ -127,7 +137,9 @@ void ProgressBarApplicator::GetUsedMembers(MemberReferenceSink& references) {
     if (ProviderMember(_maxValue)) references.Add(static_cast<const IValueProvider&>(_maxValue));
 }
 
-void ProgressBarApplicator::BeforeModelBinded() { Unsubscribe(); }
+void ProgressBarApplicator::BeforeModelBinded() {
+    Unsubscribe();
+}
 
 void ProgressBarApplicator::AfterModelBinded() {
     Subscribe();

@@ -28,8 +28,8 @@ namespace Tarnwick::MVVM::Runtime {
 class ProgressBarApplicatorManipulator;
 
 enum class ProgressBarApplicatorMode { Slider = 0, ImageFill = 1 };
-ENGINE_ENUM(ProgressBarApplicatorMode, "Tarnwick.MVVM.Runtime.ProgressBarApplicator+Mode", "Tarnwick.MVVM.Runtime",
-            Slider, ImageFill)
+ENGINE_ENUM(ProgressBarApplicatorMode, "Tarnwick.MVVM.Runtime.ProgressBarApplicator+Mode",
+            "Tarnwick.MVVM.Runtime", Slider, ImageFill)
 
 class ProgressBarApplicator : public DataModelApplicator {
     ENGINE_TYPE(ProgressBarApplicator, DataModelApplicator, "Tarnwick.MVVM.Runtime.ProgressBarApplicator",
@@ -38,7 +38,8 @@ class ProgressBarApplicator : public DataModelApplicator {
 public:
     using Mode = ProgressBarApplicatorMode;
     using Lerper = ProgressLerper;
-    using ManipulatorPicker = ::Tarnwick::Common::Runtime::SerializableReferencePicker<ProgressBarApplicatorManipulator>;
+    using ManipulatorPicker =
+        ::Tarnwick::Common::Runtime::SerializableReferencePicker<ProgressBarApplicatorManipulator>;
 
     ProgressBarApplicator();
     ~ProgressBarApplicator() override;
@@ -86,7 +87,9 @@ private:
     // Provider properties that take part in listening and binding.
     static ::Engine::Ref<DataModelMember> ProviderMember(const ValueProvider<float>& provider);
 
-    static void SetSettings(ProgressBarApplicator& self, LerpSettings settings) { *self._lerpSettings = std::move(settings); }
+    static void SetSettings(ProgressBarApplicator& self, LerpSettings settings) {
+        *self._lerpSettings = std::move(settings);
+    }
     static LerpSettings ReadSettings(const ProgressBarApplicator& self) { return *self._lerpSettings; }
 
     Mode _mode = Mode::Slider;

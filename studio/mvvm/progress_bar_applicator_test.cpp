@@ -19,10 +19,10 @@
 namespace {
 
 using namespace Tarnwick::MVVM::Runtime;
-using Members::FloatProperty;
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Ref;
+using Members::FloatProperty;
 
 constexpr double kFrame = 0.125;  // exact in binary: four frames make the default 0.5 s
 
@@ -66,7 +66,8 @@ TEST_F(ProgressBarTest, TargetProgressPlacesTheValueBetweenTheLimits) {
         bar->MinValue().set_Value(c.min);
         bar->MaxValue().set_Value(c.max);
         value->set_Value(c.value);
-        EXPECT_FLOAT_EQ(bar->TargetProgress(), c.expected) << c.value << " in [" << c.min << ", " << c.max << "]";
+        EXPECT_FLOAT_EQ(bar->TargetProgress(), c.expected)
+            << c.value << " in [" << c.min << ", " << c.max << "]";
     }
 }
 
@@ -143,8 +144,9 @@ TEST_F(ProgressBarTest, SetProgressClampsAndDrawsImagesAndTints) {
         Color color;
     };
     const Case cases[] = {
-        {0.0f, 0.0f, Color(1, 0, 0, 1)},    {0.1f, 0.1f, Color(0.5f, 0.5f, 0, 1)}, {0.2f, 0.2f, Color(0, 1, 0, 1)},
-        {0.9f, 0.9f, Color(0, 1, 0, 1)},    {-3.0f, 0.0f, Color(1, 0, 0, 1)},     {7.0f, 1.0f, Color(0, 1, 0, 1)},
+        {0.0f, 0.0f, Color(1, 0, 0, 1)},  {0.1f, 0.1f, Color(0.5f, 0.5f, 0, 1)},
+        {0.2f, 0.2f, Color(0, 1, 0, 1)},  {0.9f, 0.9f, Color(0, 1, 0, 1)},
+        {-3.0f, 0.0f, Color(1, 0, 0, 1)}, {7.0f, 1.0f, Color(0, 1, 0, 1)},
     };
     for (const Case& c : cases) {
         bar->SetProgress(c.progress, true);
@@ -165,7 +167,8 @@ TEST_F(ProgressBarTest, SetProgressClampsAndDrawsImagesAndTints) {
 
 TEST_F(ProgressBarTest, ManipulatorsRunOnEveryEnable) {
     value->set_Value(0.8f);
-    bar->OnEnableManipulator() = ProgressBarApplicator::ManipulatorPicker(std::make_shared<ProgressStartFromZero>());
+    bar->OnEnableManipulator() =
+        ProgressBarApplicator::ManipulatorPicker(std::make_shared<ProgressStartFromZero>());
     go->SetActive(true);
     EXPECT_FLOAT_EQ(slider->value(), 0.0f);
     Run(0.25);
@@ -177,7 +180,8 @@ TEST_F(ProgressBarTest, ManipulatorsRunOnEveryEnable) {
     go->SetActive(true);  // empties and fills again
     EXPECT_FLOAT_EQ(slider->value(), 0.0f);
 
-    bar->OnEnableManipulator() = ProgressBarApplicator::ManipulatorPicker(std::make_shared<ProgressImmediateSet>());
+    bar->OnEnableManipulator() =
+        ProgressBarApplicator::ManipulatorPicker(std::make_shared<ProgressImmediateSet>());
     go->SetActive(false);
     go->SetActive(true);
     EXPECT_FLOAT_EQ(slider->value(), 0.8f);
@@ -268,8 +272,9 @@ TEST_F(ProgressBarTest, UsedMembersListTheValueAndPropertyModeLimitsWithMembers)
 class ProgressBarContent : public BindingTest::ContentFixture {};
 
 TEST_F(ProgressBarContent, LoadsFromAPrefabWithItsSettingsAndManipulator) {
-    WriteModel("Hero", "hero-guid", {{"Health", "Tarnwick.MVVM.Runtime.Members.FloatProperty", "health-guid", R"("_value": 30)"},
-                                     {"MaxHealth", "Tarnwick.MVVM.Runtime.Members.FloatProperty", "max-guid", R"("_value": 40)"}});
+    WriteModel("Hero", "hero-guid",
+               {{"Health", "Tarnwick.MVVM.Runtime.Members.FloatProperty", "health-guid", R"("_value": 30)"},
+                {"MaxHealth", "Tarnwick.MVVM.Runtime.Members.FloatProperty", "max-guid", R"("_value": 40)"}});
     Write("prefabs/Bar.prefab.json", R"({"components": [
         {"$type": "Engine.UI.Slider", "id": 2},
         {"$type": "Tarnwick.MVVM.Runtime.ProgressBarApplicator",

@@ -6,7 +6,9 @@ void ProgressBarApplicatorManipulator::Describe(::Engine::TypeBuilder<ProgressBa
 void ProgressImmediateSet::Describe(::Engine::TypeBuilder<ProgressImmediateSet>&) {}
 void ProgressStartFromZero::Describe(::Engine::TypeBuilder<ProgressStartFromZero>&) {}
 
-void ProgressImmediateSet::Execute(ProgressBarApplicator& bar) { bar.SetProgress(bar.TargetProgress(), true); }
+void ProgressImmediateSet::Execute(ProgressBarApplicator& bar) {
+    bar.SetProgress(bar.TargetProgress(), true);
+}
 
 void ProgressStartFromZero::Execute(ProgressBarApplicator& bar) {
     bar.SetProgress(0.0f, true);

@@ -13,8 +13,8 @@ class ProgressBarApplicatorManipulator : public ApplicatorManipulator<ProgressBa
 };
 
 class ProgressImmediateSet final : public ProgressBarApplicatorManipulator {
-    ENGINE_RECORD_POLY(ProgressImmediateSet, ProgressBarApplicatorManipulator, "Tarnwick.MVVM.Runtime.ProgressImmediateSet",
-                       "Tarnwick.MVVM.Runtime")
+    ENGINE_RECORD_POLY(ProgressImmediateSet, ProgressBarApplicatorManipulator,
+                       "Tarnwick.MVVM.Runtime.ProgressImmediateSet", "Tarnwick.MVVM.Runtime")
     void Execute(ProgressBarApplicator& bar) override;
 };
 

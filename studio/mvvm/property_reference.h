@@ -14,7 +14,8 @@ class Property;
 
 template <>
 class Property<void> : public DataModelMemberReference, public virtual IDataModelProperty<void> {
-    ENGINE_RECORD_POLY(Property<void>, DataModelMemberReference, "Tarnwick.MVVM.Runtime.Property", "Tarnwick.MVVM.Runtime")
+    ENGINE_RECORD_POLY(Property<void>, DataModelMemberReference, "Tarnwick.MVVM.Runtime.Property",
+                       "Tarnwick.MVVM.Runtime")
 
 public:
     Property() = default;
@@ -37,7 +38,8 @@ protected:
 
 template <class T>
 class Property : public Property<void>, public virtual IDataModelProperty<T> {
-    ENGINE_GENERIC_RECORD(Property, Property<void>, "Tarnwick.MVVM.Runtime.Property`1", "Tarnwick.MVVM.Runtime", T)
+    ENGINE_GENERIC_RECORD(Property, Property<void>, "Tarnwick.MVVM.Runtime.Property`1",
+                          "Tarnwick.MVVM.Runtime", T)
 
 public:
     using typename IReadOnlyProperty<T>::ValueChangedEvent;

@@ -16,10 +16,12 @@ enum class Speed { Slow = 0, Fast = 1 };
 ENGINE_ENUM(Speed, "MVVMTest.Speed", "Tests", Slow, Fast)
 
 class SpeedProperty : public Tarnwick::MVVM::Runtime::DataModelProperty<Speed> {
-    ENGINE_TYPE_PLAIN(SpeedProperty, Tarnwick::MVVM::Runtime::DataModelProperty<Speed>, "MVVMTest.SpeedProperty", "Tests")
+    ENGINE_TYPE_PLAIN(SpeedProperty, Tarnwick::MVVM::Runtime::DataModelProperty<Speed>,
+                      "MVVMTest.SpeedProperty", "Tests")
 };
 class SpeedCollection : public Tarnwick::MVVM::Runtime::DataModelCollectionProperty<Speed> {
-    ENGINE_TYPE_PLAIN(SpeedCollection, Tarnwick::MVVM::Runtime::DataModelCollectionProperty<Speed>, "MVVMTest.SpeedCollection", "Tests")
+    ENGINE_TYPE_PLAIN(SpeedCollection, Tarnwick::MVVM::Runtime::DataModelCollectionProperty<Speed>,
+                      "MVVMTest.SpeedCollection", "Tests")
 };
 }  // namespace MVVMTest
 
@@ -116,12 +118,13 @@ protected:
     std::vector<std::pair<T, T>> pairs;
 };
 
-using Kinds = ::testing::Types<MemberKind<IntProperty, std::int32_t>, MemberKind<FloatProperty, float>,
-                               MemberKind<DoubleProperty, double>, MemberKind<LongProperty, std::int64_t>,
-                               MemberKind<BoolProperty, bool>, MemberKind<StringProperty, std::optional<std::string>>,
-                               MemberKind<Vector3Property, Engine::Vector3>, ReferenceKind<IntProperty, std::int32_t>,
-                               ReferenceKind<StringProperty, std::optional<std::string>>, LocalKind<float>,
-                               LocalKind<std::optional<std::string>>, LocalKind<Engine::Vector3>>;
+using Kinds =
+    ::testing::Types<MemberKind<IntProperty, std::int32_t>, MemberKind<FloatProperty, float>,
+                     MemberKind<DoubleProperty, double>, MemberKind<LongProperty, std::int64_t>,
+                     MemberKind<BoolProperty, bool>, MemberKind<StringProperty, std::optional<std::string>>,
+                     MemberKind<Vector3Property, Engine::Vector3>, ReferenceKind<IntProperty, std::int32_t>,
+                     ReferenceKind<StringProperty, std::optional<std::string>>, LocalKind<float>,
+                     LocalKind<std::optional<std::string>>, LocalKind<Engine::Vector3>>;
 TYPED_TEST_SUITE(NotificationContract, Kinds);
 
 TYPED_TEST(NotificationContract, ChangeNotifiesUntypedThenTypedAndEqualValueNobody) {
@@ -205,8 +208,9 @@ TEST(PropertyEquality, FloatingPointAndTextCases) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    for (const Case& c : {Case{nan, nan, false}, Case{0.0f, -0.0f, false}, Case{1.0f, 1.0f, false}, Case{inf, inf, false},
-                          Case{1.0f, nan, true}, Case{inf, -inf, true}, Case{1.0f, 1.0000001f, true}}) {
+    for (const Case& c :
+         {Case{nan, nan, false}, Case{0.0f, -0.0f, false}, Case{1.0f, 1.0f, false}, Case{inf, inf, false},
+          Case{1.0f, nan, true}, Case{inf, -inf, true}, Case{1.0f, 1.0000001f, true}}) {
         LocalProperty<float> p(c.stored);
         int calls = 0;
         p.ValueChanged().Add([&](float, float) { ++calls; });
@@ -251,9 +255,15 @@ TEST(PropertyState, WriteAcceptsExactlyTheValueType) {
     for (const Case& c : cases) {
         const Boxed before = c.member->State();
         switch (c.outcome) {
-            case Case::Ok: EXPECT_NO_THROW(c.member->set_State(c.value)) << c.what; break;
-            case Case::Cast: EXPECT_THROW(c.member->set_State(c.value), Engine::InvalidCastException) << c.what; break;
-            case Case::Null: EXPECT_THROW(c.member->set_State(c.value), Engine::NullReferenceException) << c.what; break;
+            case Case::Ok:
+                EXPECT_NO_THROW(c.member->set_State(c.value)) << c.what;
+                break;
+            case Case::Cast:
+                EXPECT_THROW(c.member->set_State(c.value), Engine::InvalidCastException) << c.what;
+                break;
+            case Case::Null:
+                EXPECT_THROW(c.member->set_State(c.value), Engine::NullReferenceException) << c.what;
+                break;
         }
         if (c.outcome != Case::Ok) {
             EXPECT_TRUE(c.member->State().Equals(before)) << c.what;
@@ -299,9 +309,8 @@ TEST(LocalPropertyConstruction, ValueIsSilentAndHandlerSeesDefaultAsOld) {
     LocalProperty<int> withValue(9);
     EXPECT_EQ(static_cast<const int&>(withValue), 9);
     std::vector<std::pair<int, int>> seen;
-    LocalProperty<int> withHandler(IReadOnlyProperty<int>::ValueChangedCallback([&](const int& o, const int& n) {
-        seen.emplace_back(o, n);
-    }));
+    LocalProperty<int> withHandler(IReadOnlyProperty<int>::ValueChangedCallback(
+        [&](const int& o, const int& n) { seen.emplace_back(o, n); }));
     withHandler.set_Value(2);
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 2}}));
     EXPECT_THROW(withValue.set_ObjectValue(Boxed()), Engine::NullReferenceException);

@@ -12,7 +12,8 @@ void TextApplicator::Describe(::Engine::TypeBuilder<TextApplicator>& t) {
     t.Field("_textParts", &TextApplicator::_textParts).SerializeField();
     t.Field("_text", &TextApplicator::_text).SerializeField();
     t.Field("_textDuplicate", &TextApplicator::_textDuplicate).SerializeField();
-    t.AccessorField<LerpSettings>("_lerpSettings", &TextApplicator::ReadSettings, &TextApplicator::SetSettings)
+    t.AccessorField<LerpSettings>("_lerpSettings", &TextApplicator::ReadSettings,
+                                  &TextApplicator::SetSettings)
         .SerializeField();
     t.Field("_useBigNumbersFormatter", &TextApplicator::_useBigNumbersFormatter).SerializeField();
     t.Field("_onEnableManipulator", &TextApplicator::_onEnableManipulator).SerializeField();
@@ -21,14 +22,18 @@ void TextApplicator::Describe(::Engine::TypeBuilder<TextApplicator>& t) {
 TextApplicator::TextApplicator() = default;
 TextApplicator::~TextApplicator() = default;
 
-std::string TextApplicator::Text() const { return _text->text(); }
+std::string TextApplicator::Text() const {
+    return _text->text();
+}
 
 void TextApplicator::set_Formatter(std::shared_ptr<const NumbersFormatter> formatter) {
     _formatter = std::move(formatter);
     if (::Engine::Application::isPlaying()) Dynamic().SetFormatter(_formatter);
 }
 
-void TextApplicator::SetValue(const ::Engine::Boxed& value) { SetValue(0, value, true); }
+void TextApplicator::SetValue(const ::Engine::Boxed& value) {
+    SetValue(0, value, true);
+}
 
 void TextApplicator::SetValue(int dynamicBlockIndex, const ::Engine::Boxed& value, bool immediate) {
     DynamicText& text = Dynamic();
@@ -57,7 +62,9 @@ void TextApplicator::GetUsedMembers(MemberReferenceSink& references) {
         if (entry.property.HasReference()) references.Add(entry.property);
 }
 
-void TextApplicator::BeforeModelBinded() { Unsubscribe(); }
+void TextApplicator::BeforeModelBinded() {
+    Unsubscribe();
+}
 
 void TextApplicator::AfterModelBinded() {
     Subscribe();
@@ -66,8 +73,10 @@ void TextApplicator::AfterModelBinded() {
 
 void TextApplicator::Awake() {
     if (!::Engine::Application::isPlaying()) return;
-    if (_useBigNumbersFormatter) _formatter = std::make_shared<BigNumbersFormatter>();
-    else _formatter = std::make_shared<NumbersFormatter>();
+    if (_useBigNumbersFormatter)
+        _formatter = std::make_shared<BigNumbersFormatter>();
+    else
+        _formatter = std::make_shared<NumbersFormatter>();
     _defaultText = _text->text();
     std::vector<DynamicText::TextBlockDefenition> blocks;
     blocks.reserve(_textParts.size());
@@ -111,12 +120,14 @@ void TextApplicator::Subscribe() {
         auto member = ::Engine::RefCast<DataModelProperty<>>(entry.property.Reference());
         if (!member) continue;
         _subscriptions.emplace_back(
-            member, [](DataModelProperty<>& p) -> auto& { return p.VoidValueChanged(); },
+            member, [](DataModelProperty<> & p) -> auto& { return p.VoidValueChanged(); },
             [this] { SendValuesToDynamicText(); });
     }
 }
 
-void TextApplicator::Unsubscribe() { _subscriptions.clear(); }
+void TextApplicator::Unsubscribe() {
+    _subscriptions.clear();
+}
 
 void TextApplicator::WriteLabels() {
     const std::string& output = _dynamicText->Output().value();

@@ -28,11 +28,13 @@ namespace Tarnwick::MVVM::Runtime {
 class TextApplicatorManipulator;
 
 class TextApplicator : public DataModelApplicator {
-    ENGINE_TYPE(TextApplicator, DataModelApplicator, "Tarnwick.MVVM.Runtime.TextApplicator", "Tarnwick.MVVM.Runtime")
+    ENGINE_TYPE(TextApplicator, DataModelApplicator, "Tarnwick.MVVM.Runtime.TextApplicator",
+                "Tarnwick.MVVM.Runtime")
 
 public:
     using Entry = TextApplicatorEntry;
-    using ManipulatorPicker = ::Tarnwick::Common::Runtime::SerializableReferencePicker<TextApplicatorManipulator>;
+    using ManipulatorPicker =
+        ::Tarnwick::Common::Runtime::SerializableReferencePicker<TextApplicatorManipulator>;
 
     TextApplicator();
     ~TextApplicator() override;
@@ -78,7 +80,9 @@ private:
     DynamicText& Dynamic() const;
 
     static LerpSettings ReadSettings(const TextApplicator& self) { return *self._lerpSettings; }
-    static void SetSettings(TextApplicator& self, LerpSettings settings) { *self._lerpSettings = std::move(settings); }
+    static void SetSettings(TextApplicator& self, LerpSettings settings) {
+        *self._lerpSettings = std::move(settings);
+    }
 
     std::vector<Entry> _textParts;
     ::Engine::Ref<::Engine::Text> _text;

@@ -10,7 +10,8 @@
 namespace Tarnwick::MVVM::Runtime {
 
 struct TextApplicatorEntry {
-    ENGINE_RECORD(TextApplicatorEntry, void, "Tarnwick.MVVM.Runtime.TextApplicator+Entry", "Tarnwick.MVVM.Runtime")
+    ENGINE_RECORD(TextApplicatorEntry, void, "Tarnwick.MVVM.Runtime.TextApplicator+Entry",
+                  "Tarnwick.MVVM.Runtime")
 
     Property<> property;
     std::string wildcard;

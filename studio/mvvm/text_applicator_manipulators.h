@@ -20,8 +20,8 @@ class TextImmediateSet final : public TextApplicatorManipulator {
 };
 
 class TextStartFromZero final : public TextApplicatorManipulator {
-    ENGINE_RECORD_POLY(TextStartFromZero, TextApplicatorManipulator, "Tarnwick.MVVM.Runtime.TextStartFromZero",
-                       "Tarnwick.MVVM.Runtime")
+    ENGINE_RECORD_POLY(TextStartFromZero, TextApplicatorManipulator,
+                       "Tarnwick.MVVM.Runtime.TextStartFromZero", "Tarnwick.MVVM.Runtime")
     void Execute(TextApplicator& text) override;
 };
 

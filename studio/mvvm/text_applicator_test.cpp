@@ -53,8 +53,8 @@ protected:
     static std::vector<std::string> Exceptions() {
         return Engine::Debug::CapturedMessages(Engine::LogType::Exception);
     }
-    static TextApplicator::Entry E(const Ref<DataModelMember>& member, std::string wildcard, bool smooth = false,
-                                   int digits = 0) {
+    static TextApplicator::Entry E(const Ref<DataModelMember>& member, std::string wildcard,
+                                   bool smooth = false, int digits = 0) {
         TextApplicator::Entry e;
         e.property.set_Reference(member);
         e.wildcard = std::move(wildcard);
@@ -109,8 +109,10 @@ TEST_F(TextApplicatorTest, PlaceholdersTakeEntriesInTemplateOrder) {
         auto t = obj->AddComponent<TextApplicator>();
         t->set_Label(l);
         l->set_text("x / y");
-        if (c.swapped) t->TextParts() = {E(maximum, "y"), E(current, "x")};
-        else t->TextParts() = {E(current, "x"), E(maximum, "y")};
+        if (c.swapped)
+            t->TextParts() = {E(maximum, "y"), E(current, "x")};
+        else
+            t->TextParts() = {E(current, "x"), E(maximum, "y")};
         obj->SetActive(true);
         EXPECT_EQ(l->text(), c.expected);
     }
@@ -151,8 +153,8 @@ TEST_F(TextApplicatorTest, SmoothNumbersCountUpInWholeStepsAndLandOnTheValue) {
     EXPECT_EQ(label->text(), "Coins: 0");
     level->set_Value(100);
     const auto shown = Run(0.5);
-    EXPECT_EQ(shown, (std::vector<std::string>{"Coins: 12", "Coins: 25", "Coins: 38", "Coins: 50", "Coins: 62",
-                                               "Coins: 75", "Coins: 88", "Coins: 100"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Coins: 12", "Coins: 25", "Coins: 38", "Coins: 50",
+                                               "Coins: 62", "Coins: 75", "Coins: 88", "Coins: 100"}));
     level->set_Value(50);  // counts down from what it shows
     Run(0.25);
     EXPECT_EQ(label->text(), "Coins: 75");
@@ -206,7 +208,8 @@ TEST_F(TextApplicatorTest, ImmediateSetShowsSmoothNumbersAtOnce) {
     Engine::Debug::ClearCaptured();
     obj->SetActive(true);
     ASSERT_EQ(Exceptions().size(), 1u);
-    EXPECT_EQ(Exceptions()[0], "NullReferenceException: Object reference not set to an instance of an object.");
+    EXPECT_EQ(Exceptions()[0],
+              "NullReferenceException: Object reference not set to an instance of an object.");
     EXPECT_EQ(l->text(), "40 ");  // sent before the manipulator ran
 }
 
@@ -244,9 +247,10 @@ TEST_F(TextApplicatorTest, ATemplateErrorLeavesNoDynamicText) {
     Arrange("Level 1", {E(level, "#")});
     go->SetActive(true);
     // Creation fails, and so does the enable that follows it.
-    EXPECT_EQ(Exceptions(), (std::vector<std::string>{
-                                "Exception: Wildcart # not defined",
-                                "NullReferenceException: Object reference not set to an instance of an object."}));
+    EXPECT_EQ(Exceptions(),
+              (std::vector<std::string>{
+                  "Exception: Wildcart # not defined",
+                  "NullReferenceException: Object reference not set to an instance of an object."}));
     EXPECT_EQ(label->text(), "Level 1");  // the designed text stays
     EXPECT_THROW(text->SetValue(Boxed::From(1)), Engine::NullReferenceException);
     EXPECT_THROW(text->SendValuesToDynamicText(), Engine::NullReferenceException);
@@ -301,9 +305,9 @@ TEST_F(TextApplicatorTest, OnlyFloatIntDoubleAndLongEntriesArePrintedAsNumbers) 
     name->set_Value(std::string("2.46"));
     point->set_Value(Engine::Vector3(1, 2, 3));
     // One decimal: numbers are rounded, text is shown as it is.
-    Arrange("a|b|c|d|e|f|g", {E(real, "a", false, 1), E(ratio, "b", false, 1), E(level, "c", false, 1),
-                            E(gold, "d", false, 1), E(name, "e", false, 1), E(flag, "f", false, 1),
-                            E(point, "g", false, 1)});
+    Arrange("a|b|c|d|e|f|g",
+            {E(real, "a", false, 1), E(ratio, "b", false, 1), E(level, "c", false, 1), E(gold, "d", false, 1),
+             E(name, "e", false, 1), E(flag, "f", false, 1), E(point, "g", false, 1)});
     go->SetActive(true);
     EXPECT_EQ(label->text(), "2.5|2.5|7|-8|2.46|False|" + Engine::Vector3(1, 2, 3).ToString());
 }
@@ -311,7 +315,8 @@ TEST_F(TextApplicatorTest, OnlyFloatIntDoubleAndLongEntriesArePrintedAsNumbers) 
 class TextApplicatorContent : public BindingTest::ContentFixture {};
 
 TEST_F(TextApplicatorContent, LoadsEntriesSettingsAndManipulatorFromAPrefab) {
-    WriteModel("Wallet", "wallet-guid", {{"Coins", "Tarnwick.MVVM.Runtime.Members.IntProperty", "coins-guid", R"("_value": 25000)"}});
+    WriteModel("Wallet", "wallet-guid",
+               {{"Coins", "Tarnwick.MVVM.Runtime.Members.IntProperty", "coins-guid", R"("_value": 25000)"}});
     Write("prefabs/Label.prefab.json", R"({"components": [
         {"$type": "Engine.UI.Text", "id": 2, "m_text": "Coins: {c}"},
         {"$type": "Tarnwick.MVVM.Runtime.TextApplicator",

@@ -19,7 +19,8 @@
 namespace Tarnwick::MVVM::Runtime {
 
 enum class ValueProviderMode { Property = 0, Value = 1 };
-ENGINE_ENUM(ValueProviderMode, "Tarnwick.MVVM.Runtime.ValueProviderMode", "Tarnwick.MVVM.Runtime", Property, Value)
+ENGINE_ENUM(ValueProviderMode, "Tarnwick.MVVM.Runtime.ValueProviderMode", "Tarnwick.MVVM.Runtime", Property,
+            Value)
 
 namespace ValueProviderText {
 inline constexpr const char* NotSupported = "Specified method is not supported.";
@@ -40,7 +41,8 @@ public:
 
 template <class T>
 class ValueProvider : public virtual IDataModelProperty<T>, public IValueProvider {
-    ENGINE_GENERIC_RECORD(ValueProvider, void, "Tarnwick.MVVM.Runtime.ValueProvider`1", "Tarnwick.MVVM.Runtime", T)
+    ENGINE_GENERIC_RECORD(ValueProvider, void, "Tarnwick.MVVM.Runtime.ValueProvider`1",
+                          "Tarnwick.MVVM.Runtime", T)
 
 public:
     using Mode = ValueProviderMode;
@@ -66,23 +68,33 @@ public:
 
     const T& Value() const override {
         switch (_mode) {
-            case Mode::Property: return Shared()->Value();
-            case Mode::Value: return _value;
+            case Mode::Property:
+                return Shared()->Value();
+            case Mode::Value:
+                return _value;
         }
         throw ::Engine::NotSupportedException(ValueProviderText::NotSupported);
     }
     void set_Value(const T& value) override {
         switch (_mode) {
-            case Mode::Property: Shared()->set_Value(value); return;
-            case Mode::Value: _value = value; return;
+            case Mode::Property:
+                Shared()->set_Value(value);
+                return;
+            case Mode::Value:
+                _value = value;
+                return;
         }
         throw ::Engine::NotSupportedException(ValueProviderText::NotSupported);
     }
     // Value mode stores silently; property mode writes the property without notifying.
     void SetValueWithoutNotify(const T& value) override {
         switch (_mode) {
-            case Mode::Property: Shared()->SetValueWithoutNotify(value); return;
-            case Mode::Value: _value = value; return;
+            case Mode::Property:
+                Shared()->SetValueWithoutNotify(value);
+                return;
+            case Mode::Value:
+                _value = value;
+                return;
         }
         throw ::Engine::NotSupportedException(ValueProviderText::NotSupported);
     }
@@ -94,7 +106,9 @@ public:
     ::Engine::Boxed ObjectValue() const override { return ::Engine::Boxed::From(Value()); }
     void set_ObjectValue(const ::Engine::Boxed& value) override { set_Value(value.Get<T>()); }
 
-    IDataModelVoidProperty::VoidValueChangedEvent& VoidValueChanged() override { return PropertyModeOnly().VoidValueChanged(); }
+    IDataModelVoidProperty::VoidValueChangedEvent& VoidValueChanged() override {
+        return PropertyModeOnly().VoidValueChanged();
+    }
     ValueChangedEvent& ValueChanged() override { return PropertyModeOnly().ValueChanged(); }
     void InvokeUpdate() override { PropertyModeOnly().InvokeUpdate(); }
 

@@ -8,13 +8,15 @@
 namespace Tarnwick::MVVM::Runtime {
 
 ValueProviderReference::ValueProviderReference(const IValueProvider& provider)
-    : _inPropertyMode(provider.InPropertyMode()), _property(_inPropertyMode ? provider.Property() : nullptr) {}
+    : _inPropertyMode(provider.InPropertyMode()),
+      _property(_inPropertyMode ? provider.Property() : nullptr) {}
 
 void ValueProviderReference::Set(const ::Engine::Ref<DataModelMember>& member) {
     if (!_inPropertyMode) return;
     if (member && !dynamic_cast<DataModelProperty<>*>(member.Get()))
-        throw ::Engine::InvalidCastException(::Engine::Format(::Engine::BoxText::InvalidCast, member->GetType()->FullName(),
-                                                              ::Engine::TypeOf<DataModelProperty<>>()->FullName()));
+        throw ::Engine::InvalidCastException(
+            ::Engine::Format(::Engine::BoxText::InvalidCast, member->GetType()->FullName(),
+                             ::Engine::TypeOf<DataModelProperty<>>()->FullName()));
     _property->set_Reference(member);
 }
 

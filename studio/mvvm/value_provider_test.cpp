@@ -57,7 +57,8 @@ protected:
     }
     void Record(IReadOnlyProperty<float>& p) {
         p.ValueChanged().Add([this](const float& o, const float& n) {
-            journal.push_back(std::to_string(static_cast<int>(o)) + ">" + std::to_string(static_cast<int>(n)));
+            journal.push_back(std::to_string(static_cast<int>(o)) + ">" +
+                              std::to_string(static_cast<int>(n)));
         });
     }
 };
@@ -126,8 +127,8 @@ TEST_F(ValueProviders, CopiesShareOneReferenceObject) {
 
 TEST_F(ValueProviders, AModeOutsideTheTwoIsNotSupported) {
     ValueProvider<float> p(1.0f);
-    Engine::TypeOf<ValueProvider<float>>()->FindField("_mode")->Set(Engine::Instance(p),
-                                                                   Boxed::From(static_cast<ValueProviderMode>(5)));
+    Engine::TypeOf<ValueProvider<float>>()->FindField("_mode")->Set(
+        Engine::Instance(p), Boxed::From(static_cast<ValueProviderMode>(5)));
     EXPECT_FALSE(p.InPropertyMode());
     EXPECT_THROW(p.Value(), Engine::NotSupportedException);
     EXPECT_THROW(p.set_Value(2.0f), Engine::NotSupportedException);
@@ -144,8 +145,10 @@ protected:
 };
 
 TEST_F(ProvidersInContent, FieldsLoadInBothModesAndClonesGetTheirOwnReference) {
-    WriteModel("Stats", "stats-guid", {{"Speed", "Tarnwick.MVVM.Runtime.Members.FloatProperty", "speed-guid", R"("_value": 3.5)"},
-                                       {"Title", "Tarnwick.MVVM.Runtime.Members.StringProperty", "title-guid", R"("_value": "hi")"}});
+    WriteModel(
+        "Stats", "stats-guid",
+        {{"Speed", "Tarnwick.MVVM.Runtime.Members.FloatProperty", "speed-guid", R"("_value": 3.5)"},
+         {"Title", "Tarnwick.MVVM.Runtime.Members.StringProperty", "title-guid", R"("_value": "hi")"}});
     Write("prefabs/Holder.prefab.json", R"({"components": [{"$type": "BindingTest.ProviderHolder",
         "_speed": {"_mode": "Property", "_property": {"_property": {"asset": "models/Stats/Speed"}}, "_value": 9},
         "_count": {"_mode": 1, "_value": 12},

@@ -23,7 +23,8 @@ public:
                   const PoolConfig& config = PoolConfig::Default())
         : EngineObjectPool<T>(std::move(source), config), _parent(std::move(parent)) {
         if (!_parent) {
-            if (!this->objectSource) throw ::Engine::ArgumentNullException(PoolingText::SourceMissing, "objectSource");
+            if (!this->objectSource)
+                throw ::Engine::ArgumentNullException(PoolingText::SourceMissing, "objectSource");
             _parent = PoolParentProvider::GetParent(this->objectSource->name());
         }
     }

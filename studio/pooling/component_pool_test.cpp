@@ -41,7 +41,9 @@ private:
     }
     PoolRef _pool;
 };
-void Coin::Describe(::Engine::TypeBuilder<Coin>& t) { t.Implements<IPoolElement>(); }
+void Coin::Describe(::Engine::TypeBuilder<Coin>& t) {
+    t.Implements<IPoolElement>();
+}
 
 // A component without pool callbacks.
 class Gem final : public ::Engine::ScriptBehaviour {
@@ -279,9 +281,10 @@ TEST_F(ComponentPoolTest, RecordPoolClearDestroysHandedOutElementsWithoutCallbac
 TEST_F(ComponentPoolTest, RecordPoolGoingAwayWithElementsOutLogsTheError) {
     ::Engine::Debug::ClearCaptured();
     { ComponentRecordPool<Coin>(coin, nullptr).Get(); }
-    EXPECT_THAT(::Engine::Debug::CapturedMessages(::Engine::LogType::Error),
-                ElementsAre("Active elements in Tarnwick.Pooling.Runtime.ComponentRecordPool`1[Tests.Pooling.Coin] "
-                            "were not released!"));
+    EXPECT_THAT(
+        ::Engine::Debug::CapturedMessages(::Engine::LogType::Error),
+        ElementsAre("Active elements in Tarnwick.Pooling.Runtime.ComponentRecordPool`1[Tests.Pooling.Coin] "
+                    "were not released!"));
 }
 
 TEST_F(ComponentPoolTest, TheClosedFormServesAnyComponent) {

@@ -17,7 +17,8 @@ public:
     using EngineObjectPool<T>::Release;
 
     DataAssetPool() : DataAssetPool(PoolConfig::Default()) {}
-    explicit DataAssetPool(const PoolConfig& config) : EngineObjectPool<T>(nullptr, config), _createClearObject(true) {}
+    explicit DataAssetPool(const PoolConfig& config)
+        : EngineObjectPool<T>(nullptr, config), _createClearObject(true) {}
     explicit DataAssetPool(::Engine::Ref<T> source, const PoolConfig& config = PoolConfig::Default())
         : EngineObjectPool<T>(std::move(source), config), _createClearObject(false) {}
 

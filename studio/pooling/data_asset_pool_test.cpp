@@ -16,7 +16,9 @@ class Recipe final : public ::Engine::ConfigAsset {
 public:
     int amount = 1;
 };
-void Recipe::Describe(::Engine::TypeBuilder<Recipe>& t) { t.Field("amount", &Recipe::amount).Public(); }
+void Recipe::Describe(::Engine::TypeBuilder<Recipe>& t) {
+    t.Field("amount", &Recipe::amount).Public();
+}
 
 TEST(DataAssetPoolTest, FreshInstancesWithoutASourceCopiesWithOne) {
     DataAssetPool<Recipe> fresh;

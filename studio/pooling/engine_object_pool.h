@@ -33,7 +33,8 @@ public:
           _abstractionSupport(config.abstractionSupport),
           _collectionCheck(config.collectionCheck),
           _maxSize(config.maxSize) {
-        if (config.maxSize <= 0) throw ::Engine::ArgumentException(PoolingText::MaxSizeNotPositive, "maxSize");
+        if (config.maxSize <= 0)
+            throw ::Engine::ArgumentException(PoolingText::MaxSizeNotPositive, "maxSize");
         _inactive.reserve(static_cast<std::size_t>(std::max(config.defaultCapacity, 0)));
     }
     EngineObjectPool(const EngineObjectPool&) = delete;
@@ -45,9 +46,10 @@ public:
         T* typed = dynamic_cast<T*>(&element);
         if (!typed) {
             const auto* object = dynamic_cast<const ::Engine::Object*>(&element);
-            throw ::Engine::InvalidCastException(::Engine::Format(
-                PoolingText::ElementTypeMismatch, object ? object->GetType()->FullName() : std::string("element"),
-                ::Engine::TypeOf<T>()->FullName()));
+            throw ::Engine::InvalidCastException(
+                ::Engine::Format(PoolingText::ElementTypeMismatch,
+                                 object ? object->GetType()->FullName() : std::string("element"),
+                                 ::Engine::TypeOf<T>()->FullName()));
         }
         Release(::Engine::Ref<T>(typed));
     }

@@ -60,25 +60,30 @@ protected:
         ::Engine::AssetDatabase::SetContentRoot(dir.path());
         ::Engine::Debug::ClearCaptured();
     }
-    void Write(const std::string& file, const std::string& text) { ::Engine::Testing::WriteFile(dir / file, text); }
+    void Write(const std::string& file, const std::string& text) {
+        ::Engine::Testing::WriteFile(dir / file, text);
+    }
     // Settings listing the given container entries (asset paths, or "null").
     void WriteSettings(const std::vector<std::string>& containers) {
         std::string list;
-        for (const auto& c : containers) list += (list.empty() ? "" : ", ") + (c == "null" ? c : R"({"asset": ")" + c + R"("})");
+        for (const auto& c : containers)
+            list += (list.empty() ? "" : ", ") + (c == "null" ? c : R"({"asset": ")" + c + R"("})");
         Write("project-settings.json", R"({"assets": ["settings/Pooling"]})");
-        Write("settings/Pooling.asset.json",
-              R"({"$type": "Tarnwick.Pooling.Runtime.PoolingProjectSettings", "_containers": [)" + list + "]}");
+        Write(
+            "settings/Pooling.asset.json",
+            R"({"$type": "Tarnwick.Pooling.Runtime.PoolingProjectSettings", "_containers": [)" + list + "]}");
     }
     void WriteShardPool(const std::string& name, const std::string& prefab, int maxSize = 10000) {
-        Write("pools/" + name + ".asset.json", R"({"$type": "Tests.Pooling.ShardPoolObject", "_elementPrefab": )" + prefab +
-                                                   R"(, "_config": {"defaultCapacity": 2, "maxSize": )" +
-                                                   std::to_string(maxSize) +
-                                                   R"(, "collectionCheck": true, "abstractionSupport": true}})");
+        Write("pools/" + name + ".asset.json",
+              R"({"$type": "Tests.Pooling.ShardPoolObject", "_elementPrefab": )" + prefab +
+                  R"(, "_config": {"defaultCapacity": 2, "maxSize": )" + std::to_string(maxSize) +
+                  R"(, "collectionCheck": true, "abstractionSupport": true}})");
     }
     void WriteContainer(const std::string& name, const std::string& pool) {
-        Write("containers/" + name + ".asset.json",
-              R"({"$type": "Tarnwick.Pooling.Runtime.PoolObjectsContainer", "_poolObjects": [{"asset": "pools/)" + pool +
-                  R"("}]})");
+        Write(
+            "containers/" + name + ".asset.json",
+            R"({"$type": "Tarnwick.Pooling.Runtime.PoolObjectsContainer", "_poolObjects": [{"asset": "pools/)" +
+                pool + R"("}]})");
     }
     template <class T>
     Ref<T> Load(const std::string& path) {
@@ -89,7 +94,8 @@ protected:
 };
 
 TEST_F(PoolAssetsTest, StartUpBuildsListedPoolsBeforeTheFirstSceneAndStopsAtAnEmptyContainer) {
-    Write("prefabs/Shard.prefab.json", R"({"name": "Shard", "components": [{"$type": "Tests.Pooling.Shard"}]})");
+    Write("prefabs/Shard.prefab.json",
+          R"({"name": "Shard", "components": [{"$type": "Tests.Pooling.Shard"}]})");
     WriteShardPool("A", R"({"asset": "prefabs/Shard"})");
     WriteShardPool("B", R"({"asset": "prefabs/Shard"})");
     WriteContainer("A", "A");
@@ -117,7 +123,8 @@ TEST_F(PoolAssetsTest, ThePhaseLogsTheStartUpErrorAndTheOtherEntriesStillRun) {
     WriteSettings({"null"});
     ::Engine::ProjectSettingsLoader::LoadAll(dir.path());
     bool otherRan = false;
-    ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "other", [&] { otherRan = true; });
+    ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::BeforeFirstSceneLoad, "other",
+                                  [&] { otherRan = true; });
     ::Engine::RunOnLoad::RunPhase(::Engine::RunOnLoadPhase::BeforeFirstSceneLoad);
     EXPECT_TRUE(otherRan);
     EXPECT_THAT(::Engine::Debug::CapturedMessages(::Engine::LogType::Exception),
@@ -175,20 +182,23 @@ TEST_F(PoolAssetsTest, ConfigurationFaultsAreReportedAtInit) {
     universal->set_elementPrefab(GameObject::Create("Box")->AddComponent<::Engine::Rigidbody>());
     ::Tarnwick::Core::Runtime::SerializableType unknown("Tests.Missing", "Tests");
     universal->set_serializedTargetType(unknown);
-    EXPECT_EQ(ErrorOf([&] { universal->Init(); }), ::Engine::Format(PoolingText::TargetTypeNotFound, unknown.ToString()));
+    EXPECT_EQ(ErrorOf([&] { universal->Init(); }),
+              ::Engine::Format(PoolingText::TargetTypeNotFound, unknown.ToString()));
     EXPECT_EQ(universal->Pool(), nullptr);
 }
 
 TEST_F(PoolAssetsTest, UniversalPoolChecksTheRequestedTypeAgainstItsTarget) {
     auto universal = ::Engine::ConfigAsset::CreateInstance<UniversalPoolObject>();
     universal->set_elementPrefab(GameObject::Create("Box")->AddComponent<::Engine::Rigidbody>());
-    universal->set_serializedTargetType(::Tarnwick::Core::Runtime::SerializableType(::Engine::TypeOf<::Engine::Rigidbody>()));
+    universal->set_serializedTargetType(
+        ::Tarnwick::Core::Runtime::SerializableType(::Engine::TypeOf<::Engine::Rigidbody>()));
     universal->Init();
 
     Ref<::Engine::Rigidbody> body = universal->Get<::Engine::Rigidbody>();
     ASSERT_TRUE(body);
     EXPECT_EQ(universal->Pool()->CountActive(), 1);
-    const std::string wrong = ::Engine::Format(PoolingText::InvalidRequestedType, "Engine.Component", "Engine.Rigidbody");
+    const std::string wrong =
+        ::Engine::Format(PoolingText::InvalidRequestedType, "Engine.Component", "Engine.Rigidbody");
     EXPECT_EQ(ErrorOf([&] { universal->Get<::Engine::Component>(); }), wrong);
     EXPECT_EQ(ErrorOf([&] { universal->Release<::Engine::Component>(body); }), wrong);
     EXPECT_EQ(universal->Pool()->CountActive(), 1);  // nothing taken, nothing released
@@ -220,7 +230,8 @@ TEST_F(PoolAssetsTest, UniversalPoolChecksTheRequestedTypeAgainstItsTarget) {
 TEST_F(PoolAssetsTest, UniversalPoolReturnsAnElementThatIsNotTheRequestedType) {
     auto universal = ::Engine::ConfigAsset::CreateInstance<UniversalPoolObject>();
     universal->set_elementPrefab(GameObject::Create("Box")->AddComponent<::Engine::Rigidbody>());
-    universal->set_serializedTargetType(::Tarnwick::Core::Runtime::SerializableType(::Engine::TypeOf<::Engine::Component>()));
+    universal->set_serializedTargetType(
+        ::Tarnwick::Core::Runtime::SerializableType(::Engine::TypeOf<::Engine::Component>()));
     universal->Init();
     ::Engine::Debug::ClearCaptured();
 
@@ -229,7 +240,8 @@ TEST_F(PoolAssetsTest, UniversalPoolReturnsAnElementThatIsNotTheRequestedType) {
     EXPECT_EQ(universal->Pool()->CountInactive(), 1);
     const auto errors = ::Engine::Debug::CapturedMessages(::Engine::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Tarnwick.Pooling.Runtime.PoolElementBehaviour"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("Tarnwick.Pooling.Runtime.PoolElementBehaviour"), std::string::npos)
+        << errors[0];
     // The same element serves the next, fitting request.
     Ref<::Engine::Rigidbody> body = universal->Get<::Engine::Rigidbody>();
     ASSERT_TRUE(body);
@@ -237,7 +249,8 @@ TEST_F(PoolAssetsTest, UniversalPoolReturnsAnElementThatIsNotTheRequestedType) {
 }
 
 TEST_F(PoolAssetsTest, UniversalPoolsAndReferencesLoadFromContent) {
-    Write("prefabs/Box.prefab.json", R"({"name": "Box", "components": [{"$type": "Engine.Rigidbody", "id": "body"}]})");
+    Write("prefabs/Box.prefab.json",
+          R"({"name": "Box", "components": [{"$type": "Engine.Rigidbody", "id": "body"}]})");
     Write("pools/Boxes.asset.json", R"({"$type": "Tarnwick.Pooling.Runtime.UniversalPoolObject",
         "_serializedTargetType": {"_type": "Engine.Rigidbody", "_assembly": "Engine"},
         "_elementPrefab": {"asset": "prefabs/Box", "sub": "body"}})");
@@ -260,7 +273,8 @@ TEST_F(PoolAssetsTest, AnEmptyEntryInAContainerStopsItsWalk) {
     auto container = ::Engine::ConfigAsset::CreateInstance<PoolObjectsContainer>();
     container->set_name("Effects");
     container->set_PoolObjects({first, nullptr, last});
-    EXPECT_EQ(ErrorOf([&] { container->Init(); }), ::Engine::Format(PoolingText::PoolObjectNull, 1, "Effects"));
+    EXPECT_EQ(ErrorOf([&] { container->Init(); }),
+              ::Engine::Format(PoolingText::PoolObjectNull, 1, "Effects"));
     EXPECT_NE(first->Pool(), nullptr);
     EXPECT_EQ(last->Pool(), nullptr);
 }

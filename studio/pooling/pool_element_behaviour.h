@@ -9,9 +9,11 @@
 
 namespace Tarnwick::Pooling::Runtime {
 
-class PoolElementBehaviour : public ::Engine::ScriptBehaviour, public IPoolElement, public IReturnablePoolElement {
-    ENGINE_TYPE(PoolElementBehaviour, ::Engine::ScriptBehaviour, "Tarnwick.Pooling.Runtime.PoolElementBehaviour",
-                "Tarnwick.Pooling.Runtime")
+class PoolElementBehaviour : public ::Engine::ScriptBehaviour,
+                             public IPoolElement,
+                             public IReturnablePoolElement {
+    ENGINE_TYPE(PoolElementBehaviour, ::Engine::ScriptBehaviour,
+                "Tarnwick.Pooling.Runtime.PoolElementBehaviour", "Tarnwick.Pooling.Runtime")
 
 public:
     PoolRef Pool() const override { return _pool; }

@@ -24,7 +24,8 @@ class PoolObject;
 
 template <>
 class PoolObject<void> : public ::Engine::ConfigAsset {
-    ENGINE_TYPE_PLAIN(PoolObject, ::Engine::ConfigAsset, "Tarnwick.Pooling.Runtime.PoolObject", "Tarnwick.Pooling.Runtime")
+    ENGINE_TYPE_PLAIN(PoolObject, ::Engine::ConfigAsset, "Tarnwick.Pooling.Runtime.PoolObject",
+                      "Tarnwick.Pooling.Runtime")
 
 public:
     virtual void Init() = 0;
@@ -33,7 +34,8 @@ public:
 
 template <class T>
 class PoolObject : public PoolObject<void> {
-    ENGINE_GENERIC_TYPE(PoolObject, PoolObject<void>, "Tarnwick.Pooling.Runtime.PoolObject`1", "Tarnwick.Pooling.Runtime", T)
+    ENGINE_GENERIC_TYPE(PoolObject, PoolObject<void>, "Tarnwick.Pooling.Runtime.PoolObject`1",
+                        "Tarnwick.Pooling.Runtime", T)
 
 public:
     const ::Engine::Ref<T>& elementPrefab() const { return _elementPrefab; }
@@ -60,7 +62,8 @@ public:
 
 private:
     ComponentPool<T>& Built() const {
-        if (!_pool) throw ::Engine::InvalidOperationException(::Engine::Format(PoolingText::NotInitialized, name()));
+        if (!_pool)
+            throw ::Engine::InvalidOperationException(::Engine::Format(PoolingText::NotInitialized, name()));
         return *_pool;
     }
 
@@ -77,8 +80,8 @@ void PoolObject<T>::Describe(::Engine::TypeBuilder<PoolObject<T>>& t) {
 }
 
 class ComponentPoolObject final : public PoolObject<::Engine::Component> {
-    ENGINE_TYPE_PLAIN(ComponentPoolObject, PoolObject<::Engine::Component>, "Tarnwick.Pooling.Runtime.ComponentPoolObject",
-                      "Tarnwick.Pooling.Runtime")
+    ENGINE_TYPE_PLAIN(ComponentPoolObject, PoolObject<::Engine::Component>,
+                      "Tarnwick.Pooling.Runtime.ComponentPoolObject", "Tarnwick.Pooling.Runtime")
 };
 
 }  // namespace Tarnwick::Pooling::Runtime

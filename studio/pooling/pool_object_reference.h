@@ -12,7 +12,8 @@
 namespace Tarnwick::Pooling::Runtime {
 
 class IPoolObjectReference {
-    ENGINE_INTERFACE(IPoolObjectReference, "Tarnwick.Pooling.Runtime.IPoolObjectReference", "Tarnwick.Pooling.Runtime")
+    ENGINE_INTERFACE(IPoolObjectReference, "Tarnwick.Pooling.Runtime.IPoolObjectReference",
+                     "Tarnwick.Pooling.Runtime")
 
 public:
     virtual ~IPoolObjectReference() = default;
@@ -25,7 +26,9 @@ class PoolObjectReference : public ::Engine::SerializationHooks, public IPoolObj
                           "Tarnwick.Pooling.Runtime", T)
 
     PoolObjectReference() = default;
-    explicit PoolObjectReference(::Engine::Ref<UniversalPoolObject> pool) : _pool(std::move(pool)) { Validate(); }
+    explicit PoolObjectReference(::Engine::Ref<UniversalPoolObject> pool) : _pool(std::move(pool)) {
+        Validate();
+    }
 
     ::Engine::Ref<T> Get() const { return _pool->template Get<T>(); }
     void Release(const ::Engine::Ref<T>& element) const { _pool->template Release<T>(element); }

@@ -13,7 +13,9 @@ void PoolObjectsContainer::Describe(::Engine::TypeBuilder<PoolObjectsContainer>&
 void PoolObjectsContainer::Init() {
     const List list = _poolObjects;  // an Init may touch the asset
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i]) throw ::Engine::Exception(::Engine::Format(PoolingText::PoolObjectNull, static_cast<int>(i), name()));
+        if (!list[i])
+            throw ::Engine::Exception(
+                ::Engine::Format(PoolingText::PoolObjectNull, static_cast<int>(i), name()));
         list[i]->Init();
     }
 }

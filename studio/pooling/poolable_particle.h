@@ -29,8 +29,8 @@ private:
 };
 
 class ParticlePoolObject final : public PoolObject<PoolableParticle> {
-    ENGINE_TYPE_PLAIN(ParticlePoolObject, PoolObject<PoolableParticle>, "Tarnwick.Pooling.Runtime.ParticlePoolObject",
-                      "Tarnwick.Pooling.Runtime")
+    ENGINE_TYPE_PLAIN(ParticlePoolObject, PoolObject<PoolableParticle>,
+                      "Tarnwick.Pooling.Runtime.ParticlePoolObject", "Tarnwick.Pooling.Runtime")
 };
 
 }  // namespace Tarnwick::Pooling::Runtime

@@ -21,7 +21,8 @@ void PoolingProjectSettings::Init() {
     }
     const List list = settings->_containers;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i]) throw ::Engine::Exception(::Engine::Format(PoolingText::ContainerNull, static_cast<int>(i)));
+        if (!list[i])
+            throw ::Engine::Exception(::Engine::Format(PoolingText::ContainerNull, static_cast<int>(i)));
         list[i]->Init();
     }
 }

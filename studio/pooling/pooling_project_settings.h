@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "studio/pooling/pool_objects_container.h"
 #include "studio/core/project_settings_asset.h"
+#include "studio/pooling/pool_objects_container.h"
 
 namespace Tarnwick::Pooling::Runtime {
 
 class PoolingProjectSettings final
     : public ::Tarnwick::ProjectSettings::Runtime::ProjectSettingsAsset<PoolingProjectSettings> {
-    ENGINE_TYPE(PoolingProjectSettings, ::Tarnwick::ProjectSettings::Runtime::ProjectSettingsAsset<PoolingProjectSettings>,
+    ENGINE_TYPE(PoolingProjectSettings,
+                ::Tarnwick::ProjectSettings::Runtime::ProjectSettingsAsset<PoolingProjectSettings>,
                 "Tarnwick.Pooling.Runtime.PoolingProjectSettings", "Tarnwick.Pooling.Runtime")
 
 public:

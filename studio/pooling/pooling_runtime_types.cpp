@@ -10,9 +10,9 @@
 namespace Tarnwick::Pooling::Runtime {
 void RegisterTypes() {
     ::Engine::RegisterTypesOf<PoolConfig, IPool, IPoolElement, IReturnablePoolElement, IPoolObjectReference,
-                              PoolObject<void>, ComponentPoolObject, UniversalPoolObject, PoolObjectsContainer,
-                              PoolingProjectSettings, PoolElementBehaviour, PoolableParticle,
-                              ParticlePoolObject>();
+                              PoolObject<void>, ComponentPoolObject, UniversalPoolObject,
+                              PoolObjectsContainer, PoolingProjectSettings, PoolElementBehaviour,
+                              PoolableParticle, ParticlePoolObject>();
 }
 
 }  // namespace Tarnwick::Pooling::Runtime

@@ -15,7 +15,8 @@ void UniversalPoolObject::Describe(::Engine::TypeBuilder<UniversalPoolObject>& t
     t.Implements<::Engine::SerializationHooks>();
     t.Field("_serializedTargetType", &UniversalPoolObject::_serializedTargetType)
         .SerializeField()
-        .Attribute(::Tarnwick::Core::Runtime::TypeConstraintAttribute{::Engine::TypeOf<::Engine::Component>()});
+        .Attribute(
+            ::Tarnwick::Core::Runtime::TypeConstraintAttribute{::Engine::TypeOf<::Engine::Component>()});
     t.Field("_elementPrefab", &UniversalPoolObject::_elementPrefab).SerializeField();
     t.Field("_config", &UniversalPoolObject::_config).SerializeField();
 }
@@ -31,7 +32,8 @@ void UniversalPoolObject::Init() {
     if (!_elementPrefab) throw ::Engine::Exception(PoolingText::PrefabNull);
     _targetType = _serializedTargetType.Get();
     if (!_targetType)
-        throw ::Engine::Exception(::Engine::Format(PoolingText::TargetTypeNotFound, _serializedTargetType.ToString()));
+        throw ::Engine::Exception(
+            ::Engine::Format(PoolingText::TargetTypeNotFound, _serializedTargetType.ToString()));
     auto holder = PoolParentProvider::GetParent(_elementPrefab->name());
     auto built = std::make_unique<ComponentPool<>>(_elementPrefab, holder, _config);
     if (_pool) _retired.push_back(std::move(_pool));
@@ -45,14 +47,16 @@ void UniversalPoolObject::CheckRequested(const ::Engine::Type* requested) const 
 }
 
 void UniversalPoolObject::ReturnMismatched(const ::Engine::Ref<::Engine::Component>& element,
-                                          const ::Engine::Type* requested) {
+                                           const ::Engine::Type* requested) {
     const std::string elementName = element->name();
     Built().Release(element);
-    ::Engine::Debug::LogError(::Engine::Format(PoolingText::ElementNotRequestedType, elementName, requested->FullName()), this);
+    ::Engine::Debug::LogError(
+        ::Engine::Format(PoolingText::ElementNotRequestedType, elementName, requested->FullName()), this);
 }
 
 ComponentPool<>& UniversalPoolObject::Built() const {
-    if (!_pool) throw ::Engine::InvalidOperationException(::Engine::Format(PoolingText::NotInitialized, name()));
+    if (!_pool)
+        throw ::Engine::InvalidOperationException(::Engine::Format(PoolingText::NotInitialized, name()));
     return *_pool;
 }
 

@@ -11,9 +11,9 @@
 #include "engine/core/component.h"
 #include "engine/core/config_asset.h"
 #include "engine/core/text/format.h"
+#include "studio/core/serializable_type.h"
 #include "studio/pooling/component_pool.h"
 #include "studio/pooling/pool_object.h"
-#include "studio/core/serializable_type.h"
 
 namespace Tarnwick::Pooling::Runtime {
 

@@ -7,7 +7,9 @@
 
 namespace Tarnwick::Saving::Runtime {
 
-::Engine::Instance AdaptableClass::Self() { return ::Engine::Instance(dynamic_cast<void*>(this), GetType()); }
+::Engine::Instance AdaptableClass::Self() {
+    return ::Engine::Instance(dynamic_cast<void*>(this), GetType());
+}
 
 void AdaptableClass::SetDefaultValue() {
     const ::Engine::Type* type = GetType();

@@ -34,7 +34,8 @@ struct AdaptedValueProviderAttribute {
 };
 
 class AdaptableClass {
-    ENGINE_RECORD_POLY(AdaptableClass, void, "Tarnwick.Saving.Runtime.AdaptableClass", "Tarnwick.Saving.Runtime")
+    ENGINE_RECORD_POLY(AdaptableClass, void, "Tarnwick.Saving.Runtime.AdaptableClass",
+                       "Tarnwick.Saving.Runtime")
 
 public:
     virtual ~AdaptableClass() = default;

@@ -30,12 +30,12 @@ void OldStat::Describe(Engine::TypeBuilder<OldStat>& t) {
 struct Stat : AdaptableClass {
     ENGINE_RECORD_POLY(Stat, AdaptableClass, "SavingTest.Stat", "Game.Scripts.Runtime")
     int level = 0;
-    int early = 0;  // filled by EarlyCopy, declared before `late`
-    int late = 0;   // declared default 7
-    int x = 0;      // declared default 5
+    int early = 0;    // filled by EarlyCopy, declared before `late`
+    int late = 0;     // declared default 7
+    int x = 0;        // declared default 5
     int doubled = 0;  // filled by DoubleX, declared after `x`
-    int y = 0;      // filled by the property YDefault
-    int plain = 0;  // no default
+    int y = 0;        // filled by the property YDefault
+    int plain = 0;    // no default
     std::string label;
 
     int EarlyCopy() const { return late; }

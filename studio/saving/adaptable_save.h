@@ -14,8 +14,8 @@
 namespace Tarnwick::Saving::Runtime {
 
 class AdaptableSave : public Saveable<std::vector<AdaptableSaveEntry>> {
-    ENGINE_TYPE_PLAIN(AdaptableSave, Saveable<std::vector<AdaptableSaveEntry>>, "Tarnwick.Saving.Runtime.AdaptableSave",
-                      "Tarnwick.Saving.Runtime")
+    ENGINE_TYPE_PLAIN(AdaptableSave, Saveable<std::vector<AdaptableSaveEntry>>,
+                      "Tarnwick.Saving.Runtime.AdaptableSave", "Tarnwick.Saving.Runtime")
 
 public:
     using Entry = AdaptableSaveEntry;
@@ -41,8 +41,10 @@ public:
     // Whether value equals T's default (0, false, empty, nothing).
     template <class T>
     static bool IsValueDefault(const T& value) {
-        if constexpr (std::is_same_v<T, ::Engine::Boxed>) return value.IsNull();
-        else return value == T{};
+        if constexpr (std::is_same_v<T, ::Engine::Boxed>)
+            return value.IsNull();
+        else
+            return value == T{};
     }
 
     RuntimeData& runtimeData() { return _runtimeData; }

@@ -12,13 +12,15 @@
 namespace Tarnwick::Saving::Runtime {
 
 struct AdaptableSaveEntry {
-    ENGINE_RECORD(AdaptableSaveEntry, void, "Tarnwick.Saving.Runtime.AdaptableSave+Entry", "Tarnwick.Saving.Runtime")
+    ENGINE_RECORD(AdaptableSaveEntry, void, "Tarnwick.Saving.Runtime.AdaptableSave+Entry",
+                  "Tarnwick.Saving.Runtime")
 
     std::string key;
     ::Engine::Boxed value;
 
     AdaptableSaveEntry() = default;
-    AdaptableSaveEntry(std::string key_, ::Engine::Boxed value_) : key(std::move(key_)), value(std::move(value_)) {}
+    AdaptableSaveEntry(std::string key_, ::Engine::Boxed value_)
+        : key(std::move(key_)), value(std::move(value_)) {}
 };
 
 // Entries go into files as an Entry[] (null reads as no entries).

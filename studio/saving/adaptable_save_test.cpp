@@ -27,7 +27,8 @@ TEST(AdaptableSaveRuntimeData, ToSaveAndFromSaveKeepOrderAndEmptiness) {
 TEST(AdaptableSaveRuntimeData, RepeatedKeyFailsAndLeavesTheDictionary) {
     RuntimeData data;
     data.FromSave({{"keep", Boxed::From(1)}});
-    EXPECT_THROW(data.FromSave({{"k", Boxed::From(1)}, {"k", Boxed::From(2)}}), Engine::DuplicateKeyException);
+    EXPECT_THROW(data.FromSave({{"k", Boxed::From(1)}, {"k", Boxed::From(2)}}),
+                 Engine::DuplicateKeyException);
     ASSERT_EQ(data.Count(), 1);
     EXPECT_TRUE(data.ContainsKey("keep"));
 }

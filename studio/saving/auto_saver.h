@@ -9,7 +9,8 @@
 namespace Tarnwick::Saving::Runtime {
 
 class AutoSaver : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(AutoSaver, ::Engine::ScriptBehaviour, "Tarnwick.Saving.Runtime.AutoSaver", "Tarnwick.Saving.Runtime")
+    ENGINE_TYPE(AutoSaver, ::Engine::ScriptBehaviour, "Tarnwick.Saving.Runtime.AutoSaver",
+                "Tarnwick.Saving.Runtime")
 
 public:
     bool saveAllowed = true;

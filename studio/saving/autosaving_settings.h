@@ -7,7 +7,8 @@
 namespace Tarnwick::Saving::Runtime {
 
 struct AutosavingSettings {
-    ENGINE_RECORD(AutosavingSettings, void, "Tarnwick.Saving.Runtime.AutosavingSettings", "Tarnwick.Saving.Runtime")
+    ENGINE_RECORD(AutosavingSettings, void, "Tarnwick.Saving.Runtime.AutosavingSettings",
+                  "Tarnwick.Saving.Runtime")
 
     ::Tarnwick::Core::Runtime::Optional<float> autosaveInterval{120.0f};
     bool onApplicationQuit = true;

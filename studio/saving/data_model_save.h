@@ -12,7 +12,8 @@
 namespace Tarnwick::Saving::Runtime {
 
 class DataModelSave : public AdaptableSave {
-    ENGINE_TYPE(DataModelSave, AdaptableSave, "Tarnwick.Saving.Runtime.DataModelSave", "Tarnwick.Saving.Runtime")
+    ENGINE_TYPE(DataModelSave, AdaptableSave, "Tarnwick.Saving.Runtime.DataModelSave",
+                "Tarnwick.Saving.Runtime")
 
 public:
     using DataModel = ::Tarnwick::MVVM::Runtime::DataModel;

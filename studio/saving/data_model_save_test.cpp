@@ -28,7 +28,8 @@ protected:
 
     // A model with one saving Int32 property "money" of the given default.
     static Model MakeModel(const std::string& guid, int defaultMoney) {
-        Model m{Engine::ConfigAsset::CreateInstance<DataModel>(), Engine::ConfigAsset::CreateInstance<IntProperty>()};
+        Model m{Engine::ConfigAsset::CreateInstance<DataModel>(),
+                Engine::ConfigAsset::CreateInstance<IntProperty>()};
         m.model->set_name(guid);
         m.model->set_GUID(guid);
         m.money->GUIDFieldValue().SetUserDefinedID(guid + "/money");
@@ -119,7 +120,8 @@ TEST_F(DataModelSaveTest, SharedGuidFailsTheSaveAndWritesNothing) {
 }
 
 TEST_F(DataModelSaveTest, EntryThatIsNoMemberSaveArrayIsACastError) {
-    system->SaveFile(Engine::BoxedArray::From(std::vector<AdaptableSave::Entry>{{"model-a", Boxed::From(3)}}), "models");
+    system->SaveFile(Engine::BoxedArray::From(std::vector<AdaptableSave::Entry>{{"model-a", Boxed::From(3)}}),
+                     "models");
     a.money->set_Value(9);
     EXPECT_THROW(MakeSave({a.model})->Load(), Engine::InvalidCastException);
     EXPECT_EQ(a.money->Value(), 9);

@@ -10,7 +10,8 @@
 namespace Tarnwick::Saving::Runtime {
 
 std::string SaveSystemPath::ToString() const {
-    if (_type != PathType::PersistentDataPath) throw ::Engine::InvalidOperationException(SavingText::SavePathNotFound);
+    if (_type != PathType::PersistentDataPath)
+        throw ::Engine::InvalidOperationException(SavingText::SavePathNotFound);
     std::string data = ::Engine::Application::persistentDataPath();
     // Never the file system root: without an explicit directory, the storage layer's own.
     if (data.empty()) data = ::Engine::DataDirectory::Get();
@@ -27,7 +28,8 @@ std::string DirectorySettings::FormatFolderName(const std::string& name) {
     return name + "/";
 }
 
-std::string DirectorySettings::GetFilePath(const std::string& subFolderName, const std::string& fileName) const {
+std::string DirectorySettings::GetFilePath(const std::string& subFolderName,
+                                           const std::string& fileName) const {
     CheckFileName(fileName);
     return GetSubFolderPath(subFolderName) + fileName + extension;
 }
@@ -41,7 +43,8 @@ void DirectorySettings::CheckFolderName(const std::string& name) {
 
 void DirectorySettings::CheckFileName(const std::string& fileName) const {
     if (!::Engine::FileSystem::IsSafePathSegment(fileName + extension))
-        throw ::Engine::ArgumentException(::Engine::Format(SavingText::UnsafeName, fileName + extension), "fileName");
+        throw ::Engine::ArgumentException(::Engine::Format(SavingText::UnsafeName, fileName + extension),
+                                          "fileName");
 }
 
 void SaveSystemPath::Describe(::Engine::TypeBuilder<SaveSystemPath>& t) {

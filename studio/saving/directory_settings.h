@@ -26,12 +26,13 @@ struct SaveSystemPath {
     operator std::string() const { return ToString(); }
 };
 
-ENGINE_ENUM(SaveSystemPath::PathType, "Tarnwick.Saving.Runtime.SaveSystem+Path+PathType", "Tarnwick.Saving.Runtime",
-            PersistentDataPath)
+ENGINE_ENUM(SaveSystemPath::PathType, "Tarnwick.Saving.Runtime.SaveSystem+Path+PathType",
+            "Tarnwick.Saving.Runtime", PersistentDataPath)
 
 // SaveSystem::SubFolder: a slot folder's name (and its name before an edit).
 struct SaveSubFolder {
-    ENGINE_RECORD(SaveSubFolder, void, "Tarnwick.Saving.Runtime.SaveSystem+SubFolder", "Tarnwick.Saving.Runtime")
+    ENGINE_RECORD(SaveSubFolder, void, "Tarnwick.Saving.Runtime.SaveSystem+SubFolder",
+                  "Tarnwick.Saving.Runtime")
 
     std::string _name;
     std::string _oldName;
@@ -43,7 +44,8 @@ struct SaveSubFolder {
 };
 
 struct DirectorySettings {
-    ENGINE_RECORD(DirectorySettings, void, "Tarnwick.Saving.Runtime.DirectorySettings", "Tarnwick.Saving.Runtime")
+    ENGINE_RECORD(DirectorySettings, void, "Tarnwick.Saving.Runtime.DirectorySettings",
+                  "Tarnwick.Saving.Runtime")
 
     SaveSystemPath path;
     std::string extension = ".save";

@@ -12,7 +12,8 @@
 namespace Tarnwick::Saving::Runtime {
 
 class NestedAsset : public ::Engine::ConfigAsset {
-    ENGINE_TYPE(NestedAsset, ::Engine::ConfigAsset, "Tarnwick.Saving.Runtime.NestedAsset", "Tarnwick.Saving.Runtime")
+    ENGINE_TYPE(NestedAsset, ::Engine::ConfigAsset, "Tarnwick.Saving.Runtime.NestedAsset",
+                "Tarnwick.Saving.Runtime")
 
 public:
     const std::string& selfName() const { return _editorName; }
@@ -43,8 +44,8 @@ struct NestedAssetParentSettingsAttribute {
 };
 
 class NestedAssetParentBase : public ::Engine::ConfigAsset {
-    ENGINE_TYPE_PLAIN(NestedAssetParentBase, ::Engine::ConfigAsset, "Tarnwick.Saving.Runtime.NestedAssetParentBase",
-                      "Tarnwick.Saving.Runtime")
+    ENGINE_TYPE_PLAIN(NestedAssetParentBase, ::Engine::ConfigAsset,
+                      "Tarnwick.Saving.Runtime.NestedAssetParentBase", "Tarnwick.Saving.Runtime")
 
 public:
     static constexpr char DEFAULT_NAME_SEPARATOR = '.';

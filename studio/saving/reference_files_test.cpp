@@ -53,7 +53,8 @@ TEST_F(ReferenceFilesTest, KeyValueContainerReadsEveryPrimitiveEntry) {
     NewRun();
     system->Init();
     EXPECT_EQ(SaveSystem::Container()->GetInt("int"), 42);
-    EXPECT_EQ(SaveSystem::Container()->GetValue("utc-time", Engine::DateTime()).Kind(), Engine::DateTimeKind::Utc);
+    EXPECT_EQ(SaveSystem::Container()->GetValue("utc-time", Engine::DateTime()).Kind(),
+              Engine::DateTimeKind::Utc);
 }
 
 TEST_F(ReferenceFilesTest, DataModelFileRestoresTheModelsItNames) {

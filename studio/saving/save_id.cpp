@@ -8,7 +8,9 @@ SaveID::SaveID() : _GUID(NewGUID()) {}
 
 SaveID::SaveID(std::string saveID) : _saveID(std::move(saveID)) {}
 
-std::string SaveID::NewGUID() { return ::Tarnwick::Core::Runtime::GUIDField::NewGUID(); }
+std::string SaveID::NewGUID() {
+    return ::Tarnwick::Core::Runtime::GUIDField::NewGUID();
+}
 
 void SaveID::Describe(::Engine::TypeBuilder<SaveID>& t) {
     t.Field("idType", &SaveID::idType).Public();

@@ -13,8 +13,8 @@ namespace Tarnwick::Saving::Runtime {
 void SavePackage::CheckSubSaves() const {
     for (std::size_t i = 0; i < _subSaves.size(); ++i)
         if (!_subSaves[i])
-            throw ::Engine::ArgumentNullException(::Engine::Format(SavingText::NullSubSave, static_cast<int>(i), ID()),
-                                                  "_subSaves");
+            throw ::Engine::ArgumentNullException(
+                ::Engine::Format(SavingText::NullSubSave, static_cast<int>(i), ID()), "_subSaves");
 }
 
 bool SavePackage::Register(const ::Engine::Ref<ISaveSystem>& saveSystem) {
@@ -47,8 +47,10 @@ void SavePackage::Deserialize(Entries entries) {
     _runtimeData.FromSave(entries);
     _file = std::move(entries);
     for (const auto& sub : _subSaves) {
-        if (const ::Engine::Boxed* value = _runtimeData.Find(sub->ID())) sub->DeserializeWithoutType(*value);
-        else sub->LoadDefault();
+        if (const ::Engine::Boxed* value = _runtimeData.Find(sub->ID()))
+            sub->DeserializeWithoutType(*value);
+        else
+            sub->LoadDefault();
     }
 }
 

@@ -51,7 +51,8 @@ TEST_F(SavePackageTest, OneFileHoldsEverySubSaveAndRestoresThem) {
     EXPECT_EQ(entries[0].key, "score");
     EXPECT_EQ(entries[0].value.Get<int>(), 12);
     EXPECT_EQ(entries[1].key, "wallet");
-    EXPECT_EQ(entries[1].value.GetType(), Engine::BoxedArray::TypeFor(Engine::TypeOf<AdaptableSave::Entry>()));
+    EXPECT_EQ(entries[1].value.GetType(),
+              Engine::BoxedArray::TypeFor(Engine::TypeOf<AdaptableSave::Entry>()));
 }
 
 TEST_F(SavePackageTest, SubSaveAddedAfterTheFileLoadsDefaultsAndIsStillMarkedLoaded) {
@@ -100,7 +101,8 @@ TEST_F(SavePackageTest, DuplicateSubSaveIdsAreReportedAndRefusedOnSave) {
 }
 
 TEST_F(SavePackageTest, EntryOfTheWrongTypeFailsTheLoad) {
-    system->SaveFile(Engine::BoxedArray::From(std::vector<AdaptableSave::Entry>{{"score", Boxed::From("text")}}), "pack");
+    system->SaveFile(
+        Engine::BoxedArray::From(std::vector<AdaptableSave::Entry>{{"score", Boxed::From("text")}}), "pack");
     Build();
     EXPECT_THROW(package->Load(), Engine::InvalidCastException);
 }

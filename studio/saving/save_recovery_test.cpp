@@ -32,14 +32,16 @@ protected:
 TEST_F(SaveRecoveryTest, UnreadableFileAtStartUpIsLoggedSetAsideAndDefaulted) {
     const auto good = FirstRun();
     std::vector<std::uint8_t> otherRoot;
-    SaveSystemCore::Serialize(SaveSystemCore::SerializationType::Binary, otherRoot, Boxed::From(std::string("text")));
+    SaveSystemCore::Serialize(SaveSystemCore::SerializationType::Binary, otherRoot,
+                              Boxed::From(std::string("text")));
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
     };
     const std::vector<Case> cases = {
         {"empty", {}},
-        {"truncated", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
+        {"truncated",
+         std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
         {"garbage", {0xde, 0xad, 0xbe, 0xef, 0x00, 0x11}},
         {"another record type", otherRoot},
     };
@@ -53,7 +55,8 @@ TEST_F(SaveRecoveryTest, UnreadableFileAtStartUpIsLoggedSetAsideAndDefaulted) {
         EXPECT_EQ(wallet->coins, 33);
         auto errors = Messages(LogType::Error);
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].rfind("SaveSystem: Save score could not be read, defaults loaded: ", 0), 0u) << errors[0];
+        EXPECT_EQ(errors[0].rfind("SaveSystem: Save score could not be read, defaults loaded: ", 0), 0u)
+            << errors[0];
         EXPECT_THAT(errors[0], HasSubstr("moved to '" + File("save", "score") + ".damaged-1'"));
         EXPECT_EQ(Messages(LogType::Log),
                   std::vector<std::string>{"SaveSystem: Next Saves is loaded: \nSTATIC_CONTAINER\n"
@@ -104,7 +107,8 @@ TEST_F(SaveRecoveryTest, EveryDamagedCopyIsKeptAside) {
         system->Destory();
     }
     for (std::size_t i = 0; i < damaged.size(); ++i)
-        EXPECT_EQ(Engine::Testing::ReadFile(File("save", "score") + ".damaged-" + std::to_string(i + 1)), damaged[i]);
+        EXPECT_EQ(Engine::Testing::ReadFile(File("save", "score") + ".damaged-" + std::to_string(i + 1)),
+                  damaged[i]);
 }
 
 TEST_F(SaveRecoveryTest, OversizedFileIsDamagedUnreadAndKeptWhole) {
@@ -133,14 +137,14 @@ TEST_F(SaveRecoveryTest, NonRegularFileInPlaceOfASaveIsKeptAndItsSavesFail) {
         {"folder as the save file",
          [this] { fs::create_directories(File("save", "score") + "/player data"); },
          "save/score.save/player data", false},
-        {"FIFO as the save file",
-         [this] { ASSERT_EQ(::mkfifo(File("save", "score").c_str(), 0600), 0); }, "save/score.save",
-         false},
+        {"FIFO as the save file", [this] { ASSERT_EQ(::mkfifo(File("save", "score").c_str(), 0600), 0); },
+         "save/score.save", false},
         {"file as the slot folder",
          [this] {
              fs::remove_all(root + "save");
              Engine::Testing::WriteFile(root + "save", "player data");
-         }, "save", true},
+         },
+         "save", true},
         {"file as the saves folder",
          [this] {
              fs::remove_all(root);
@@ -170,7 +174,8 @@ TEST_F(SaveRecoveryTest, NonRegularFileInPlaceOfASaveIsKeptAndItsSavesFail) {
         }
         EXPECT_EQ(FileSystem::KindOf(kept), kind) << "the player's data stays where it was";
         EXPECT_FALSE(Engine::SaveStatus::Outstanding().empty());
-        EXPECT_EQ(FileSystem::FileExists(File("save", "wallet")), !c.walletToo) << "the others are still written";
+        EXPECT_EQ(FileSystem::FileExists(File("save", "wallet")), !c.walletToo)
+            << "the others are still written";
         system->Destory();
     }
 }
@@ -217,7 +222,8 @@ TEST_F(SaveRecoveryTest, KilledAutosavesLeaveAValidSaveAndNoLeftoversBlockLaterS
     EXPECT_GT(score->File(), 0);
     EXPECT_TRUE(Messages(LogType::Error).empty());
     EXPECT_EQ(FileSystem::EnumerateFiles(root + "save", false),
-              (std::vector<std::string>{File("save", "STATIC_CONTAINER"), File("save", "score"), File("save", "wallet")}));
+              (std::vector<std::string>{File("save", "STATIC_CONTAINER"), File("save", "score"),
+                                        File("save", "wallet")}));
     score->set_File(100);
     system->SaveAll();
     system->Destory();

@@ -12,7 +12,8 @@ class SaveSlotsTest : public SaveSystemTest {
 protected:
     // Slots a, b, c (in place of the default one), each holding a score file of its own value.
     void ThreeSlots() {
-        system->subFolders() = {SaveSystem::SubFolder("a"), SaveSystem::SubFolder("b"), SaveSystem::SubFolder("c")};
+        system->subFolders() = {SaveSystem::SubFolder("a"), SaveSystem::SubFolder("b"),
+                                SaveSystem::SubFolder("c")};
         system->Init();
         for (int i = 0; i < 3; ++i) {
             system->ChangeSubFolder(i);
@@ -82,7 +83,8 @@ TEST_F(SaveSlotsTest, CopySubFolderCopiesFilesIntoANewGuidSlot) {
     ASSERT_TRUE(system->CopySubFolder(1));
     ASSERT_EQ(system->subFolders().size(), 4u);
     const std::string copy = system->subFolders()[3].Name();
-    EXPECT_TRUE(std::regex_match(copy, std::regex("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$")));
+    EXPECT_TRUE(
+        std::regex_match(copy, std::regex("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$")));
     system->ChangeSubFolder(3);
     EXPECT_EQ(score->File(), 11);
     EXPECT_TRUE(score->SuccessfulyLoaded);
@@ -133,7 +135,8 @@ TEST_F(SaveSlotsTest, NamesThatWouldLeaveTheSaveRootAreRefused) {
         EXPECT_THROW(system->SaveExists(key), Engine::ArgumentException);
     }
     system->directorySettings().extension = "";
-    for (const char* key : {"..", "."}) EXPECT_THROW(system->SaveFile(Boxed::From(1), key), Engine::ArgumentException);
+    for (const char* key : {"..", "."})
+        EXPECT_THROW(system->SaveFile(Boxed::From(1), key), Engine::ArgumentException);
     system->directorySettings().extension = ".save";
     system->subFolders().emplace_back("../..");  // a slot edited in by hand
     EXPECT_THROW(system->ChangeSubFolder(1), Engine::ArgumentException);

@@ -28,19 +28,24 @@ void AppendLine(std::string& builder, const std::string& line) {
 
 }  // namespace
 
-SaveSystem::SaveSystem() { _subFolders.emplace_back(DEFAULT_SUB_FOLDER_NAME); }
+SaveSystem::SaveSystem() {
+    _subFolders.emplace_back(DEFAULT_SUB_FOLDER_NAME);
+}
 
 ::Engine::Event<>& SaveSystem::onBeforeSave() {
     struct EventTag;
     return ::Engine::TaggedStatic<::Engine::Event<>, EventTag>([](::Engine::Event<>& v) { v.Clear(); });
 }
 
-::Engine::Ref<StaticContainer> SaveSystem::Container() { return ContainerSlot(); }
+::Engine::Ref<StaticContainer> SaveSystem::Container() {
+    return ContainerSlot();
+}
 
 void SaveSystem::Init() {
     for (std::size_t i = 0; i < _saves.size(); ++i)
         if (!_saves[i])
-            throw ::Engine::ArgumentNullException(::Engine::Format(SavingText::NullSave, static_cast<int>(i)), "_saves");
+            throw ::Engine::ArgumentNullException(::Engine::Format(SavingText::NullSave, static_cast<int>(i)),
+                                                  "_saves");
     UnbindEvents();
     _allSaves.Clear();
     _blocked.Clear();
@@ -67,7 +72,9 @@ void SaveSystem::Init() {
     }
 }
 
-void SaveSystem::Destory() { UnbindEvents(); }
+void SaveSystem::Destory() {
+    UnbindEvents();
+}
 
 void SaveSystem::UnbindEvents() {
     for (std::size_t i = 0; i < _boundTriggers && i < _saveTriggers.size(); ++i)
@@ -84,9 +91,13 @@ std::vector<SaveableBase*> SaveSystem::TopLevelSaves() const {
     return out;
 }
 
-void SaveSystem::LoadAll() { LoadAllWith(false); }
+void SaveSystem::LoadAll() {
+    LoadAllWith(false);
+}
 
-void SaveSystem::LoadAllRecovering() { LoadAllWith(true); }
+void SaveSystem::LoadAllRecovering() {
+    LoadAllWith(true);
+}
 
 void SaveSystem::LoadAllWith(bool recovering) {
     if (!_enabled) return;
@@ -123,8 +134,10 @@ bool SaveSystem::LoadRecovering(SaveableBase& save) {
                     blocked = moveError.what();
                 }
             } else if (kind != "missing") {
-                blocked = "'" + file + "' is " + (kind == "folder" ? "a folder" : kind == "other" ? "not a regular file"
-                                                                                                   : "unreadable");
+                blocked = "'" + file + "' is " +
+                          (kind == "folder"  ? "a folder"
+                           : kind == "other" ? "not a regular file"
+                                             : "unreadable");
             }
             if (!blocked.empty()) {
                 _blocked.Set(file, blocked);
@@ -162,7 +175,8 @@ void SaveSystem::Load(SaveableBase& save) {
     if (!_enabled) return;
     const bool loaded = save.Load();
     if (_logEvents)
-        Core::Log(save.ID() + SavingText::Loaded + (loaded ? "" : SavingText::WithDefaultValue), ::Engine::LogType::Log);
+        Core::Log(save.ID() + SavingText::Loaded + (loaded ? "" : SavingText::WithDefaultValue),
+                  ::Engine::LogType::Log);
 }
 
 void SaveSystem::Save(SaveableBase& save) {
@@ -173,7 +187,8 @@ void SaveSystem::Save(SaveableBase& save) {
 
 void SaveSystem::SaveFile(const ::Engine::Boxed& object, const std::string& key) {
     if (!_enabled) return;
-    if (!_allSaves.ContainsKey(key)) Core::Log(::Engine::Format(SavingText::ExplicitSave, key), ::Engine::LogType::Log);
+    if (!_allSaves.ContainsKey(key))
+        Core::Log(::Engine::Format(SavingText::ExplicitSave, key), ::Engine::LogType::Log);
     const std::string file = GetFilePath(key);
     try {
         if (const std::string* reason = _blocked.Find(file))
@@ -191,13 +206,15 @@ void SaveSystem::SaveFile(const ::Engine::Boxed& object, const std::string& key)
 
 ::Engine::Boxed SaveSystem::LoadFile(const std::string& key) {
     if (!_enabled) return {};
-    const std::vector<std::uint8_t> bytes = ::Engine::FileSystem::ReadAllBytes(GetFilePath(key), MaxFileBytes);
+    const std::vector<std::uint8_t> bytes =
+        ::Engine::FileSystem::ReadAllBytes(GetFilePath(key), MaxFileBytes);
     return Core::Deserialize(_directorySettings.serializationType, bytes);
 }
 
 bool SaveSystem::AddSavedItem(SaveableBase& save) {
     if (!_allSaves.TryAdd(save.ID(), ::Engine::Ref<SaveableBase>(save))) {
-        Core::Log(::Engine::Format(SavingText::DuplicateId, save.ID(), save.DisplayText()), ::Engine::LogType::Error);
+        Core::Log(::Engine::Format(SavingText::DuplicateId, save.ID(), save.DisplayText()),
+                  ::Engine::LogType::Error);
         return false;
     }
     return true;
@@ -212,7 +229,8 @@ bool SaveSystem::SaveExists(const std::string& key) {
 const SaveSystem::SubFolder& SaveSystem::SlotAt(int index) const {
     if (index < 0 || index >= static_cast<int>(_subFolders.size()))
         throw ::Engine::ArgumentOutOfRangeException(
-            "Index was out of range. Must be non-negative and less than the size of the collection.", "index");
+            "Index was out of range. Must be non-negative and less than the size of the collection.",
+            "index");
     return _subFolders[static_cast<std::size_t>(index)];
 }
 
@@ -220,7 +238,9 @@ std::string SaveSystem::GetFilePath(const std::string& fileName) const {
     return _directorySettings.GetFilePath(SlotAt(_currentSubFolderId), fileName);
 }
 
-std::string SaveSystem::GetSubFolderPath(int index) const { return GetSubFolderPath(SlotAt(index).Name()); }
+std::string SaveSystem::GetSubFolderPath(int index) const {
+    return GetSubFolderPath(SlotAt(index).Name());
+}
 
 std::string SaveSystem::GetSubFolderPath(const std::string& name) const {
     return _directorySettings.GetSubFolderPath(name);
@@ -246,7 +266,8 @@ void SaveSystem::DeleteSavesAt(const std::string& path) {
     if (_logEvents) {
         _stringBuilder.clear();
         AppendLine(_stringBuilder, SavingText::DeletedHeader);
-        for (const std::string& file : ::Engine::FileSystem::EnumerateFiles(path, true)) AppendLine(_stringBuilder, file);
+        for (const std::string& file : ::Engine::FileSystem::EnumerateFiles(path, true))
+            AppendLine(_stringBuilder, file);
         Core::Log(_stringBuilder, ::Engine::LogType::Log);
     }
     // The guard root is the data directory, so the save root itself may go too.
@@ -260,7 +281,9 @@ void SaveSystem::AddSubFolder(const std::string& name) {
     _subFolders.emplace_back(name);
 }
 
-void SaveSystem::AddSubFolder() { AddSubFolder(Core::GenerateUniqueName()); }
+void SaveSystem::AddSubFolder() {
+    AddSubFolder(Core::GenerateUniqueName());
+}
 
 void SaveSystem::DeleteSubFolder(int index) {
     DeleteSavesAt(GetSubFolderPath(index));

@@ -106,7 +106,9 @@ public:
     AutosavingSettings& autosavingSettings() { return _autosavingSettings; }
     std::vector<TriggerEvent>& saveTriggers() { return _saveTriggers; }
     std::vector<::Engine::Ref<SaveableBase>>& saves() { return _saves; }
-    void set_serializationBinder(const ::Engine::Ref<SerializationBinderObject>& binder) { _serializationBinder = binder; }
+    void set_serializationBinder(const ::Engine::Ref<SerializationBinderObject>& binder) {
+        _serializationBinder = binder;
+    }
 
     ::Engine::Ref<::Tarnwick::Saving::Runtime::AutoSaver> AutoSaver;
 
@@ -132,7 +134,7 @@ private:
     std::string _stringBuilder;
     ::Engine::OrderedMap<std::string, ::Engine::Ref<SaveableBase>> _allSaves;
     ::Engine::OrderedMap<std::string, std::string> _blocked;  // file -> why it is not written this run
-    std::size_t _boundTriggers = 0;  // triggers bound by Init, from the first
+    std::size_t _boundTriggers = 0;                           // triggers bound by Init, from the first
 };
 
 }  // namespace Tarnwick::Saving::Runtime

@@ -35,7 +35,8 @@ void CheckType(SaveSystemCore::SerializationType type) {
 }
 }  // namespace
 
-void SaveSystemCore::Serialize(SerializationType type, std::vector<std::uint8_t>& stream, const ::Engine::Boxed& object) {
+void SaveSystemCore::Serialize(SerializationType type, std::vector<std::uint8_t>& stream,
+                               const ::Engine::Boxed& object) {
     CheckType(type);
     binaryFormatter().Serialize(stream, object);
 }
@@ -46,12 +47,17 @@ void SaveSystemCore::Serialize(SerializationType type, std::vector<std::uint8_t>
 }
 
 void SaveSystemCore::Log(const std::string& message, ::Engine::LogType type) {
-    ::Engine::Debug::LogFormat(type, ::Engine::LogOption::None, nullptr, SavingText::LogFormat, SavingText::Tag, message);
+    ::Engine::Debug::LogFormat(type, ::Engine::LogOption::None, nullptr, SavingText::LogFormat,
+                               SavingText::Tag, message);
 }
 
-void SaveSystemCore::CreateFolder(const std::string& path) { ::Engine::FileSystem::CreateDirectory(path); }
+void SaveSystemCore::CreateFolder(const std::string& path) {
+    ::Engine::FileSystem::CreateDirectory(path);
+}
 
-bool SaveSystemCore::FolderExists(const std::string& path) { return ::Engine::FileSystem::DirectoryExists(path); }
+bool SaveSystemCore::FolderExists(const std::string& path) {
+    return ::Engine::FileSystem::DirectoryExists(path);
+}
 
 void SaveSystemCore::RenameFolder(const std::string& path, const std::string& newPath) {
     ::Engine::FileSystem::MoveDirectory(path, newPath);
@@ -65,6 +71,8 @@ void SaveSystemCore::CopyFolderWithFiles(const std::string& from, const std::str
         ::Engine::FileSystem::CopyFile(file, target + std::filesystem::path(file).filename().string());
 }
 
-std::string SaveSystemCore::GenerateUniqueName() { return ::Tarnwick::Core::Runtime::GUIDField::NewGUID(); }
+std::string SaveSystemCore::GenerateUniqueName() {
+    return ::Tarnwick::Core::Runtime::GUIDField::NewGUID();
+}
 
 }  // namespace Tarnwick::Saving::Runtime

@@ -24,7 +24,8 @@ public:
     static void SetSerializationBinder(std::shared_ptr<::Engine::IBinder> binder);
 
     // Throw InvalidOperationException "Invalid serialization type" for a type other than Binary.
-    static void Serialize(SerializationType type, std::vector<std::uint8_t>& stream, const ::Engine::Boxed& object);
+    static void Serialize(SerializationType type, std::vector<std::uint8_t>& stream,
+                          const ::Engine::Boxed& object);
     static ::Engine::Boxed Deserialize(SerializationType type, std::span<const std::uint8_t> stream);
 
     // "SaveSystem: message", no context.

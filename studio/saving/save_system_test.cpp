@@ -16,9 +16,10 @@ TEST_F(SaveSystemTest, FirstRunLoadsDefaultsAndSaysSo) {
     system->Init();
     EXPECT_EQ(score->File(), -1);
     EXPECT_FALSE(score->SuccessfulyLoaded);
-    EXPECT_EQ(Messages(LogType::Log),
-              std::vector<std::string>{"SaveSystem: Next Saves is loaded: \nSTATIC_CONTAINER WITH DEFAULT VALUE\n"
-                                       "score WITH DEFAULT VALUE\nwallet WITH DEFAULT VALUE\n"});
+    EXPECT_EQ(
+        Messages(LogType::Log),
+        std::vector<std::string>{"SaveSystem: Next Saves is loaded: \nSTATIC_CONTAINER WITH DEFAULT VALUE\n"
+                                 "score WITH DEFAULT VALUE\nwallet WITH DEFAULT VALUE\n"});
     EXPECT_TRUE(SaveSystem::Container());
     EXPECT_TRUE(system->ContainsSave("STATIC_CONTAINER"));
     EXPECT_FALSE(FileSystem::DirectoryExists(root));
@@ -30,9 +31,11 @@ TEST_F(SaveSystemTest, EverySaveComesBackFromItsFileInTheNextRun) {
     wallet->coins = 33;
     SaveSystem::Container()->SetInt("level", 7);
     system->SaveAll();
-    EXPECT_EQ(Messages(LogType::Log).back(), "SaveSystem: Next Saves is saved: \nSTATIC_CONTAINER\nscore\nwallet\n");
+    EXPECT_EQ(Messages(LogType::Log).back(),
+              "SaveSystem: Next Saves is saved: \nSTATIC_CONTAINER\nscore\nwallet\n");
     EXPECT_EQ(FileSystem::EnumerateFiles(root, true),
-              (std::vector<std::string>{File("save", "STATIC_CONTAINER"), File("save", "score"), File("save", "wallet")}));
+              (std::vector<std::string>{File("save", "STATIC_CONTAINER"), File("save", "score"),
+                                        File("save", "wallet")}));
     EXPECT_EQ(system->GetFilePath("score"), File("save", "score"));
 
     system->Destory();
@@ -42,8 +45,9 @@ TEST_F(SaveSystemTest, EverySaveComesBackFromItsFileInTheNextRun) {
     EXPECT_TRUE(score->SuccessfulyLoaded);
     EXPECT_EQ(wallet->coins, 33);
     EXPECT_EQ(SaveSystem::Container()->GetInt("level", 5), 7);
-    EXPECT_EQ(Messages(LogType::Log),
-              std::vector<std::string>{"SaveSystem: Next Saves is loaded: \nSTATIC_CONTAINER\nscore\nwallet\n"});
+    EXPECT_EQ(
+        Messages(LogType::Log),
+        std::vector<std::string>{"SaveSystem: Next Saves is loaded: \nSTATIC_CONTAINER\nscore\nwallet\n"});
 }
 
 TEST_F(SaveSystemTest, SingleLoadAndSaveLogTheirOwnLines) {
@@ -52,8 +56,9 @@ TEST_F(SaveSystemTest, SingleLoadAndSaveLogTheirOwnLines) {
     system->Load(*score);
     system->Save(*score);
     system->Load(*score);
-    EXPECT_EQ(Messages(LogType::Log), (std::vector<std::string>{"SaveSystem: score Loaded WITH DEFAULT VALUE",
-                                                                "SaveSystem: score Saved", "SaveSystem: score Loaded"}));
+    EXPECT_EQ(Messages(LogType::Log),
+              (std::vector<std::string>{"SaveSystem: score Loaded WITH DEFAULT VALUE",
+                                        "SaveSystem: score Saved", "SaveSystem: score Loaded"}));
     system->set_logEvents(false);
     Engine::Debug::ClearCaptured();
     system->SaveAll();
@@ -90,7 +95,9 @@ TEST_F(SaveSystemTest, DuplicateIdentifiersShareOneFileAndTheLaterWins) {
     system->Init();
     auto errors = Messages(LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "SaveSystem: The saveID score of score (SavingTest.IntSave) are already exists, it must be unique!");
+    EXPECT_EQ(
+        errors[0],
+        "SaveSystem: The saveID score of score (SavingTest.IntSave) are already exists, it must be unique!");
     Ref<IntSave> registered;
     ASSERT_TRUE(system->GetSavedItem("score", registered));
     EXPECT_TRUE(registered == score);
@@ -160,13 +167,15 @@ TEST_F(SaveSystemTest, ExplicitFileOfAnUnregisteredKeyIsWrittenWithANotice) {
     system->Init();
     Engine::Debug::ClearCaptured();
     system->SaveFile(Boxed::From(std::string("loose")), "extra");
-    EXPECT_EQ(Messages(LogType::Log), std::vector<std::string>{"SaveSystem: Save with key extra is saved explicitly, "
-                                                               "and not contained in SaveSystem Saves list"});
+    EXPECT_EQ(Messages(LogType::Log),
+              std::vector<std::string>{"SaveSystem: Save with key extra is saved explicitly, "
+                                       "and not contained in SaveSystem Saves list"});
     ASSERT_TRUE(system->SaveExists("extra"));
     EXPECT_EQ(system->LoadFile("extra").Get<std::string>(), "loose");
     // Rewrites replace the file whole, leaving nothing else beside it.
     system->SaveFile(Boxed::From(std::string("again")), "extra");
-    EXPECT_EQ(FileSystem::EnumerateFiles(root + "save", false), std::vector<std::string>{File("save", "extra")});
+    EXPECT_EQ(FileSystem::EnumerateFiles(root + "save", false),
+              std::vector<std::string>{File("save", "extra")});
 }
 
 class NoRenames : public Engine::IBinder {
@@ -174,7 +183,8 @@ class NoRenames : public Engine::IBinder {
 };
 
 class TestBinderAsset : public SerializationBinderObject {
-    ENGINE_TYPE_PLAIN(TestBinderAsset, SerializationBinderObject, "SavingTest.TestBinderAsset", "Game.Scripts.Runtime")
+    ENGINE_TYPE_PLAIN(TestBinderAsset, SerializationBinderObject, "SavingTest.TestBinderAsset",
+                      "Game.Scripts.Runtime")
 
 public:
     std::shared_ptr<Engine::IBinder> binder = std::make_shared<NoRenames>();

@@ -37,7 +37,9 @@ protected:
         Engine::Debug::ClearCaptured();
     }
 
-    std::string File(const std::string& slot, const std::string& key) const { return root + slot + "/" + key + ".save"; }
+    std::string File(const std::string& slot, const std::string& key) const {
+        return root + slot + "/" + key + ".save";
+    }
     static std::vector<std::string> Messages(LogType type) { return Engine::Debug::CapturedMessages(type); }
 
     Engine::Testing::TempDir dir;

@@ -32,7 +32,9 @@ public:
         return SuccessfulyLoaded;
     }
 
-    void DeserializeWithoutType(const ::Engine::Boxed& object) override { Deserialize(SaveFileCodec<T>::Unbox(object)); }
+    void DeserializeWithoutType(const ::Engine::Boxed& object) override {
+        Deserialize(SaveFileCodec<T>::Unbox(object));
+    }
     ::Engine::Boxed SerializeWithoutType() override { return SaveFileCodec<T>::Box(Serialize()); }
 
 protected:

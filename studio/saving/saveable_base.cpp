@@ -11,10 +11,13 @@ bool SaveableBase::Register(const ::Engine::Ref<ISaveSystem>& saveSystem) {
     return RegisteredSystem().AddSavedItem(*this);
 }
 
-std::string SaveableBase::DisplayText() const { return name() + " (" + GetType()->FullName() + ")"; }
+std::string SaveableBase::DisplayText() const {
+    return name() + " (" + GetType()->FullName() + ")";
+}
 
 ISaveSystem& SaveableBase::RegisteredSystem() const {
-    if (!SaveSystem) throw ::Engine::InvalidOperationException(::Engine::Format(SavingText::NotRegistered, ID()));
+    if (!SaveSystem)
+        throw ::Engine::InvalidOperationException(::Engine::Format(SavingText::NotRegistered, ID()));
     return *SaveSystem;
 }
 

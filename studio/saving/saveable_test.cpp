@@ -77,8 +77,9 @@ TEST_F(SaveableTest, RecordWithAVectorRoundTripsThroughTheSurrogate) {
     EXPECT_EQ(save->File().visits, 4);
     // The shared serializer carries all three value surrogates.
     auto& formatter = SaveSystemCore::binaryFormatter();
-    for (const Engine::Type* target : {Engine::TypeOf<Engine::Vector3>(), Engine::TypeOf<Engine::Vector3Int>(),
-                                       Engine::TypeOf<Engine::Quaternion>()}) {
+    for (const Engine::Type* target :
+         {Engine::TypeOf<Engine::Vector3>(), Engine::TypeOf<Engine::Vector3Int>(),
+          Engine::TypeOf<Engine::Quaternion>()}) {
         auto* surrogate = dynamic_cast<const SurrogateBase*>(formatter.SurrogateFor(target));
         ASSERT_NE(surrogate, nullptr) << target->FullName();
         EXPECT_EQ(surrogate->TargetType(), target);

@@ -22,10 +22,13 @@ using Engine::Ref;
 
 // Keeps each key's file as the shared serializer's bytes, so every save goes through a real stream.
 class MemorySaveSystem : public Engine::ConfigAsset, public ISaveSystem {
-    ENGINE_TYPE_PLAIN(MemorySaveSystem, Engine::ConfigAsset, "SavingTest.MemorySaveSystem", "Game.Scripts.Runtime")
+    ENGINE_TYPE_PLAIN(MemorySaveSystem, Engine::ConfigAsset, "SavingTest.MemorySaveSystem",
+                      "Game.Scripts.Runtime")
 
 public:
-    bool AddSavedItem(SaveableBase& save) override { return registered.TryAdd(save.ID(), Ref<SaveableBase>(save)); }
+    bool AddSavedItem(SaveableBase& save) override {
+        return registered.TryAdd(save.ID(), Ref<SaveableBase>(save));
+    }
     bool SaveExists(const std::string& key) override { return files.ContainsKey(key); }
     Boxed LoadFile(const std::string& key) override {
         return SaveSystemCore::Deserialize(SaveSystemCore::SerializationType::Binary, files.At(key));
@@ -52,7 +55,9 @@ public:
         _file = defaults;
     }
 };
-inline void IntSave::Describe(Engine::TypeBuilder<IntSave>& t) { t.Field("_file", &IntSave::_file).SerializeField(); }
+inline void IntSave::Describe(Engine::TypeBuilder<IntSave>& t) {
+    t.Field("_file", &IntSave::_file).SerializeField();
+}
 
 // A record with an engine value type inside.
 struct Spot {
@@ -106,6 +111,8 @@ Ref<T> MakeSave(const std::string& id) {
     return save;
 }
 
-inline std::vector<std::string> Logs(Engine::LogType type) { return Engine::Debug::CapturedMessages(type); }
+inline std::vector<std::string> Logs(Engine::LogType type) {
+    return Engine::Debug::CapturedMessages(type);
+}
 
 }  // namespace SavingTest

@@ -17,7 +17,8 @@ TEST(SavingTypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
         {
             {"Tarnwick.Saving.Runtime.AdaptableSave+Entry", &TypeOf<AdaptableSave::Entry>},
             {"Tarnwick.Saving.Runtime.SaveSystem", &TypeOf<SaveSystem>},
-            {"Tarnwick.Saving.Runtime.SaveSystem+SubFolder, Tarnwick.Saving.Runtime", &TypeOf<SaveSystem::SubFolder>},
+            {"Tarnwick.Saving.Runtime.SaveSystem+SubFolder, Tarnwick.Saving.Runtime",
+             &TypeOf<SaveSystem::SubFolder>},
             {"Tarnwick.Saving.Runtime.StaticContainer", &TypeOf<StaticContainer>},
         },
         ::Engine::Testing::DescribedTypeNames("studio/saving"));

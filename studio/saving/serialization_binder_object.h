@@ -9,8 +9,8 @@
 namespace Tarnwick::Saving::Runtime {
 
 class SerializationBinderObject : public ::Engine::ConfigAsset {
-    ENGINE_TYPE_PLAIN(SerializationBinderObject, ::Engine::ConfigAsset, "Tarnwick.Saving.Runtime.SerializationBinderObject",
-                      "Tarnwick.Saving.Runtime")
+    ENGINE_TYPE_PLAIN(SerializationBinderObject, ::Engine::ConfigAsset,
+                      "Tarnwick.Saving.Runtime.SerializationBinderObject", "Tarnwick.Saving.Runtime")
 
 public:
     virtual std::shared_ptr<::Engine::IBinder> Binder() const = 0;

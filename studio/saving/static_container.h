@@ -33,11 +33,15 @@ public:
         _runtimeData.Set(key, ::Engine::Boxed::From(value));
     }
 
-    float GetFloat(const std::string& key, float defaultValue = 0) const { return GetValue(key, defaultValue); }
+    float GetFloat(const std::string& key, float defaultValue = 0) const {
+        return GetValue(key, defaultValue);
+    }
     void SetFloat(const std::string& key, float value) { SetValue(key, value); }
     int GetInt(const std::string& key, int defaultValue = 0) const { return GetValue(key, defaultValue); }
     void SetInt(const std::string& key, int value) { SetValue(key, value); }
-    bool GetBool(const std::string& key, bool defaultValue = false) const { return GetValue(key, defaultValue); }
+    bool GetBool(const std::string& key, bool defaultValue = false) const {
+        return GetValue(key, defaultValue);
+    }
     void SetBool(const std::string& key, bool value) { SetValue(key, value); }
     std::string GetString(const std::string& key, std::string defaultValue = {}) const {
         return GetValue(key, std::move(defaultValue));

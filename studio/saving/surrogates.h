@@ -20,7 +20,9 @@ public:
     void GetObjectData(const ::Engine::Boxed& obj, ::Engine::SerializationInfo& info) const override {
         _impl.GetObjectData(obj, info);
     }
-    ::Engine::Boxed SetObjectData(::Engine::SerializationInfo& info) const override { return _impl.SetObjectData(info); }
+    ::Engine::Boxed SetObjectData(::Engine::SerializationInfo& info) const override {
+        return _impl.SetObjectData(info);
+    }
 
 private:
     EngineSurrogate _impl;

@@ -12,7 +12,8 @@ void WorldGraphsBuildInclude::Describe(::Engine::TypeBuilder<WorldGraphsBuildInc
     t.Field("_worldGraphs", &WorldGraphsBuildInclude::_worldGraphs).SerializeField();
 }
 
-void BuildScenesIncludeProjectSettings::Describe(::Engine::TypeBuilder<BuildScenesIncludeProjectSettings>& t) {
+void BuildScenesIncludeProjectSettings::Describe(
+    ::Engine::TypeBuilder<BuildScenesIncludeProjectSettings>& t) {
     t.Attribute(::Tarnwick::ProjectSettings::Runtime::ProjectSettingsAttribute{"BuildScenesInclude"});
     t.Field("_includes", &BuildScenesIncludeProjectSettings::_includes).SerializeField();
 }

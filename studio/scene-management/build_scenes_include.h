@@ -11,7 +11,8 @@
 namespace Tarnwick::SceneManagement::Runtime {
 
 class BuildScenesInclude : public ::Engine::ConfigAsset {
-    ENGINE_TYPE_PLAIN(BuildScenesInclude, ::Engine::ConfigAsset, "Tarnwick.SceneManagement.Runtime.BuildScenesInclude",
+    ENGINE_TYPE_PLAIN(BuildScenesInclude, ::Engine::ConfigAsset,
+                      "Tarnwick.SceneManagement.Runtime.BuildScenesInclude",
                       "Tarnwick.SceneManagement.Runtime")
 
 public:
@@ -21,7 +22,8 @@ public:
 // The listed handles, in order.
 class SceneHandlersBuildInclude final : public BuildScenesInclude {
     ENGINE_TYPE(SceneHandlersBuildInclude, BuildScenesInclude,
-                "Tarnwick.SceneManagement.Runtime.SceneHandlersBuildInclude", "Tarnwick.SceneManagement.Runtime")
+                "Tarnwick.SceneManagement.Runtime.SceneHandlersBuildInclude",
+                "Tarnwick.SceneManagement.Runtime")
 
 public:
     std::vector<::Engine::Ref<SceneHandle>> GetHandles() const override { return _handles; }
@@ -34,7 +36,8 @@ private:
 // Every handle of each graph (graph order, repeats across graphs kept), then every distinct
 // environment of those handles once, in first-seen order.
 class WorldGraphsBuildInclude final : public BuildScenesInclude {
-    ENGINE_TYPE(WorldGraphsBuildInclude, BuildScenesInclude, "Tarnwick.SceneManagement.Runtime.WorldGraphsBuildInclude",
+    ENGINE_TYPE(WorldGraphsBuildInclude, BuildScenesInclude,
+                "Tarnwick.SceneManagement.Runtime.WorldGraphsBuildInclude",
                 "Tarnwick.SceneManagement.Runtime")
 
 public:
@@ -49,7 +52,8 @@ class BuildScenesIncludeProjectSettings final
     : public ::Tarnwick::ProjectSettings::Runtime::ProjectSettingsAsset<BuildScenesIncludeProjectSettings> {
     ENGINE_TYPE(BuildScenesIncludeProjectSettings,
                 ::Tarnwick::ProjectSettings::Runtime::ProjectSettingsAsset<BuildScenesIncludeProjectSettings>,
-                "Tarnwick.SceneManagement.Runtime.BuildScenesIncludeProjectSettings", "Tarnwick.SceneManagement.Runtime")
+                "Tarnwick.SceneManagement.Runtime.BuildScenesIncludeProjectSettings",
+                "Tarnwick.SceneManagement.Runtime")
 
 public:
     const std::vector<::Engine::Ref<BuildScenesInclude>>& GetBuildSceneIncludes() const { return _includes; }

@@ -10,7 +10,9 @@
 namespace Tarnwick::SceneManagement::Runtime {
 
 namespace {
-std::string Text(const ::Engine::Object* o) { return o ? o->ToString() : std::string("null"); }
+std::string Text(const ::Engine::Object* o) {
+    return o ? o->ToString() : std::string("null");
+}
 }  // namespace
 
 ResolveResult LinearResolver::ResolveNext(const ::Engine::Ref<SceneHandle>& startFrom) {
@@ -19,8 +21,8 @@ ResolveResult LinearResolver::ResolveNext(const ::Engine::Ref<SceneHandle>& star
     const auto& connections = graph->GetConnections(start);
     if (connections.empty()) return ResolveResult::Fail();
     const Connection& c = connections.front();
-    return ResolveResult::Success(c.From(), c.To() != nullptr ? c.To()->Handle() : ::Engine::Ref<SceneHandle>(),
-                                  c.To());
+    return ResolveResult::Success(
+        c.From(), c.To() != nullptr ? c.To()->Handle() : ::Engine::Ref<SceneHandle>(), c.To());
 }
 
 ResolveResult LinearResolver::ResolvePrevious(const ::Engine::Ref<SceneHandle>& startFrom) {
@@ -69,8 +71,8 @@ ResolveResult LinearResolver::ResolvePrevious(const ::Engine::Ref<SceneHandle>& 
     }
 }
 
-::Engine::Generator<::Engine::Ref<SceneHandle>> LinearResolver::CollectScenes(::Engine::Ref<WorldGraph> worldGraph,
-                                                                              bool allowInfiniteCollection) {
+::Engine::Generator<::Engine::Ref<SceneHandle>> LinearResolver::CollectScenes(
+    ::Engine::Ref<WorldGraph> worldGraph, bool allowInfiniteCollection) {
     auto resolver = std::make_shared<LinearResolver>(std::move(worldGraph));
     for (const auto& handle : resolver->CollectScenes(allowInfiniteCollection)) co_yield handle;
 }

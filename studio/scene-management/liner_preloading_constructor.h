@@ -16,7 +16,8 @@ namespace Tarnwick::Scripts::Runtime {
 
 class LinerPreloadingConstructor : public ::Tarnwick::SceneManagement::Runtime::PreloadingModulesConstructor,
                                    public ::Tarnwick::SceneManagement::Runtime::IPreloadingPurposeSetter {
-    ENGINE_TYPE(LinerPreloadingConstructor, ::Tarnwick::SceneManagement::Runtime::PreloadingModulesConstructor,
+    ENGINE_TYPE(LinerPreloadingConstructor,
+                ::Tarnwick::SceneManagement::Runtime::PreloadingModulesConstructor,
                 "Tarnwick.Scripts.Runtime.LinerPreloadingConstructor", "Tarnwick.Scripts.Runtime")
 
 public:

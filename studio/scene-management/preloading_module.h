@@ -31,8 +31,8 @@ protected:
 
 // Waits _delay seconds of scaled time.
 class PreloadingDelayModule : public PreloadingModule {
-    ENGINE_TYPE(PreloadingDelayModule, PreloadingModule, "Tarnwick.SceneManagement.Runtime.PreloadingDelayModule",
-                "Tarnwick.SceneManagement.Runtime")
+    ENGINE_TYPE(PreloadingDelayModule, PreloadingModule,
+                "Tarnwick.SceneManagement.Runtime.PreloadingDelayModule", "Tarnwick.SceneManagement.Runtime")
 
 public:
     void Init() override {}

@@ -23,7 +23,8 @@ public:
 
 class PreloadingModulesConstructor : public ::Engine::ConfigAsset {
     ENGINE_TYPE_PLAIN(PreloadingModulesConstructor, ::Engine::ConfigAsset,
-                      "Tarnwick.SceneManagement.Runtime.PreloadingModulesConstructor", "Tarnwick.SceneManagement.Runtime")
+                      "Tarnwick.SceneManagement.Runtime.PreloadingModulesConstructor",
+                      "Tarnwick.SceneManagement.Runtime")
 
 public:
     // The routine that runs the chain on the manager.

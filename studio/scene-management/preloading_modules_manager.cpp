@@ -23,7 +23,8 @@ void PreloadingDelayModule::Describe(::Engine::TypeBuilder<PreloadingDelayModule
     co_await wait;
 }
 
-::Engine::Routine PreloadingModulesManager::BeginLoad(::Engine::Ref<PreloadingModulesConstructor> constructor) {
+::Engine::Routine PreloadingModulesManager::BeginLoad(
+    ::Engine::Ref<PreloadingModulesConstructor> constructor) {
     if (constructor == nullptr) throw ::Engine::ArgumentNullException("Value cannot be null.", "constructor");
     auto go = ::Engine::GameObject::Create(constructor->name() + POSTFIX_NAME);
     ::Engine::Ref<PreloadingModulesManager> manager = go->AddComponent<PreloadingModulesManager>();
@@ -32,7 +33,8 @@ void PreloadingDelayModule::Describe(::Engine::TypeBuilder<PreloadingDelayModule
     co_await chain;
 }
 
-::Engine::Ref<PreloadingModule> PreloadingModulesManager::CreateModule(const ::Engine::Ref<PreloadingModule>& moduleTemplate) {
+::Engine::Ref<PreloadingModule> PreloadingModulesManager::CreateModule(
+    const ::Engine::Ref<PreloadingModule>& moduleTemplate) {
     ::Engine::Ref<PreloadingModule> module = ::Engine::Instantiate(moduleTemplate, transform());
     module->Init(::Engine::Ref<PreloadingModulesManager>(this));
     module->LateInit();

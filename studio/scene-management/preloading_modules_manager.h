@@ -13,8 +13,10 @@ namespace Tarnwick::SceneManagement::Runtime {
 
 class PreloadingModulesManager final
     : public ::Tarnwick::Common::Runtime::ModulesOwnerBehaviour<PreloadingModulesManager> {
-    ENGINE_TYPE(PreloadingModulesManager, ::Tarnwick::Common::Runtime::ModulesOwnerBehaviour<PreloadingModulesManager>,
-                "Tarnwick.SceneManagement.Runtime.PreloadingModulesManager", "Tarnwick.SceneManagement.Runtime")
+    ENGINE_TYPE(PreloadingModulesManager,
+                ::Tarnwick::Common::Runtime::ModulesOwnerBehaviour<PreloadingModulesManager>,
+                "Tarnwick.SceneManagement.Runtime.PreloadingModulesManager",
+                "Tarnwick.SceneManagement.Runtime")
 
 public:
     static constexpr const char* POSTFIX_NAME = "[preloader]";

@@ -49,9 +49,12 @@ private:
 
 // The three progress values on model properties, as the game stores them.
 struct Progress {
-    Ref<MVVM::Members::StringProperty> nextGuid = ::Engine::ConfigAsset::CreateInstance<MVVM::Members::StringProperty>();
-    Ref<MVVM::Members::IntProperty> completed = ::Engine::ConfigAsset::CreateInstance<MVVM::Members::IntProperty>();
-    Ref<MVVM::Members::IntProperty> current = ::Engine::ConfigAsset::CreateInstance<MVVM::Members::IntProperty>();
+    Ref<MVVM::Members::StringProperty> nextGuid =
+        ::Engine::ConfigAsset::CreateInstance<MVVM::Members::StringProperty>();
+    Ref<MVVM::Members::IntProperty> completed =
+        ::Engine::ConfigAsset::CreateInstance<MVVM::Members::IntProperty>();
+    Ref<MVVM::Members::IntProperty> current =
+        ::Engine::ConfigAsset::CreateInstance<MVVM::Members::IntProperty>();
 
     SM::WorldGraphManager::References References() const {
         SM::WorldGraphManager::References r;

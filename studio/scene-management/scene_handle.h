@@ -66,7 +66,9 @@ public:
         _buildHasRefernece = hasReference;
     }
     void AddPassage(::Engine::Ref<SceneHandlePassage> passage) { _passages.push_back(std::move(passage)); }
-    void AddProperty(::Engine::Ref<SceneHandleProperty> property) { _properties.push_back(std::move(property)); }
+    void AddProperty(::Engine::Ref<SceneHandleProperty> property) {
+        _properties.push_back(std::move(property));
+    }
     void set_Environment(::Engine::Ref<SceneHandle> environment) { _environment = std::move(environment); }
 
 private:

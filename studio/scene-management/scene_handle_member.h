@@ -9,8 +9,8 @@ namespace Tarnwick::SceneManagement::Runtime {
 class SceneHandle;
 
 class SceneHandleMember : public ::Engine::ConfigAsset {
-    ENGINE_TYPE(SceneHandleMember, ::Engine::ConfigAsset, "Tarnwick.SceneManagement.Runtime.SceneHandleMember",
-                "Tarnwick.SceneManagement.Runtime")
+    ENGINE_TYPE(SceneHandleMember, ::Engine::ConfigAsset,
+                "Tarnwick.SceneManagement.Runtime.SceneHandleMember", "Tarnwick.SceneManagement.Runtime")
 
 public:
     ::Engine::Ref<SceneHandle> Handle() const { return _handle; }
@@ -23,7 +23,8 @@ private:
 
 // A named connection point of a scene; world graph connections join passages of two handles.
 class SceneHandlePassage : public SceneHandleMember {
-    ENGINE_TYPE_PLAIN(SceneHandlePassage, SceneHandleMember, "Tarnwick.SceneManagement.Runtime.SceneHandlePassage",
+    ENGINE_TYPE_PLAIN(SceneHandlePassage, SceneHandleMember,
+                      "Tarnwick.SceneManagement.Runtime.SceneHandlePassage",
                       "Tarnwick.SceneManagement.Runtime")
 
 public:
@@ -34,7 +35,8 @@ public:
 
 // Base of the typed properties a handle carries (a boss marker and the like).
 class SceneHandleProperty : public SceneHandleMember {
-    ENGINE_TYPE_PLAIN(SceneHandleProperty, SceneHandleMember, "Tarnwick.SceneManagement.Runtime.SceneHandleProperty",
+    ENGINE_TYPE_PLAIN(SceneHandleProperty, SceneHandleMember,
+                      "Tarnwick.SceneManagement.Runtime.SceneHandleProperty",
                       "Tarnwick.SceneManagement.Runtime")
 
 public:

@@ -36,7 +36,8 @@ protected:
     static ::Engine::RoutineHandle Run(::Engine::Routine r) { return Manager::Engine::Run(std::move(r)); }
     Manager::SceneLoadCallback Record(const std::string& id) {
         return [this, id](Scene s, LoadSceneMode mode) {
-            trace.push_back(id + " " + s.path() + (mode == LoadSceneMode::Additive ? " additive" : " single"));
+            trace.push_back(id + " " + s.path() +
+                            (mode == LoadSceneMode::Additive ? " additive" : " single"));
         };
     }
     std::vector<std::string> trace;
@@ -59,20 +60,23 @@ TEST_F(SceneLoadingTest, TheFirstCompletedLoadOfAPathCallsEveryCallbackOnce) {
         seenAfter = trace;
     }));
     Frame();
-    EXPECT_THAT(trace, ElementsAre("first levels/L1 additive", "second levels/L1 additive", "third levels/L1 additive"))
+    EXPECT_THAT(trace, ElementsAre("first levels/L1 additive", "second levels/L1 additive",
+                                   "third levels/L1 additive"))
         << "the first load calls every callback registered for its path, in request order";
     EXPECT_EQ(seenAfter, trace) << "callbacks run before the waiting routine resumes";
     EXPECT_TRUE(first.IsFinished());
     EXPECT_TRUE(second.IsFinished());
     EXPECT_TRUE(silent.IsFinished());
-    EXPECT_THAT(LoadedPaths(), ElementsAre("scenes/Boot", "levels/L1", "levels/L1", "levels/L1", "levels/L1"));
+    EXPECT_THAT(LoadedPaths(),
+                ElementsAre("scenes/Boot", "levels/L1", "levels/L1", "levels/L1", "levels/L1"));
 
     trace.clear();
     auto again = Run(Manager::LoadSceneAsync(l1, LoadSceneMode::Single));
     Frame();
     EXPECT_THAT(trace, IsEmpty()) << "callbacks are one-shot";
     EXPECT_THAT(LoadedPaths(), ElementsAre("levels/L1"));
-    EXPECT_TRUE(::Engine::Object::FindObjectOfType<Manager::Engine>() != nullptr) << "the engine object survives";
+    EXPECT_TRUE(::Engine::Object::FindObjectOfType<Manager::Engine>() != nullptr)
+        << "the engine object survives";
 }
 
 TEST_F(SceneLoadingTest, CallbacksAreKeyedByExactPath) {
@@ -100,7 +104,8 @@ TEST_F(SceneLoadingTest, AThrowingCallbackStopsTheRestAndKeepsThePathWaiting) {
     Frame();
     // Three loads complete in this frame: the first stops at b and keeps the list, the second calls
     // the whole list again, the third finds none.
-    EXPECT_THAT(trace, ElementsAre("a levels/L2 additive", "b", "a levels/L2 additive", "b", "c levels/L2 additive"));
+    EXPECT_THAT(
+        trace, ElementsAre("a levels/L2 additive", "b", "a levels/L2 additive", "b", "c levels/L2 additive"));
     EXPECT_THAT(Logs(::Engine::LogType::Exception), ElementsAre(HasSubstr("callback failed")));
 
     trace.clear();
@@ -117,7 +122,8 @@ TEST_F(SceneLoadingTest, ACallbackMayRequestTheSamePathAgain) {
     Frame();
     EXPECT_THAT(trace, ElementsAre("outer"));
     Frame();
-    EXPECT_THAT(trace, ElementsAre("outer", "inner levels/L3 additive")) << "a callback added during the calls is kept";
+    EXPECT_THAT(trace, ElementsAre("outer", "inner levels/L3 additive"))
+        << "a callback added during the calls is kept";
 }
 
 TEST_F(SceneLoadingTest, UnloadWaitsForTheEngine) {
@@ -146,8 +152,7 @@ TEST_F(SceneLoadingTest, SetActiveSceneRecordsTheHandleUntilAnotherSceneBecomesA
     EXPECT_EQ(Manager::ActiveHandle(), menuHandle);
 
     // A second copy of the same path, made active by someone else, keeps the handle.
-    Scene menu2 = ::Engine::SceneManager::LoadScene("scenes/Menu",
-                                                    LoadSceneMode::Additive);
+    Scene menu2 = ::Engine::SceneManager::LoadScene("scenes/Menu", LoadSceneMode::Additive);
     ::Engine::SceneManager::SetActiveScene(menu2);
     EXPECT_EQ(Manager::ActiveHandle(), menuHandle);
     ::Engine::SceneManager::SetActiveScene(l1);
@@ -160,7 +165,8 @@ TEST_F(SceneLoadingTest, SetActiveSceneRecordsTheHandleUntilAnotherSceneBecomesA
 
     auto l3Handle = Handle("levels/L3", "L3");
     EXPECT_FALSE(Manager::SetActiveScene(l3Handle));
-    EXPECT_THAT(Logs(), ElementsAre(::Engine::Format(SM::SceneManagementText::HandleNotFound, l3Handle->ToString())));
+    EXPECT_THAT(Logs(),
+                ElementsAre(::Engine::Format(SM::SceneManagementText::HandleNotFound, l3Handle->ToString())));
     EXPECT_EQ(::Engine::Debug::Captured().back().contextInstanceId, Manager::logger()->GetInstanceID());
     EXPECT_EQ(Manager::logger()->ToString(), "SceneManager");
 }
@@ -175,7 +181,8 @@ TEST_F(SceneLoadingTest, LoadedPathsAreReadStepByStep) {
     EXPECT_THAT(seen, ElementsAre("scenes/Boot", "scenes/Menu", "levels/L2"));
 
     Manager::LoadScenesAdditive({Handle("levels/L3", "L3"), Handle("levels/L1", "L1")});
-    EXPECT_THAT(LoadedPaths(), ElementsAre("scenes/Boot", "scenes/Menu", "levels/L2", "levels/L3", "levels/L1"));
+    EXPECT_THAT(LoadedPaths(),
+                ElementsAre("scenes/Boot", "scenes/Menu", "levels/L2", "levels/L3", "levels/L1"));
     EXPECT_EQ(Manager::GetSceneFromHandle(Handle("levels/L3", "again")).path(), "levels/L3");
     EXPECT_FALSE(Manager::GetSceneFromHandle(Handle("LEVELS/L3", "case")).IsValid());
 }
@@ -186,21 +193,23 @@ TEST_F(SceneLoadingTest, ExceptFiltersByExactPath) {
     auto upper = Handle("LEVELS/L1", "Upper");
     auto boot = Handle("scenes/Boot", "Boot");
     std::vector<Ref<SM::SceneHandle>> all{menu, l1, upper, boot};
-    EXPECT_THAT(Names([&] {
-                    std::vector<Ref<SM::SceneHandle>> out;
-                    for (const auto& h : Manager::Except(all, std::vector<std::string>{"levels/L1", "scenes/menu"}))
-                        out.push_back(h);
-                    return out;
-                }()),
-                ElementsAre("Menu", "Upper", "Boot"));
+    EXPECT_THAT(
+        Names([&] {
+            std::vector<Ref<SM::SceneHandle>> out;
+            for (const auto& h : Manager::Except(all, std::vector<std::string>{"levels/L1", "scenes/menu"}))
+                out.push_back(h);
+            return out;
+        }()),
+        ElementsAre("Menu", "Upper", "Boot"));
     Scene l1Scene = Manager::LoadScene(l1, LoadSceneMode::Additive);
-    EXPECT_THAT(Names([&] {
-                    std::vector<Ref<SM::SceneHandle>> out;
-                    for (const auto& h : Manager::Except(all, std::vector<Scene>{l1Scene, Manager::GetActiveScene()}))
-                        out.push_back(h);
-                    return out;
-                }()),
-                ElementsAre("Menu", "Upper"));
+    EXPECT_THAT(
+        Names([&] {
+            std::vector<Ref<SM::SceneHandle>> out;
+            for (const auto& h : Manager::Except(all, std::vector<Scene>{l1Scene, Manager::GetActiveScene()}))
+                out.push_back(h);
+            return out;
+        }()),
+        ElementsAre("Menu", "Upper"));
 }
 
 TEST_F(SceneLoadingTest, LogLinesNameTheTypeAndTheObject) {

@@ -11,8 +11,10 @@ inline constexpr const char* DuplicateNodes =
 // A chain that loops back to a node other than its entry (a configuration error).
 inline constexpr const char* ChainLoops =
     "World graph {0}: the chain comes back to {1}, which is not its entry; the chain ends there";
-inline constexpr const char* NoSettings = "WorldGraphProjectSettings not loaded: the scene manager does not start";
-inline constexpr const char* HandleOutsideBuild = "Scene handle {0} names the scene '{1}', which is not in the build list";
+inline constexpr const char* NoSettings =
+    "WorldGraphProjectSettings not loaded: the scene manager does not start";
+inline constexpr const char* HandleOutsideBuild =
+    "Scene handle {0} names the scene '{1}', which is not in the build list";
 
 inline constexpr const char* GraphNotAssigned = "Graph not assigned!.";
 inline constexpr const char* EntryLevelFound = "Entry level found: ";
@@ -22,6 +24,7 @@ inline constexpr const char* PreviousLevelNotFound = "Previous level not found";
 inline constexpr const char* NoCurrentManager =
     "No WorldGraphManager instance is active. Managers should be defined in project settings. Alos current "
     "manager may be null in between scenes loading/unloading operations";
-inline constexpr const char* CompleteWithoutLevel = "No level is loaded or loading: the level cannot be completed";
+inline constexpr const char* CompleteWithoutLevel =
+    "No level is loaded or loading: the level cannot be completed";
 
 }  // namespace Tarnwick::SceneManagement::Runtime::SceneManagementText

@@ -37,7 +37,8 @@ protected:
     }
 
     // A handle of a build path, GUID given as its user-defined id, with "Entry" and "Exit" passages.
-    static Ref<SM::SceneHandle> Handle(const std::string& path, const std::string& guid, bool hasReference = true) {
+    static Ref<SM::SceneHandle> Handle(const std::string& path, const std::string& guid,
+                                       bool hasReference = true) {
         auto h = ::Engine::ConfigAsset::CreateInstance<SM::SceneHandle>();
         h->set_name(guid);
         h->GUIDFieldValue().SetUserDefinedID(guid);
@@ -65,8 +66,10 @@ protected:
         if (!handles.empty()) g->SetEntry(Entry(handles.front()));
         for (std::size_t i = 0; i < handles.size(); ++i) {
             std::vector<SM::Connection> c;
-            if (i + 1 < handles.size()) c.push_back(Link(handles[i], handles[i + 1]));
-            else if (loopTo != nullptr) c.push_back(Link(handles[i], loopTo));
+            if (i + 1 < handles.size())
+                c.push_back(Link(handles[i], handles[i + 1]));
+            else if (loopTo != nullptr)
+                c.push_back(Link(handles[i], loopTo));
             g->AddNode(handles[i], c);
         }
         return g;

@@ -19,7 +19,8 @@ TEST(SceneManagementTypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
         {
             {"Tarnwick.SceneManagement.Runtime.SceneHandle", &TypeOf<SceneHandle>},
             {"Tarnwick.SceneManagement.Runtime.WorldGraphManager", &TypeOf<WorldGraphManager>},
-            {"Tarnwick.SceneManagement.Runtime.WorldGraphProjectSettings", &TypeOf<WorldGraphProjectSettings>},
+            {"Tarnwick.SceneManagement.Runtime.WorldGraphProjectSettings",
+             &TypeOf<WorldGraphProjectSettings>},
             {"Tarnwick.Scripts.Runtime.LinerPreloadingConstructor",
              &TypeOf<::Tarnwick::Scripts::Runtime::LinerPreloadingConstructor>},
         },

@@ -25,21 +25,25 @@ using ::Engine::Scene;
 using EngineSceneManager = ::Engine::SceneManager;
 using detail::S;
 
-
-
 const std::string& PathOf(const Ref<SceneHandle>& handle) {
     static const std::string none;
     return handle != nullptr ? handle->Path() : none;
 }
 
-std::string TextOf(const ::Engine::Object* o) { return o ? o->ToString() : std::string("null"); }
+std::string TextOf(const ::Engine::Object* o) {
+    return o ? o->ToString() : std::string("null");
+}
 
 }  // namespace
 
 // --- Logger and Engine ---
 
-SceneManager::Logger::Logger() { set_name(SceneManagementText::LoggerName); }
-std::string SceneManager::Logger::ToString() const { return SceneManagementText::LoggerName; }
+SceneManager::Logger::Logger() {
+    set_name(SceneManagementText::LoggerName);
+}
+std::string SceneManager::Logger::ToString() const {
+    return SceneManagementText::LoggerName;
+}
 
 const SceneManager::Logger* SceneManager::logger() {
     static const Logger* instance = new Logger();  // stateless; lives for the run
@@ -54,17 +58,22 @@ Ref<SceneManager::Engine> SceneManager::Engine::Create() {
     return engine;
 }
 
-Ref<SceneManager::Engine> SceneManager::Engine::Instance() { return S().engine; }
+Ref<SceneManager::Engine> SceneManager::Engine::Instance() {
+    return S().engine;
+}
 
 ::Engine::RoutineHandle SceneManager::Engine::Run(::Engine::Routine routine) {
-    return ::Engine::RoutineScheduler::Start(::Engine::Ref<::Engine::Behaviour>(S().engine.Get()), std::move(routine));
+    return ::Engine::RoutineScheduler::Start(::Engine::Ref<::Engine::Behaviour>(S().engine.Get()),
+                                             std::move(routine));
 }
 
 ::Engine::EventToken SceneManager::Engine::AddDestroyHandler(std::function<void()> handler) {
     return S().engineDestroyed.Add(std::move(handler));
 }
 
-void SceneManager::Engine::RemoveDestroyHandler(::Engine::EventToken token) { S().engineDestroyed.Remove(token); }
+void SceneManager::Engine::RemoveDestroyHandler(::Engine::EventToken token) {
+    S().engineDestroyed.Remove(token);
+}
 
 void SceneManager::Engine::OnDestroy() {
     if (S().engine.Get() == this) S().engineDestroyed.Raise();
@@ -110,16 +119,17 @@ void SceneManager::LoadScenesAdditive(const std::vector<Ref<SceneHandle>>& handl
 
 bool SceneManager::Compare(std::string_view pathA, std::string_view pathB) {
     return pathA.size() == pathB.size() &&
-           std::equal(pathA.begin(), pathA.end(), pathB.begin(), [](unsigned char a, unsigned char b) {
-               return std::toupper(a) == std::toupper(b);
-           });
+           std::equal(pathA.begin(), pathA.end(), pathB.begin(),
+                      [](unsigned char a, unsigned char b) { return std::toupper(a) == std::toupper(b); });
 }
 
 bool SceneManager::Compare(const Ref<SceneHandle>& handle, std::string_view path) {
     return handle != nullptr && handle->HasReference() && Compare(handle->Path(), path);
 }
 
-bool SceneManager::Compare(const Ref<SceneHandle>& handle, Scene scene) { return Compare(handle, scene.path()); }
+bool SceneManager::Compare(const Ref<SceneHandle>& handle, Scene scene) {
+    return Compare(handle, scene.path());
+}
 
 ::Engine::Generator<Ref<SceneHandle>> SceneManager::Except(std::vector<Ref<SceneHandle>> handles,
                                                            std::vector<Scene> scenes) {
@@ -136,7 +146,9 @@ bool SceneManager::Compare(const Ref<SceneHandle>& handle, Scene scene) { return
         if (std::find(paths.begin(), paths.end(), PathOf(handle)) == paths.end()) co_yield handle;
 }
 
-Scene SceneManager::GetActiveScene() { return EngineSceneManager::GetActiveScene(); }
+Scene SceneManager::GetActiveScene() {
+    return EngineSceneManager::GetActiveScene();
+}
 
 Scene SceneManager::GetSceneFromHandle(const Ref<SceneHandle>& handle) {
     for (int i = 0; i < EngineSceneManager::sceneCount(); ++i) {
@@ -158,20 +170,23 @@ bool SceneManager::SetActiveScene(Scene scene, const Ref<SceneHandle>& handle) {
 bool SceneManager::SetActiveScene(const Ref<SceneHandle>& handle) {
     Scene scene = GetSceneFromHandle(handle);
     if (!scene.IsValid()) {
-        ::Engine::Debug::Log(::Engine::Format(SceneManagementText::HandleNotFound, TextOf(handle.Get())), logger());
+        ::Engine::Debug::Log(::Engine::Format(SceneManagementText::HandleNotFound, TextOf(handle.Get())),
+                             logger());
         return false;
     }
     SetActiveScene(scene, handle);
     return true;
 }
 
-Ref<SceneHandle> SceneManager::ActiveHandle() { return S().activeHandle; }
+Ref<SceneHandle> SceneManager::ActiveHandle() {
+    return S().activeHandle;
+}
 
 void SceneManager::Log(std::string_view message, const ::Engine::Object* from, ::Engine::LogType logType) {
     const std::string typeName = from ? from->GetType()->Name() : std::string("null");
     const std::string name = from ? from->name() : std::string("null");
-    ::Engine::Debug::LogFormat(logType, ::Engine::LogOption::None, from, SceneManagementText::LogFormat, typeName, name,
-                               message);
+    ::Engine::Debug::LogFormat(logType, ::Engine::LogOption::None, from, SceneManagementText::LogFormat,
+                               typeName, name, message);
 }
 
 void SceneManager::OnSceneLoaded(Scene scene, LoadSceneMode mode) {
@@ -193,8 +208,12 @@ void SceneManager::OnActiveSceneChanged(Scene, Scene next) {
     if (active != nullptr && !Compare(active->Path(), next.path())) active.Reset();
 }
 
-const std::vector<Ref<ISceneManagerModule>>& SceneManager::Modules() { return S().modules; }
+const std::vector<Ref<ISceneManagerModule>>& SceneManager::Modules() {
+    return S().modules;
+}
 
-Ref<WorldGraphProjectSettings> SceneManager::settings() { return S().settings; }
+Ref<WorldGraphProjectSettings> SceneManager::settings() {
+    return S().settings;
+}
 
 }  // namespace Tarnwick::SceneManagement::Runtime

@@ -51,7 +51,8 @@ public:
 
     // The component of the persistent object every routine of the scene flow runs on.
     class Engine final : public ::Engine::ScriptBehaviour {
-        ENGINE_TYPE_PLAIN(Engine, ::Engine::ScriptBehaviour, "Tarnwick.SceneManagement.Runtime.SceneManager+Engine",
+        ENGINE_TYPE_PLAIN(Engine, ::Engine::ScriptBehaviour,
+                          "Tarnwick.SceneManagement.Runtime.SceneManager+Engine",
                           "Tarnwick.SceneManagement.Runtime")
 
     public:
@@ -69,11 +70,12 @@ public:
     };
 
     // --- loading ---
-    static ::Engine::Scene LoadScene(const ::Engine::Ref<SceneHandle>& handle, ::Engine::LoadSceneMode loadMode);
+    static ::Engine::Scene LoadScene(const ::Engine::Ref<SceneHandle>& handle,
+                                     ::Engine::LoadSceneMode loadMode);
     // Registers onLoad (when given) under the handle's build path, starts the engine's load and
     // waits for it. A path outside the build ends after one frame and leaves the callback waiting.
-    static ::Engine::Routine LoadSceneAsync(::Engine::Ref<SceneHandle> handle, ::Engine::LoadSceneMode loadMode,
-                                            SceneLoadCallback onLoad = {});
+    static ::Engine::Routine LoadSceneAsync(::Engine::Ref<SceneHandle> handle,
+                                            ::Engine::LoadSceneMode loadMode, SceneLoadCallback onLoad = {});
     static ::Engine::Routine UnloadSceneAsync(::Engine::Scene scene);
     // The path of each loaded scene; the count is read again at every step.
     static ::Engine::Generator<std::string> GetLoadedScenesPaths();
@@ -85,10 +87,10 @@ public:
     static bool Compare(const ::Engine::Ref<SceneHandle>& handle, std::string_view path);
     static bool Compare(const ::Engine::Ref<SceneHandle>& handle, ::Engine::Scene scene);
     // The handles whose build path is not among the scenes' paths / the paths (exact, case-sensitive).
-    static ::Engine::Generator<::Engine::Ref<SceneHandle>> Except(std::vector<::Engine::Ref<SceneHandle>> handles,
-                                                                  std::vector<::Engine::Scene> scenes);
-    static ::Engine::Generator<::Engine::Ref<SceneHandle>> Except(std::vector<::Engine::Ref<SceneHandle>> handles,
-                                                                  std::vector<std::string> paths);
+    static ::Engine::Generator<::Engine::Ref<SceneHandle>> Except(
+        std::vector<::Engine::Ref<SceneHandle>> handles, std::vector<::Engine::Scene> scenes);
+    static ::Engine::Generator<::Engine::Ref<SceneHandle>> Except(
+        std::vector<::Engine::Ref<SceneHandle>> handles, std::vector<std::string> paths);
 
     static ::Engine::Scene GetActiveScene();
     // The loaded scene with the handle's build path, or an invalid scene.

@@ -24,8 +24,8 @@ public:
 };
 
 class SceneManagerModuleBase : public ::Engine::ConfigAsset, public ISceneManagerModule {
-    ENGINE_TYPE(SceneManagerModuleBase, ::Engine::ConfigAsset, "Tarnwick.SceneManagement.Runtime.SceneManagerModuleBase",
-                "Tarnwick.SceneManagement.Runtime")
+    ENGINE_TYPE(SceneManagerModuleBase, ::Engine::ConfigAsset,
+                "Tarnwick.SceneManagement.Runtime.SceneManagerModuleBase", "Tarnwick.SceneManagement.Runtime")
 
 public:
     void Init() override = 0;

@@ -20,14 +20,18 @@ namespace Tarnwick::SceneManagement::Runtime {
 
 namespace {
 
-using ::Engine::Ref;
 using detail::S;
+using ::Engine::Ref;
 using EngineSceneManager = ::Engine::SceneManager;
 
 // Module calls go over a copy: a module may not change the list under the loop.
-std::vector<Ref<ISceneManagerModule>> ModulesSnapshot() { return S().modules; }
+std::vector<Ref<ISceneManagerModule>> ModulesSnapshot() {
+    return S().modules;
+}
 
-std::string TextOf(const ::Engine::Object* o) { return o ? o->ToString() : std::string("null"); }
+std::string TextOf(const ::Engine::Object* o) {
+    return o ? o->ToString() : std::string("null");
+}
 
 void CheckInBuild(const Ref<SceneHandle>& handle, std::vector<const SceneHandle*>& checked) {
     if (handle == nullptr || std::find(checked.begin(), checked.end(), handle.Get()) != checked.end()) return;
@@ -60,7 +64,8 @@ void CheckHandlesInBuild(const WorldGraphProjectSettings& settings) {
 }  // namespace
 
 void SceneManager::RegisterRunOnLoad() {
-    ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::AfterFirstSceneLoad, "SceneManager.Init", [] { Init(); });
+    ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::AfterFirstSceneLoad, "SceneManager.Init",
+                                  [] { Init(); });
 }
 
 void SceneManager::Init() {

@@ -78,8 +78,10 @@ protected:
         return step;
     }
     Ref<::Tarnwick::Scripts::Runtime::LinerPreloadingConstructor> Chainer(
-        std::vector<Ref<SM::PreloadingModule>> steps, ::Tarnwick::Core::Runtime::Optional<std::string> finish = {}) {
-        auto c = ::Engine::ConfigAsset::CreateInstance<::Tarnwick::Scripts::Runtime::LinerPreloadingConstructor>();
+        std::vector<Ref<SM::PreloadingModule>> steps,
+        ::Tarnwick::Core::Runtime::Optional<std::string> finish = {}) {
+        auto c =
+            ::Engine::ConfigAsset::CreateInstance<::Tarnwick::Scripts::Runtime::LinerPreloadingConstructor>();
         c->set_name("Chain");
         c->Setup(MVVM::ValueProvider<std::optional<std::string>>(
                      std::make_shared<MVVM::Property<std::optional<std::string>>>(purpose)),
@@ -87,9 +89,10 @@ protected:
         return c;
     }
     void WatchPurpose() {
-        purpose->ValueChanged().Add([this](const std::optional<std::string>&, const std::optional<std::string>& now) {
-            trace.push_back("purpose " + now.value_or("<none>"));
-        });
+        purpose->ValueChanged().Add(
+            [this](const std::optional<std::string>&, const std::optional<std::string>& now) {
+                trace.push_back("purpose " + now.value_or("<none>"));
+            });
     }
     Ref<RecordingManager> Recorder(const std::string& name, Ref<SM::WorldGraph> g = {}) {
         return MakeManager<RecordingManager>(name, g ? g : graph, progress, false);
@@ -110,7 +113,8 @@ protected:
 
     std::vector<std::string> trace;
     Progress progress;
-    Ref<MVVM::Members::StringProperty> purpose = ::Engine::ConfigAsset::CreateInstance<MVVM::Members::StringProperty>();
+    Ref<MVVM::Members::StringProperty> purpose =
+        ::Engine::ConfigAsset::CreateInstance<MVVM::Members::StringProperty>();
     Ref<SM::SceneHandle> a, b, menu, preload;
     Ref<SM::WorldGraph> graph;
 };
@@ -140,7 +144,8 @@ TEST_F(StartupTest, PreloadingThenStartScenesThenTheModulesLastCall) {
     EXPECT_THAT(trace, ElementsAre("s1.DelayedInit", "s1.Loaded", "s2.Init", "s2.LateInit", "s2.Load"));
     trace.clear();
     Frame();
-    EXPECT_THAT(trace, ElementsAre("s2.DelayedInit", "s2.Loaded", "m1.Before[levels/L1]", "m2.Before[levels/L1]"))
+    EXPECT_THAT(trace,
+                ElementsAre("s2.DelayedInit", "s2.Loaded", "m1.Before[levels/L1]", "m2.Before[levels/L1]"))
         << "the level that started the run is among the initially loaded paths";
     EXPECT_THAT(LoadedPaths(), ElementsAre("scenes/Preload", "scenes/Menu", "levels/L2"));
     EXPECT_EQ(preloader->transform()->childCount(), 2) << "the steps stay behind";
@@ -219,7 +224,8 @@ TEST_F(StartupTest, AManagerWithoutGraphStopsTheStartUp) {
     Manager::Init();
     Frame(3);
     EXPECT_THAT(trace, ElementsAre("m1.Init", "broken.Init"));
-    EXPECT_THAT(Logs(::Engine::LogType::Exception), ElementsAre(HasSubstr(SM::SceneManagementText::GraphNotAssigned)));
+    EXPECT_THAT(Logs(::Engine::LogType::Exception),
+                ElementsAre(HasSubstr(SM::SceneManagementText::GraphNotAssigned)));
     EXPECT_THAT(LoadedPaths(), ElementsAre("scenes/Boot")) << "no preloading, no start scene";
 }
 
@@ -232,7 +238,8 @@ TEST_F(StartupTest, WithTheInitSequenceOffNothingStarts) {
     EXPECT_THAT(trace, IsEmpty());
     EXPECT_EQ(Manager::Engine::Instance(), nullptr);
     EXPECT_THAT(Manager::Modules(), IsEmpty());
-    EXPECT_EQ(purpose->Value(), "default purpose") << "the default purpose is written whenever preloading is on";
+    EXPECT_EQ(purpose->Value(), "default purpose")
+        << "the default purpose is written whenever preloading is on";
 }
 
 TEST_F(StartupTest, DestroyingTheEngineObjectShutsTheModulesDown) {
@@ -260,8 +267,9 @@ TEST_F(StartupTest, HandlesOutsideTheBuildAreReported) {
 TEST_F(StartupTest, ThePurposePassesThroughEachStepAndTheFinishText) {
     ::Engine::SceneManager::LoadScene("scenes/Preload");
     auto settings = MakeSettings({});
-    settings->SetPreloading(true, preload, Chainer({Step("s1", 1), Step("s2", 1)},
-                                                   ::Tarnwick::Core::Runtime::Optional<std::string>("done")));
+    settings->SetPreloading(
+        true, preload,
+        Chainer({Step("s1", 1), Step("s2", 1)}, ::Tarnwick::Core::Runtime::Optional<std::string>("done")));
     WatchPurpose();
     Manager::Init();
     Frame(4);

@@ -35,6 +35,8 @@ struct State {
     }
 };
 
-inline State& S() { return ::Engine::Statics::Instance<State>(); }
+inline State& S() {
+    return ::Engine::Statics::Instance<State>();
+}
 
 }  // namespace Tarnwick::SceneManagement::Runtime::detail

@@ -38,7 +38,9 @@ const std::vector<Connection>& WorldGraph::GetConnections(const ::Engine::Ref<Sc
     return node ? node->Connections() : none;
 }
 
-bool WorldGraph::ContainsNode(const ::Engine::Ref<SceneHandle>& handle) const { return FindNode(handle) != nullptr; }
+bool WorldGraph::ContainsNode(const ::Engine::Ref<SceneHandle>& handle) const {
+    return FindNode(handle) != nullptr;
+}
 
 bool WorldGraph::TryGetEntryPoint(::Engine::Ref<SceneHandlePassage>& passage) const {
     passage = _entryNode.Connection();

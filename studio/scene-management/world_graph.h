@@ -33,9 +33,7 @@ public:
     void OnEnable() override { RebuildMap(); }
 
     // --- authoring ---
-    void SetEntry(::Engine::Ref<SceneHandlePassage> passage) {
-        _entryNode._connection = std::move(passage);
-    }
+    void SetEntry(::Engine::Ref<SceneHandlePassage> passage) { _entryNode._connection = std::move(passage); }
     void AddNode(::Engine::Ref<SceneHandle> handle, std::vector<Connection> connections = {});
     void set_ForceIncludeScenesToBuild(bool value) { _forceIncludeScenesToBuild = value; }
 

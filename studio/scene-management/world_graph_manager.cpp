@@ -48,7 +48,9 @@ bool UseGraphs() {
     return settings != nullptr && settings->UseGraphs();
 }
 
-std::string GuidText(const std::optional<std::string>& guid) { return guid.value_or(std::string()); }
+std::string GuidText(const std::optional<std::string>& guid) {
+    return guid.value_or(std::string());
+}
 
 }  // namespace
 
@@ -83,7 +85,8 @@ void WorldGraphManager::SceneWorkflow::OnBeforeLoad(const Ref<WorldGraphManager>
     _beforeLoad.Raise(manager, handle);
 }
 
-void WorldGraphManager::SceneWorkflow::OnAfterLoad(const Ref<WorldGraphManager>& manager, ::Engine::Scene scene) {
+void WorldGraphManager::SceneWorkflow::OnAfterLoad(const Ref<WorldGraphManager>& manager,
+                                                   ::Engine::Scene scene) {
     _loading = false;
     _scene = scene;
     _afterLoad.Raise(manager, _handle, scene);
@@ -104,9 +107,15 @@ bool WorldGraphManager::SceneWorkflow::MakeActive() {
     return true;
 }
 
-WorldGraphManager::SceneWorkflow& WorldGraphManager::Level() { return *M().level; }
-WorldGraphManager::SceneWorkflow& WorldGraphManager::Environment() { return *M().environment; }
-Ref<WorldGraphManager> WorldGraphManager::CurrentManager() { return M().currentManager; }
+WorldGraphManager::SceneWorkflow& WorldGraphManager::Level() {
+    return *M().level;
+}
+WorldGraphManager::SceneWorkflow& WorldGraphManager::Environment() {
+    return *M().environment;
+}
+Ref<WorldGraphManager> WorldGraphManager::CurrentManager() {
+    return M().currentManager;
+}
 
 Ref<WorldGraphManager> WorldGraphManager::CurrentManagerWithException() {
     auto current = M().currentManager;
@@ -120,12 +129,22 @@ WorldGraphManager::HandleAndSceneEventCallback& WorldGraphManager::BeforeLevelCo
 WorldGraphManager::HandleAndSceneEventCallback& WorldGraphManager::AfterLevelCompletion() {
     return M().afterLevelCompletion;
 }
-WorldGraphManager::HandleAndSceneEventCallback& WorldGraphManager::BeforeLevelReload() { return M().beforeLevelReload; }
+WorldGraphManager::HandleAndSceneEventCallback& WorldGraphManager::BeforeLevelReload() {
+    return M().beforeLevelReload;
+}
 
-void WorldGraphManager::TryLoadNextLevel() { CurrentManagerWithException()->LoadNextLevel(); }
-void WorldGraphManager::TryLoadPreviousLevel() { CurrentManagerWithException()->LoadPreviousLevel(); }
-void WorldGraphManager::TryReloadLevel() { CurrentManagerWithException()->ReloadLevel(); }
-void WorldGraphManager::TryCompleteLevel() { CurrentManagerWithException()->CompleteLevel(); }
+void WorldGraphManager::TryLoadNextLevel() {
+    CurrentManagerWithException()->LoadNextLevel();
+}
+void WorldGraphManager::TryLoadPreviousLevel() {
+    CurrentManagerWithException()->LoadPreviousLevel();
+}
+void WorldGraphManager::TryReloadLevel() {
+    CurrentManagerWithException()->ReloadLevel();
+}
+void WorldGraphManager::TryCompleteLevel() {
+    CurrentManagerWithException()->CompleteLevel();
+}
 
 // --- module ---
 
@@ -196,23 +215,25 @@ bool WorldGraphManager::LoadLevel(const Ref<SceneHandle>& levelHandle) {
     Ref<SceneHandle> environment;
     if (levelHandle->TryGetEnvironment(environment)) {
         Environment().OnBeforeLoad(self, environment);
-        ::Engine::Routine load = SceneManager::LoadSceneAsync(
-            environment, ::Engine::LoadSceneMode::Additive, [self](Scene scene, ::Engine::LoadSceneMode) {
-                if (self) self->OnEnvironmentLoaded(scene);
-            });
+        ::Engine::Routine load = SceneManager::LoadSceneAsync(environment, ::Engine::LoadSceneMode::Additive,
+                                                              [self](Scene scene, ::Engine::LoadSceneMode) {
+                                                                  if (self) self->OnEnvironmentLoaded(scene);
+                                                              });
         co_await load;
     }
 
     Level().OnBeforeLoad(self, levelHandle);
-    ::Engine::Routine load = SceneManager::LoadSceneAsync(
-        levelHandle, ::Engine::LoadSceneMode::Additive, [self](Scene scene, ::Engine::LoadSceneMode) {
-            if (self) self->OnLevelLoaded(scene);
-        });
+    ::Engine::Routine load = SceneManager::LoadSceneAsync(levelHandle, ::Engine::LoadSceneMode::Additive,
+                                                          [self](Scene scene, ::Engine::LoadSceneMode) {
+                                                              if (self) self->OnLevelLoaded(scene);
+                                                          });
     co_await load;
     M().loadingOperation.Clear();
 }
 
-::Engine::RoutineHandle WorldGraphManager::UnloadCurrentLevel() { return SceneManager::Engine::Run(UnloadRoutine()); }
+::Engine::RoutineHandle WorldGraphManager::UnloadCurrentLevel() {
+    return SceneManager::Engine::Run(UnloadRoutine());
+}
 
 ::Engine::Routine WorldGraphManager::UnloadRoutine() {
     const Ref<WorldGraphManager> self = Self();
@@ -248,21 +269,26 @@ bool WorldGraphManager::TryGetNextLevel(Ref<SceneHandle>& level) {
 
 bool WorldGraphManager::TryGetPreviousLevel(Ref<SceneHandle>& level) {
     const auto resolver = CurrentResolver();
-    const ResolveResult result = resolver ? resolver->ResolvePrevious(Level().Handle()) : ResolveResult::Fail();
+    const ResolveResult result =
+        resolver ? resolver->ResolvePrevious(Level().Handle()) : ResolveResult::Fail();
     level = result ? result.connectedHandle : Ref<SceneHandle>();
     return result.status;
 }
 
 void WorldGraphManager::LoadNextLevel() {
     Ref<SceneHandle> next;
-    if (TryGetNextLevel(next)) LoadLevel(next);
-    else SceneManager::Log(SceneManagementText::NextLevelNotFound, this);
+    if (TryGetNextLevel(next))
+        LoadLevel(next);
+    else
+        SceneManager::Log(SceneManagementText::NextLevelNotFound, this);
 }
 
 void WorldGraphManager::LoadPreviousLevel() {
     Ref<SceneHandle> previous;
-    if (TryGetPreviousLevel(previous)) LoadLevel(previous);
-    else SceneManager::Log(SceneManagementText::PreviousLevelNotFound, this);
+    if (TryGetPreviousLevel(previous))
+        LoadLevel(previous);
+    else
+        SceneManager::Log(SceneManagementText::PreviousLevelNotFound, this);
 }
 
 void WorldGraphManager::ReloadLevel() {
@@ -276,7 +302,8 @@ void WorldGraphManager::CompleteLevel() {
     const Ref<SceneHandle> handle = Level().Handle();
     const Scene scene = Level().SceneOrDefault();
     BeforeLevelCompletion().Raise(Self(), handle, scene);
-    if (handle == nullptr) throw ::Engine::InvalidOperationException(SceneManagementText::CompleteWithoutLevel);
+    if (handle == nullptr)
+        throw ::Engine::InvalidOperationException(SceneManagementText::CompleteWithoutLevel);
     Ref<SceneHandle> next;
     const std::string nextGuid = TryGetNextLevel(next) && next != nullptr ? next->GUID() : std::string();
     _references.CompletedLevelsCount.set_Value(_references.CompletedLevelsCount.Value() + 1);

@@ -27,8 +27,8 @@
 namespace Tarnwick::SceneManagement::Runtime {
 
 class WorldGraphManager : public SceneManagerModuleBase {
-    ENGINE_TYPE(WorldGraphManager, SceneManagerModuleBase, "Tarnwick.SceneManagement.Runtime.WorldGraphManager",
-                "Tarnwick.SceneManagement.Runtime")
+    ENGINE_TYPE(WorldGraphManager, SceneManagerModuleBase,
+                "Tarnwick.SceneManagement.Runtime.WorldGraphManager", "Tarnwick.SceneManagement.Runtime")
 
 public:
     using HandleEventCallback = ::Engine::Event<::Engine::Ref<WorldGraphManager>, ::Engine::Ref<SceneHandle>>;
@@ -65,7 +65,8 @@ public:
 
     private:
         friend class WorldGraphManager;
-        void OnBeforeLoad(const ::Engine::Ref<WorldGraphManager>& manager, const ::Engine::Ref<SceneHandle>& handle);
+        void OnBeforeLoad(const ::Engine::Ref<WorldGraphManager>& manager,
+                          const ::Engine::Ref<SceneHandle>& handle);
         void OnAfterLoad(const ::Engine::Ref<WorldGraphManager>& manager, ::Engine::Scene scene);
         void OnBeforeUnload(const ::Engine::Ref<WorldGraphManager>& manager);
         void Clear();
@@ -126,7 +127,9 @@ public:
 
     // --- authoring ---
     void set_WorldGraph(::Engine::Ref<WorldGraph> graph) { _worldGraph = std::move(graph); }
-    void set_CustomGraphSelector(std::shared_ptr<WorldGraphSelector> selector) { _customGraphSelector = std::move(selector); }
+    void set_CustomGraphSelector(std::shared_ptr<WorldGraphSelector> selector) {
+        _customGraphSelector = std::move(selector);
+    }
     void set_LoadFromSave(bool value) { _loadFromSave = value; }
     void set_References(References references) { _references = std::move(references); }
 

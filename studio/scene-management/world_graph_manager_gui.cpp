@@ -6,51 +6,62 @@
 namespace Tarnwick::SceneManagement::Runtime::Debug {
 
 namespace {
-using ::Engine::GUIStyle;
 using ::Engine::GUI;
+using ::Engine::GUIStyle;
 using Manager = ::Engine::Ref<WorldGraphManager>;
 using Handle = ::Engine::Ref<SceneHandle>;
 
-std::string HandleText(const Handle& handle) { return handle ? handle->ToString() : std::string(); }
-std::string HandleName(const Handle& handle) { return handle ? handle->name() : std::string(); }
+std::string HandleText(const Handle& handle) {
+    return handle ? handle->ToString() : std::string();
+}
+std::string HandleName(const Handle& handle) {
+    return handle ? handle->name() : std::string();
+}
 
 // Copies of the skin's styles at the overlay's font size.
 GUIStyle Sized(GUIStyle style) {
     style.fontSize = WorldGraphManagerGUI::FontSize;
     return style;
 }
-GUIStyle LabelStyle() { return Sized(GUI::skin().label); }
-GUIStyle ButtonStyle() { return Sized(GUI::skin().button); }
+GUIStyle LabelStyle() {
+    return Sized(GUI::skin().label);
+}
+GUIStyle ButtonStyle() {
+    return Sized(GUI::skin().button);
+}
 }  // namespace
 
 void WorldGraphManagerGUI::Write(const Manager& manager, const std::string& message) {
     ::Engine::Debug::LogFormat(::Engine::LogType::Log, ::Engine::LogOption::NoStacktrace, nullptr,
-                               "<b><color=yellow>{0}</color></b>: {1}", manager ? manager->name() : std::string(),
-                               message);
+                               "<b><color=yellow>{0}</color></b>: {1}",
+                               manager ? manager->name() : std::string(), message);
 }
 
 void WorldGraphManagerGUI::OnLevelBeforeLoad(Manager manager, Handle handle) {
     Write(manager, ::Engine::Format("Before level loaded. Handle {0}", HandleText(handle)));
 }
 void WorldGraphManagerGUI::OnLevelAfterLoad(Manager manager, Handle handle, ::Engine::Scene scene) {
-    Write(manager, ::Engine::Format("After level loaded. Handle {0}, scene {1}", HandleText(handle), scene.name()));
+    Write(manager,
+          ::Engine::Format("After level loaded. Handle {0}, scene {1}", HandleText(handle), scene.name()));
 }
 void WorldGraphManagerGUI::OnEnvironmentBeforeLoad(Manager manager, Handle handle) {
     Write(manager, ::Engine::Format("Before environment loaded. Handle {0}", HandleText(handle)));
 }
 void WorldGraphManagerGUI::OnEnvironmentAfterLoad(Manager manager, Handle handle, ::Engine::Scene scene) {
-    Write(manager,
-          ::Engine::Format("After environment loaded. Handle {0}, scene {1}", HandleText(handle), scene.name()));
+    Write(manager, ::Engine::Format("After environment loaded. Handle {0}, scene {1}", HandleText(handle),
+                                    scene.name()));
 }
 void WorldGraphManagerGUI::OnBeforeLevelCompletion(Manager manager, Handle handle, ::Engine::Scene scene) {
-    Write(manager,
-          ::Engine::Format("Before level completed. Handle {0}, scene {1}", HandleText(handle), scene.name()));
+    Write(manager, ::Engine::Format("Before level completed. Handle {0}, scene {1}", HandleText(handle),
+                                    scene.name()));
 }
 void WorldGraphManagerGUI::OnAfterLevelCompletion(Manager manager, Handle handle, ::Engine::Scene scene) {
-    Write(manager, ::Engine::Format("After level completed. Handle {0}, scene {1}", HandleText(handle), scene.name()));
+    Write(manager,
+          ::Engine::Format("After level completed. Handle {0}, scene {1}", HandleText(handle), scene.name()));
 }
 void WorldGraphManagerGUI::OnBeforeLevelReload(Manager manager, Handle handle, ::Engine::Scene scene) {
-    Write(manager, ::Engine::Format("Before level reload. Handle {0}, scene {1}", HandleText(handle), scene.name()));
+    Write(manager,
+          ::Engine::Format("Before level reload. Handle {0}, scene {1}", HandleText(handle), scene.name()));
 }
 
 void WorldGraphManagerGUI::OnEnable() {
@@ -65,7 +76,9 @@ void WorldGraphManagerGUI::OnEnable() {
     add(WorldGraphManager::BeforeLevelReload(), &OnBeforeLevelReload);
 }
 
-void WorldGraphManagerGUI::OnDisable() { _subscriptions.clear(); }
+void WorldGraphManagerGUI::OnDisable() {
+    _subscriptions.clear();
+}
 
 void WorldGraphManagerGUI::OnGUI() {
     ::Engine::Rect rect(50.0f, 50.0f, 800.0f, 100.0f);
@@ -86,8 +99,7 @@ void WorldGraphManagerGUI::OnGUI() {
     GUI::Label(next(), "Loaded environment scene: " + sceneName(environment), LabelStyle());
     GUI::Label(next(), "Loaded environment handle: " + HandleName(environment.Handle()), LabelStyle());
     auto current = WorldGraphManager::CurrentManager();
-    GUI::Label(next(), "Current graph manager: " + (current ? current->name() : std::string()),
-                        LabelStyle());
+    GUI::Label(next(), "Current graph manager: " + (current ? current->name() : std::string()), LabelStyle());
 }
 
 }  // namespace Tarnwick::SceneManagement::Runtime::Debug

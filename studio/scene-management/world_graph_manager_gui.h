@@ -25,17 +25,20 @@ private:
     void OnGUI() override;
 
     static void Write(const ::Engine::Ref<WorldGraphManager>& manager, const std::string& message);
-    static void OnLevelBeforeLoad(::Engine::Ref<WorldGraphManager> manager, ::Engine::Ref<SceneHandle> handle);
-    static void OnLevelAfterLoad(::Engine::Ref<WorldGraphManager> manager, ::Engine::Ref<SceneHandle> handle, ::Engine::Scene scene);
-    static void OnEnvironmentBeforeLoad(::Engine::Ref<WorldGraphManager> manager, ::Engine::Ref<SceneHandle> handle);
-    static void OnEnvironmentAfterLoad(::Engine::Ref<WorldGraphManager> manager, ::Engine::Ref<SceneHandle> handle,
-                                       ::Engine::Scene scene);
-    static void OnBeforeLevelCompletion(::Engine::Ref<WorldGraphManager> manager, ::Engine::Ref<SceneHandle> handle,
-                                        ::Engine::Scene scene);
-    static void OnAfterLevelCompletion(::Engine::Ref<WorldGraphManager> manager, ::Engine::Ref<SceneHandle> handle,
-                                       ::Engine::Scene scene);
-    static void OnBeforeLevelReload(::Engine::Ref<WorldGraphManager> manager, ::Engine::Ref<SceneHandle> handle,
-                                    ::Engine::Scene scene);
+    static void OnLevelBeforeLoad(::Engine::Ref<WorldGraphManager> manager,
+                                  ::Engine::Ref<SceneHandle> handle);
+    static void OnLevelAfterLoad(::Engine::Ref<WorldGraphManager> manager, ::Engine::Ref<SceneHandle> handle,
+                                 ::Engine::Scene scene);
+    static void OnEnvironmentBeforeLoad(::Engine::Ref<WorldGraphManager> manager,
+                                        ::Engine::Ref<SceneHandle> handle);
+    static void OnEnvironmentAfterLoad(::Engine::Ref<WorldGraphManager> manager,
+                                       ::Engine::Ref<SceneHandle> handle, ::Engine::Scene scene);
+    static void OnBeforeLevelCompletion(::Engine::Ref<WorldGraphManager> manager,
+                                        ::Engine::Ref<SceneHandle> handle, ::Engine::Scene scene);
+    static void OnAfterLevelCompletion(::Engine::Ref<WorldGraphManager> manager,
+                                       ::Engine::Ref<SceneHandle> handle, ::Engine::Scene scene);
+    static void OnBeforeLevelReload(::Engine::Ref<WorldGraphManager> manager,
+                                    ::Engine::Ref<SceneHandle> handle, ::Engine::Scene scene);
 
     // The handlers are class-wide functions; each enabled component holds its own subscriptions.
     std::vector<::Engine::Subscription> _subscriptions;

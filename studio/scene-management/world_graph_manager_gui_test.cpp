@@ -41,7 +41,9 @@ protected:
         return out;
     }
     static std::string Line(const std::string& text) { return "<b><color=yellow>Main</color></b>: " + text; }
-    static std::string H(const std::string& name) { return name + " (Tarnwick.SceneManagement.Runtime.SceneHandle)"; }
+    static std::string H(const std::string& name) {
+        return name + " (Tarnwick.SceneManagement.Runtime.SceneHandle)";
+    }
 
     Progress progress;
     Ref<SM::SceneHandle> env, a, b;

@@ -2,9 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/base/exceptions.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/project_settings_loader.h"
+#include "engine/core/base/exceptions.h"
 #include "engine/core/base/statics.h"
 #include "engine/storage/test_temp_dir.h"
 #include "studio/scene-management/scene_flow_test_support.h"
@@ -17,7 +17,9 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using WGM = SM::WorldGraphManager;
 
-std::string Name(const Ref<SM::SceneHandle>& h) { return h != nullptr ? h->name() : "-"; }
+std::string Name(const Ref<SM::SceneHandle>& h) {
+    return h != nullptr ? h->name() : "-";
+}
 
 class WorldGraphManagerTest : public SceneTest {
 protected:
@@ -51,7 +53,8 @@ protected:
         workflow(WGM::Environment(), "E");
         auto level = [this](WGM::HandleAndSceneEventCallback& e, const std::string& what) {
             e.Add([this, what](Ref<WGM> m, Ref<SM::SceneHandle> h, ::Engine::Scene s) {
-                journal.push_back(m->name() + " " + what + " " + Name(h) + (s.IsValid() ? " " + s.path() : " -"));
+                journal.push_back(m->name() + " " + what + " " + Name(h) +
+                                  (s.IsValid() ? " " + s.path() : " -"));
             });
         };
         level(WGM::BeforeLevelCompletion(), "BeforeCompletion");
@@ -91,12 +94,13 @@ TEST_F(WorldGraphManagerTest, TheFirstRunLoadsTheEntryLevelAfterItsEnvironment) 
     EXPECT_EQ(WGM::CurrentManager(), manager) << "set once the environment has loaded";
     EXPECT_TRUE(WGM::Environment().Loaded());
     Settle();
-    EXPECT_THAT(journal, ElementsAre("Main E.BeforeLoad Env", "Main E.AfterLoad Env levels/Env", "Main L.BeforeLoad A",
-                                     "Main L.AfterLoad A levels/L1"));
+    EXPECT_THAT(journal, ElementsAre("Main E.BeforeLoad Env", "Main E.AfterLoad Env levels/Env",
+                                     "Main L.BeforeLoad A", "Main L.AfterLoad A levels/L1"));
     EXPECT_THAT(LoadedPaths(), ElementsAre("scenes/Boot", "levels/Env", "levels/L1"));
     EXPECT_EQ(progress.current->Value(), 0);
     EXPECT_TRUE(WGM::Level().Loaded());
-    EXPECT_EQ(SM::SceneManager::GetActiveScene().path(), "levels/Env") << "the environment's lighting applies";
+    EXPECT_EQ(SM::SceneManager::GetActiveScene().path(), "levels/Env")
+        << "the environment's lighting applies";
     EXPECT_EQ(SM::SceneManager::ActiveHandle(), env);
 }
 
@@ -105,8 +109,11 @@ TEST_F(WorldGraphManagerTest, ASavedGuidResumesItsLevel) {
         std::optional<std::string> saved;
         int completed;
         const char* level;
-    } cases[] = {{std::nullopt, 0, "levels/L1"}, {"", 0, "levels/L1"}, {"B", 1, "levels/L2"},
-                 {"C", 2, "levels/L3"}, {"gone", 5, "levels/L1"}};
+    } cases[] = {{std::nullopt, 0, "levels/L1"},
+                 {"", 0, "levels/L1"},
+                 {"B", 1, "levels/L2"},
+                 {"C", 2, "levels/L3"},
+                 {"gone", 5, "levels/L1"}};
     for (const auto& k : cases) {
         ::Engine::Statics::ResetAll();  // a fresh run with the saved values below
         journal.clear();
@@ -118,7 +125,8 @@ TEST_F(WorldGraphManagerTest, ASavedGuidResumesItsLevel) {
         Settle();
         const std::string what = "saved '" + k.saved.value_or("<none>") + "'";
         EXPECT_EQ(WGM::Level().SceneOrDefault().path(), k.level) << what;
-        EXPECT_EQ(progress.current->Value(), k.completed) << what << ": the level number is the completed count";
+        EXPECT_EQ(progress.current->Value(), k.completed)
+            << what << ": the level number is the completed count";
         EXPECT_EQ(Saved(), WGM::Level().Handle()->GUID()) << what;
     }
 }
@@ -128,12 +136,14 @@ TEST_F(WorldGraphManagerTest, CompleteThenAdvanceThenGoBack) {
     Settle();
     journal.clear();
     WGM::TryCompleteLevel();
-    EXPECT_THAT(journal, ElementsAre("Main BeforeCompletion A levels/L1", "Main AfterCompletion A levels/L1"));
+    EXPECT_THAT(journal,
+                ElementsAre("Main BeforeCompletion A levels/L1", "Main AfterCompletion A levels/L1"));
     EXPECT_EQ(progress.completed->Value(), 1);
     EXPECT_EQ(Saved(), "B");
     EXPECT_EQ(progress.current->Value(), 0) << "constant for the life of the level scene";
     Settle();
-    EXPECT_THAT(LoadedPaths(), ElementsAre("scenes/Boot", "levels/Env", "levels/L1")) << "completion loads nothing";
+    EXPECT_THAT(LoadedPaths(), ElementsAre("scenes/Boot", "levels/Env", "levels/L1"))
+        << "completion loads nothing";
 
     journal.clear();
     WGM::TryLoadNextLevel();
@@ -142,19 +152,21 @@ TEST_F(WorldGraphManagerTest, CompleteThenAdvanceThenGoBack) {
     EXPECT_EQ(WGM::CurrentManager(), nullptr);
     EXPECT_EQ(ErrorOf(&WGM::TryCompleteLevel), SM::SceneManagementText::NoCurrentManager);
     Settle();
-    EXPECT_THAT(journal, ElementsAre("Main L.BeforeUnload A", "Main E.BeforeUnload Env", "Main L.BeforeLoad B",
-                                     "Main L.AfterLoad B levels/L2"))
+    EXPECT_THAT(journal, ElementsAre("Main L.BeforeUnload A", "Main E.BeforeUnload Env",
+                                     "Main L.BeforeLoad B", "Main L.AfterLoad B levels/L2"))
         << "the old environment goes with its level";
     EXPECT_THAT(LoadedPaths(), ElementsAre("scenes/Boot", "levels/L2"));
-    EXPECT_EQ(SM::SceneManager::GetActiveScene().path(), "levels/L2") << "no environment: the level is active";
+    EXPECT_EQ(SM::SceneManager::GetActiveScene().path(), "levels/L2")
+        << "no environment: the level is active";
     EXPECT_EQ(progress.current->Value(), 1);
     EXPECT_FALSE(WGM::Environment().Scene().has_value());
 
     journal.clear();
     WGM::TryLoadPreviousLevel();
     Settle();
-    EXPECT_THAT(journal, ElementsAre("Main L.BeforeUnload B", "Main E.BeforeLoad Env", "Main E.AfterLoad Env levels/Env",
-                                     "Main L.BeforeLoad A", "Main L.AfterLoad A levels/L1"));
+    EXPECT_THAT(journal, ElementsAre("Main L.BeforeUnload B", "Main E.BeforeLoad Env",
+                                     "Main E.AfterLoad Env levels/Env", "Main L.BeforeLoad A",
+                                     "Main L.AfterLoad A levels/L1"));
     EXPECT_EQ(Saved(), "A");
     EXPECT_EQ(progress.completed->Value(), 1) << "going back keeps the count";
 
@@ -184,19 +196,21 @@ TEST_F(WorldGraphManagerTest, ReloadOnlyALoadedLevelAndOneLoadAtATime) {
     manager->ReloadLevel();
     ::Engine::Debug::ClearCaptured();
     EXPECT_FALSE(manager->LoadLevel(b));
-    EXPECT_THAT(Logs(), ElementsAre("WorldGraphManager (Main): Level levels/L2 cannot be loaded, due to another "
-                                    "loading operation"));
+    EXPECT_THAT(Logs(),
+                ElementsAre("WorldGraphManager (Main): Level levels/L2 cannot be loaded, due to another "
+                            "loading operation"));
     Settle();
-    EXPECT_THAT(journal, ElementsAre("Main E.BeforeLoad Env", "Main E.AfterLoad Env levels/Env", "Main L.BeforeLoad A",
-                                     "Main L.AfterLoad A levels/L1"))
+    EXPECT_THAT(journal, ElementsAre("Main E.BeforeLoad Env", "Main E.AfterLoad Env levels/Env",
+                                     "Main L.BeforeLoad A", "Main L.AfterLoad A levels/L1"))
         << "neither the reload nor the refused request did anything";
 
     progress.completed->set_Value(4);
     journal.clear();
     WGM::TryReloadLevel();
     Settle();
-    EXPECT_THAT(journal, ElementsAre("Main BeforeReload A levels/L1", "Main L.BeforeUnload A", "Main E.BeforeUnload Env",
-                                     "Main E.BeforeLoad Env", "Main E.AfterLoad Env levels/Env", "Main L.BeforeLoad A",
+    EXPECT_THAT(journal, ElementsAre("Main BeforeReload A levels/L1", "Main L.BeforeUnload A",
+                                     "Main E.BeforeUnload Env", "Main E.BeforeLoad Env",
+                                     "Main E.AfterLoad Env levels/Env", "Main L.BeforeLoad A",
                                      "Main L.AfterLoad A levels/L1"));
     EXPECT_EQ(progress.completed->Value(), 4);
     EXPECT_EQ(progress.current->Value(), 4);
@@ -211,8 +225,8 @@ TEST_F(WorldGraphManagerTest, ASecondManagerTakesOver) {
     journal.clear();
     ASSERT_TRUE(second->LoadLevel(other));
     Settle();
-    EXPECT_THAT(journal, ElementsAre("Second L.BeforeUnload A", "Second E.BeforeUnload Env", "Second L.BeforeLoad Hub",
-                                     "Second L.AfterLoad Hub scenes/Menu"));
+    EXPECT_THAT(journal, ElementsAre("Second L.BeforeUnload A", "Second E.BeforeUnload Env",
+                                     "Second L.BeforeLoad Hub", "Second L.AfterLoad Hub scenes/Menu"));
     EXPECT_EQ(WGM::CurrentManager(), second);
     EXPECT_THAT(LoadedPaths(), ElementsAre("scenes/Boot", "scenes/Menu"));
     ::Engine::Debug::ClearCaptured();
@@ -271,9 +285,12 @@ namespace {
 TEST_F(WorldGraphManagerTest, SettingsAndManagerLoadFromContent) {
     ::Engine::Testing::TempDir dir;
     ::Engine::AssetDatabase::SetContentRoot(dir.path());
-    auto write = [&](const std::string& file, const std::string& text) { ::Engine::Testing::WriteFile(dir / file, text); };
+    auto write = [&](const std::string& file, const std::string& text) {
+        ::Engine::Testing::WriteFile(dir / file, text);
+    };
     write("project-settings.json", R"({"assets": ["settings/WorldGraph"]})");
-    write("settings/WorldGraph.asset.json", R"({"$type": "Tarnwick.SceneManagement.Runtime.WorldGraphProjectSettings",
+    write("settings/WorldGraph.asset.json",
+          R"({"$type": "Tarnwick.SceneManagement.Runtime.WorldGraphProjectSettings",
         "_executeInitSequence": true, "_useGraphManagers": true, "_managers": [{"asset": "flow/Main"}]})");
     write("flow/Main.asset.json", R"({"$type": "Tarnwick.SceneManagement.Runtime.WorldGraphManager",
         "_worldGraph": {"asset": "graphs/Main"}, "_loadFromSave": true,
@@ -287,7 +304,8 @@ TEST_F(WorldGraphManagerTest, SettingsAndManagerLoadFromContent) {
     write("handles/B.asset.json", R"({"$type": "Tarnwick.SceneManagement.Runtime.SceneHandle",
         "_guid": {"_userDefinedId": "B", "_usingUserDefinedId": true},
         "_buildPath": "levels/L2", "_buildHasRefernece": true, "_passages": [{"asset": "handles/B_Entry"}]})");
-    write("handles/B_Entry.asset.json", R"({"$type": "Tarnwick.SceneManagement.Runtime.SceneHandlePassage"})");
+    write("handles/B_Entry.asset.json",
+          R"({"$type": "Tarnwick.SceneManagement.Runtime.SceneHandlePassage"})");
     write("graphs/Main.asset.json", R"({"$type": "Tarnwick.SceneManagement.Runtime.WorldGraph",
         "_entryNode": {"_connection": {"asset": "handles/A_Exit"}},
         "_nodes": [{"_sceneHandle": {"asset": "handles/A"},

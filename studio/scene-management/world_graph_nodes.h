@@ -14,7 +14,8 @@ namespace Tarnwick::SceneManagement::Runtime {
 
 // From is a passage of the node's own handle, To a passage of the connected handle.
 struct Connection {
-    ENGINE_RECORD(Connection, void, "Tarnwick.SceneManagement.Runtime.Connection", "Tarnwick.SceneManagement.Runtime")
+    ENGINE_RECORD(Connection, void, "Tarnwick.SceneManagement.Runtime.Connection",
+                  "Tarnwick.SceneManagement.Runtime")
 
     Connection() = default;
     Connection(::Engine::Ref<SceneHandlePassage> from, ::Engine::Ref<SceneHandlePassage> to)
@@ -28,11 +29,13 @@ struct Connection {
 };
 
 struct NodeBase {
-    ENGINE_RECORD(NodeBase, void, "Tarnwick.SceneManagement.Runtime.NodeBase", "Tarnwick.SceneManagement.Runtime")
+    ENGINE_RECORD(NodeBase, void, "Tarnwick.SceneManagement.Runtime.NodeBase",
+                  "Tarnwick.SceneManagement.Runtime")
 };
 
 struct EntryNode : NodeBase {
-    ENGINE_RECORD(EntryNode, NodeBase, "Tarnwick.SceneManagement.Runtime.EntryNode", "Tarnwick.SceneManagement.Runtime")
+    ENGINE_RECORD(EntryNode, NodeBase, "Tarnwick.SceneManagement.Runtime.EntryNode",
+                  "Tarnwick.SceneManagement.Runtime")
 
     const ::Engine::Ref<SceneHandlePassage>& Connection() const { return _connection; }
 
@@ -49,7 +52,9 @@ struct Node : NodeBase {
     const ::Engine::Ref<SceneHandle>& Handle() const { return _sceneHandle; }
     const std::vector<struct Connection>& Connections() const { return _connections; }
     int ConnectionsCount() const { return static_cast<int>(_connections.size()); }
-    const struct Connection& operator[](int index) const { return _connections.at(static_cast<std::size_t>(index)); }
+    const struct Connection& operator[](int index) const {
+        return _connections.at(static_cast<std::size_t>(index));
+    }
 
     ::Engine::Ref<SceneHandle> _sceneHandle;
     std::vector<struct Connection> _connections;

@@ -19,7 +19,8 @@ class WorldGraphProjectSettings final
     : public ::Tarnwick::ProjectSettings::Runtime::ProjectSettingsAsset<WorldGraphProjectSettings> {
     ENGINE_TYPE(WorldGraphProjectSettings,
                 ::Tarnwick::ProjectSettings::Runtime::ProjectSettingsAsset<WorldGraphProjectSettings>,
-                "Tarnwick.SceneManagement.Runtime.WorldGraphProjectSettings", "Tarnwick.SceneManagement.Runtime")
+                "Tarnwick.SceneManagement.Runtime.WorldGraphProjectSettings",
+                "Tarnwick.SceneManagement.Runtime")
 
 public:
     using ManagerList = std::vector<::Engine::Ref<WorldGraphManager>>;
@@ -30,7 +31,9 @@ public:
     bool UseGraphs() const { return _useGraphManagers; }
     bool ExecutePreloading() const { return _executePreloading; }
     const ::Engine::Ref<SceneHandle>& PreloadingScene() const { return _preloadingScene; }
-    const ::Engine::Ref<PreloadingModulesConstructor>& PreloadingConstructor() const { return _preloadingConstructor; }
+    const ::Engine::Ref<PreloadingModulesConstructor>& PreloadingConstructor() const {
+        return _preloadingConstructor;
+    }
     const ManagerList& Managers() const { return _managers; }
 
     // The managers in list order when graph managers are used; nothing otherwise.

@@ -10,8 +10,8 @@ WorldGraphResolver::WorldGraphResolver(::Engine::Ref<WorldGraph> g) : graph(std:
     if (graph != nullptr) allHandles = graph->GetAllSceneHandles();
     for (const auto& handle : allHandles)
         if (!_guids.emplace(handle->GUID(), handle).second)
-            throw ::Engine::DuplicateKeyException(::Engine::Format(::Engine::ExceptionText::DuplicateKey, handle->GUID()),
-                                                  "key");
+            throw ::Engine::DuplicateKeyException(
+                ::Engine::Format(::Engine::ExceptionText::DuplicateKey, handle->GUID()), "key");
 }
 
 bool WorldGraphResolver::TryGetHandleFromScenePath(const std::string& scenePath,

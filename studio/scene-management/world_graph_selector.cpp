@@ -10,7 +10,7 @@ void DefaultWorldGraphSelector::Describe(::Engine::TypeBuilder<DefaultWorldGraph
 
 void DefaultWorldGraphSelector::Init() {
     _context = std::make_shared<GraphContext>(graphManager() != nullptr ? graphManager()->DefaultGraph()
-                                                                         : ::Engine::Ref<WorldGraph>());
+                                                                        : ::Engine::Ref<WorldGraph>());
 }
 
 }  // namespace Tarnwick::SceneManagement::Runtime

@@ -51,7 +51,8 @@ private:
 
 class DefaultWorldGraphSelector : public WorldGraphSelector {
     ENGINE_RECORD_POLY(DefaultWorldGraphSelector, WorldGraphSelector,
-                       "Tarnwick.SceneManagement.Runtime.DefaultWorldGraphSelector", "Tarnwick.SceneManagement.Runtime")
+                       "Tarnwick.SceneManagement.Runtime.DefaultWorldGraphSelector",
+                       "Tarnwick.SceneManagement.Runtime")
 
 public:
     using WorldGraphSelector::Init;

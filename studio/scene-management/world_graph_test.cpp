@@ -75,10 +75,12 @@ TEST_F(HandleTest, ComparisonsNeedABuildReferenceAndIgnoreCase) {
     struct Case {
         const char* path;
         bool equal;
-    } cases[] = {{"levels/L1", true}, {"LEVELS/l1", true}, {"levels/L1 ", false}, {"levels/L", false}, {"", false}};
+    } cases[] = {
+        {"levels/L1", true}, {"LEVELS/l1", true}, {"levels/L1 ", false}, {"levels/L", false}, {"", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(SM::SceneManager::Compare(h, c.path), c.equal) << c.path;
-        EXPECT_FALSE(SM::SceneManager::Compare(unreferenced, c.path)) << "without a build reference: " << c.path;
+        EXPECT_FALSE(SM::SceneManager::Compare(unreferenced, c.path))
+            << "without a build reference: " << c.path;
     }
     EXPECT_FALSE(SM::SceneManager::Compare(Ref<SM::SceneHandle>(), ""));
     EXPECT_TRUE(SM::SceneManager::Compare("Scenes/Menu", "scenes/menu"));
@@ -137,8 +139,8 @@ std::string PassageName(const Ref<SM::SceneHandlePassage>& p) {
     return p != nullptr ? p->Handle()->name() + "." + p->name() : "-";
 }
 Resolved Describe(const SM::ResolveResult& r) {
-    return {r.status, r.connectedHandle != nullptr ? r.connectedHandle->name() : "-", PassageName(r.ownPassage),
-            PassageName(r.connectedPassage)};
+    return {r.status, r.connectedHandle != nullptr ? r.connectedHandle->name() : "-",
+            PassageName(r.ownPassage), PassageName(r.connectedPassage)};
 }
 void ExpectResolved(const SM::ResolveResult& r, const Resolved& want, const std::string& what) {
     Resolved got = Describe(r);
@@ -246,18 +248,23 @@ TEST_F(GraphTest, GraphsWithoutEntryOrWithRepeatedGuids) {
 TEST_F(GraphTest, LoadsFromContent) {
     ::Engine::Testing::TempDir dir;
     ::Engine::AssetDatabase::SetContentRoot(dir.path());
-    auto write = [&](const std::string& file, const std::string& text) { ::Engine::Testing::WriteFile(dir / file, text); };
+    auto write = [&](const std::string& file, const std::string& text) {
+        ::Engine::Testing::WriteFile(dir / file, text);
+    };
     write("handles/A.asset.json", R"({"$type": "Tarnwick.SceneManagement.Runtime.SceneHandle",
         "_guid": {"_guid": "11111111-1111-4111-8111-111111111111", "_usingUserDefinedId": false},
         "_buildPath": "levels/L1", "_buildHasRefernece": true,
         "_passages": [{"asset": "handles/A_Entry"}, {"asset": "handles/A_Exit"}]})");
-    write("handles/A_Entry.asset.json", R"({"$type": "Tarnwick.SceneManagement.Runtime.SceneHandlePassage"})");
-    write("handles/A_Exit.asset.json",
-          R"({"$type": "Tarnwick.SceneManagement.Runtime.SceneHandlePassage", "_handle": {"asset": "handles/A"}})");
+    write("handles/A_Entry.asset.json",
+          R"({"$type": "Tarnwick.SceneManagement.Runtime.SceneHandlePassage"})");
+    write(
+        "handles/A_Exit.asset.json",
+        R"({"$type": "Tarnwick.SceneManagement.Runtime.SceneHandlePassage", "_handle": {"asset": "handles/A"}})");
     write("handles/B.asset.json", R"({"$type": "Tarnwick.SceneManagement.Runtime.SceneHandle",
         "_guid": {"_usingUserDefinedId": true, "_userDefinedId": "NO_ID"},
         "_buildPath": "levels/L2", "_buildHasRefernece": true, "_passages": [{"asset": "handles/B_Entry"}]})");
-    write("handles/B_Entry.asset.json", R"({"$type": "Tarnwick.SceneManagement.Runtime.SceneHandlePassage"})");
+    write("handles/B_Entry.asset.json",
+          R"({"$type": "Tarnwick.SceneManagement.Runtime.SceneHandlePassage"})");
     write("graphs/Main.asset.json", R"({"$type": "Tarnwick.SceneManagement.Runtime.WorldGraph",
         "_entryNode": {"_connection": {"asset": "handles/A_Entry"}},
         "_nodes": [
@@ -275,7 +282,8 @@ TEST_F(GraphTest, LoadsFromContent) {
     auto b = resolver.ResolveNext(resolver.ResolveEntryPoint().connectedHandle).connectedHandle;
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->GUID(), "NO_ID") << "switched to a user id that was never entered";
-    EXPECT_EQ(resolver.ResolveGUID("11111111-1111-4111-8111-111111111111").connectedHandle->Path(), "levels/L1");
+    EXPECT_EQ(resolver.ResolveGUID("11111111-1111-4111-8111-111111111111").connectedHandle->Path(),
+              "levels/L1");
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ void PositionAggregator::Describe(::Engine::TypeBuilder<PositionAggregator>& t) 
     t.Field("_isDynamic", &PositionAggregator::_isDynamic).SerializeField();
 }
 
-PositionAggregator::PositionAggregator(PositionGetter getter) : _dynamicValueGetter(std::move(getter)), _isDynamic(true) {
+PositionAggregator::PositionAggregator(PositionGetter getter)
+    : _dynamicValueGetter(std::move(getter)), _isDynamic(true) {
     if (!_dynamicValueGetter) throw ::Engine::NullReferenceException(Messages::DynamicGetterNull);
 }
 
@@ -42,9 +43,11 @@ void RotationAggregator::Describe(::Engine::TypeBuilder<RotationAggregator>& t) 
     t.Field("_isDynamic", &RotationAggregator::_isDynamic).SerializeField();
 }
 
-RotationAggregator::RotationAggregator(::Engine::Quaternion rotation) : _staticValue(rotation.eulerAngles()) {}
+RotationAggregator::RotationAggregator(::Engine::Quaternion rotation)
+    : _staticValue(rotation.eulerAngles()) {}
 
-RotationAggregator::RotationAggregator(RotationGetter getter) : _dynamicValueGetter(std::move(getter)), _isDynamic(true) {
+RotationAggregator::RotationAggregator(RotationGetter getter)
+    : _dynamicValueGetter(std::move(getter)), _isDynamic(true) {
     if (!_dynamicValueGetter) throw ::Engine::NullReferenceException(Messages::DynamicGetterNull);
 }
 

@@ -17,7 +17,8 @@ using Testing::ExpectVec;
 using Aggregators = Testing::ModulesTest;
 
 TEST_F(Aggregators, RotationFromQuaternionStoresAnglesInRangeAndRoundTrips) {
-    for (Vector3 euler : {Vector3(-30, 0, 0), Vector3(10, -90, 370), Vector3(0, 0, 0), Vector3(45, 200, -10)}) {
+    for (Vector3 euler :
+         {Vector3(-30, 0, 0), Vector3(10, -90, 370), Vector3(0, 0, 0), Vector3(45, 200, -10)}) {
         const Quaternion q = Quaternion::Euler(euler);
         RotationAggregator a(q);
         const Vector3 v = a.VectorValue();

@@ -16,8 +16,8 @@ void BaseTweenData::Describe(::Engine::TypeBuilder<BaseTweenData>& t) {
 }
 
 TweenHandle Tween::Create(const BaseTweenData& data) {
-    return TweenHandle(
-        Tween::New(data.duration, data.delay, data.maxLoopsCount, data.loopType, data.ease.func(), data.ignoreTimescale));
+    return TweenHandle(Tween::New(data.duration, data.delay, data.maxLoopsCount, data.loopType,
+                                  data.ease.func(), data.ignoreTimescale));
 }
 
 }  // namespace Tarnwick::Tweening::Runtime

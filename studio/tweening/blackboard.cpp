@@ -52,16 +52,22 @@ void Blackboard::Describe(::Engine::TypeBuilder<Blackboard>& t) {
     t.Field("rotationSource", &Blackboard::rotationSource).Public();
 }
 
-void Blackboard::CacheFields() { CachedFields() = GetBlackboardFields(); }
+void Blackboard::CacheFields() {
+    CachedFields() = GetBlackboardFields();
+}
 
 void Blackboard::RegisterRunOnLoad() {
     ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::AfterCodeLoad, "Blackboard.CacheFields",
                                   &Blackboard::CacheFields);
 }
 
-const std::vector<const FieldInfo*>& Blackboard::blackboardFields() { return CachedFields(); }
+const std::vector<const FieldInfo*>& Blackboard::blackboardFields() {
+    return CachedFields();
+}
 
-std::vector<const FieldInfo*> Blackboard::GetBlackboardFields() { return ::Engine::TypeOf<Blackboard>()->Fields(); }
+std::vector<const FieldInfo*> Blackboard::GetBlackboardFields() {
+    return ::Engine::TypeOf<Blackboard>()->Fields();
+}
 
 Generator<BlackboardUsage> Blackboard::GetUsages(const Type* type) {
     for (const FieldInfo* field : type->Fields()) {
@@ -75,8 +81,8 @@ Generator<BlackboardUsage> Blackboard::GetUsages(const Type* type) {
                 break;
             }
         if (index < 0) {
-            TweeningUtil::Log(::Engine::Format(Messages::MissingBlackboardField, field->Name(), type->FullName(),
-                                               attribute->FieldPath),
+            TweeningUtil::Log(::Engine::Format(Messages::MissingBlackboardField, field->Name(),
+                                               type->FullName(), attribute->FieldPath),
                               ::Engine::LogType::Error);
             continue;
         }
@@ -102,7 +108,8 @@ Generator<BlackboardUsage> Blackboard::GetOnlyVisibleUsages(std::shared_ptr<cons
     }
 }
 
-Generator<BlackboardUsage> Blackboard::GetOnlyVisibleUsages(std::vector<std::shared_ptr<const ITweenModule>> modules) {
+Generator<BlackboardUsage> Blackboard::GetOnlyVisibleUsages(
+    std::vector<std::shared_ptr<const ITweenModule>> modules) {
     for (const auto& module : modules)
         for (const BlackboardUsage& usage : GetOnlyVisibleUsages(module)) co_yield usage;
 }
@@ -121,7 +128,8 @@ std::vector<::Engine::Ref<::Engine::Object>> Blackboard::GetUndoObjects(const Bl
 }
 
 void Blackboard::Apply(const BlackboardUsage& usage, const Blackboard& blackboard, ITweenModule& module) {
-    usage.targetField->Set(InstanceOf(module), usage.blackboardField->Get(::Engine::Instance(const_cast<Blackboard&>(blackboard))));
+    usage.targetField->Set(InstanceOf(module), usage.blackboardField->Get(
+                                                   ::Engine::Instance(const_cast<Blackboard&>(blackboard))));
 }
 
 bool TweenModulePropertyContext::IsActive(const ITweenModule& module) const {

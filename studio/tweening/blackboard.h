@@ -76,8 +76,10 @@ struct Blackboard {
     static ::Engine::Generator<BlackboardUsage> GetUsages(const ::Engine::Type* type);
     static ::Engine::Generator<BlackboardUsage> GetUsages(std::vector<const ::Engine::Type*> types);
     // The bindings shown for this module: DisplayIf empty, or naming a bool property that is true.
-    static ::Engine::Generator<BlackboardUsage> GetOnlyVisibleUsages(std::shared_ptr<const ITweenModule> module);
-    static ::Engine::Generator<BlackboardUsage> GetOnlyVisibleUsages(std::vector<std::shared_ptr<const ITweenModule>> modules);
+    static ::Engine::Generator<BlackboardUsage> GetOnlyVisibleUsages(
+        std::shared_ptr<const ITweenModule> module);
+    static ::Engine::Generator<BlackboardUsage> GetOnlyVisibleUsages(
+        std::vector<std::shared_ptr<const ITweenModule>> modules);
     // The non-empty target slots an editor preview changes, in slot order.
     static std::vector<::Engine::Ref<::Engine::Object>> GetUndoObjects(const Blackboard& blackboard);
 

@@ -22,7 +22,8 @@ using BlackboardBindings = Testing::ModulesTest;
 std::vector<std::string> Describe(::Engine::Generator<BlackboardUsage> usages) {
     std::vector<std::string> out;
     for (const BlackboardUsage& u : usages)
-        out.push_back(u.targetField->Name() + ">" + u.blackboardField->Name() + "#" + std::to_string(u.blackboardFieldIndex) +
+        out.push_back(u.targetField->Name() + ">" + u.blackboardField->Name() + "#" +
+                      std::to_string(u.blackboardFieldIndex) +
                       (u.attribute->DisplayIf.empty() ? "" : "?" + u.attribute->DisplayIf));
     return out;
 }
@@ -35,9 +36,12 @@ TEST_F(BlackboardBindings, EachModuleClassBindsItsTargetsToSlots) {
     const std::vector<Case> cases = {
         {BlendShapeModule::StaticType(), {"_target>rendererTarget#9"}},
         {ColorModule::StaticType(),
-         {"_canvasGroupTarget>canvasGroupTarget#8?canvas_group_validator", "_graphicTarget>graphicTarget#7?graphic_validator",
-          "_rendererTarget>rendererTarget#9?renderer_validator", "_materialIndex>materialIndex#11?material_index_validator",
-          "_colorPropertyPath>propertyPath#12?property_block_validator", "_colorOverride>color#17?color_override_validator",
+         {"_canvasGroupTarget>canvasGroupTarget#8?canvas_group_validator",
+          "_graphicTarget>graphicTarget#7?graphic_validator",
+          "_rendererTarget>rendererTarget#9?renderer_validator",
+          "_materialIndex>materialIndex#11?material_index_validator",
+          "_colorPropertyPath>propertyPath#12?property_block_validator",
+          "_colorOverride>color#17?color_override_validator",
           "_gradientOverride>gradient#18?gradient_override_validator"}},
         {PathModule::StaticType(), {"_path>path#10", "_target>transformTarget#5"}},
         {PositionModule::StaticType(),
@@ -50,7 +54,8 @@ TEST_F(BlackboardBindings, EachModuleClassBindsItsTargetsToSlots) {
         {TimelineModule::StaticType(), {}},
         {ValueModule<float>::StaticType(), {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Describe(Blackboard::GetUsages(c.type)), c.bindings) << c.type->FullName();
+    for (const Case& c : cases)
+        EXPECT_EQ(Describe(Blackboard::GetUsages(c.type)), c.bindings) << c.type->FullName();
     EXPECT_TRUE(Errors().empty());
 }
 
@@ -74,10 +79,12 @@ void Faulty::Describe(::Engine::TypeBuilder<Faulty>& t) {
 }
 
 TEST_F(BlackboardBindings, UnknownSlotIsReportedOnEveryEnumerationAndSkipped) {
-    const std::string error = "TWEENING: Field _lost in type Tarnwick.Tweening.Tests.Faulty refrencing non-existing "
-                              "blackboard field \"transfromTarget\"";
+    const std::string error =
+        "TWEENING: Field _lost in type Tarnwick.Tweening.Tests.Faulty refrencing non-existing "
+        "blackboard field \"transfromTarget\"";
     for (int round = 1; round <= 2; ++round) {
-        EXPECT_EQ(Describe(Blackboard::GetUsages(Faulty::StaticType())), (std::vector<std::string>{"_alpha>alpha#15?no_such_check"}));
+        EXPECT_EQ(Describe(Blackboard::GetUsages(Faulty::StaticType())),
+                  (std::vector<std::string>{"_alpha>alpha#15?no_such_check"}));
         EXPECT_EQ(Errors(), std::vector<std::string>(static_cast<std::size_t>(round), error));
     }
     // A missing condition property hides the binding, which still applies.
@@ -85,24 +92,28 @@ TEST_F(BlackboardBindings, UnknownSlotIsReportedOnEveryEnumerationAndSkipped) {
     EXPECT_TRUE(Describe(Blackboard::GetOnlyVisibleUsages(module)).empty());
     Blackboard board;
     board.alpha = 0.25f;
-    for (const BlackboardUsage& u : Blackboard::GetUsages(Faulty::StaticType())) Blackboard::Apply(u, board, *module);
+    for (const BlackboardUsage& u : Blackboard::GetUsages(Faulty::StaticType()))
+        Blackboard::Apply(u, board, *module);
     EXPECT_FLOAT_EQ(module->_alpha, 0.25f);
 }
 
 TEST_F(BlackboardBindings, VisibleUsagesFollowTheModulesChecks) {
     auto renderer = ::Engine::GameObject::Create("r")->AddComponent<::Engine::MeshRenderer>();
-    auto block = ColorModule::Get(::Engine::Ref<::Engine::Renderer>(renderer), ::Engine::Color::red(), "_Tint");
+    auto block =
+        ColorModule::Get(::Engine::Ref<::Engine::Renderer>(renderer), ::Engine::Color::red(), "_Tint");
     EXPECT_EQ(Describe(Blackboard::GetOnlyVisibleUsages(std::shared_ptr<const ITweenModule>(block))),
               (std::vector<std::string>{"_rendererTarget>rendererTarget#9?renderer_validator",
                                         "_materialIndex>materialIndex#11?material_index_validator",
                                         "_colorPropertyPath>propertyPath#12?property_block_validator"}));
-    auto group = ColorModule::Get(::Engine::GameObject::Create("g")->AddComponent<::Engine::CanvasGroup>(), 0.5f);
+    auto group =
+        ColorModule::Get(::Engine::GameObject::Create("g")->AddComponent<::Engine::CanvasGroup>(), 0.5f);
     EXPECT_EQ(Describe(Blackboard::GetOnlyVisibleUsages(std::shared_ptr<const ITweenModule>(group))),
               (std::vector<std::string>{"_canvasGroupTarget>canvasGroupTarget#8?canvas_group_validator"}));
 
     // Conditional fields: _modifyOnlyAlpha is hidden for a canvas group (inverted condition).
     std::vector<std::string> shown;
-    for (const TweenModulePropertyContext& c : TweenModulePropertyAttributes::GetherContexts(ColorModule::StaticType()))
+    for (const TweenModulePropertyContext& c :
+         TweenModulePropertyAttributes::GetherContexts(ColorModule::StaticType()))
         if (c.IsActive(*group)) shown.push_back(c.FieldInfo->Name());
     EXPECT_EQ(shown, (std::vector<std::string>{"_color"}));
 }

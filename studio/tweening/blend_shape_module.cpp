@@ -23,11 +23,13 @@ std::shared_ptr<BlendShapeModule> BlendShapeModule::Get(::Engine::Ref<::Engine::
     return m;
 }
 
-void BlendShapeModule::Activate() { _startValue = _target->GetBlendShapeWeight(_shapeIndex); }
+void BlendShapeModule::Activate() {
+    _startValue = _target->GetBlendShapeWeight(_shapeIndex);
+}
 
 void BlendShapeModule::OnUpdate(float tweenProgress) {
-    _target->SetBlendShapeWeight(_shapeIndex,
-                                 _startValue + ::Engine::Mathf::Clamp01(tweenProgress) * (_targetValue - _startValue));
+    _target->SetBlendShapeWeight(
+        _shapeIndex, _startValue + ::Engine::Mathf::Clamp01(tweenProgress) * (_targetValue - _startValue));
 }
 
 void BlendShapeModule::CopyValuesTo(BlendShapeModule& to) const {

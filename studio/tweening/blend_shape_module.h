@@ -7,11 +7,12 @@
 namespace Tarnwick::Tweening::Runtime {
 
 class BlendShapeModule final : public TweenModule<BlendShapeModule> {
-    ENGINE_RECORD_POLY(BlendShapeModule, void, "Tarnwick.Tweening.Runtime.BlendShapeModule", "Tarnwick.Tweening.Runtime")
+    ENGINE_RECORD_POLY(BlendShapeModule, void, "Tarnwick.Tweening.Runtime.BlendShapeModule",
+                       "Tarnwick.Tweening.Runtime")
 
 public:
-    static std::shared_ptr<BlendShapeModule> Get(::Engine::Ref<::Engine::SkinnedMeshRenderer> renderer, int shapeIndex,
-                                                 float targetValue);
+    static std::shared_ptr<BlendShapeModule> Get(::Engine::Ref<::Engine::SkinnedMeshRenderer> renderer,
+                                                 int shapeIndex, float targetValue);
 
     bool RelativeValues() const override { return false; }
     void Activate() override;

@@ -18,7 +18,8 @@ public:
     static constexpr std::size_t Alignment = 64;
     static constexpr std::size_t ChunksPerBlock = 256;
 
-    explicit ChunkPool(std::size_t objectSize) : _chunkSize((objectSize + Alignment - 1) / Alignment * Alignment) {}
+    explicit ChunkPool(std::size_t objectSize)
+        : _chunkSize((objectSize + Alignment - 1) / Alignment * Alignment) {}
 
     void* Take() {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -29,7 +30,7 @@ public:
         }
         if (_next == _end) {
             const std::size_t bytes = _chunkSize * ChunksPerBlock;
-            _next = static_cast<char*>(::operator new(bytes, std::align_val_t{Alignment}));
+            _next = static_cast<char*>(::operator new (bytes, std::align_val_t{Alignment}));
             _end = _next + bytes;
         }
         void* p = _next;

@@ -25,13 +25,15 @@ struct Payload {
 
 TEST(BlockAllocator, ChunksAreDistinctAndReusedWithoutOverlap) {
     std::vector<std::shared_ptr<Payload>> live;
-    for (std::uint64_t i = 0; i < 600; ++i) live.push_back(std::allocate_shared<Payload>(BlockAllocator<Payload>(), i));
+    for (std::uint64_t i = 0; i < 600; ++i)
+        live.push_back(std::allocate_shared<Payload>(BlockAllocator<Payload>(), i));
     std::set<const Payload*> seen;
     for (const auto& p : live) EXPECT_TRUE(seen.insert(p.get()).second);
     // Every other one freed, then new ones made in the freed chunks: nothing alive is overwritten.
     for (std::size_t i = 0; i < live.size(); i += 2) live[i].reset();
     std::vector<std::shared_ptr<Payload>> again;
-    for (std::uint64_t i = 0; i < 300; ++i) again.push_back(std::allocate_shared<Payload>(BlockAllocator<Payload>(), 1000 + i));
+    for (std::uint64_t i = 0; i < 300; ++i)
+        again.push_back(std::allocate_shared<Payload>(BlockAllocator<Payload>(), 1000 + i));
     for (std::size_t i = 1; i < live.size(); i += 2) EXPECT_TRUE(live[i]->Holds(i)) << i;
     for (std::size_t i = 0; i < again.size(); ++i) EXPECT_TRUE(again[i]->Holds(1000 + i)) << i;
 }
@@ -44,7 +46,8 @@ TEST(BlockAllocator, ArraysAndThreadsAreServed) {
     auto churn = [](std::uint64_t seed) {
         for (int round = 0; round < 200; ++round) {
             std::vector<std::shared_ptr<Payload>> held;
-            for (std::uint64_t i = 0; i < 20; ++i) held.push_back(std::allocate_shared<Payload>(BlockAllocator<Payload>(), seed + i));
+            for (std::uint64_t i = 0; i < 20; ++i)
+                held.push_back(std::allocate_shared<Payload>(BlockAllocator<Payload>(), seed + i));
             for (std::uint64_t i = 0; i < 20; ++i)
                 if (!held[i]->Holds(seed + i)) return false;
         }
@@ -52,7 +55,8 @@ TEST(BlockAllocator, ArraysAndThreadsAreServed) {
     };
     bool ok[4] = {};
     std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t) threads.emplace_back([&, t] { ok[t] = churn(static_cast<std::uint64_t>(t) << 32); });
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] { ok[t] = churn(static_cast<std::uint64_t>(t) << 32); });
     for (auto& th : threads) th.join();
     for (bool b : ok) EXPECT_TRUE(b);
 }

@@ -9,7 +9,8 @@
 namespace Tarnwick::Tweening::Runtime {
 
 class ColorAggregator {
-    ENGINE_RECORD(ColorAggregator, void, "Tarnwick.Tweening.Runtime.ColorAggregator", "Tarnwick.Tweening.Runtime")
+    ENGINE_RECORD(ColorAggregator, void, "Tarnwick.Tweening.Runtime.ColorAggregator",
+                  "Tarnwick.Tweening.Runtime")
 
 public:
     enum class ColorMode : std::int32_t { Color = 0, Gradient = 1 };

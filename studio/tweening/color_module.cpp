@@ -21,7 +21,9 @@ void ColorModule::Describe(::Engine::TypeBuilder<ColorModule>& t) {
         .Attribute(TweenModulePropertyAttribute("material_validator"));
     t.Field("_useGradient", &ColorModule::_useGradient).SerializeField();
     t.Field("_overrideColor", &ColorModule::_overrideColor).SerializeField();
-    t.Field("_color", &ColorModule::_color).SerializeField().Attribute(TweenModulePropertyAttribute("color_validator"));
+    t.Field("_color", &ColorModule::_color)
+        .SerializeField()
+        .Attribute(TweenModulePropertyAttribute("color_validator"));
     t.Field("_gradient", &ColorModule::_gradient)
         .SerializeField()
         .Attribute(TweenModulePropertyAttribute("gradient_validator"));
@@ -80,29 +82,30 @@ std::shared_ptr<ColorModule> ColorModule::Get(::Engine::Ref<::Engine::CanvasGrou
     return m;
 }
 
-std::shared_ptr<ColorModule> ColorModule::Get(::Engine::Ref<::Engine::Graphic> target, const ColorAggregator& color,
-                                              bool modifyOnlyAlpha) {
+std::shared_ptr<ColorModule> ColorModule::Get(::Engine::Ref<::Engine::Graphic> target,
+                                              const ColorAggregator& color, bool modifyOnlyAlpha) {
     auto m = FromAggregator(TargetType::Graphic, color, modifyOnlyAlpha);
     m->_graphicTarget = std::move(target);
     return m;
 }
 
-std::shared_ptr<ColorModule> ColorModule::Get(::Engine::Ref<::Engine::Material> target, const ColorAggregator& color,
-                                              bool modifyOnlyAlpha) {
+std::shared_ptr<ColorModule> ColorModule::Get(::Engine::Ref<::Engine::Material> target,
+                                              const ColorAggregator& color, bool modifyOnlyAlpha) {
     auto m = FromAggregator(TargetType::Material, color, modifyOnlyAlpha);
     m->_materialTarget = std::move(target);
     return m;
 }
 
-std::shared_ptr<ColorModule> ColorModule::Get(::Engine::Ref<::Engine::Renderer> target, const ColorAggregator& color,
-                                              bool modifyOnlyAlpha) {
+std::shared_ptr<ColorModule> ColorModule::Get(::Engine::Ref<::Engine::Renderer> target,
+                                              const ColorAggregator& color, bool modifyOnlyAlpha) {
     auto m = FromAggregator(TargetType::Renderer, color, modifyOnlyAlpha);
     m->_rendererTarget = std::move(target);
     return m;
 }
 
-std::shared_ptr<ColorModule> ColorModule::Get(::Engine::Ref<::Engine::Renderer> target, const ColorAggregator& color,
-                                              std::string colorProprtyPath, int materialIndex, bool modifyOnlyAlpha) {
+std::shared_ptr<ColorModule> ColorModule::Get(::Engine::Ref<::Engine::Renderer> target,
+                                              const ColorAggregator& color, std::string colorProprtyPath,
+                                              int materialIndex, bool modifyOnlyAlpha) {
     auto m = FromAggregator(TargetType::PropertyBlock, color, modifyOnlyAlpha);
     m->_rendererTarget = std::move(target);
     m->_colorPropertyPath = std::move(colorProprtyPath);
@@ -116,9 +119,15 @@ void ColorModule::Activate() {
             _modifyOnlyAlpha = true;
             _from = Color(0.0f, 0.0f, 0.0f, _canvasGroupTarget->alpha());
             break;
-        case TargetType::Graphic: _from = _graphicTarget->color(); break;
-        case TargetType::Material: _from = _materialTarget->color(); break;
-        case TargetType::Renderer: _from = _rendererTarget->material()->color(); break;
+        case TargetType::Graphic:
+            _from = _graphicTarget->color();
+            break;
+        case TargetType::Material:
+            _from = _materialTarget->color();
+            break;
+        case TargetType::Renderer:
+            _from = _rendererTarget->material()->color();
+            break;
         case TargetType::PropertyBlock: {
             if (!_materialPropertyBlock) _materialPropertyBlock.emplace();
             if (_colorPropertyPath.empty()) _colorPropertyPath = COLOR_PROP;
@@ -138,8 +147,8 @@ void ColorModule::Activate() {
             break;
         }
         default:
-            throw ::Engine::InvalidOperationException(
-                ::Engine::Format(::Engine::ExceptionText::InvalidSwitch, static_cast<int>(_targetType), "TargetType"));
+            throw ::Engine::InvalidOperationException(::Engine::Format(
+                ::Engine::ExceptionText::InvalidSwitch, static_cast<int>(_targetType), "TargetType"));
     }
     if (_overrideColor) _color = _colorOverride;
     _to = _color;
@@ -154,17 +163,25 @@ void ColorModule::OnUpdate(float tweenProgress) {
     const Color c = ColorAt(tweenProgress);
     const Color written = _modifyOnlyAlpha ? Color(_from.r, _from.g, _from.b, c.a) : c;
     switch (_targetType) {
-        case TargetType::CanvasGroup: _canvasGroupTarget->set_alpha(c.a); break;
-        case TargetType::Graphic: _graphicTarget->set_color(written); break;
-        case TargetType::Material: _materialTarget->set_color(written); break;
-        case TargetType::Renderer: _rendererTarget->material()->set_color(written); break;
+        case TargetType::CanvasGroup:
+            _canvasGroupTarget->set_alpha(c.a);
+            break;
+        case TargetType::Graphic:
+            _graphicTarget->set_color(written);
+            break;
+        case TargetType::Material:
+            _materialTarget->set_color(written);
+            break;
+        case TargetType::Renderer:
+            _rendererTarget->material()->set_color(written);
+            break;
         case TargetType::PropertyBlock:
             _materialPropertyBlock->SetColor(_colorPorpertyId, written);
             _rendererTarget->SetPropertyBlock(*_materialPropertyBlock, _materialIndex);
             break;
         default:
-            throw ::Engine::InvalidOperationException(
-                ::Engine::Format(::Engine::ExceptionText::InvalidSwitch, static_cast<int>(_targetType), "TargetType"));
+            throw ::Engine::InvalidOperationException(::Engine::Format(
+                ::Engine::ExceptionText::InvalidSwitch, static_cast<int>(_targetType), "TargetType"));
     }
 }
 

@@ -19,27 +19,34 @@
 namespace Tarnwick::Tweening::Runtime {
 
 class ColorModule final : public TweenModule<ColorModule> {
-    ENGINE_RECORD_POLY(ColorModule, void, "Tarnwick.Tweening.Runtime.ColorModule", "Tarnwick.Tweening.Runtime")
+    ENGINE_RECORD_POLY(ColorModule, void, "Tarnwick.Tweening.Runtime.ColorModule",
+                       "Tarnwick.Tweening.Runtime")
 
 public:
-    enum class TargetType : std::int32_t { CanvasGroup = 0, Graphic = 1, Material = 2, Renderer = 3, PropertyBlock = 4 };
+    enum class TargetType : std::int32_t {
+        CanvasGroup = 0,
+        Graphic = 1,
+        Material = 2,
+        Renderer = 3,
+        PropertyBlock = 4
+    };
     static constexpr const char* COLOR_PROP = "_Color";
 
     // Alpha only: colour (0, 0, 0, alpha).
     static std::shared_ptr<ColorModule> Get(::Engine::Ref<::Engine::CanvasGroup> target, float alpha);
-    static std::shared_ptr<ColorModule> Get(::Engine::Ref<::Engine::Graphic> target, const ColorAggregator& color,
-                                            bool modifyOnlyAlpha = false);
-    static std::shared_ptr<ColorModule> Get(::Engine::Ref<::Engine::Material> target, const ColorAggregator& color,
-                                            bool modifyOnlyAlpha = false);
-    static std::shared_ptr<ColorModule> Get(::Engine::Ref<::Engine::Renderer> target, const ColorAggregator& color,
-                                            bool modifyOnlyAlpha = false);
+    static std::shared_ptr<ColorModule> Get(::Engine::Ref<::Engine::Graphic> target,
+                                            const ColorAggregator& color, bool modifyOnlyAlpha = false);
+    static std::shared_ptr<ColorModule> Get(::Engine::Ref<::Engine::Material> target,
+                                            const ColorAggregator& color, bool modifyOnlyAlpha = false);
+    static std::shared_ptr<ColorModule> Get(::Engine::Ref<::Engine::Renderer> target,
+                                            const ColorAggregator& color, bool modifyOnlyAlpha = false);
     // A named colour property of the renderer's property block for one material slot.
-    static std::shared_ptr<ColorModule> Get(::Engine::Ref<::Engine::Renderer> target, const ColorAggregator& color,
-                                            std::string colorProprtyPath, int materialIndex = 0,
-                                            bool modifyOnlyAlpha = false);
-    static std::shared_ptr<ColorModule> Get(::Engine::Ref<::Engine::Renderer> target, const ColorAggregator& color,
-                                            const char* colorProprtyPath, int materialIndex = 0,
-                                            bool modifyOnlyAlpha = false) {
+    static std::shared_ptr<ColorModule> Get(::Engine::Ref<::Engine::Renderer> target,
+                                            const ColorAggregator& color, std::string colorProprtyPath,
+                                            int materialIndex = 0, bool modifyOnlyAlpha = false);
+    static std::shared_ptr<ColorModule> Get(::Engine::Ref<::Engine::Renderer> target,
+                                            const ColorAggregator& color, const char* colorProprtyPath,
+                                            int materialIndex = 0, bool modifyOnlyAlpha = false) {
         return Get(std::move(target), color, std::string(colorProprtyPath), materialIndex, modifyOnlyAlpha);
     }
 
@@ -64,7 +71,8 @@ public:
     bool property_block_validator() const { return _targetType == TargetType::PropertyBlock; }
 
 private:
-    static std::shared_ptr<ColorModule> FromAggregator(TargetType type, const ColorAggregator& color, bool modifyOnlyAlpha);
+    static std::shared_ptr<ColorModule> FromAggregator(TargetType type, const ColorAggregator& color,
+                                                       bool modifyOnlyAlpha);
     ::Engine::Color ColorAt(float t) const;
 
     TargetType _targetType = TargetType::CanvasGroup;
@@ -87,7 +95,7 @@ private:
     std::optional<::Engine::MaterialPropertyBlock> _materialPropertyBlock;
     int _colorPorpertyId = 0;
 };
-ENGINE_ENUM(ColorModule::TargetType, "Tarnwick.Tweening.Runtime.ColorModule+TargetType", "Tarnwick.Tweening.Runtime",
-            CanvasGroup, Graphic, Material, Renderer, PropertyBlock)
+ENGINE_ENUM(ColorModule::TargetType, "Tarnwick.Tweening.Runtime.ColorModule+TargetType",
+            "Tarnwick.Tweening.Runtime", CanvasGroup, Graphic, Material, Renderer, PropertyBlock)
 
 }  // namespace Tarnwick::Tweening::Runtime

@@ -7,7 +7,9 @@
 namespace Tarnwick::Tweening::Runtime {
 
 namespace {
-::Engine::AnimationCurve StraightCurve() { return ::Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f); }
+::Engine::AnimationCurve StraightCurve() {
+    return ::Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+}
 }  // namespace
 
 void EaseAggregator::Describe(::Engine::TypeBuilder<EaseAggregator>& t) {
@@ -17,7 +19,8 @@ void EaseAggregator::Describe(::Engine::TypeBuilder<EaseAggregator>& t) {
     t.Field("_easeType", &EaseAggregator::_easeType).SerializeField();
 }
 
-EaseAggregator::EaseAggregator() : _funcPresetIndex(0), _curve(StraightCurve()), _easeType(EaseType::Presets) {}
+EaseAggregator::EaseAggregator()
+    : _funcPresetIndex(0), _curve(StraightCurve()), _easeType(EaseType::Presets) {}
 
 EaseAggregator::EaseAggregator(::Engine::AnimationCurve curve)
     : _funcPresetIndex(0), _curve(std::move(curve)), _easeType(EaseType::Curve) {}
@@ -37,7 +40,8 @@ Ease EaseAggregator::func() const {
     const auto& funcs = Easing::easingFuncs();
     if (_funcPresetIndex < 0 || _funcPresetIndex >= static_cast<int>(funcs.size()))
         throw ::Engine::ArgumentOutOfRangeException(
-            "Index was out of range. Must be non-negative and less than the size of the collection.", "index");
+            "Index was out of range. Must be non-negative and less than the size of the collection.",
+            "index");
     return funcs[static_cast<std::size_t>(_funcPresetIndex)];
 }
 

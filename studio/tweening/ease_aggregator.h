@@ -10,7 +10,8 @@
 namespace Tarnwick::Tweening::Runtime {
 
 class EaseAggregator {
-    ENGINE_RECORD(EaseAggregator, void, "Tarnwick.Tweening.Runtime.EaseAggregator", "Tarnwick.Tweening.Runtime")
+    ENGINE_RECORD(EaseAggregator, void, "Tarnwick.Tweening.Runtime.EaseAggregator",
+                  "Tarnwick.Tweening.Runtime")
 
 public:
     enum class EaseType : std::int32_t { Curve = 0, Presets = 1 };
@@ -37,7 +38,7 @@ private:
     ::Engine::AnimationCurve _curve;
     EaseType _easeType = EaseType::Presets;
 };
-ENGINE_ENUM(EaseAggregator::EaseType, "Tarnwick.Tweening.Runtime.EaseAggregator+EaseType", "Tarnwick.Tweening.Runtime",
-            Curve, Presets)
+ENGINE_ENUM(EaseAggregator::EaseType, "Tarnwick.Tweening.Runtime.EaseAggregator+EaseType",
+            "Tarnwick.Tweening.Runtime", Curve, Presets)
 
 }  // namespace Tarnwick::Tweening::Runtime

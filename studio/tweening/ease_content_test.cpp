@@ -29,8 +29,12 @@ protected:
         (void)::Engine::TypeOf<TweenObject>();
         AssetDatabase::SetContentRoot(_dir.path());
     }
-    void Write(const std::string& file, const std::string& text) { ::Engine::Testing::WriteFile(_dir / file, text); }
-    static Ref<TweenObject> Load(const std::string& path) { return RefCast<TweenObject>(AssetDatabase::Load(path)); }
+    void Write(const std::string& file, const std::string& text) {
+        ::Engine::Testing::WriteFile(_dir / file, text);
+    }
+    static Ref<TweenObject> Load(const std::string& path) {
+        return RefCast<TweenObject>(AssetDatabase::Load(path));
+    }
     static const EaseAggregator& EaseOf(const TweenObject& o) { return o.inlineTween().BaseData().ease; }
 
 private:
@@ -69,7 +73,8 @@ TEST_F(EaseContent, WrittenEaseReadsBackTheSame) {
         const char* label;
         EaseAggregator ease;
     } cases[] = {
-        {"curve", EaseAggregator(AnimationCurve{Keyframe(0, 0, 0, 3), Keyframe(0.4f, 1.2f), Keyframe(1, 1, -1, 0)})},
+        {"curve",
+         EaseAggregator(AnimationCurve{Keyframe(0, 0, 0, 3), Keyframe(0.4f, 1.2f), Keyframe(1, 1, -1, 0)})},
         {"preset", EaseAggregator(7)},
     };
     for (const Case& c : cases) {
@@ -86,9 +91,11 @@ TEST_F(EaseContent, WrittenEaseReadsBackTheSame) {
         const EaseAggregator& read = EaseOf(*b);
         EXPECT_EQ(read.Type(), c.ease.Type()) << c.label;
         EXPECT_EQ(read.FuncPresetIndex(), c.ease.FuncPresetIndex()) << c.label;
-        EXPECT_TRUE(::Engine::Boxed::From(read.Curve()).Equals(::Engine::Boxed::From(c.ease.Curve()))) << c.label;
+        EXPECT_TRUE(::Engine::Boxed::From(read.Curve()).Equals(::Engine::Boxed::From(c.ease.Curve())))
+            << c.label;
         EXPECT_EQ(b->inlineTween().BaseData().duration, 0.25f) << c.label;
-        for (float k : {0.1f, 0.4f, 0.9f}) EXPECT_EQ(read.func()(k), c.ease.func()(k)) << c.label << " at " << k;
+        for (float k : {0.1f, 0.4f, 0.9f})
+            EXPECT_EQ(read.func()(k), c.ease.func()(k)) << c.label << " at " << k;
     }
 }
 

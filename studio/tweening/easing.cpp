@@ -10,10 +10,18 @@ constexpr float kPi = 3.1415927f;
 constexpr float kTwoPi = 6.2831855f;
 
 // Platform single-precision maths: computed in double, rounded to float.
-float Pow(float f, float p) { return static_cast<float>(std::pow(static_cast<double>(f), static_cast<double>(p))); }
-float Sin(float f) { return static_cast<float>(std::sin(static_cast<double>(f))); }
-float Cos(float f) { return static_cast<float>(std::cos(static_cast<double>(f))); }
-float Sqrt(float f) { return static_cast<float>(std::sqrt(static_cast<double>(f))); }
+float Pow(float f, float p) {
+    return static_cast<float>(std::pow(static_cast<double>(f), static_cast<double>(p)));
+}
+float Sin(float f) {
+    return static_cast<float>(std::sin(static_cast<double>(f)));
+}
+float Cos(float f) {
+    return static_cast<float>(std::cos(static_cast<double>(f)));
+}
+float Sqrt(float f) {
+    return static_cast<float>(std::sqrt(static_cast<double>(f)));
+}
 
 struct Lists {
     std::vector<Ease> funcs;
@@ -67,19 +75,29 @@ Lists& TheLists() {
 
 }  // namespace
 
-float Easing::Linear(float k) { return k; }
+float Easing::Linear(float k) {
+    return k;
+}
 
-float Easing::Quadratic::In(float k) { return k * k; }
-float Easing::Quadratic::Out(float k) { return k * (2.0f - k); }
+float Easing::Quadratic::In(float k) {
+    return k * k;
+}
+float Easing::Quadratic::Out(float k) {
+    return k * (2.0f - k);
+}
 float Easing::Quadratic::InOut(float k) {
     float m = k * 2.0f;
     if (m < 1.0f) return 0.5f * m * m;
     m -= 1.0f;
     return -0.5f * (m * (m - 2.0f) - 1.0f);
 }
-float Easing::Quadratic::Bezier(float k, float c) { return c * 2.0f * k * (1.0f - k) + k * k; }
+float Easing::Quadratic::Bezier(float k, float c) {
+    return c * 2.0f * k * (1.0f - k) + k * k;
+}
 
-float Easing::Cubic::In(float k) { return k * k * k; }
+float Easing::Cubic::In(float k) {
+    return k * k * k;
+}
 float Easing::Cubic::Out(float k) {
     float j = k - 1.0f;
     return j * j * j + 1.0f;
@@ -91,7 +109,9 @@ float Easing::Cubic::InOut(float k) {
     return 0.5f * (m * m * m + 2.0f);
 }
 
-float Easing::Quartic::In(float k) { return k * k * k * k; }
+float Easing::Quartic::In(float k) {
+    return k * k * k * k;
+}
 float Easing::Quartic::Out(float k) {
     float j = k - 1.0f;
     return 1.0f - j * j * j * j;
@@ -103,7 +123,9 @@ float Easing::Quartic::InOut(float k) {
     return -0.5f * (m * m * m * m - 2.0f);
 }
 
-float Easing::Quintic::In(float k) { return k * k * k * k * k; }
+float Easing::Quintic::In(float k) {
+    return k * k * k * k * k;
+}
 float Easing::Quintic::Out(float k) {
     float j = k - 1.0f;
     return j * j * j * j * j + 1.0f;
@@ -115,12 +137,22 @@ float Easing::Quintic::InOut(float k) {
     return 0.5f * (m * m * m * m * m + 2.0f);
 }
 
-float Easing::Sinusoidal::In(float k) { return 1.0f - Cos(k * kPi * 0.5f); }
-float Easing::Sinusoidal::Out(float k) { return Sin(k * kPi * 0.5f); }
-float Easing::Sinusoidal::InOut(float k) { return 0.5f * (1.0f - Cos(kPi * k)); }
+float Easing::Sinusoidal::In(float k) {
+    return 1.0f - Cos(k * kPi * 0.5f);
+}
+float Easing::Sinusoidal::Out(float k) {
+    return Sin(k * kPi * 0.5f);
+}
+float Easing::Sinusoidal::InOut(float k) {
+    return 0.5f * (1.0f - Cos(kPi * k));
+}
 
-float Easing::Exponential::In(float k) { return k == 0.0f ? 0.0f : Pow(2.0f, 10.0f * (k - 1.0f)); }
-float Easing::Exponential::Out(float k) { return k == 1.0f ? 1.0f : 1.0f - Pow(2.0f, -10.0f * k); }
+float Easing::Exponential::In(float k) {
+    return k == 0.0f ? 0.0f : Pow(2.0f, 10.0f * (k - 1.0f));
+}
+float Easing::Exponential::Out(float k) {
+    return k == 1.0f ? 1.0f : 1.0f - Pow(2.0f, -10.0f * k);
+}
 float Easing::Exponential::InOut(float k) {
     if (k == 0.0f) return 0.0f;
     if (k == 1.0f) return 1.0f;
@@ -129,7 +161,9 @@ float Easing::Exponential::InOut(float k) {
     return 0.5f * (-Pow(2.0f, -10.0f * (m - 1.0f)) + 2.0f);
 }
 
-float Easing::Circular::In(float k) { return 1.0f - Sqrt(1.0f - k * k); }
+float Easing::Circular::In(float k) {
+    return 1.0f - Sqrt(1.0f - k * k);
+}
 float Easing::Circular::Out(float k) {
     float j = k - 1.0f;
     return Sqrt(1.0f - j * j);
@@ -157,7 +191,9 @@ float Easing::Elastic::InOut(float k) {
     return Pow(2.0f, -10.0f * (m - 1.0f)) * Sin((m - 1.1f) * kTwoPi / 0.4f) * 0.5f + 1.0f;
 }
 
-float Easing::Back::In(float k) { return k * k * ((s + 1.0f) * k - s); }
+float Easing::Back::In(float k) {
+    return k * k * ((s + 1.0f) * k - s);
+}
 float Easing::Back::Out(float k) {
     float j = k - 1.0f;
     return j * j * ((s + 1.0f) * j + s) + 1.0f;
@@ -182,16 +218,26 @@ float Easing::Bounce::Out(float k) {
     float j = k - 2.625f / 2.75f;
     return 7.5625f * j * j + 0.984375f;
 }
-float Easing::Bounce::In(float k) { return 1.0f - Out(1.0f - k); }
+float Easing::Bounce::In(float k) {
+    return 1.0f - Out(1.0f - k);
+}
 float Easing::Bounce::InOut(float k) {
     if (k < 0.5f) return In(k * 2.0f) * 0.5f;
     return Out(k * 2.0f - 1.0f) * 0.5f + 0.5f;
 }
 
-const std::vector<Ease>& Easing::easingFuncs() { return TheLists().funcs; }
-const std::vector<std::string>& Easing::easingFuncsNames() { return TheLists().names; }
-const std::vector<Easing::PresetFunction>& Easing::presetFunctions() { return TheLists().plain; }
-void Easing::FillAllEasingFunctions() { (void)TheLists(); }
+const std::vector<Ease>& Easing::easingFuncs() {
+    return TheLists().funcs;
+}
+const std::vector<std::string>& Easing::easingFuncsNames() {
+    return TheLists().names;
+}
+const std::vector<Easing::PresetFunction>& Easing::presetFunctions() {
+    return TheLists().plain;
+}
+void Easing::FillAllEasingFunctions() {
+    (void)TheLists();
+}
 
 int Easing::IndexOf(const Ease& ease) {
     const PresetFunction* p = ease.target<PresetFunction>();

@@ -11,14 +11,14 @@ namespace Tarnwick::Tweening::Runtime {
 namespace {
 
 TEST(Easing, PresetListHasTheFixedOrder) {
-    const char* expected[] = {"Easing.Linear",     "Quadratic.In",    "Quadratic.Out",    "Quadratic.InOut",
-                              "Cubic.In",          "Cubic.Out",       "Cubic.InOut",      "Quartic.In",
-                              "Quartic.Out",       "Quartic.InOut",   "Quintic.In",       "Quintic.Out",
-                              "Quintic.InOut",     "Sinusoidal.In",   "Sinusoidal.Out",   "Sinusoidal.InOut",
-                              "Exponential.In",    "Exponential.Out", "Exponential.InOut", "Circular.In",
-                              "Circular.Out",      "Circular.InOut",  "Elastic.In",       "Elastic.Out",
-                              "Elastic.InOut",     "Back.In",         "Back.Out",         "Back.InOut",
-                              "Bounce.In",         "Bounce.Out",      "Bounce.InOut"};
+    const char* expected[] = {"Easing.Linear",  "Quadratic.In",    "Quadratic.Out",     "Quadratic.InOut",
+                              "Cubic.In",       "Cubic.Out",       "Cubic.InOut",       "Quartic.In",
+                              "Quartic.Out",    "Quartic.InOut",   "Quintic.In",        "Quintic.Out",
+                              "Quintic.InOut",  "Sinusoidal.In",   "Sinusoidal.Out",    "Sinusoidal.InOut",
+                              "Exponential.In", "Exponential.Out", "Exponential.InOut", "Circular.In",
+                              "Circular.Out",   "Circular.InOut",  "Elastic.In",        "Elastic.Out",
+                              "Elastic.InOut",  "Back.In",         "Back.Out",          "Back.InOut",
+                              "Bounce.In",      "Bounce.Out",      "Bounce.InOut"};
     const auto& names = Easing::easingFuncsNames();
     ASSERT_EQ(names.size(), std::size(expected));
     ASSERT_EQ(Easing::easingFuncs().size(), std::size(expected));
@@ -45,19 +45,20 @@ struct EaseCase {
 
 TEST(Easing, ValuesAtFixedPoints) {
     const EaseCase cases[] = {
-        {0, 0.3f, 0.3f},          {1, 0.5f, 0.25f},         {2, 0.5f, 0.75f},         {3, 0.25f, 0.125f},
-        {3, 0.75f, 0.875f},       {4, 0.5f, 0.125f},        {5, 0.5f, 0.875f},        {6, 0.75f, 0.9375f},
-        {7, 0.5f, 0.0625f},       {8, 0.5f, 0.9375f},       {9, 0.25f, 0.03125f},     {10, 0.5f, 0.03125f},
-        {11, 0.5f, 0.96875f},     {12, 0.75f, 0.984375f},   {13, 0.5f, 0.29289322f},  {14, 0.5f, 0.70710678f},
-        {15, 0.5f, 0.5f},         {16, 0.5f, 0.03125f},     {17, 0.5f, 0.96875f},     {18, 0.25f, 0.015625f},
-        {18, 0.75f, 0.984375f},   {19, 0.5f, 0.13397460f},  {20, 0.5f, 0.86602540f},  {21, 0.25f, 0.066987298f},
-        {22, 0.9f, 0.0f},         {23, 0.1f, 1.0f},         {24, 0.5f, 0.5f},         {25, 0.5f, -0.0876975f},
-        {26, 0.5f, 1.0876975f},   {27, 0.5f, 0.5f},         {28, 0.5f, 0.234375f},    {29, 0.5f, 0.765625f},
-        {30, 0.5f, 0.5f},         {30, 0.25f, 0.1171875f},
+        {0, 0.3f, 0.3f},        {1, 0.5f, 0.25f},        {2, 0.5f, 0.75f},        {3, 0.25f, 0.125f},
+        {3, 0.75f, 0.875f},     {4, 0.5f, 0.125f},       {5, 0.5f, 0.875f},       {6, 0.75f, 0.9375f},
+        {7, 0.5f, 0.0625f},     {8, 0.5f, 0.9375f},      {9, 0.25f, 0.03125f},    {10, 0.5f, 0.03125f},
+        {11, 0.5f, 0.96875f},   {12, 0.75f, 0.984375f},  {13, 0.5f, 0.29289322f}, {14, 0.5f, 0.70710678f},
+        {15, 0.5f, 0.5f},       {16, 0.5f, 0.03125f},    {17, 0.5f, 0.96875f},    {18, 0.25f, 0.015625f},
+        {18, 0.75f, 0.984375f}, {19, 0.5f, 0.13397460f}, {20, 0.5f, 0.86602540f}, {21, 0.25f, 0.066987298f},
+        {22, 0.9f, 0.0f},       {23, 0.1f, 1.0f},        {24, 0.5f, 0.5f},        {25, 0.5f, -0.0876975f},
+        {26, 0.5f, 1.0876975f}, {27, 0.5f, 0.5f},        {28, 0.5f, 0.234375f},   {29, 0.5f, 0.765625f},
+        {30, 0.5f, 0.5f},       {30, 0.25f, 0.1171875f},
     };
     for (const auto& c : cases) {
         const float got = Easing::easingFuncs()[static_cast<std::size_t>(c.index)](c.k);
-        EXPECT_NEAR(got, c.expected, 1e-5f) << Easing::easingFuncsNames()[static_cast<std::size_t>(c.index)] << " at " << c.k;
+        EXPECT_NEAR(got, c.expected, 1e-5f)
+            << Easing::easingFuncsNames()[static_cast<std::size_t>(c.index)] << " at " << c.k;
     }
     EXPECT_FLOAT_EQ(Easing::Quadratic::Bezier(0.5f, 1.0f), 0.75f);
     EXPECT_FLOAT_EQ(Easing::Back::s2, 2.5949094f);

@@ -8,7 +8,9 @@
 
 namespace Tarnwick::Tweening::Runtime {
 
-void EngineBase::Describe(::Engine::TypeBuilder<EngineBase>& t) { t.Implements<ITweenEngine>(); }
+void EngineBase::Describe(::Engine::TypeBuilder<EngineBase>& t) {
+    t.Implements<ITweenEngine>();
+}
 
 void EngineBase::Init(int capacity) {
     _capacity = capacity;
@@ -22,7 +24,8 @@ void EngineBase::Init(int capacity) {
 
 bool EngineBase::Push(std::shared_ptr<ITween> tween) {
     if (_freeIndexes.empty()) {
-        TweeningUtil::Log(::Engine::Format(Messages::EngineCapacityExceeded, updateType()), ::Engine::LogType::Error);
+        TweeningUtil::Log(::Engine::Format(Messages::EngineCapacityExceeded, updateType()),
+                          ::Engine::LogType::Error);
         return false;
     }
     int slot = _freeIndexes.back();
@@ -72,12 +75,16 @@ void EngineBase::RemoveAt(int usedPosition) {
     _used.erase(_used.begin() + usedPosition);
 }
 
-void PerFrameEngine::Update() { UpdateTweens(::Engine::Time::deltaTime(), ::Engine::Time::unscaledDeltaTime()); }
+void PerFrameEngine::Update() {
+    UpdateTweens(::Engine::Time::deltaTime(), ::Engine::Time::unscaledDeltaTime());
+}
 
 void PhysicsStepEngine::FixedUpdate() {
     UpdateTweens(::Engine::Time::fixedDeltaTime(), ::Engine::Time::fixedUnscaledDeltaTime());
 }
 
-void LateFrameEngine::LateUpdate() { UpdateTweens(::Engine::Time::deltaTime(), ::Engine::Time::unscaledDeltaTime()); }
+void LateFrameEngine::LateUpdate() {
+    UpdateTweens(::Engine::Time::deltaTime(), ::Engine::Time::unscaledDeltaTime());
+}
 
 }  // namespace Tarnwick::Tweening::Runtime

@@ -10,7 +10,8 @@
 namespace Tarnwick::Tweening::Runtime {
 
 class EngineBase : public ::Engine::ScriptBehaviour, public ITweenEngine {
-    ENGINE_TYPE(EngineBase, ::Engine::ScriptBehaviour, "Tarnwick.Tweening.Runtime.EngineBase", "Tarnwick.Tweening.Runtime")
+    ENGINE_TYPE(EngineBase, ::Engine::ScriptBehaviour, "Tarnwick.Tweening.Runtime.EngineBase",
+                "Tarnwick.Tweening.Runtime")
 
 public:
     int RunningCount() const override { return static_cast<int>(_used.size()); }
@@ -38,7 +39,8 @@ private:
 };
 
 class PerFrameEngine final : public EngineBase {
-    ENGINE_TYPE_PLAIN(PerFrameEngine, EngineBase, "Tarnwick.Tweening.Runtime.PerFrameEngine", "Tarnwick.Tweening.Runtime")
+    ENGINE_TYPE_PLAIN(PerFrameEngine, EngineBase, "Tarnwick.Tweening.Runtime.PerFrameEngine",
+                      "Tarnwick.Tweening.Runtime")
 
 public:
     UpdateType updateType() const override { return UpdateType::PerFrame; }
@@ -59,7 +61,8 @@ private:
 };
 
 class LateFrameEngine final : public EngineBase {
-    ENGINE_TYPE_PLAIN(LateFrameEngine, EngineBase, "Tarnwick.Tweening.Runtime.LateFrameEngine", "Tarnwick.Tweening.Runtime")
+    ENGINE_TYPE_PLAIN(LateFrameEngine, EngineBase, "Tarnwick.Tweening.Runtime.LateFrameEngine",
+                      "Tarnwick.Tweening.Runtime")
 
 public:
     UpdateType updateType() const override { return UpdateType::LateFrame; }

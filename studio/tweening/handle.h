@@ -35,7 +35,8 @@ public:
         return IsAlive();
     }
     void DisposeStrongReference() {
-        if (!strongReferenceExist()) throw ::Engine::InvalidOperationException(Messages::StrongReferenceDisposed);
+        if (!strongReferenceExist())
+            throw ::Engine::InvalidOperationException(Messages::StrongReferenceDisposed);
         _state->strongReferenceExist = false;
         _state->strongReference.reset();
     }

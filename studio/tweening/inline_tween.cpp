@@ -12,7 +12,8 @@ void InlineTween::Describe(::Engine::TypeBuilder<InlineTween>& t) {
 InlineTween InlineTween::CopyOf(const InlineTween& other) {
     InlineTween copy(other._baseData);
     copy._enabledInSequence = true;
-    for (const auto& module : other._tweenModules) copy._tweenModules.push_back(module ? module->Copy() : nullptr);
+    for (const auto& module : other._tweenModules)
+        copy._tweenModules.push_back(module ? module->Copy() : nullptr);
     return copy;
 }
 

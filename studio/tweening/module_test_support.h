@@ -16,8 +16,8 @@ protected:
         EnginesTest::SetUp();
         Blackboard::CacheFields();
     }
-    static ::Engine::Ref<::Engine::Transform> MakeTransform(const char* name = "target",
-                                                            ::Engine::Vector3 position = ::Engine::Vector3::zero()) {
+    static ::Engine::Ref<::Engine::Transform> MakeTransform(
+        const char* name = "target", ::Engine::Vector3 position = ::Engine::Vector3::zero()) {
         auto t = ::Engine::GameObject::Create(name)->transform();
         t->set_position(position);
         return t;

@@ -43,7 +43,8 @@ TEST_F(OtherModules, TimelineFiresEachEventOnceInReverseWhenCrossedTogether) {
     h.SetEase(&Easing::Quadratic::In)  // the raw progress counts, not the eased one
         .SetLoopType(LoopType::Repeat)
         .SetMaxLoopCount(2)
-        .AddModule(TimelineModule::Get({event(0.0f, "zero"), event(0.3f, "a"), event(0.4f, "b"), event(0.9f, "c")}));
+        .AddModule(
+            TimelineModule::Get({event(0.0f, "zero"), event(0.3f, "a"), event(0.4f, "b"), event(0.9f, "c")}));
     h.Push();
     EXPECT_EQ(fired, (std::vector<std::string>{"zero"}));
     Tick(0.45f);

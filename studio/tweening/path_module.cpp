@@ -9,7 +9,9 @@ void PathModule::Describe(::Engine::TypeBuilder<PathModule>& t) {
     t.Implements<ITweenModule>();
     t.Field("_alignToDirection", &PathModule::_alignToDirection).SerializeField();
     t.Field("_path", &PathModule::_path).SerializeField().Attribute(BindBlackboardFieldAttribute("path"));
-    t.Field("_target", &PathModule::_target).NonSerialized().Attribute(BindBlackboardFieldAttribute("transformTarget"));
+    t.Field("_target", &PathModule::_target)
+        .NonSerialized()
+        .Attribute(BindBlackboardFieldAttribute("transformTarget"));
 }
 
 std::shared_ptr<PathModule> PathModule::Get(::Engine::Ref<::Engine::SplinePath> path, bool alignToDirection) {

@@ -13,7 +13,8 @@ namespace Tarnwick::Tweening::Runtime {
 using PositionGetter = std::function<::Engine::Vector3()>;
 
 class PositionAggregator {
-    ENGINE_RECORD(PositionAggregator, void, "Tarnwick.Tweening.Runtime.PositionAggregator", "Tarnwick.Tweening.Runtime")
+    ENGINE_RECORD(PositionAggregator, void, "Tarnwick.Tweening.Runtime.PositionAggregator",
+                  "Tarnwick.Tweening.Runtime")
 
 public:
     PositionAggregator() = default;
@@ -21,7 +22,8 @@ public:
     // NullReferenceException "Dynamic value getter can't be null" for an empty getter.
     PositionAggregator(PositionGetter getter);
     // The transform's world position.
-    PositionAggregator(::Engine::Ref<::Engine::Transform> transform) : PositionAggregator(FromTransform(transform)) {}
+    PositionAggregator(::Engine::Ref<::Engine::Transform> transform)
+        : PositionAggregator(FromTransform(transform)) {}
 
     static PositionAggregator FromTransform(::Engine::Ref<::Engine::Transform> transform);
     static PositionAggregator FromTransformLocal(::Engine::Ref<::Engine::Transform> transform);

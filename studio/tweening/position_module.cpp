@@ -76,8 +76,9 @@ void PositionModule::Activate() {
         if (auto parent = target.parent()) _localToWorld = parent->localToWorldMatrix();
     if (!_positionAggregatorDefined) {
         if (_positionSource) {
-            _positionAggregator = _spaceMode == Space::World ? PositionAggregator::FromTransform(_positionSource)
-                                                             : PositionAggregator::FromTransformLocal(_positionSource);
+            _positionAggregator = _spaceMode == Space::World
+                                      ? PositionAggregator::FromTransform(_positionSource)
+                                      : PositionAggregator::FromTransformLocal(_positionSource);
         } else {
             _positionAggregator = PositionAggregator(_vector);
         }
@@ -90,7 +91,8 @@ void PositionModule::OnUpdate(float tweenProgress) {
     const Vector3 position = _useSlerp ? Vector3::SlerpUnclamped(_from, destination, tweenProgress)
                                        : _from + (destination - _from) * tweenProgress;
     if (_targetType == TranslationTarget::Rigidbody) {
-        _rigidbodyTarget->MovePosition(_spaceMode == Space::World ? position : _localToWorld.MultiplyPoint3x4(position));
+        _rigidbodyTarget->MovePosition(_spaceMode == Space::World ? position
+                                                                  : _localToWorld.MultiplyPoint3x4(position));
         return;
     }
     ::Engine::Transform& target = *_transfromTarget;
@@ -102,8 +104,10 @@ void PositionModule::OnUpdate(float tweenProgress) {
         if ((_axisConstraints & Axis::Y) != Axis::None) written.y = current.y;
         if ((_axisConstraints & Axis::Z) != Axis::None) written.z = current.z;
     }
-    if (local) target.set_localPosition(written);
-    else target.set_position(written);
+    if (local)
+        target.set_localPosition(written);
+    else
+        target.set_position(written);
 }
 
 void PositionModule::CopyValuesTo(PositionModule& to) const {

@@ -11,7 +11,8 @@
 namespace Tarnwick::Tweening::Runtime {
 
 class PositionModule final : public TweenModule<PositionModule> {
-    ENGINE_RECORD_POLY(PositionModule, void, "Tarnwick.Tweening.Runtime.PositionModule", "Tarnwick.Tweening.Runtime")
+    ENGINE_RECORD_POLY(PositionModule, void, "Tarnwick.Tweening.Runtime.PositionModule",
+                       "Tarnwick.Tweening.Runtime")
 
 public:
     static constexpr bool USE_SLERP = false;
@@ -19,10 +20,13 @@ public:
     static constexpr ::Engine::Space SPACE = ::Engine::Space::World;
     static constexpr Axis CONSTRAINTS = Axis::None;
 
-    static std::shared_ptr<PositionModule> Get(::Engine::Ref<::Engine::Transform> target, PositionAggregator positionAggregator,
+    static std::shared_ptr<PositionModule> Get(::Engine::Ref<::Engine::Transform> target,
+                                               PositionAggregator positionAggregator,
                                                ::Engine::Space spaceMode = SPACE, bool useSlerp = USE_SLERP,
-                                               bool relativeValues = RELATIVE_VALUES, Axis constraints = CONSTRAINTS);
-    static std::shared_ptr<PositionModule> Get(::Engine::Ref<::Engine::Rigidbody> target, PositionAggregator positionAggregator,
+                                               bool relativeValues = RELATIVE_VALUES,
+                                               Axis constraints = CONSTRAINTS);
+    static std::shared_ptr<PositionModule> Get(::Engine::Ref<::Engine::Rigidbody> target,
+                                               PositionAggregator positionAggregator,
                                                ::Engine::Space spaceMode = SPACE, bool useSlerp = USE_SLERP,
                                                bool relativeValues = RELATIVE_VALUES);
 

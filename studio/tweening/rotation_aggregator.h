@@ -13,7 +13,8 @@ namespace Tarnwick::Tweening::Runtime {
 using RotationGetter = std::function<::Engine::Vector3()>;
 
 class RotationAggregator {
-    ENGINE_RECORD(RotationAggregator, void, "Tarnwick.Tweening.Runtime.RotationAggregator", "Tarnwick.Tweening.Runtime")
+    ENGINE_RECORD(RotationAggregator, void, "Tarnwick.Tweening.Runtime.RotationAggregator",
+                  "Tarnwick.Tweening.Runtime")
 
 public:
     RotationAggregator() = default;
@@ -23,7 +24,8 @@ public:
     // NullReferenceException "Dynamic value getter can't be null" for an empty getter.
     RotationAggregator(RotationGetter getter);
     // The transform's world Euler angles.
-    RotationAggregator(::Engine::Ref<::Engine::Transform> transform) : RotationAggregator(FromTransform(transform)) {}
+    RotationAggregator(::Engine::Ref<::Engine::Transform> transform)
+        : RotationAggregator(FromTransform(transform)) {}
 
     static RotationAggregator FromTransform(::Engine::Ref<::Engine::Transform> transform);
     static RotationAggregator FromTransformLocal(::Engine::Ref<::Engine::Transform> transform);

@@ -65,10 +65,13 @@ std::shared_ptr<RotationModule> RotationModule::Get(::Engine::Ref<::Engine::Rigi
 
 void RotationModule::Activate() {
     const bool local = _spaceMode == Space::Self;
-    if (_rotationSource) _eulerAngles = local ? _rotationSource->localEulerAngles() : _rotationSource->eulerAngles();
+    if (_rotationSource)
+        _eulerAngles = local ? _rotationSource->localEulerAngles() : _rotationSource->eulerAngles();
     ::Engine::Transform& target = TargetTransform();
-    if (_relativeValues) _fromEuler = local ? target.localEulerAngles() : target.eulerAngles();
-    else _fromQuaternion = local ? target.localRotation() : target.rotation();
+    if (_relativeValues)
+        _fromEuler = local ? target.localEulerAngles() : target.eulerAngles();
+    else
+        _fromQuaternion = local ? target.localRotation() : target.rotation();
     _localToWorld = Quaternion::identity();
     if (auto parent = target.parent()) _localToWorld = parent->rotation();
     if (!_rotationAggregatorDefined) {
@@ -85,8 +88,9 @@ void RotationModule::OnUpdate(float tweenProgress) {
     Quaternion rotation;
     if (_relativeValues) {
         const Vector3 offset = _rotationAggregator.VectorValue();
-        const Vector3 angles = _useSlerp ? Vector3::SlerpUnclamped(_fromEuler, _fromEuler + offset, tweenProgress)
-                                         : _fromEuler + offset * tweenProgress;
+        const Vector3 angles = _useSlerp
+                                   ? Vector3::SlerpUnclamped(_fromEuler, _fromEuler + offset, tweenProgress)
+                                   : _fromEuler + offset * tweenProgress;
         rotation = Quaternion::Euler(angles);
     } else {
         const Quaternion destination = _rotationAggregator.QuaternionValue();
@@ -98,8 +102,10 @@ void RotationModule::OnUpdate(float tweenProgress) {
         _rigidbodyTarget->MoveRotation(local ? _localToWorld * rotation : rotation);
         return;
     }
-    if (local) _transfromTarget->set_localRotation(rotation);
-    else _transfromTarget->set_rotation(rotation);
+    if (local)
+        _transfromTarget->set_localRotation(rotation);
+    else
+        _transfromTarget->set_rotation(rotation);
 }
 
 void RotationModule::CopyValuesTo(RotationModule& to) const {

@@ -11,17 +11,20 @@
 namespace Tarnwick::Tweening::Runtime {
 
 class RotationModule final : public TweenModule<RotationModule> {
-    ENGINE_RECORD_POLY(RotationModule, void, "Tarnwick.Tweening.Runtime.RotationModule", "Tarnwick.Tweening.Runtime")
+    ENGINE_RECORD_POLY(RotationModule, void, "Tarnwick.Tweening.Runtime.RotationModule",
+                       "Tarnwick.Tweening.Runtime")
 
 public:
     static constexpr bool USE_SLERP = true;
     static constexpr bool RELATIVE_VALUES = false;
     static constexpr ::Engine::Space SPACE = ::Engine::Space::World;
 
-    static std::shared_ptr<RotationModule> Get(::Engine::Ref<::Engine::Transform> target, RotationAggregator rotationAggregator,
+    static std::shared_ptr<RotationModule> Get(::Engine::Ref<::Engine::Transform> target,
+                                               RotationAggregator rotationAggregator,
                                                ::Engine::Space spaceMode = SPACE, bool useSlerp = USE_SLERP,
                                                bool relativeValues = RELATIVE_VALUES);
-    static std::shared_ptr<RotationModule> Get(::Engine::Ref<::Engine::Rigidbody> target, RotationAggregator rotationAggregator,
+    static std::shared_ptr<RotationModule> Get(::Engine::Ref<::Engine::Rigidbody> target,
+                                               RotationAggregator rotationAggregator,
                                                ::Engine::Space spaceMode = SPACE, bool useSlerp = USE_SLERP,
                                                bool relativeValues = RELATIVE_VALUES);
 

@@ -27,7 +27,8 @@ InlineTween MoveTween(float duration = 1.0f, Vector3 to = {0, 0, 10}) {
     InlineTween t;
     t._baseData.duration = duration;
     auto module = std::make_shared<PositionModule>();
-    PositionModule::StaticType()->FindField("_vector")->Set(::Engine::Instance(*module), ::Engine::Boxed::From(to));
+    PositionModule::StaticType()->FindField("_vector")->Set(::Engine::Instance(*module),
+                                                            ::Engine::Boxed::From(to));
     t._tweenModules.push_back(module);
     return t;
 }
@@ -124,7 +125,8 @@ TEST_F(Runners, WrongSlotKindFailsTheBuildWithATypeError) {
     auto r = MakeRunner<TweenRunner>(MakeTransform());
     r->set_SourceType(TweenRunner::TweenSourceType::InlineTween);
     r->inlineTween() = shape;
-    r->blackboard().rendererTarget = ::Engine::GameObject::Create("m")->AddComponent<::Engine::MeshRenderer>();
+    r->blackboard().rendererTarget =
+        ::Engine::GameObject::Create("m")->AddComponent<::Engine::MeshRenderer>();
     TweenRunnerBase::ForceInit(*r);
     EXPECT_THROW(r->ConstructTween(), ::Engine::InvalidCastException);
 }

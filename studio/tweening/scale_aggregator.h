@@ -6,7 +6,8 @@
 namespace Tarnwick::Tweening::Runtime {
 
 class ScaleAggregator {
-    ENGINE_RECORD(ScaleAggregator, void, "Tarnwick.Tweening.Runtime.ScaleAggregator", "Tarnwick.Tweening.Runtime")
+    ENGINE_RECORD(ScaleAggregator, void, "Tarnwick.Tweening.Runtime.ScaleAggregator",
+                  "Tarnwick.Tweening.Runtime")
 
 public:
     ScaleAggregator() = default;

@@ -11,11 +11,13 @@ void ScaleModule::Describe(::Engine::TypeBuilder<ScaleModule>& t) {
     t.Field("_relativeValues", &ScaleModule::_relativeValues).SerializeField();
     t.Field("_axisConstraints", &ScaleModule::_axisConstraints).SerializeField();
     t.Field("_scale", &ScaleModule::_scale).SerializeField();
-    t.Field("_target", &ScaleModule::_target).SerializeField().Attribute(BindBlackboardFieldAttribute("transformTarget"));
+    t.Field("_target", &ScaleModule::_target)
+        .SerializeField()
+        .Attribute(BindBlackboardFieldAttribute("transformTarget"));
 }
 
-std::shared_ptr<ScaleModule> ScaleModule::Get(::Engine::Ref<::Engine::Transform> target, ScaleAggregator scale,
-                                              bool relativeValues, Axis constraints) {
+std::shared_ptr<ScaleModule> ScaleModule::Get(::Engine::Ref<::Engine::Transform> target,
+                                              ScaleAggregator scale, bool relativeValues, Axis constraints) {
     auto m = GetInstance();
     m->_target = std::move(target);
     m->_scale = scale.Value();
@@ -24,8 +26,8 @@ std::shared_ptr<ScaleModule> ScaleModule::Get(::Engine::Ref<::Engine::Transform>
     return m;
 }
 
-std::shared_ptr<ScaleModule> ScaleModule::Get(::Engine::Ref<::Engine::GameObject> target, ScaleAggregator scale,
-                                              bool relativeValues, Axis constraints) {
+std::shared_ptr<ScaleModule> ScaleModule::Get(::Engine::Ref<::Engine::GameObject> target,
+                                              ScaleAggregator scale, bool relativeValues, Axis constraints) {
     return Get(target->transform(), scale, relativeValues, constraints);
 }
 

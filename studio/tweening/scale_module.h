@@ -10,16 +10,19 @@
 namespace Tarnwick::Tweening::Runtime {
 
 class ScaleModule final : public TweenModule<ScaleModule> {
-    ENGINE_RECORD_POLY(ScaleModule, void, "Tarnwick.Tweening.Runtime.ScaleModule", "Tarnwick.Tweening.Runtime")
+    ENGINE_RECORD_POLY(ScaleModule, void, "Tarnwick.Tweening.Runtime.ScaleModule",
+                       "Tarnwick.Tweening.Runtime")
 
 public:
     static constexpr bool RELATIVE_VALUES = false;
     static constexpr Axis CONSTRAINTS = Axis::None;
 
     static std::shared_ptr<ScaleModule> Get(::Engine::Ref<::Engine::Transform> target, ScaleAggregator scale,
-                                            bool relativeValues = RELATIVE_VALUES, Axis constraints = CONSTRAINTS);
+                                            bool relativeValues = RELATIVE_VALUES,
+                                            Axis constraints = CONSTRAINTS);
     static std::shared_ptr<ScaleModule> Get(::Engine::Ref<::Engine::GameObject> target, ScaleAggregator scale,
-                                            bool relativeValues = RELATIVE_VALUES, Axis constraints = CONSTRAINTS);
+                                            bool relativeValues = RELATIVE_VALUES,
+                                            Axis constraints = CONSTRAINTS);
 
     bool RelativeValues() const override { return _relativeValues; }
     void Activate() override;

@@ -9,7 +9,9 @@
 
 namespace Tarnwick::Tweening::Runtime {
 
-void SegmentedEngine::Describe(::Engine::TypeBuilder<SegmentedEngine>& t) { t.Implements<ITweenEngine>(); }
+void SegmentedEngine::Describe(::Engine::TypeBuilder<SegmentedEngine>& t) {
+    t.Implements<ITweenEngine>();
+}
 
 SegmentedEngine::Segment::Segment(int maxCapacity) : _maxCapacity(maxCapacity) {
     _tweens.reserve(static_cast<std::size_t>(std::max(maxCapacity, 0)));
@@ -97,7 +99,8 @@ void SegmentedEngine::UpdateSegments() {
     segment->Update();
     // The segment may have moved if a callback appended segments; find it again.
     if (segment->Empty()) {
-        auto it = std::find_if(_segments.begin(), _segments.end(), [segment](const auto& s) { return s.get() == segment; });
+        auto it = std::find_if(_segments.begin(), _segments.end(),
+                               [segment](const auto& s) { return s.get() == segment; });
         if (it != _segments.end()) _segments.erase(it);
         return;
     }

@@ -13,7 +13,9 @@ EventDefinition::EventDefinition(float time_, std::function<void()> callback) : 
     response->AddListener(::Engine::Delegate<void()>(std::move(callback)));
 }
 
-void Timeline::Describe(::Engine::TypeBuilder<Timeline>& t) { t.Field("_events", &Timeline::_events).SerializeField(); }
+void Timeline::Describe(::Engine::TypeBuilder<Timeline>& t) {
+    t.Field("_events", &Timeline::_events).SerializeField();
+}
 
 void TimelineModule::Describe(::Engine::TypeBuilder<TimelineModule>& t) {
     t.Implements<ITweenModule>();

@@ -24,7 +24,8 @@ struct EventDefinition {
 };
 
 class Timeline {
-    ENGINE_RECORD(Timeline, void, "Tarnwick.Tweening.Runtime.TimelineModule+Timeline", "Tarnwick.Tweening.Runtime")
+    ENGINE_RECORD(Timeline, void, "Tarnwick.Tweening.Runtime.TimelineModule+Timeline",
+                  "Tarnwick.Tweening.Runtime")
 
 public:
     Timeline() = default;
@@ -39,7 +40,8 @@ private:
 };
 
 class TimelineModule final : public TweenModule<TimelineModule> {
-    ENGINE_RECORD_POLY(TimelineModule, void, "Tarnwick.Tweening.Runtime.TimelineModule", "Tarnwick.Tweening.Runtime")
+    ENGINE_RECORD_POLY(TimelineModule, void, "Tarnwick.Tweening.Runtime.TimelineModule",
+                       "Tarnwick.Tweening.Runtime")
 
 public:
     TimelineModule() : _timeline(std::make_shared<Timeline>()) {}

@@ -36,16 +36,17 @@ Timer::TimerTickCallback OrNothing(Timer::TimerTickCallback cb) {
 
 }  // namespace
 
-std::shared_ptr<Timer> Timer::Create(float duration, TimerEndCallback onTimerEnded, TimerTickCallback onTimerTick,
-                                     UpdateType updateType, bool ignoreTimescale) {
+std::shared_ptr<Timer> Timer::Create(float duration, TimerEndCallback onTimerEnded,
+                                     TimerTickCallback onTimerTick, UpdateType updateType,
+                                     bool ignoreTimescale) {
     auto timer = std::make_shared<Timer>();
     timer->Init(duration, updateType, OrNothing(std::move(onTimerEnded)), OrNothing(std::move(onTimerTick)),
                 ignoreTimescale);
     return timer;
 }
 
-void Timer::Start(float duration, TimerEndCallback onTimerEnded, TimerTickCallback onTimerTick, UpdateType updateType,
-                  bool ignoreTimescale) {
+void Timer::Start(float duration, TimerEndCallback onTimerEnded, TimerTickCallback onTimerTick,
+                  UpdateType updateType, bool ignoreTimescale) {
     auto& pool = Pool();
     std::shared_ptr<Timer> timer;
     if (pool.idle.empty()) {
@@ -70,12 +71,16 @@ void Timer::Start(float duration, TimerEndCallback onTimerEnded, TimerTickCallba
     timer->Start();
 }
 
-int Timer::PooledCount() { return static_cast<int>(Pool().idle.size()); }
+int Timer::PooledCount() {
+    return static_cast<int>(Pool().idle.size());
+}
 
-Timer::~Timer() { _tweenHandle.StopIfAlive(false); }
+Timer::~Timer() {
+    _tweenHandle.StopIfAlive(false);
+}
 
-Timer& Timer::Init(float duration, UpdateType updateType, TimerEndCallback onTimerEnded, TimerTickCallback onTimerTick,
-                   bool ignoreTimescale) {
+Timer& Timer::Init(float duration, UpdateType updateType, TimerEndCallback onTimerEnded,
+                   TimerTickCallback onTimerTick, bool ignoreTimescale) {
     _duration = duration;
     _updateType = updateType;
     _onEnd = std::move(onTimerEnded);

@@ -22,13 +22,14 @@ public:
     // A new timer, initialised and not started.
     static std::shared_ptr<Timer> Create(float duration, TimerEndCallback onTimerEnded,
                                          TimerTickCallback onTimerTick = nullptr,
-                                         UpdateType updateType = UpdateType::PerFrame, bool ignoreTimescale = false);
+                                         UpdateType updateType = UpdateType::PerFrame,
+                                         bool ignoreTimescale = false);
     // A one-shot timer from a shared pool; it goes back to the pool after the end callback ran.
     static void Start(float duration, TimerEndCallback onTimerEnded, TimerTickCallback onTimerTick = nullptr,
                       UpdateType updateType = UpdateType::PerFrame, bool ignoreTimescale = false);
 
-    Timer& Init(float duration, UpdateType updateType, TimerEndCallback onTimerEnded, TimerTickCallback onTimerTick,
-                bool ignoreTimescale);
+    Timer& Init(float duration, UpdateType updateType, TimerEndCallback onTimerEnded,
+                TimerTickCallback onTimerTick, bool ignoreTimescale);
 
     bool Start();
     bool Stop();

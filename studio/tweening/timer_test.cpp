@@ -65,7 +65,8 @@ TEST_F(Timers, RestartReportsWhetherItWasRunning) {
 
 TEST_F(Timers, UnscaledTimerRunsAtTimeScaleZero) {
     bool ended = false;
-    auto timer = Timer::Create(1.0f, [&](Timer&) { ended = true; }, nullptr, UpdateType::PerFrame, true);
+    auto timer = Timer::Create(
+        1.0f, [&](Timer&) { ended = true; }, nullptr, UpdateType::PerFrame, true);
     timer->Start();
     Tick(0.0f, 1.0f);
     EXPECT_TRUE(ended);
@@ -92,7 +93,8 @@ TEST_F(Timers, DestroyedTimerStopsItsTween) {
     int ticks = 0;
     {
         Timer timer;
-        timer.Init(1.0f, UpdateType::PerFrame, [](Timer&) {}, [&](Timer&, float) { ++ticks; }, false);
+        timer.Init(
+            1.0f, UpdateType::PerFrame, [](Timer&) {}, [&](Timer&, float) { ++ticks; }, false);
         timer.Start();
     }
     Tick(0.5f);

@@ -19,8 +19,9 @@ using TransformModules = Testing::ModulesTest;
 TEST_F(TransformModules, RelativeOffsetAccumulatesOverRepeatLoops) {
     auto t = MakeTransform("t", {1, 0, 0});
     TweenHandle h = Tween::Create(1.0f);
-    h.SetLoopType(LoopType::Repeat).SetMaxLoopCount(3).AddModule(
-        PositionModule::Get(t, Vector3(0, 1, 0), Space::World, false, true));
+    h.SetLoopType(LoopType::Repeat)
+        .SetMaxLoopCount(3)
+        .AddModule(PositionModule::Get(t, Vector3(0, 1, 0), Space::World, false, true));
     h.Push();
     for (int i = 0; i < 3; ++i) Tick(1.0f);
     ExpectVec(t->position(), {1, 3, 0});
@@ -31,7 +32,8 @@ TEST_F(TransformModules, FollowsAMovingDestinationAndKeepsLockedAxes) {
     auto mover = MakeTransform("mover");
     auto goal = MakeTransform("goal", {10, 10, 10});
     TweenHandle h = Tween::Create(1.0f);
-    h.AddModule(PositionModule::Get(mover, PositionAggregator::FromTransform(goal), Space::World, false, false, Axis::Y));
+    h.AddModule(PositionModule::Get(mover, PositionAggregator::FromTransform(goal), Space::World, false,
+                                    false, Axis::Y));
     h.Push();
     Tick(0.5f);
     ExpectVec(mover->position(), {5, 0, 5});
@@ -61,8 +63,10 @@ TEST_F(TransformModules, RotationAbsoluteAndRelative) {
         Vector3 expected;
     };
     // The target starts at 10 degrees about y.
-    for (Case c : {Case{false, true, {0, 90, 0}, 0.5f, {0, 50, 0}}, Case{false, false, {0, 90, 0}, 1.0f, {0, 90, 0}},
-                   Case{true, false, {0, 270, 0}, 0.5f, {0, 145, 0}}, Case{true, false, {0, 270, 0}, 1.0f, {0, 280, 0}}}) {
+    for (Case c :
+         {Case{false, true, {0, 90, 0}, 0.5f, {0, 50, 0}}, Case{false, false, {0, 90, 0}, 1.0f, {0, 90, 0}},
+          Case{true, false, {0, 270, 0}, 0.5f, {0, 145, 0}},
+          Case{true, false, {0, 270, 0}, 1.0f, {0, 280, 0}}}) {
         auto t = MakeTransform();
         t->set_eulerAngles({0, 10, 0});
         TweenHandle h = Tween::Create(1.0f);

@@ -40,7 +40,8 @@ ListPool& Lists() {
 
 }  // namespace
 
-Tween::Tween(float duration, float delay, int maxLoopsCount, LoopType loopType, Ease ease, bool ignoreTimescale)
+Tween::Tween(float duration, float delay, int maxLoopsCount, LoopType loopType, Ease ease,
+             bool ignoreTimescale)
     : _ignoreTimescale(ignoreTimescale),
       _duration(duration),
       _modules(Lists().Get()),
@@ -60,19 +61,23 @@ Tween::~Tween() {
     if (!_disposed) ReleaseResources();
 }
 
-std::shared_ptr<Tween> Tween::New(float duration, float delay, int maxLoopsCount, LoopType loopType, Ease ease,
-                                  bool ignoreTimescale) {
-    return std::allocate_shared<Tween>(BlockAllocator<Tween>(), duration, delay, maxLoopsCount, loopType, std::move(ease),
-                                       ignoreTimescale);
+std::shared_ptr<Tween> Tween::New(float duration, float delay, int maxLoopsCount, LoopType loopType,
+                                  Ease ease, bool ignoreTimescale) {
+    return std::allocate_shared<Tween>(BlockAllocator<Tween>(), duration, delay, maxLoopsCount, loopType,
+                                       std::move(ease), ignoreTimescale);
 }
 
-TweenHandle Tween::Create(float duration) { return Create(duration, 0.0f); }
+TweenHandle Tween::Create(float duration) {
+    return Create(duration, 0.0f);
+}
 
 TweenHandle Tween::Create(float duration, float delay) {
     return TweenHandle(New(duration, delay, UnboundedLoops, LoopType::None, Ease(&Easing::Linear), false));
 }
 
-void Tween::ThrowNoEase() { throw ::Engine::NullReferenceException(Messages::NoTween); }
+void Tween::ThrowNoEase() {
+    throw ::Engine::NullReferenceException(Messages::NoTween);
+}
 
 void Tween::set_Ease(Ease ease) {
     _ease = std::move(ease);
@@ -102,7 +107,8 @@ void Tween::Push(UpdateType updateType) {
         return;
     }
     // A full engine refuses the tween; it then stays unpushed and can be pushed again.
-    if (TweenEngines::GetEngine(updateType).Push(std::static_pointer_cast<Tween>(shared_from_this()))) _pushed = true;
+    if (TweenEngines::GetEngine(updateType).Push(std::static_pointer_cast<Tween>(shared_from_this())))
+        _pushed = true;
 }
 
 bool Tween::EndLoop() {
@@ -121,7 +127,9 @@ bool Tween::EndLoop() {
     return false;
 }
 
-void Tween::Update(float scaledDelta, float unscaledDelta) { Step(scaledDelta, unscaledDelta); }
+void Tween::Update(float scaledDelta, float unscaledDelta) {
+    Step(scaledDelta, unscaledDelta);
+}
 
 bool Tween::Advance(float scaledDelta, float unscaledDelta) {
     Step(scaledDelta, unscaledDelta);

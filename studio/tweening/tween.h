@@ -21,8 +21,8 @@ public:
     ~Tween() override;
 
     // A new tween held by shared pointer, its storage taken from the tweens' block pool.
-    static std::shared_ptr<Tween> New(float duration, float delay, int maxLoopsCount, LoopType loopType, Ease ease,
-                                      bool ignoreTimescale);
+    static std::shared_ptr<Tween> New(float duration, float delay, int maxLoopsCount, LoopType loopType,
+                                      Ease ease, bool ignoreTimescale);
 
     static TweenHandle Create(float duration);
     static TweenHandle Create(float duration, float delay);
@@ -112,8 +112,8 @@ private:
     float _duration;
     float _time = 0.0f;
     int _direction = 1;
-    float (*_easeFn)(float) = nullptr;      // the plain function behind a preset ease, called directly
-    ITweenModule* _soleModule = nullptr;    // the module when there is exactly one, read without the list
+    float (*_easeFn)(float) = nullptr;    // the plain function behind a preset ease, called directly
+    ITweenModule* _soleModule = nullptr;  // the module when there is exactly one, read without the list
     TweenCallbackEvent _updated;
     ModuleList _modules;  // storage taken from a shared pool of lists
     TweenCallbackEvent _started;

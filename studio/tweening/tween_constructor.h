@@ -9,9 +9,11 @@ namespace Tarnwick::Tweening::Runtime {
 
 class TweenConstructor {
 public:
-    TweenConstructor(const BaseTweenData& data, TweenHandle& handle, UpdateType typeUpdate = UpdateType::PerFrame);
+    TweenConstructor(const BaseTweenData& data, TweenHandle& handle,
+                     UpdateType typeUpdate = UpdateType::PerFrame);
     TweenConstructor(float duration, TweenHandle& handle, UpdateType typeUpdate = UpdateType::PerFrame);
-    TweenConstructor(float duration, float delay, TweenHandle& handle, UpdateType typeUpdate = UpdateType::PerFrame);
+    TweenConstructor(float duration, float delay, TweenHandle& handle,
+                     UpdateType typeUpdate = UpdateType::PerFrame);
     TweenConstructor(UpdateType typeUpdate, const TweenHandle& tweenHandle, TweenHandle& handle);
     TweenConstructor(const TweenConstructor&) = delete;
     TweenConstructor& operator=(const TweenConstructor&) = delete;

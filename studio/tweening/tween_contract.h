@@ -13,11 +13,12 @@
 namespace Tarnwick::Tweening::Runtime {
 
 enum class UpdateType : std::int32_t { PerFrame = 0, PhysicsStep = 1, LateFrame = 2, Segmented = 3 };
-ENGINE_ENUM(UpdateType, "Tarnwick.Tweening.Runtime.UpdateType", "Tarnwick.Tweening.Runtime", PerFrame, PhysicsStep,
-            LateFrame, Segmented)
+ENGINE_ENUM(UpdateType, "Tarnwick.Tweening.Runtime.UpdateType", "Tarnwick.Tweening.Runtime", PerFrame,
+            PhysicsStep, LateFrame, Segmented)
 
 enum class LoopType : std::int32_t { None = 0, PingPong = 1, Repeat = 2 };
-ENGINE_ENUM(LoopType, "Tarnwick.Tweening.Runtime.LoopType", "Tarnwick.Tweening.Runtime", None, PingPong, Repeat)
+ENGINE_ENUM(LoopType, "Tarnwick.Tweening.Runtime.LoopType", "Tarnwick.Tweening.Runtime", None, PingPong,
+            Repeat)
 
 class ITween;
 class Tween;

@@ -27,8 +27,9 @@ Registry& TheRegistry() {
 
 std::size_t Slot(UpdateType type) {
     auto i = static_cast<std::size_t>(type);
-    if (i >= 4) throw ::Engine::KeyNotFoundException("The given key '" + ::Engine::Enum::ToString(type) +
-                                                     "' was not present in the dictionary.");
+    if (i >= 4)
+        throw ::Engine::KeyNotFoundException("The given key '" + ::Engine::Enum::ToString(type) +
+                                             "' was not present in the dictionary.");
     return i;
 }
 

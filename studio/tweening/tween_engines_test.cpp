@@ -19,15 +19,16 @@ using Engines = EnginesTest;
 TEST_F(Engines, StartUpCreatesFourEnginesOnOnePersistentObject) {
     std::vector<UpdateType> types;
     for (const auto& e : TweenEngines::EnumerateEngines()) types.push_back(e->updateType());
-    EXPECT_EQ(types, (std::vector<UpdateType>{UpdateType::PerFrame, UpdateType::PhysicsStep, UpdateType::LateFrame,
-                                              UpdateType::Segmented}));
+    EXPECT_EQ(types, (std::vector<UpdateType>{UpdateType::PerFrame, UpdateType::PhysicsStep,
+                                              UpdateType::LateFrame, UpdateType::Segmented}));
     EXPECT_EQ(Slots(UpdateType::PerFrame).MaxCount(), 500);
     EXPECT_EQ(Slots(UpdateType::PhysicsStep).MaxCount(), 500);
     EXPECT_EQ(Slots(UpdateType::LateFrame).MaxCount(), 200);
     EXPECT_EQ(Segmented().MaxCount(), 100 * 50);
     EXPECT_EQ(Slots().gameObject()->name(), "tween_engine");
 
-    EXPECT_THROW(TweenEngines::CreateEngine<PerFrameEngine>(*Slots().gameObject(), 4), ::Engine::DuplicateKeyException);
+    EXPECT_THROW(TweenEngines::CreateEngine<PerFrameEngine>(*Slots().gameObject(), 4),
+                 ::Engine::DuplicateKeyException);
 }
 
 TEST(EngineRegistry, MissingEngineFails) {
@@ -48,7 +49,8 @@ TEST_F(Engines, FullEngineRefusesWithoutLosingTheTween) {
     refused.AddOnUpdate([&] { ++updates; }).AddOnComplete([&] { completed = true; });
     refused.Push(UpdateType::LateFrame);
 
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"TWEENING: Tweening engine \"LateFrame\" exceeded its capacity!"}));
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{"TWEENING: Tweening engine \"LateFrame\" exceeded its capacity!"}));
     EXPECT_EQ(updates, 0);
     EXPECT_FALSE(refused.GetValue()->Pushed());
     EXPECT_TRUE(refused.strongReferenceExist());
@@ -84,7 +86,8 @@ TEST_F(Engines, StopAllTweensRaisesEachCompletionOnceOrNone) {
         TweenHandle h = Tween::Create(5.0f);
         h.AddOnComplete([&] { ++completions; }).Push(type);
     };
-    for (UpdateType t : {UpdateType::PerFrame, UpdateType::PhysicsStep, UpdateType::LateFrame, UpdateType::Segmented})
+    for (UpdateType t :
+         {UpdateType::PerFrame, UpdateType::PhysicsStep, UpdateType::LateFrame, UpdateType::Segmented})
         pushTo(t);
     TweenEngines::StopAllTweens(true);
     TweenEngines::StopAllTweens(true);
@@ -155,7 +158,8 @@ TEST_F(Engines, SegmentsShareTheFrames) {
     for (int i = 0; i < 49; ++i) Tween::Create(1.0f).Push(UpdateType::Segmented);
     TweenHandle refused = Tween::Create(1.0f);
     refused.Push(UpdateType::Segmented);
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"TWEENING: SegmentedEngine: segements capacity exceeded!"}));
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{"TWEENING: SegmentedEngine: segements capacity exceeded!"}));
     EXPECT_TRUE(refused.strongReferenceExist());
     EXPECT_FALSE(refused.GetValue()->Pushed());
 

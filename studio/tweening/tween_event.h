@@ -32,7 +32,8 @@ public:
     TweenEvent& operator=(const TweenEvent&) = delete;
 
     TweenEventToken Add(Handler handler) {
-        auto next = _list ? std::make_shared<std::vector<Entry>>(*_list) : std::make_shared<std::vector<Entry>>();
+        auto next =
+            _list ? std::make_shared<std::vector<Entry>>(*_list) : std::make_shared<std::vector<Entry>>();
         TweenEventToken token = detail::NextTweenEventToken();
         next->push_back(Entry{token, std::move(handler)});
         _list = std::move(next);
@@ -58,7 +59,8 @@ public:
 
     template <class... CallArgs>
     void Raise(CallArgs&&... args) const {
-        if (_list) [[unlikely]] RaiseList(args...);
+        if (_list) [[unlikely]]
+            RaiseList(args...);
     }
 
 private:
@@ -72,8 +74,10 @@ private:
     bool RemoveAt(std::size_t i) {
         auto next = std::make_shared<std::vector<Entry>>(*_list);
         next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-        if (next->empty()) _list.reset();
-        else _list = std::move(next);
+        if (next->empty())
+            _list.reset();
+        else
+            _list = std::move(next);
         return true;
     }
 

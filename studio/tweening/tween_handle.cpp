@@ -9,7 +9,9 @@ TweenHandle& TweenHandle::AddModule(std::shared_ptr<ITweenModule> module) {
     return *this;
 }
 
-TweenHandle& TweenHandle::SetEase(const EaseAggregator& ease) { return SetEase(ease.func()); }
+TweenHandle& TweenHandle::SetEase(const EaseAggregator& ease) {
+    return SetEase(ease.func());
+}
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
     Target().set_Ease(std::move(ease));

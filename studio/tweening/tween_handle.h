@@ -86,7 +86,8 @@ public:
                 [f = std::forward<F>(callback)](ITween& t) mutable { f(static_cast<Tween&>(t)); }));
         } else {
             static_assert(std::is_invocable_v<F&>, "AddOnComplete: unsupported callback");
-            Target().Completed().Add(CompleteCallback([f = std::forward<F>(callback)](ITween&) mutable { f(); }));
+            Target().Completed().Add(
+                CompleteCallback([f = std::forward<F>(callback)](ITween&) mutable { f(); }));
         }
         return *this;
     }

@@ -3,8 +3,8 @@
 // to its tween and writes the target's state for the eased progress at every update. Every module
 // type keeps a pool of its instances; a disposed module goes back to its pool with default settings.
 #include <cstdint>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/base/statics.h"
@@ -41,7 +41,8 @@ public:
     virtual int CountInactive() const = 0;
 };
 
-inline constexpr const char* ReleasedTwiceMessage = "Trying to release an object that has already been released to the pool.";
+inline constexpr const char* ReleasedTwiceMessage =
+    "Trying to release an object that has already been released to the pool.";
 
 // Designer-interface markers; no effect at run time.
 struct TweenModuleDescriptionAttribute {
@@ -76,8 +77,10 @@ public:
             }
             _default->CopyValuesTo(*module);
             module->_inPool = true;
-            if (static_cast<int>(_innerPool.size()) < MaxIdle) _innerPool.push_back(std::move(module));
-            else --_countAll;
+            if (static_cast<int>(_innerPool.size()) < MaxIdle)
+                _innerPool.push_back(std::move(module));
+            else
+                --_countAll;
         }
         int CountAll() const override { return _countAll; }
         int CountActive() const override { return _countAll - CountInactive(); }
@@ -115,7 +118,9 @@ public:
     }
     virtual void CopyValuesTo(T& to) const = 0;
 
-    std::shared_ptr<ITweenModule> Copy() const override { return std::make_shared<T>(static_cast<const T&>(*this)); }
+    std::shared_ptr<ITweenModule> Copy() const override {
+        return std::make_shared<T>(static_cast<const T&>(*this));
+    }
     std::shared_ptr<ITweenModule> CopyPooled() const override {
         std::shared_ptr<T> m = GetInstance();
         CopyValuesTo(*m);
@@ -141,8 +146,8 @@ private:
 
 // Shared enumerations of the transform modules.
 enum class TranslationTarget : std::int32_t { Transform = 0, Rigidbody = 1 };
-ENGINE_ENUM(TranslationTarget, "Tarnwick.Tweening.Runtime.TranslationTarget", "Tarnwick.Tweening.Runtime", Transform,
-            Rigidbody)
+ENGINE_ENUM(TranslationTarget, "Tarnwick.Tweening.Runtime.TranslationTarget", "Tarnwick.Tweening.Runtime",
+            Transform, Rigidbody)
 
 enum class Axis : std::uint8_t { None = 0, X = 1, Y = 2, Z = 4 };
 ENGINE_FLAGS_ENUM(Axis, "Tarnwick.Tweening.Runtime.Axis", "Tarnwick.Tweening.Runtime", None, X, Y, Z)

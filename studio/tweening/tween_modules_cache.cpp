@@ -13,7 +13,8 @@ void TweenModulesCache::Init(const InlineTween& inlineTween) {
     for (const auto& module : inlineTween._tweenModules) {
         if (!module) continue;  // an unresolved module type loads as none
         ModuleUsage usage{module, {}};
-        for (const BlackboardUsage& b : Blackboard::GetUsages(module->GetType())) usage.blackboardUsages.push_back(b);
+        for (const BlackboardUsage& b : Blackboard::GetUsages(module->GetType()))
+            usage.blackboardUsages.push_back(b);
         _usages.push_back(std::move(usage));
     }
 }
@@ -23,7 +24,8 @@ TweenHandle TweenModulesCache::CreateTween(const BaseTweenData& data, const Blac
     for (const ModuleUsage& usage : _usages) {
         std::shared_ptr<ITweenModule> copy = usage.module->CopyPooled();
         try {
-            for (const BlackboardUsage& binding : usage.blackboardUsages) Blackboard::Apply(binding, blackboard, *copy);
+            for (const BlackboardUsage& binding : usage.blackboardUsages)
+                Blackboard::Apply(binding, blackboard, *copy);
         } catch (...) {
             copy->Dispose();  // back to its pool; the tween releases the modules added so far
             throw;
@@ -33,7 +35,8 @@ TweenHandle TweenModulesCache::CreateTween(const BaseTweenData& data, const Blac
     return handle;
 }
 
-std::vector<TweenModulesCache> TweenModulesCache::FromSequence(const std::vector<::Engine::Ref<TweenObject>>& tweenObjects) {
+std::vector<TweenModulesCache> TweenModulesCache::FromSequence(
+    const std::vector<::Engine::Ref<TweenObject>>& tweenObjects) {
     std::vector<TweenModulesCache> out;
     out.reserve(tweenObjects.size());
     for (const auto& o : tweenObjects) out.emplace_back(o);

@@ -31,7 +31,8 @@ public:
     TweenHandle CreateTween(const BaseTweenData& data, const Blackboard& blackboard) const;
 
     // One cache per element, in order (disabled inline tweens included, so indexes match).
-    static std::vector<TweenModulesCache> FromSequence(const std::vector<::Engine::Ref<TweenObject>>& tweenObjects);
+    static std::vector<TweenModulesCache> FromSequence(
+        const std::vector<::Engine::Ref<TweenObject>>& tweenObjects);
     static std::vector<TweenModulesCache> FromSequence(const std::vector<InlineTween>& inlineTweens);
 
     const std::vector<ModuleUsage>& Usages() const { return _usages; }

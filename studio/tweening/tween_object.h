@@ -10,7 +10,8 @@
 namespace Tarnwick::Tweening::Runtime {
 
 class TweenObject : public ::Engine::ConfigAsset {
-    ENGINE_TYPE(TweenObject, ::Engine::ConfigAsset, "Tarnwick.Tweening.Runtime.TweenObject", "Tarnwick.Tweening.Runtime")
+    ENGINE_TYPE(TweenObject, ::Engine::ConfigAsset, "Tarnwick.Tweening.Runtime.TweenObject",
+                "Tarnwick.Tweening.Runtime")
 
 public:
     const InlineTween& inlineTween() const { return _inlineTween; }

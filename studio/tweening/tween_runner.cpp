@@ -18,7 +18,8 @@ void TweenRunner::Describe(::Engine::TypeBuilder<TweenRunner>& t) {
 void TweenRunner::Init() {
     TweenRunnerBase::Init();
     _tweenModulesCache.reset();
-    if (_tweenSource == TweenSourceType::InlineTween) _tweenModulesCache = std::make_unique<TweenModulesCache>(_inlineTween);
+    if (_tweenSource == TweenSourceType::InlineTween)
+        _tweenModulesCache = std::make_unique<TweenModulesCache>(_inlineTween);
     else if (_tweenSource == TweenSourceType::TweenObject)
         _tweenModulesCache = std::make_unique<TweenModulesCache>(_tweenObject);
 }
@@ -28,18 +29,22 @@ TweenHandle TweenRunner::Build() {
     const TweenModulesCache empty;
     const TweenModulesCache& cache = _tweenModulesCache ? *_tweenModulesCache : empty;
     switch (_tweenSource) {
-        case TweenSourceType::InlineTween: return cache.CreateTween(_inlineTween._baseData, blackboard());
+        case TweenSourceType::InlineTween:
+            return cache.CreateTween(_inlineTween._baseData, blackboard());
         case TweenSourceType::TweenObject:
             if (_overrideBaseData) return cache.CreateTween(_baseData, blackboard());
             if (!_tweenObject) throw ::Engine::NullReferenceException(Messages::NoTween);
             return cache.CreateTween(_tweenObject->inlineTween()._baseData, blackboard());
     }
     throw ::Engine::ArgumentOutOfRangeException(
-        ::Engine::Format(::Engine::ExceptionText::InvalidSwitch, static_cast<int>(_tweenSource), "TweenSourceType"),
+        ::Engine::Format(::Engine::ExceptionText::InvalidSwitch, static_cast<int>(_tweenSource),
+                         "TweenSourceType"),
         "_tweenSource");
 }
 
-ITweenHandlePtr TweenRunner::ConstructTween() { return std::make_shared<TweenHandle>(Build()); }
+ITweenHandlePtr TweenRunner::ConstructTween() {
+    return std::make_shared<TweenHandle>(Build());
+}
 
 void TweenRunner::Run_Internal() {
     _tweenHandle = Build();

@@ -10,7 +10,8 @@
 namespace Tarnwick::Tweening::Runtime {
 
 class TweenRunner : public TweenRunnerBase {
-    ENGINE_TYPE(TweenRunner, TweenRunnerBase, "Tarnwick.Tweening.Runtime.TweenRunner", "Tarnwick.Tweening.Runtime")
+    ENGINE_TYPE(TweenRunner, TweenRunnerBase, "Tarnwick.Tweening.Runtime.TweenRunner",
+                "Tarnwick.Tweening.Runtime")
 
 public:
     enum class TweenSourceType : std::int32_t { TweenObject = 0, InlineTween = 1 };

@@ -18,7 +18,9 @@ void TweenRunnerBase::Describe(::Engine::TypeBuilder<TweenRunnerBase>& t) {
     t.Field("_updateCallback", &TweenRunnerBase::_updateCallback).SerializeField();
 }
 
-void TweenRunnerBase::Run() { ExecuteAutoBehaviour(_onRun); }
+void TweenRunnerBase::Run() {
+    ExecuteAutoBehaviour(_onRun);
+}
 
 void TweenRunnerBase::Stop() {
     if (ITweenHandlePtr h = GetHandle()) h->StopIfAlive(false);
@@ -67,8 +69,10 @@ void TweenRunnerBase::Play(ITween& tween, ITweenHandle<>& handle) {
     auto pauseRelay = PauseStateChangedCallback([self, shared](ITween& t, bool) {
         if (self) self->_pauseChangedCallback.Invoke(shared(t));
     });
-    if (auto* single = dynamic_cast<Tween*>(&tween)) single->PauseChanged().Add(pauseRelay);
-    else if (auto* sequence = dynamic_cast<TweenSequence*>(&tween)) sequence->PauseChanged().Add(pauseRelay);
+    if (auto* single = dynamic_cast<Tween*>(&tween))
+        single->PauseChanged().Add(pauseRelay);
+    else if (auto* sequence = dynamic_cast<TweenSequence*>(&tween))
+        sequence->PauseChanged().Add(pauseRelay);
     tween.Completed().Add(CompleteCallback([self, shared](ITween& t) {
         if (!self) return;
         if (self->_onCompleteInternal) self->_onCompleteInternal();

@@ -16,8 +16,8 @@
 namespace Tarnwick::Tweening::Runtime {
 
 enum class AutoBehaviour : std::int32_t { None = 0, Stop = 1, Reset = 2, Play = 4 };
-ENGINE_FLAGS_ENUM(AutoBehaviour, "Tarnwick.Tweening.Runtime.AutoBehaviour", "Tarnwick.Tweening.Runtime", None, Stop,
-                  Reset, Play)
+ENGINE_FLAGS_ENUM(AutoBehaviour, "Tarnwick.Tweening.Runtime.AutoBehaviour", "Tarnwick.Tweening.Runtime", None,
+                  Stop, Reset, Play)
 
 class TweenRunnerBase : public ::Engine::ScriptBehaviour {
     ENGINE_TYPE(TweenRunnerBase, ::Engine::ScriptBehaviour, "Tarnwick.Tweening.Runtime.TweenRunnerBase",

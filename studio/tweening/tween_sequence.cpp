@@ -32,9 +32,8 @@ TweenSequenceHandle TweenSequence::Create(SequenceMode mode) {
 }
 
 void TweenSequence::ApplyLongestRule(int index) {
-    if (_longestTweenIndex == -1 ||
-        _tweens[static_cast<std::size_t>(index)]->MaxDuration() >
-            _tweens[static_cast<std::size_t>(_longestTweenIndex)]->MaxDuration())
+    if (_longestTweenIndex == -1 || _tweens[static_cast<std::size_t>(index)]->MaxDuration() >
+                                        _tweens[static_cast<std::size_t>(_longestTweenIndex)]->MaxDuration())
         _longestTweenIndex = index;
 }
 
@@ -85,8 +84,10 @@ void TweenSequence::Update(float scaledDelta, float unscaledDelta) {
         Tween& current = *_tweens[static_cast<std::size_t>(_currentTweenIndex)];
         current.Update(scaledDelta, unscaledDelta);
         if (current.Stopped()) {
-            if (_currentTweenIndex + 1 < static_cast<int>(_tweens.size())) ++_currentTweenIndex;
-            else finished = true;
+            if (_currentTweenIndex + 1 < static_cast<int>(_tweens.size()))
+                ++_currentTweenIndex;
+            else
+                finished = true;
         }
     }
     _updated.Raise(*this);

@@ -14,13 +14,16 @@ class TweenHandle;
 class TweenSequenceHandle;
 
 enum class SequenceMode : std::int32_t { Sequential = 0, Parallel = 1 };
-ENGINE_ENUM(SequenceMode, "Tarnwick.Tweening.Runtime.SequenceMode", "Tarnwick.Tweening.Runtime", Sequential, Parallel)
+ENGINE_ENUM(SequenceMode, "Tarnwick.Tweening.Runtime.SequenceMode", "Tarnwick.Tweening.Runtime", Sequential,
+            Parallel)
 
 class TweenSequence final : public ITween {
 public:
-    explicit TweenSequence(std::vector<std::shared_ptr<Tween>> tweens, SequenceMode mode = SequenceMode::Sequential);
+    explicit TweenSequence(std::vector<std::shared_ptr<Tween>> tweens,
+                           SequenceMode mode = SequenceMode::Sequential);
 
-    static TweenSequenceHandle Create(const std::vector<TweenHandle>& tweens, SequenceMode mode = SequenceMode::Sequential);
+    static TweenSequenceHandle Create(const std::vector<TweenHandle>& tweens,
+                                      SequenceMode mode = SequenceMode::Sequential);
     static TweenSequenceHandle Create(SequenceMode mode, const std::vector<TweenHandle>& tweens);
     static TweenSequenceHandle Create(SequenceMode mode = SequenceMode::Sequential);
 

@@ -38,7 +38,8 @@ public:
         if constexpr (std::is_invocable_v<F&, ITween&>) {
             Target().Completed().Add(CompleteCallback(std::forward<F>(callback)));
         } else {
-            Target().Completed().Add(CompleteCallback([f = std::forward<F>(callback)](ITween&) mutable { f(); }));
+            Target().Completed().Add(
+                CompleteCallback([f = std::forward<F>(callback)](ITween&) mutable { f(); }));
         }
         return *this;
     }

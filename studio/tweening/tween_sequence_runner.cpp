@@ -16,19 +16,27 @@ void TweenSequenceRunner::Describe(::Engine::TypeBuilder<TweenSequenceRunner>& t
 void TweenSequenceRunner::Init() {
     TweenRunnerBase::Init();
     switch (_tweenSourceType) {
-        case TweenSourceType::InlineTween: _tweenModuelsCache = TweenModulesCache::FromSequence(_inlineTweens); break;
-        case TweenSourceType::SequenceObject:
-            _tweenModuelsCache = _tweenSequenceObject ? TweenModulesCache::FromSequence(_tweenSequenceObject->inlineTweens())
-                                                      : std::vector<TweenModulesCache>();
+        case TweenSourceType::InlineTween:
+            _tweenModuelsCache = TweenModulesCache::FromSequence(_inlineTweens);
             break;
-        case TweenSourceType::TweenObjects: _tweenModuelsCache = TweenModulesCache::FromSequence(_tweenObjects); break;
-        default: _tweenModuelsCache.clear(); break;
+        case TweenSourceType::SequenceObject:
+            _tweenModuelsCache = _tweenSequenceObject
+                                     ? TweenModulesCache::FromSequence(_tweenSequenceObject->inlineTweens())
+                                     : std::vector<TweenModulesCache>();
+            break;
+        case TweenSourceType::TweenObjects:
+            _tweenModuelsCache = TweenModulesCache::FromSequence(_tweenObjects);
+            break;
+        default:
+            _tweenModuelsCache.clear();
+            break;
     }
 }
 
 std::vector<InlineTween> TweenSequenceRunner::SourceTweens() const {
     switch (_tweenSourceType) {
-        case TweenSourceType::InlineTween: return _inlineTweens;
+        case TweenSourceType::InlineTween:
+            return _inlineTweens;
         case TweenSourceType::SequenceObject:
             return _tweenSequenceObject ? _tweenSequenceObject->inlineTweens() : std::vector<InlineTween>();
         case TweenSourceType::TweenObjects: {
@@ -43,16 +51,18 @@ std::vector<InlineTween> TweenSequenceRunner::SourceTweens() const {
         }
     }
     throw ::Engine::ArgumentOutOfRangeException(
-        ::Engine::Format(::Engine::ExceptionText::InvalidSwitch, static_cast<int>(_tweenSourceType), "TweenSourceType"),
+        ::Engine::Format(::Engine::ExceptionText::InvalidSwitch, static_cast<int>(_tweenSourceType),
+                         "TweenSourceType"),
         "_tweenSourceType");
 }
 
 TweenSequenceHandle TweenSequenceRunner::Build() {
     ValidateInitialization();
     const std::vector<InlineTween> source = SourceTweens();
-    const Runtime::SequenceMode mode = _tweenSourceType == TweenSourceType::SequenceObject && _tweenSequenceObject
-                                           ? _tweenSequenceObject->sequenceMode()
-                                           : _sequenceMode;
+    const Runtime::SequenceMode mode =
+        _tweenSourceType == TweenSourceType::SequenceObject && _tweenSequenceObject
+            ? _tweenSequenceObject->sequenceMode()
+            : _sequenceMode;
     TweenSequenceHandle sequence = TweenSequence::Create(mode);
     const TweenModulesCache empty;
     for (std::size_t i = 0; i < source.size(); ++i) {
@@ -64,7 +74,9 @@ TweenSequenceHandle TweenSequenceRunner::Build() {
     return sequence;
 }
 
-ITweenHandlePtr TweenSequenceRunner::ConstructTween() { return std::make_shared<TweenSequenceHandle>(Build()); }
+ITweenHandlePtr TweenSequenceRunner::ConstructTween() {
+    return std::make_shared<TweenSequenceHandle>(Build());
+}
 
 void TweenSequenceRunner::Run_Internal() {
     _tweenSequenceHandle = Build();

@@ -36,7 +36,9 @@ public:
 
 protected:
     void Init() override;
-    ITweenHandlePtr GetHandle() override { return std::make_shared<TweenSequenceHandle>(_tweenSequenceHandle); }
+    ITweenHandlePtr GetHandle() override {
+        return std::make_shared<TweenSequenceHandle>(_tweenSequenceHandle);
+    }
     void Run_Internal() override;
 
 private:
@@ -52,7 +54,8 @@ private:
     TweenSequenceHandle _tweenSequenceHandle = TweenSequenceHandle::Empty();
     std::vector<TweenModulesCache> _tweenModuelsCache;
 };
-ENGINE_ENUM(TweenSequenceRunner::TweenSourceType, "Tarnwick.Tweening.Runtime.TweenSequenceRunner+TweenSourceType",
-            "Tarnwick.Tweening.Runtime", TweenObjects, SequenceObject, InlineTween)
+ENGINE_ENUM(TweenSequenceRunner::TweenSourceType,
+            "Tarnwick.Tweening.Runtime.TweenSequenceRunner+TweenSourceType", "Tarnwick.Tweening.Runtime",
+            TweenObjects, SequenceObject, InlineTween)
 
 }  // namespace Tarnwick::Tweening::Runtime

@@ -21,8 +21,9 @@ protected:
     // A tween that logs its events under a name.
     TweenHandle Named(const std::string& name, float duration) {
         TweenHandle h = Tween::Create(duration);
-        h.AddOnStart([this, name] { log.push_back(name + " start"); })
-            .AddOnComplete([this, name] { log.push_back(name + " complete"); });
+        h.AddOnStart([this, name] { log.push_back(name + " start"); }).AddOnComplete([this, name] {
+            log.push_back(name + " complete");
+        });
         return h;
     }
     std::vector<std::string> log;
@@ -42,7 +43,8 @@ TEST_F(Sequences, SequentialRunsOneAfterAnotherWithoutCarryOver) {
     Tick(1.0f);
     EXPECT_FLOAT_EQ(b.GetValue()->Time(), 1.0f);
     Tick(1.0f);
-    EXPECT_EQ(log, (std::vector<std::string>{"a start", "a complete", "b start", "b complete", "seq complete"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a start", "a complete", "b start", "b complete", "seq complete"}));
     EXPECT_FALSE(s.IsAlive());
     EXPECT_FALSE(a.IsAlive());
 }
@@ -115,7 +117,8 @@ TEST_F(Sequences, PushAndAppendMisuse) {
     }
     TweenHandle late = Tween::Create(1.0f);
     s.Append(late);
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"TWEENING: Cannot Append Tween if TweenSequence already pushed."}));
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{"TWEENING: Cannot Append Tween if TweenSequence already pushed."}));
     EXPECT_TRUE(late.strongReferenceExist());
     EXPECT_EQ(s.GetValue()->Tweens().size(), 1u);
 }

@@ -26,7 +26,8 @@ struct EventLog {
             .AddOnNewLoop([this](ITween& t) {
                 events.push_back("loop dir " + std::to_string(static_cast<Tween&>(t).Direction()));
             })
-            .AddOnPauseChanged([this](ITween&, bool paused) { events.push_back(paused ? "pause" : "resume"); })
+            .AddOnPauseChanged(
+                [this](ITween&, bool paused) { events.push_back(paused ? "pause" : "resume"); })
             .AddOnComplete([this](ITween&) { events.push_back("complete"); });
     }
     static std::string Fmt(float v) {
@@ -68,8 +69,8 @@ TEST_F(TweenTiming, RepeatLoopsThenCompletesLast) {
     log.Attach(h);
     h.Push();
     for (int i = 0; i < 3; ++i) Tick(1.25f);
-    EXPECT_EQ(log.events, (std::vector<std::string>{"start", "update 0", "loop dir 1", "update 0", "loop dir 1",
-                                                    "update 0", "update 1.25", "complete"}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"start", "update 0", "loop dir 1", "update 0",
+                                                    "loop dir 1", "update 0", "update 1.25", "complete"}));
     EXPECT_FALSE(h.IsAlive()) << "the engine removed and released the completed tween";
     EXPECT_EQ(h.GetValue(), nullptr);
 }

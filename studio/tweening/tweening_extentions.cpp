@@ -2,10 +2,13 @@
 
 namespace Tarnwick::Tweening::Runtime {
 
-void TweeningExtentions::ConstructTween(TweenRunnerBase& runnerBase, ITweenHandlePtr& handle, bool completePrevious) {
+void TweeningExtentions::ConstructTween(TweenRunnerBase& runnerBase, ITweenHandlePtr& handle,
+                                        bool completePrevious) {
     if (handle) {
-        if (completePrevious) handle->CompleteIfAlive();
-        else handle->StopIfAlive(false);
+        if (completePrevious)
+            handle->CompleteIfAlive();
+        else
+            handle->StopIfAlive(false);
     }
     handle = runnerBase.ConstructTween();
 }

@@ -26,6 +26,7 @@ inline constexpr const char* TimerDurationWhileRunning = "Can't set timer durati
 inline constexpr const char* MissingBlackboardField =
     "Field {0} in type {1} refrencing non-existing blackboard field \"{2}\"";
 
-inline constexpr const char* DefaultModuleDescription = "DEFAULT DESCRIPTION (Modify it in attribute constructor)";
+inline constexpr const char* DefaultModuleDescription =
+    "DEFAULT DESCRIPTION (Modify it in attribute constructor)";
 
 }  // namespace Tarnwick::Tweening::Runtime::Messages

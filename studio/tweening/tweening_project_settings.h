@@ -6,7 +6,8 @@ namespace Tarnwick::Tweening::Runtime {
 
 class TweeningProjectSettings final
     : public ::Tarnwick::ProjectSettings::Runtime::ProjectSettingsAsset<TweeningProjectSettings> {
-    ENGINE_TYPE(TweeningProjectSettings, ::Tarnwick::ProjectSettings::Runtime::ProjectSettingsAsset<TweeningProjectSettings>,
+    ENGINE_TYPE(TweeningProjectSettings,
+                ::Tarnwick::ProjectSettings::Runtime::ProjectSettingsAsset<TweeningProjectSettings>,
                 "Tarnwick.Tweening.Runtime.TweeningProjectSettings", "Tarnwick.Tweening.Runtime")
 
 public:

@@ -22,12 +22,16 @@ protected:
     static EngineBase& Slots(UpdateType type = UpdateType::PerFrame) {
         return dynamic_cast<EngineBase&>(TweenEngines::GetEngine(type));
     }
-    static SegmentedEngine& Segmented() { return dynamic_cast<SegmentedEngine&>(TweenEngines::GetEngine(UpdateType::Segmented)); }
+    static SegmentedEngine& Segmented() {
+        return dynamic_cast<SegmentedEngine&>(TweenEngines::GetEngine(UpdateType::Segmented));
+    }
     // One pass of the per-frame engine.
     static void Tick(float scaled, float unscaled) { Slots().UpdateTweens(scaled, unscaled); }
     static void Tick(float dt) { Tick(dt, dt); }
 
-    static std::vector<std::string> Errors() { return ::Engine::Debug::CapturedMessages(::Engine::LogType::Error); }
+    static std::vector<std::string> Errors() {
+        return ::Engine::Debug::CapturedMessages(::Engine::LogType::Error);
+    }
 };
 
 }  // namespace Tarnwick::Tweening::Runtime::Testing

@@ -30,7 +30,8 @@ TEST(TweeningTypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
             {"Tarnwick.Tweening.Runtime.TweenRunner+TweenSourceType", &TypeOf<TweenRunner::TweenSourceType>},
             {"Tarnwick.Tweening.Runtime.TweenSequenceRunner+TweenSourceType",
              &TypeOf<TweenSequenceRunner::TweenSourceType>},
-            {"Tarnwick.Tweening.Runtime.ValueModule`1[[System.Single, mscorlib]]", &TypeOf<ValueModule<float>>},
+            {"Tarnwick.Tweening.Runtime.ValueModule`1[[System.Single, mscorlib]]",
+             &TypeOf<ValueModule<float>>},
         },
         ::Engine::Testing::DescribedTypeNames("studio/tweening"));
 }

@@ -9,7 +9,8 @@ namespace Tarnwick::Tweening::Runtime {
 
 template <class T>
 class ValueModule final : public TweenModule<ValueModule<T>> {
-    ENGINE_GENERIC_RECORD(ValueModule, void, "Tarnwick.Tweening.Runtime.ValueModule`1", "Tarnwick.Tweening.Runtime", T)
+    ENGINE_GENERIC_RECORD(ValueModule, void, "Tarnwick.Tweening.Runtime.ValueModule`1",
+                          "Tarnwick.Tweening.Runtime", T)
 
 public:
     using Getter = std::function<T()>;
@@ -31,7 +32,8 @@ public:
         _toValue = _value;
     }
     void OnUpdate(float tweenProgress) override {
-        _setter(_lerpFn ? _lerpFn(_fromValue, _toValue, tweenProgress) : _lerper(_fromValue, _toValue, tweenProgress));
+        _setter(_lerpFn ? _lerpFn(_fromValue, _toValue, tweenProgress)
+                        : _lerper(_fromValue, _toValue, tweenProgress));
     }
     void CopyValuesTo(ValueModule& to) const override {
         to._getter = _getter;

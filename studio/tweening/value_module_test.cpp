@@ -11,7 +11,9 @@ namespace {
 using Testing::EnginesTest;
 using Modules = EnginesTest;
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 TEST_F(Modules, ValueModuleWritesEasedValuesAndGoesBackToItsPool) {
     float value = 2.0f;
@@ -25,7 +27,8 @@ TEST_F(Modules, ValueModuleWritesEasedValuesAndGoesBackToItsPool) {
     h.ResetValuesIfAlive();
     EXPECT_FLOAT_EQ(value, 4.0f);
     h.AddModule(ValueModule<float>::Get([] { return 0.0f; }, [](float) { FAIL(); }, &Lerp, 1.0f));
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"TWEENING: Cannot AddModule module if Tween already pushed."}));
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{"TWEENING: Cannot AddModule module if Tween already pushed."}));
 
     auto& pool = ValueModule<float>::_pool();
     const int inactive = pool.CountInactive();

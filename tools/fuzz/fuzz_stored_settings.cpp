@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine::Statics::ResetAll();
     Engine::DataDirectory::Set(dir);
     std::filesystem::remove_all(dir + "/prefs.json.bak");
-    std::ofstream(dir + "/prefs.json", std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                              static_cast<std::streamsize>(size));
+    std::ofstream(dir + "/prefs.json", std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     Engine::SettingsStore store("fuzz", "prefs.json");
     (void)store.HasKey("a");
     (void)store.GetString("a");

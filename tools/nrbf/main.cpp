@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
             auto json = Engine::Tools::Json::parse(text.begin(), text.end());
             auto bytes = Engine::NrbfWriter::Write(Engine::Tools::NrbfFromJson(json));
             std::ofstream out(argv[3], std::ios::binary);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
             if (!out) throw std::runtime_error(std::string("cannot write ") + argv[3]);
             return 0;
         }

@@ -30,16 +30,22 @@ const char* const kKinds[] = {"Unspecified", "Utc", "Local"};
 Json PrimitiveJson(const NrbfPrimitive& p) {
     Json v;
     switch (p.type) {
-        case T::Boolean: v = p.AsBool(); break;
+        case T::Boolean:
+            v = p.AsBool();
+            break;
         case T::Byte:
         case T::UInt16:
         case T::UInt32:
-        case T::UInt64: v = p.bits; break;
+        case T::UInt64:
+            v = p.bits;
+            break;
         case T::SByte:
         case T::Int16:
         case T::Int32:
         case T::Int64:
-        case T::TimeSpan: v = p.AsInt64(); break;
+        case T::TimeSpan:
+            v = p.AsInt64();
+            break;
         case T::Single: {
             float f = p.AsSingle();
             v = std::isfinite(f) ? Json(static_cast<double>(f)) : Json(Hex(p.bits, 8));
@@ -56,7 +62,9 @@ Json PrimitiveJson(const NrbfPrimitive& p) {
             v = std::string(utf8.begin(), utf8.end());
             break;
         }
-        case T::Decimal: v = p.text; break;
+        case T::Decimal:
+            v = p.text;
+            break;
         case T::DateTime: {
             int kind = p.DateTimeKind();
             v = Json{{"ticks", p.DateTimeTicks()}, {"kind", kind < 3 ? Json(kKinds[kind]) : Json(kind)}};
@@ -68,14 +76,22 @@ Json PrimitiveJson(const NrbfPrimitive& p) {
 
 Json TypeJson(const NrbfMemberType& t) {
     switch (t.binaryType) {
-        case NrbfBinaryType::Primitive: return Json{{"Primitive", NrbfPrimitiveName(t.primitive)}};
-        case NrbfBinaryType::PrimitiveArray: return Json{{"PrimitiveArray", NrbfPrimitiveName(t.primitive)}};
-        case NrbfBinaryType::String: return "String";
-        case NrbfBinaryType::Object: return "Object";
-        case NrbfBinaryType::ObjectArray: return "ObjectArray";
-        case NrbfBinaryType::StringArray: return "StringArray";
-        case NrbfBinaryType::SystemClass: return Json{{"SystemClass", t.className}};
-        case NrbfBinaryType::Class: return Json{{"Class", t.className}, {"library", t.library}};
+        case NrbfBinaryType::Primitive:
+            return Json{{"Primitive", NrbfPrimitiveName(t.primitive)}};
+        case NrbfBinaryType::PrimitiveArray:
+            return Json{{"PrimitiveArray", NrbfPrimitiveName(t.primitive)}};
+        case NrbfBinaryType::String:
+            return "String";
+        case NrbfBinaryType::Object:
+            return "Object";
+        case NrbfBinaryType::ObjectArray:
+            return "ObjectArray";
+        case NrbfBinaryType::StringArray:
+            return "StringArray";
+        case NrbfBinaryType::SystemClass:
+            return Json{{"SystemClass", t.className}};
+        case NrbfBinaryType::Class:
+            return Json{{"Class", t.className}, {"library", t.library}};
     }
     return nullptr;
 }
@@ -95,8 +111,10 @@ public:
 
     Json Value(const NrbfValue& v) {
         switch (v.kind) {
-            case NrbfValue::Kind::Null: return nullptr;
-            case NrbfValue::Kind::Primitive: return PrimitiveJson(v.primitive);
+            case NrbfValue::Kind::Null:
+                return nullptr;
+            case NrbfValue::Kind::Primitive:
+                return PrimitiveJson(v.primitive);
             case NrbfValue::Kind::Reference: {
                 Json r{{"ref", v.id}};
                 if (_incoming[v.id] > 1) r["shared"] = true;
@@ -139,7 +157,8 @@ public:
             }
             objects.push_back(std::move(j));
         }
-        return Json{{"root", _g.rootId}, {"libraries", std::move(libraries)}, {"objects", std::move(objects)}};
+        return Json{
+            {"root", _g.rootId}, {"libraries", std::move(libraries)}, {"objects", std::move(objects)}};
     }
 
 private:
@@ -166,7 +185,8 @@ int32_t Id(const Json& j, const std::string& path) {
 
 NrbfPrimitiveType PrimitiveByName(const std::string& name, const std::string& path) {
     for (uint8_t code = 1; code <= 16; ++code) {
-        if (IsNrbfPrimitiveType(code) && name == NrbfPrimitiveName(static_cast<T>(code))) return static_cast<T>(code);
+        if (IsNrbfPrimitiveType(code) && name == NrbfPrimitiveName(static_cast<T>(code)))
+            return static_cast<T>(code);
     }
     Bad(path, "unknown primitive type \"" + name + "\"");
 }
@@ -181,13 +201,15 @@ NrbfMemberType TypeFrom(const Json& j, const std::string& path) {
         Bad(path, "unknown type \"" + s + "\"");
     }
     if (!j.is_object()) Bad(path, "expected a type");
-    if (j.contains("Primitive")) return NrbfMemberType::Primitive(PrimitiveByName(Text(j["Primitive"], path), path));
+    if (j.contains("Primitive"))
+        return NrbfMemberType::Primitive(PrimitiveByName(Text(j["Primitive"], path), path));
     if (j.contains("PrimitiveArray")) {
         return NrbfMemberType::PrimitiveArray(PrimitiveByName(Text(j["PrimitiveArray"], path), path));
     }
     if (j.contains("SystemClass")) return NrbfMemberType::SystemClass(Text(j["SystemClass"], path));
     if (j.contains("Class")) {
-        return NrbfMemberType::Class(Text(j["Class"], path), Text(Field(j, "library", path), path + ".library"));
+        return NrbfMemberType::Class(Text(j["Class"], path),
+                                     Text(Field(j, "library", path), path + ".library"));
     }
     Bad(path, "unknown type");
 }
@@ -226,18 +248,40 @@ NrbfPrimitive PrimitiveFrom(T type, const Json& v, const std::string& path) {
             if (!v.is_boolean()) Bad(path, "expected true or false");
             p.bits = v.get<bool>();
             break;
-        case T::Byte: p.bits = integer(0, 0xff); break;
-        case T::SByte: p.bits = mask(integer(INT8_MIN, INT8_MAX), 1); break;
-        case T::Int16: p.bits = mask(integer(INT16_MIN, INT16_MAX), 2); break;
-        case T::UInt16: p.bits = integer(0, 0xffff); break;
-        case T::Int32: p.bits = mask(integer(INT32_MIN, INT32_MAX), 4); break;
-        case T::UInt32: p.bits = integer(0, 0xffffffff); break;
+        case T::Byte:
+            p.bits = integer(0, 0xff);
+            break;
+        case T::SByte:
+            p.bits = mask(integer(INT8_MIN, INT8_MAX), 1);
+            break;
+        case T::Int16:
+            p.bits = mask(integer(INT16_MIN, INT16_MAX), 2);
+            break;
+        case T::UInt16:
+            p.bits = integer(0, 0xffff);
+            break;
+        case T::Int32:
+            p.bits = mask(integer(INT32_MIN, INT32_MAX), 4);
+            break;
+        case T::UInt32:
+            p.bits = integer(0, 0xffffffff);
+            break;
         case T::Int64:
-        case T::TimeSpan: p.bits = integer(INT64_MIN, INT64_MAX); break;
-        case T::UInt64: p.bits = integer(0, UINT64_MAX); break;
-        case T::Single: p.bits = FloatBits(v, path, true); break;
-        case T::Double: p.bits = FloatBits(v, path, false); break;
-        case T::Decimal: p.text = Text(v, path); break;
+        case T::TimeSpan:
+            p.bits = integer(INT64_MIN, INT64_MAX);
+            break;
+        case T::UInt64:
+            p.bits = integer(0, UINT64_MAX);
+            break;
+        case T::Single:
+            p.bits = FloatBits(v, path, true);
+            break;
+        case T::Double:
+            p.bits = FloatBits(v, path, false);
+            break;
+        case T::Decimal:
+            p.text = Text(v, path);
+            break;
         case T::Char: {
             std::string s = Text(v, path);
             std::vector<uint8_t> bytes(s.begin(), s.end());
@@ -280,7 +324,9 @@ NrbfValue ValueFrom(const Json& j, const std::string& path) {
 
 }  // namespace
 
-Json NrbfToJson(const NrbfGraph& graph) { return Dumper(graph).Run(); }
+Json NrbfToJson(const NrbfGraph& graph) {
+    return Dumper(graph).Run();
+}
 
 NrbfGraph NrbfFromJson(const Json& json) {
     NrbfGraph g;
@@ -350,7 +396,8 @@ NrbfGraph NrbfFromJson(const Json& json) {
         } else {
             Bad(path + ".kind", "unknown kind \"" + kind + "\"");
         }
-        if (!g.objects.emplace(id, std::move(obj)).second) Bad(path + ".id", "duplicate id " + std::to_string(id));
+        if (!g.objects.emplace(id, std::move(obj)).second)
+            Bad(path + ".id", "duplicate id " + std::to_string(id));
     }
     return g;
 }

@@ -26,7 +26,8 @@ TEST(NrbfJson, DumpThenWriteGivesTheReferenceBytes) {
 TEST(NrbfJson, DumpShowsKindsNamesAndSharing) {
     Json j = NrbfToJson(NrbfReader::Read(Testing::ReadTestFile("entries-primitives.save")));
     EXPECT_EQ(j["root"], 1);
-    EXPECT_EQ(j["libraries"][0]["name"], "Tarnwick.Saving.Runtime, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+    EXPECT_EQ(j["libraries"][0]["name"],
+              "Tarnwick.Saving.Runtime, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
     const Json* first = nullptr;
     for (auto& o : j["objects"])
         if (o["id"] == -3) first = &o;

@@ -19,7 +19,8 @@ struct DelegateKey {
 
     bool IsBound() const { return cls != nullptr; }
     bool operator==(const DelegateKey& o) const {
-        return cls != nullptr && o.cls != nullptr && target == o.target && *cls == *o.cls && method == o.method;
+        return cls != nullptr && o.cls != nullptr && target == o.target && *cls == *o.cls &&
+               method == o.method;
     }
 
     template <class C, class M>

@@ -147,8 +147,7 @@ class Subscription {
 public:
     Subscription() = default;
     template <class... Args>
-    Subscription(Event<Args...>& e, EventToken token)
-        : _remove([&e, token] { e.Remove(token); }) {}
+    Subscription(Event<Args...>& e, EventToken token) : _remove([&e, token] { e.Remove(token); }) {}
     Subscription(Subscription&& o) noexcept : _remove(std::move(o._remove)) { o._remove = nullptr; }
     Subscription& operator=(Subscription&& o) noexcept {
         if (this != &o) {

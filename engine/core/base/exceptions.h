@@ -18,11 +18,11 @@ private:
     std::string _message;
 };
 
-#define ENGINE_EXCEPTION_KIND(Name, Base)                                      \
-    class Name : public Base {                                                 \
-    public:                                                                    \
-        using Base::Base;                                                      \
-        const char* TypeName() const noexcept override { return #Name; }       \
+#define ENGINE_EXCEPTION_KIND(Name, Base)                                \
+    class Name : public Base {                                           \
+    public:                                                              \
+        using Base::Base;                                                \
+        const char* TypeName() const noexcept override { return #Name; } \
     }
 
 class ArgumentException : public Exception {
@@ -59,7 +59,8 @@ ENGINE_EXCEPTION_KIND(JsonException, Exception);
 
 // Default texts where the callers leave them open.
 namespace ExceptionText {
-inline constexpr const char* CollectionModified = "Collection was modified; enumeration operation may not execute.";
+inline constexpr const char* CollectionModified =
+    "Collection was modified; enumeration operation may not execute.";
 inline constexpr const char* NoMatch = "Sequence contains no matching element";
 inline constexpr const char* DuplicateKey = "An item with the same key has already been added. Key: {0}";
 inline constexpr const char* InvalidSwitch = "Unexpected value {0} of {1}";

@@ -10,6 +10,10 @@ std::atomic<std::thread::id>& MainId() {
     return id;
 }
 }  // namespace
-void MainThreadId::MarkMainThread() { MainId().store(std::this_thread::get_id()); }
-bool MainThreadId::IsMainThread() { return MainId().load() == std::this_thread::get_id(); }
+void MainThreadId::MarkMainThread() {
+    MainId().store(std::this_thread::get_id());
+}
+bool MainThreadId::IsMainThread() {
+    return MainId().load() == std::this_thread::get_id();
+}
 }  // namespace Engine

@@ -8,7 +8,9 @@
 
 namespace Engine {
 namespace {
-bool EarlierKey(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool EarlierKey(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
 }  // namespace
 
 void AnimationCurve::set_keys(std::vector<Keyframe> keys) {
@@ -75,11 +77,13 @@ float AnimationCurve::Evaluate(float time) const {
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     // Equal times give a step with flat tangents instead of an infinite slope.
     const float tangent = timeStart == timeEnd ? 0.0f : (valueEnd - valueStart) / (timeEnd - timeStart);
-    return AnimationCurve{Keyframe(timeStart, valueStart, tangent, tangent), Keyframe(timeEnd, valueEnd, tangent, tangent)};
+    return AnimationCurve{Keyframe(timeStart, valueStart, tangent, tangent),
+                          Keyframe(timeEnd, valueEnd, tangent, tangent)};
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {
-    return AnimationCurve{Keyframe(timeStart, valueStart, 0.0f, 0.0f), Keyframe(timeEnd, valueEnd, 0.0f, 0.0f)};
+    return AnimationCurve{Keyframe(timeStart, valueStart, 0.0f, 0.0f),
+                          Keyframe(timeEnd, valueEnd, 0.0f, 0.0f)};
 }
 
 AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float value) {

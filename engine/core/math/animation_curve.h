@@ -20,7 +20,8 @@ struct Keyframe {
 
     bool Equals(const Keyframe& o) const {
         return MathDetail::SameFloat(time, o.time) && MathDetail::SameFloat(value, o.value) &&
-               MathDetail::SameFloat(inTangent, o.inTangent) && MathDetail::SameFloat(outTangent, o.outTangent);
+               MathDetail::SameFloat(inTangent, o.inTangent) &&
+               MathDetail::SameFloat(outTangent, o.outTangent);
     }
 };
 

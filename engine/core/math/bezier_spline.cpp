@@ -64,7 +64,8 @@ void BezierSpline::Build() const {
 Vector3 BezierSpline::CurvePosition(int curve, float u) const {
     const BezierKnot& a = _resolved[static_cast<std::size_t>(curve)];
     const BezierKnot& b = _resolved[static_cast<std::size_t>(curve) + 1];
-    const Vector3 p0 = a.Position, p1 = a.Position + a.TangentOut, p2 = b.Position + b.TangentIn, p3 = b.Position;
+    const Vector3 p0 = a.Position, p1 = a.Position + a.TangentOut, p2 = b.Position + b.TangentIn,
+                  p3 = b.Position;
     const float v = 1.0f - u;
     return p0 * (v * v * v) + p1 * (3.0f * v * v * u) + p2 * (3.0f * v * u * u) + p3 * (u * u * u);
 }
@@ -119,11 +120,13 @@ Bounds BezierSpline::GetBounds() const {
     Bounds b(_resolved[0].Position, Vector3::zero());
     const int curves = Count() - 1;
     for (int c = 0; c < curves; ++c)
-        for (int s = 0; s <= SamplesPerCurve; ++s) b.Encapsulate(CurvePosition(c, static_cast<float>(s) / SamplesPerCurve));
+        for (int s = 0; s <= SamplesPerCurve; ++s)
+            b.Encapsulate(CurvePosition(c, static_cast<float>(s) / SamplesPerCurve));
     return b;
 }
 
-float BezierSpline::GetNearestPoint(Vector3 point, Vector3& nearest, float& t, int resolution, int iterations) const {
+float BezierSpline::GetNearestPoint(Vector3 point, Vector3& nearest, float& t, int resolution,
+                                    int iterations) const {
     Build();
     t = 0.0f;
     nearest = EvaluatePosition(0.0f);

@@ -40,7 +40,8 @@ public:
     Bounds GetBounds() const;
     // Nearest point to `point`: coarse search over Count * resolution samples, then `iterations`
     // rounds of refinement around the best one. Returns the distance; t and nearest are set.
-    float GetNearestPoint(Vector3 point, Vector3& nearest, float& t, int resolution = 4, int iterations = 1) const;
+    float GetNearestPoint(Vector3 point, Vector3& nearest, float& t, int resolution = 4,
+                          int iterations = 1) const;
 
 private:
     void Build() const;

@@ -10,7 +10,8 @@ namespace Engine {
 
 struct Bounds {
     constexpr Bounds() = default;
-    constexpr Bounds(Vector3 center, Vector3 size) : _center(center), _extents(size.x * 0.5f, size.y * 0.5f, size.z * 0.5f) {}
+    constexpr Bounds(Vector3 center, Vector3 size)
+        : _center(center), _extents(size.x * 0.5f, size.y * 0.5f, size.z * 0.5f) {}
 
     Vector3 center() const { return _center; }
     void set_center(Vector3 v) { _center = v; }
@@ -46,7 +47,8 @@ struct Bounds {
     }
     bool Intersects(const Bounds& b) const {
         const Vector3 lo = min(), hi = max(), blo = b.min(), bhi = b.max();
-        return lo.x <= bhi.x && hi.x >= blo.x && lo.y <= bhi.y && hi.y >= blo.y && lo.z <= bhi.z && hi.z >= blo.z;
+        return lo.x <= bhi.x && hi.x >= blo.x && lo.y <= bhi.y && hi.y >= blo.y && lo.z <= bhi.z &&
+               hi.z >= blo.z;
     }
     // The point itself when inside.
     Vector3 ClosestPoint(Vector3 p) const { return Vector3::Max(min(), Vector3::Min(max(), p)); }
@@ -61,7 +63,9 @@ struct Bounds {
 
     bool Equals(const Bounds& o) const { return _center.Equals(o._center) && _extents.Equals(o._extents); }
     // "Center: (0.00, 0.00, 0.00), Extents: (0.00, 0.00, 0.00)"
-    std::string ToString() const { return "Center: " + _center.ToString() + ", Extents: " + _extents.ToString(); }
+    std::string ToString() const {
+        return "Center: " + _center.ToString() + ", Extents: " + _extents.ToString();
+    }
 
 private:
     Vector3 _center;
@@ -71,7 +75,9 @@ private:
 inline bool operator==(const Bounds& a, const Bounds& b) {
     return a.center() == b.center() && a.extents() == b.extents();
 }
-inline bool operator!=(const Bounds& a, const Bounds& b) { return !(a == b); }
+inline bool operator!=(const Bounds& a, const Bounds& b) {
+    return !(a == b);
+}
 
 inline bool Bounds::IntersectRay(const Ray& ray, float& distance) const {
     const Vector3 o = ray.origin(), d = ray.direction(), lo = min(), hi = max();

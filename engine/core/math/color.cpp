@@ -22,18 +22,29 @@ float ToGamma(float c) {
 
 float& Color::operator[](int index) {
     switch (index) {
-        case 0: return r;
-        case 1: return g;
-        case 2: return b;
-        case 3: return a;
-        default: throw IndexOutOfRangeException("Invalid Color index(" + std::to_string(index) + ")!");
+        case 0:
+            return r;
+        case 1:
+            return g;
+        case 2:
+            return b;
+        case 3:
+            return a;
+        default:
+            throw IndexOutOfRangeException("Invalid Color index(" + std::to_string(index) + ")!");
     }
 }
 
-float Color::operator[](int index) const { return const_cast<Color&>(*this)[index]; }
+float Color::operator[](int index) const {
+    return const_cast<Color&>(*this)[index];
+}
 
-Color Color::linear() const { return {ToLinear(r), ToLinear(g), ToLinear(b), a}; }
-Color Color::gamma() const { return {ToGamma(r), ToGamma(g), ToGamma(b), a}; }
+Color Color::linear() const {
+    return {ToLinear(r), ToLinear(g), ToLinear(b), a};
+}
+Color Color::gamma() const {
+    return {ToGamma(r), ToGamma(g), ToGamma(b), a};
+}
 
 void Color::RGBToHSV(Color rgb, float& H, float& S, float& V) {
     const float max = Mathf::Max(rgb.r, Mathf::Max(rgb.g, rgb.b));
@@ -70,12 +81,24 @@ Color Color::HSVToRGB(float H, float S, float V, bool hdr) {
         const float q = V * (1.0f - S * f);
         const float t = V * (1.0f - S * (1.0f - f));
         switch (sector) {
-            case 0: c = {V, t, p, 1.0f}; break;
-            case 1: c = {q, V, p, 1.0f}; break;
-            case 2: c = {p, V, t, 1.0f}; break;
-            case 3: c = {p, q, V, 1.0f}; break;
-            case 4: c = {t, p, V, 1.0f}; break;
-            default: c = {V, p, q, 1.0f}; break;
+            case 0:
+                c = {V, t, p, 1.0f};
+                break;
+            case 1:
+                c = {q, V, p, 1.0f};
+                break;
+            case 2:
+                c = {p, V, t, 1.0f};
+                break;
+            case 3:
+                c = {p, q, V, 1.0f};
+                break;
+            case 4:
+                c = {t, p, V, 1.0f};
+                break;
+            default:
+                c = {V, p, q, 1.0f};
+                break;
         }
     }
     if (!hdr) {
@@ -87,8 +110,8 @@ Color Color::HSVToRGB(float H, float S, float V, bool hdr) {
 }
 
 std::string Color::ToString() const {
-    return "RGBA(" + MathText::Fixed(r, 3) + ", " + MathText::Fixed(g, 3) + ", " + MathText::Fixed(b, 3) + ", " +
-           MathText::Fixed(a, 3) + ")";
+    return "RGBA(" + MathText::Fixed(r, 3) + ", " + MathText::Fixed(g, 3) + ", " + MathText::Fixed(b, 3) +
+           ", " + MathText::Fixed(a, 3) + ")";
 }
 
 Color32 Color32::LerpUnclamped(Color32 x, Color32 y, float t) {

@@ -53,20 +53,36 @@ struct Color {
     static Color HSVToRGB(float H, float S, float V, bool hdr = true);
 
     bool Equals(const Color& o) const {
-        return MathDetail::SameFloat(r, o.r) && MathDetail::SameFloat(g, o.g) && MathDetail::SameFloat(b, o.b) &&
-               MathDetail::SameFloat(a, o.a);
+        return MathDetail::SameFloat(r, o.r) && MathDetail::SameFloat(g, o.g) &&
+               MathDetail::SameFloat(b, o.b) && MathDetail::SameFloat(a, o.a);
     }
     // "RGBA(1.000, 0.000, 0.000, 1.000)"
     std::string ToString() const;
 };
 
-inline Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
-inline Color operator-(Color x, Color y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
-inline Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
-inline Color operator*(Color x, float d) { return {x.r * d, x.g * d, x.b * d, x.a * d}; }
-inline Color operator*(float d, Color x) { return x * d; }
-inline Color operator/(Color x, float d) { return {x.r / d, x.g / d, x.b / d, x.a / d}; }
-inline bool operator==(Color x, Color y) { return Vector4(x) == Vector4(y); }
-inline bool operator!=(Color x, Color y) { return !(x == y); }
+inline Color operator+(Color x, Color y) {
+    return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+}
+inline Color operator-(Color x, Color y) {
+    return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+}
+inline Color operator*(Color x, Color y) {
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+}
+inline Color operator*(Color x, float d) {
+    return {x.r * d, x.g * d, x.b * d, x.a * d};
+}
+inline Color operator*(float d, Color x) {
+    return x * d;
+}
+inline Color operator/(Color x, float d) {
+    return {x.r / d, x.g / d, x.b / d, x.a / d};
+}
+inline bool operator==(Color x, Color y) {
+    return Vector4(x) == Vector4(y);
+}
+inline bool operator!=(Color x, Color y) {
+    return !(x == y);
+}
 
 }  // namespace Engine

@@ -32,7 +32,11 @@ struct Color32 {
     std::string ToString() const;
 };
 
-inline bool operator==(Color32 x, Color32 y) { return x.Equals(y); }
-inline bool operator!=(Color32 x, Color32 y) { return !x.Equals(y); }
+inline bool operator==(Color32 x, Color32 y) {
+    return x.Equals(y);
+}
+inline bool operator!=(Color32 x, Color32 y) {
+    return !x.Equals(y);
+}
 
 }  // namespace Engine

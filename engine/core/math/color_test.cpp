@@ -23,9 +23,9 @@ TEST(Color, ToColor32ClampsAndRoundsHalfToEven) {
     } cases[] = {
         {0.0f, 0},
         {1.0f, 255},
-        {2.5f, 255},   // HDR clamps
+        {2.5f, 255},  // HDR clamps
         {-1.0f, 0},
-        {0.5f, 128},   // 127.5
+        {0.5f, 128},          // 127.5
         {0x1.010102p-9f, 0},  // x 255 is exactly 0.5
         {0x1.818182p-8f, 2},  // exactly 1.5
         {0x1.414142p-7f, 2},  // exactly 2.5: even, not away from zero
@@ -86,8 +86,8 @@ TEST(Color, HtmlStringOutput) {
     EXPECT_EQ(ColorUtility::ToHtmlStringRGBA(Color(1.0f, 0.5f, 0.0f, 0.0f)), "FF800000");
     EXPECT_EQ(ColorUtility::ToHtmlStringRGB(Color(3.0f, -1.0f, 0.2f)), "FF0033");
     Color parsed;
-    ASSERT_TRUE(ColorUtility::TryParseHtmlString("#" + ColorUtility::ToHtmlStringRGBA(Color(0.2f, 0.4f, 0.6f, 0.8f)),
-                                                 parsed));
+    ASSERT_TRUE(ColorUtility::TryParseHtmlString(
+        "#" + ColorUtility::ToHtmlStringRGBA(Color(0.2f, 0.4f, 0.6f, 0.8f)), parsed));
     ExpectNear(parsed, Color(0.2f, 0.4f, 0.6f, 0.8f));
 }
 

@@ -13,12 +13,14 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamed[] = {
-    {"red", 255, 0, 0},        {"cyan", 0, 255, 255},       {"blue", 0, 0, 255},       {"darkblue", 0, 0, 139},
-    {"lightblue", 173, 216, 230}, {"purple", 128, 0, 128},  {"yellow", 255, 255, 0},   {"lime", 0, 255, 0},
-    {"fuchsia", 255, 0, 255},  {"white", 255, 255, 255},    {"silver", 192, 192, 192}, {"grey", 128, 128, 128},
-    {"black", 0, 0, 0},        {"orange", 255, 165, 0},     {"brown", 165, 42, 42},    {"maroon", 128, 0, 0},
-    {"green", 0, 128, 0},      {"olive", 128, 128, 0},      {"navy", 0, 0, 128},       {"teal", 0, 128, 128},
-    {"aqua", 0, 255, 255},     {"magenta", 255, 0, 255},
+    {"red", 255, 0, 0},       {"cyan", 0, 255, 255},        {"blue", 0, 0, 255},
+    {"darkblue", 0, 0, 139},  {"lightblue", 173, 216, 230}, {"purple", 128, 0, 128},
+    {"yellow", 255, 255, 0},  {"lime", 0, 255, 0},          {"fuchsia", 255, 0, 255},
+    {"white", 255, 255, 255}, {"silver", 192, 192, 192},    {"grey", 128, 128, 128},
+    {"black", 0, 0, 0},       {"orange", 255, 165, 0},      {"brown", 165, 42, 42},
+    {"maroon", 128, 0, 0},    {"green", 0, 128, 0},         {"olive", 128, 128, 0},
+    {"navy", 0, 0, 128},      {"teal", 0, 128, 128},        {"aqua", 0, 255, 255},
+    {"magenta", 255, 0, 255},
 };
 
 int HexValue(char c) {
@@ -28,7 +30,9 @@ int HexValue(char c) {
     return -1;
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -68,7 +72,8 @@ bool ColorUtility::TryParseHtmlString(std::string_view text, Color& color) {
     if (n <= 4) {
         for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<uint8_t>(values[i] * 17);
     } else {
-        for (size_t i = 0; i < n / 2; ++i) bytes[i] = static_cast<uint8_t>(values[2 * i] * 16 + values[2 * i + 1]);
+        for (size_t i = 0; i < n / 2; ++i)
+            bytes[i] = static_cast<uint8_t>(values[2 * i] * 16 + values[2 * i + 1]);
     }
     color = Color32(bytes[0], bytes[1], bytes[2], bytes[3]);
     return true;

@@ -33,9 +33,13 @@ void Store(std::vector<Key>& target, std::vector<Key> keys) {
 Gradient::Gradient()
     : _colorKeys{{Color::white(), 0.0f}, {Color::white(), 1.0f}}, _alphaKeys{{1.0f, 0.0f}, {1.0f, 1.0f}} {}
 
-void Gradient::set_colorKeys(std::vector<GradientColorKey> keys) { Store(_colorKeys, std::move(keys)); }
+void Gradient::set_colorKeys(std::vector<GradientColorKey> keys) {
+    Store(_colorKeys, std::move(keys));
+}
 
-void Gradient::set_alphaKeys(std::vector<GradientAlphaKey> keys) { Store(_alphaKeys, std::move(keys)); }
+void Gradient::set_alphaKeys(std::vector<GradientAlphaKey> keys) {
+    Store(_alphaKeys, std::move(keys));
+}
 
 Color Gradient::Evaluate(float time) const {
     const float t = Mathf::Clamp01(time);

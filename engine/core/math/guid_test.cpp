@@ -8,7 +8,9 @@
 namespace Engine {
 namespace {
 
-bool IsLowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool IsLowerHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
 
 TEST(Guid, NewGuidIsVersion4InLowerCase) {
     for (int i = 0; i < 200; ++i) {
@@ -43,10 +45,10 @@ TEST(Guid, ParseRoundTripsAndAcceptsUpperCase) {
 }
 
 TEST(Guid, TryParseRejectsOtherShapes) {
-    for (const char* bad : {"", "0123abcd-4567-89ef-abcd-ef012345678", "0123abcd-4567-89ef-abcd-ef01234567890",
-                            "0123abcd04567089ef0abcd0ef0123456789", "0123abcd-4567-89ef-abcd-ef012345678g",
-                            "{0123abcd-4567-89ef-abcd-ef0123456789}", "0123abcd4567-89ef-abcd-ef0123456789-",
-                            "0123abcd-4567-89ef-abcd-ef012345678 "}) {
+    for (const char* bad : {"", "0123abcd-4567-89ef-abcd-ef012345678",
+                            "0123abcd-4567-89ef-abcd-ef01234567890", "0123abcd04567089ef0abcd0ef0123456789",
+                            "0123abcd-4567-89ef-abcd-ef012345678g", "{0123abcd-4567-89ef-abcd-ef0123456789}",
+                            "0123abcd4567-89ef-abcd-ef0123456789-", "0123abcd-4567-89ef-abcd-ef012345678 "}) {
         Guid g = Guid::NewGuid();
         const Guid before = g;
         EXPECT_FALSE(Guid::TryParse(bad, g)) << bad;

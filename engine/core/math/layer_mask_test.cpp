@@ -12,8 +12,8 @@ TEST(LayerMask, DefaultNameTable) {
     struct Case {
         const char* name;
         int layer;
-    } cases[] = {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},
-                 {"UI", 5},      {"", -1},           {"water", -1},         {"Nope", -1}};
+    } cases[] = {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5},
+                 {"", -1},       {"water", -1},        {"Nope", -1}};
     for (const auto& c : cases) EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;
     EXPECT_EQ(LayerMask::LayerToName(5), "UI");
     EXPECT_EQ(LayerMask::LayerToName(3), "");

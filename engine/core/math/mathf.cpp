@@ -6,7 +6,9 @@
 
 namespace Engine {
 namespace {
-float ZeroDelta() { return 0.0f; }
+float ZeroDelta() {
+    return 0.0f;
+}
 std::atomic<Mathf::DeltaTimeSource> g_deltaSource{&ZeroDelta};
 
 // Folds the values left to right with pick; 0 when there are none.
@@ -23,10 +25,12 @@ void Mathf::SetDeltaTimeSource(DeltaTimeSource source) {
     g_deltaSource.store(source ? source : &ZeroDelta);
 }
 
-float Mathf::FrameDeltaTime() { return g_deltaSource.load()(); }
+float Mathf::FrameDeltaTime() {
+    return g_deltaSource.load()();
+}
 
-float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                        float maxSpeed, float deltaTime) {
+float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
     smoothTime = Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float exp = MathDetail::SmoothDampDecay(omega, deltaTime);

@@ -23,9 +23,7 @@ struct Mathf {
     static float Clamp(float value, float min, float max) {
         return value < min ? min : (value > max ? max : value);
     }
-    static int Clamp(int value, int min, int max) {
-        return value < min ? min : (value > max ? max : value);
-    }
+    static int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
     static float Clamp01(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
 
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
@@ -48,9 +46,7 @@ struct Mathf {
         if (delta > 180.0f) delta -= 360.0f;
         return delta;
     }
-    static float LerpAngle(float a, float b, float t) {
-        return a + DeltaAngle(a, b) * Clamp01(t);
-    }
+    static float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
     static float MoveTowards(float current, float target, float maxDelta) {
         if (std::fabs(target - current) <= maxDelta) return target;
         return current + Sign(target - current) * maxDelta;

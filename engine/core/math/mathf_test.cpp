@@ -25,14 +25,11 @@ TEST(Mathf, ApproximatelyIsRelativeWithSubnormalFloor) {
         float a, b;
         bool expected;
     } cases[] = {
-        {0.0f, 0.0f, true},
-        {0.0f, Mathf::Epsilon, true},            // within 8 x denorm_min
-        {0.0f, 1e-20f, false},                   // tiny but far above the floor
-        {1.0f, 1.0f + 1e-7f, true},
-        {1.0f, 1.00001f, false},
-        {1e6f, 1e6f + 0.5f, true},              // relative: 1e-6 x 1e6 = 1
-        {1000.0f, 1000.01f, false},
-        {-5.0f, 5.0f, false},
+        {0.0f, 0.0f, true},         {0.0f, Mathf::Epsilon, true},  // within 8 x denorm_min
+        {0.0f, 1e-20f, false},                                     // tiny but far above the floor
+        {1.0f, 1.0f + 1e-7f, true}, {1.0f, 1.00001f, false},
+        {1e6f, 1e6f + 0.5f, true},  // relative: 1e-6 x 1e6 = 1
+        {1000.0f, 1000.01f, false}, {-5.0f, 5.0f, false},
         {kNaN, kNaN, false},
     };
     for (const auto& c : cases) {
@@ -74,16 +71,17 @@ TEST(Mathf, RepeatPingPongDeltaAngleTables) {
     struct Case {
         float a, b, expected;
     };
-    for (auto c : {Case{5.5f, 2.0f, 1.5f}, Case{-0.5f, 2.0f, 1.5f}, Case{2.0f, 2.0f, 0.0f}, Case{-2.0f, 2.0f, 0.0f},
-                   Case{370.0f, 360.0f, 10.0f}, Case{-10.0f, 360.0f, 350.0f}})
+    for (auto c : {Case{5.5f, 2.0f, 1.5f}, Case{-0.5f, 2.0f, 1.5f}, Case{2.0f, 2.0f, 0.0f},
+                   Case{-2.0f, 2.0f, 0.0f}, Case{370.0f, 360.0f, 10.0f}, Case{-10.0f, 360.0f, 350.0f}})
         EXPECT_FLOAT_EQ(Mathf::Repeat(c.a, c.b), c.expected) << "Repeat(" << c.a << ", " << c.b << ")";
-    for (auto c : {Case{0.5f, 1.0f, 0.5f}, Case{1.5f, 1.0f, 0.5f}, Case{2.25f, 1.0f, 0.25f}, Case{-0.5f, 1.0f, 0.5f},
-                   Case{3.0f, 1.0f, 1.0f}, Case{4.0f, 1.0f, 0.0f}})
+    for (auto c : {Case{0.5f, 1.0f, 0.5f}, Case{1.5f, 1.0f, 0.5f}, Case{2.25f, 1.0f, 0.25f},
+                   Case{-0.5f, 1.0f, 0.5f}, Case{3.0f, 1.0f, 1.0f}, Case{4.0f, 1.0f, 0.0f}})
         EXPECT_FLOAT_EQ(Mathf::PingPong(c.a, c.b), c.expected) << "PingPong(" << c.a << ", " << c.b << ")";
     for (auto c : {Case{10.0f, 350.0f, -20.0f}, Case{350.0f, 10.0f, 20.0f}, Case{0.0f, 180.0f, 180.0f},
                    Case{0.0f, -180.0f, 180.0f}, Case{0.0f, 540.0f, 180.0f}, Case{720.0f, 10.0f, 10.0f},
                    Case{0.0f, 181.0f, -179.0f}})
-        EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.a, c.b), c.expected) << "DeltaAngle(" << c.a << ", " << c.b << ")";
+        EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.a, c.b), c.expected)
+            << "DeltaAngle(" << c.a << ", " << c.b << ")";
 }
 
 TEST(Mathf, RoundingIsHalfToEven) {
@@ -91,8 +89,8 @@ TEST(Mathf, RoundingIsHalfToEven) {
         float in;
         int round, floor, ceil;
     } cases[] = {
-        {0.5f, 0, 0, 1},    {1.5f, 2, 1, 2},     {2.5f, 2, 2, 3},   {-0.5f, 0, -1, 0},
-        {-1.5f, -2, -2, -1}, {-2.5f, -2, -3, -2}, {2.6f, 3, 2, 3},   {-2.4f, -2, -3, -2},
+        {0.5f, 0, 0, 1},     {1.5f, 2, 1, 2},     {2.5f, 2, 2, 3}, {-0.5f, 0, -1, 0},
+        {-1.5f, -2, -2, -1}, {-2.5f, -2, -3, -2}, {2.6f, 3, 2, 3}, {-2.4f, -2, -3, -2},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Mathf::RoundToInt(c.in), c.round) << c.in;
@@ -121,8 +119,8 @@ TEST(Mathf, PowersOfTwo) {
         int in;
         bool is;
         int next;
-    } cases[] = {{0, false, 0}, {1, true, 1}, {2, true, 2}, {3, false, 4}, {64, true, 64}, {65, false, 128},
-                 {-4, false, 0}, {(1 << 30) + 1, false, 1 << 30}};
+    } cases[] = {{0, false, 0},  {1, true, 1},     {2, true, 2},   {3, false, 4},
+                 {64, true, 64}, {65, false, 128}, {-4, false, 0}, {(1 << 30) + 1, false, 1 << 30}};
     for (const auto& c : cases) {
         EXPECT_EQ(Mathf::IsPowerOfTwo(c.in), c.is) << c.in;
         EXPECT_EQ(Mathf::NextPowerOfTwo(c.in), c.next) << c.in;

@@ -9,16 +9,17 @@ namespace {
 
 // Element by index (row + column * 4), without pointer arithmetic across members.
 constexpr float Matrix4x4::*kElements[16] = {
-    &Matrix4x4::m00, &Matrix4x4::m10, &Matrix4x4::m20, &Matrix4x4::m30,
-    &Matrix4x4::m01, &Matrix4x4::m11, &Matrix4x4::m21, &Matrix4x4::m31,
-    &Matrix4x4::m02, &Matrix4x4::m12, &Matrix4x4::m22, &Matrix4x4::m32,
+    &Matrix4x4::m00, &Matrix4x4::m10, &Matrix4x4::m20, &Matrix4x4::m30, &Matrix4x4::m01, &Matrix4x4::m11,
+    &Matrix4x4::m21, &Matrix4x4::m31, &Matrix4x4::m02, &Matrix4x4::m12, &Matrix4x4::m22, &Matrix4x4::m32,
     &Matrix4x4::m03, &Matrix4x4::m13, &Matrix4x4::m23, &Matrix4x4::m33};
 
 void ToDoubles(const Matrix4x4& m, double out[16]) {
     for (int i = 0; i < 16; ++i) out[i] = m.*kElements[i];
 }
 
-double At(const double a[16], int row, int column) { return a[row + column * 4]; }
+double At(const double a[16], int row, int column) {
+    return a[row + column * 4];
+}
 
 // The 2x2 minors of the top two rows (s) and of the bottom two rows (c), which the determinant
 // and the inverse are built from.
@@ -53,7 +54,9 @@ float& Matrix4x4::operator[](int index) {
     return this->*kElements[index];
 }
 
-float Matrix4x4::operator[](int index) const { return const_cast<Matrix4x4&>(*this)[index]; }
+float Matrix4x4::operator[](int index) const {
+    return const_cast<Matrix4x4&>(*this)[index];
+}
 
 Vector4 Matrix4x4::GetColumn(int index) const {
     if (index < 0 || index > 3) throw IndexOutOfRangeException("Invalid column index!");
@@ -95,7 +98,8 @@ Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
 }
 
 Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
-    return {m00 * v.x + m01 * v.y + m02 * v.z, m10 * v.x + m11 * v.y + m12 * v.z, m20 * v.x + m21 * v.y + m22 * v.z};
+    return {m00 * v.x + m01 * v.y + m02 * v.z, m10 * v.x + m11 * v.y + m12 * v.z,
+            m20 * v.x + m21 * v.y + m22 * v.z};
 }
 
 Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
@@ -104,9 +108,15 @@ Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
     const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
     const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
     Matrix4x4 m;
-    m.m00 = 1.0f - (yy + zz); m.m01 = xy - wz;          m.m02 = xz + wy;
-    m.m10 = xy + wz;          m.m11 = 1.0f - (xx + zz); m.m12 = yz - wx;
-    m.m20 = xz - wy;          m.m21 = yz + wx;          m.m22 = 1.0f - (xx + yy);
+    m.m00 = 1.0f - (yy + zz);
+    m.m01 = xy - wz;
+    m.m02 = xz + wy;
+    m.m10 = xy + wz;
+    m.m11 = 1.0f - (xx + zz);
+    m.m12 = yz - wx;
+    m.m20 = xz - wy;
+    m.m21 = yz + wx;
+    m.m22 = 1.0f - (xx + yy);
     m.m33 = 1.0f;
     return m;
 }
@@ -130,9 +140,15 @@ Matrix4x4 Matrix4x4::Scale(Vector3 v) {
 
 Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
     Matrix4x4 m = Rotate(rotation);
-    m.m00 *= scale.x; m.m10 *= scale.x; m.m20 *= scale.x;
-    m.m01 *= scale.y; m.m11 *= scale.y; m.m21 *= scale.y;
-    m.m02 *= scale.z; m.m12 *= scale.z; m.m22 *= scale.z;
+    m.m00 *= scale.x;
+    m.m10 *= scale.x;
+    m.m20 *= scale.x;
+    m.m01 *= scale.y;
+    m.m11 *= scale.y;
+    m.m21 *= scale.y;
+    m.m02 *= scale.z;
+    m.m12 *= scale.z;
+    m.m22 *= scale.z;
     m.m03 = position.x;
     m.m13 = position.y;
     m.m23 = position.z;
@@ -184,7 +200,9 @@ Matrix4x4 Matrix4x4::transpose() const {
     return t;
 }
 
-bool Matrix4x4::isIdentity() const { return Equals(identity()); }
+bool Matrix4x4::isIdentity() const {
+    return Equals(identity());
+}
 
 Vector3 Matrix4x4::lossyScale() const {
     const Vector3 c0(m00, m10, m20), c1(m01, m11, m21), c2(m02, m12, m22);
@@ -197,8 +215,8 @@ Quaternion Matrix4x4::rotation() const {
     const Vector3 s = lossyScale();
     if (s.x == 0.0f || s.y == 0.0f || s.z == 0.0f) return Quaternion::identity();
     const double ix = 1.0 / s.x, iy = 1.0 / s.y, iz = 1.0 / s.z;
-    return MathDetail::QuaternionFromMatrix(m00 * ix, m01 * iy, m02 * iz, m10 * ix, m11 * iy, m12 * iz, m20 * ix,
-                                            m21 * iy, m22 * iz);
+    return MathDetail::QuaternionFromMatrix(m00 * ix, m01 * iy, m02 * iz, m10 * ix, m11 * iy, m12 * iz,
+                                            m20 * ix, m21 * iy, m22 * iz);
 }
 
 Matrix4x4 Matrix4x4::Perspective(float fov, float aspect, float zNear, float zFar) {
@@ -262,14 +280,16 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     Matrix4x4 r;
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col)
-            r(row, col) = a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col) +
-                          a(row, 3) * b(3, col);
+            r(row, col) =
+                a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col) + a(row, 3) * b(3, col);
     return r;
 }
 
 Vector4 operator*(const Matrix4x4& m, Vector4 v) {
-    return {m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w, m.m10 * v.x + m.m11 * v.y + m.m12 * v.z + m.m13 * v.w,
-            m.m20 * v.x + m.m21 * v.y + m.m22 * v.z + m.m23 * v.w, m.m30 * v.x + m.m31 * v.y + m.m32 * v.z + m.m33 * v.w};
+    return {m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w,
+            m.m10 * v.x + m.m11 * v.y + m.m12 * v.z + m.m13 * v.w,
+            m.m20 * v.x + m.m21 * v.y + m.m22 * v.z + m.m23 * v.w,
+            m.m30 * v.x + m.m31 * v.y + m.m32 * v.z + m.m33 * v.w};
 }
 
 bool operator==(const Matrix4x4& a, const Matrix4x4& b) {

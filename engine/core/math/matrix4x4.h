@@ -18,14 +18,28 @@ struct Matrix4x4 {
 
     constexpr Matrix4x4() = default;
     constexpr Matrix4x4(Vector4 c0, Vector4 c1, Vector4 c2, Vector4 c3)
-        : m00(c0.x), m10(c0.y), m20(c0.z), m30(c0.w),
-          m01(c1.x), m11(c1.y), m21(c1.z), m31(c1.w),
-          m02(c2.x), m12(c2.y), m22(c2.z), m32(c2.w),
-          m03(c3.x), m13(c3.y), m23(c3.z), m33(c3.w) {}
+        : m00(c0.x),
+          m10(c0.y),
+          m20(c0.z),
+          m30(c0.w),
+          m01(c1.x),
+          m11(c1.y),
+          m21(c1.z),
+          m31(c1.w),
+          m02(c2.x),
+          m12(c2.y),
+          m22(c2.z),
+          m32(c2.w),
+          m03(c3.x),
+          m13(c3.y),
+          m23(c3.z),
+          m33(c3.w) {}
 
     static constexpr Matrix4x4 zero() { return {}; }
     static constexpr Matrix4x4 identity() {
-        return {{1.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 0.0f},
+        return {{1.0f, 0.0f, 0.0f, 0.0f},
+                {0.0f, 1.0f, 0.0f, 0.0f},
+                {0.0f, 0.0f, 1.0f, 0.0f},
                 {0.0f, 0.0f, 0.0f, 1.0f}};
     }
 
@@ -49,7 +63,9 @@ struct Matrix4x4 {
     Vector3 MultiplyVector(Vector3 vector) const;
 
     static Matrix4x4 TRS(Vector3 position, Quaternion rotation, Vector3 scale);
-    void SetTRS(Vector3 position, Quaternion rotation, Vector3 scale) { *this = TRS(position, rotation, scale); }
+    void SetTRS(Vector3 position, Quaternion rotation, Vector3 scale) {
+        *this = TRS(position, rotation, scale);
+    }
     static Matrix4x4 Translate(Vector3 vector);
     static Matrix4x4 Rotate(Quaternion q);
     static Matrix4x4 Scale(Vector3 vector);
@@ -80,7 +96,8 @@ struct Matrix4x4 {
 
 private:
     static int CheckedIndex(int row, int column) {
-        if (row < 0 || row > 3 || column < 0 || column > 3) throw IndexOutOfRangeException("Invalid matrix index!");
+        if (row < 0 || row > 3 || column < 0 || column > 3)
+            throw IndexOutOfRangeException("Invalid matrix index!");
         return row + column * 4;
     }
 };
@@ -89,6 +106,8 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
 Vector4 operator*(const Matrix4x4& m, Vector4 v);
 // Column by column under the approximate Vector4 ==.
 bool operator==(const Matrix4x4& a, const Matrix4x4& b);
-inline bool operator!=(const Matrix4x4& a, const Matrix4x4& b) { return !(a == b); }
+inline bool operator!=(const Matrix4x4& a, const Matrix4x4& b) {
+    return !(a == b);
+}
 
 }  // namespace Engine

@@ -26,8 +26,15 @@ struct Plane {
 
     void SetNormalAndPosition(Vector3 inNormal, Vector3 inPoint) { *this = Plane(inNormal, inPoint); }
     void Set3Points(Vector3 a, Vector3 b, Vector3 c) { *this = Plane(a, b, c); }
-    void Flip() { _normal = -_normal; _distance = -_distance; }
-    Plane flipped() const { Plane p = *this; p.Flip(); return p; }
+    void Flip() {
+        _normal = -_normal;
+        _distance = -_distance;
+    }
+    Plane flipped() const {
+        Plane p = *this;
+        p.Flip();
+        return p;
+    }
     void Translate(Vector3 translation) { _distance += Vector3::Dot(_normal, translation); }
 
     // Signed: positive on the normal's side.

@@ -20,7 +20,8 @@ QuatD Mul(const QuatD& a, const QuatD& b) {
 }
 
 Quaternion ToFloat(const QuatD& q) {
-    return {static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z), static_cast<float>(q.w)};
+    return {static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z),
+            static_cast<float>(q.w)};
 }
 
 // Unit copy in double; false for a (near) zero quaternion.
@@ -43,8 +44,8 @@ float WrapDegrees(double degrees) {
 
 }  // namespace
 
-Quaternion MathDetail::QuaternionFromMatrix(double m00, double m01, double m02, double m10, double m11, double m12,
-                                            double m20, double m21, double m22) {
+Quaternion MathDetail::QuaternionFromMatrix(double m00, double m01, double m02, double m10, double m11,
+                                            double m12, double m20, double m21, double m22) {
     QuatD q;
     const double trace = m00 + m11 + m22;
     if (trace > 0.0) {
@@ -167,7 +168,9 @@ Quaternion Quaternion::Normalize(Quaternion q) {
     return {q.x / mag, q.y / mag, q.z / mag, q.w / mag};
 }
 
-Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
     const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
@@ -175,7 +178,9 @@ Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
     return Normalize({a.x * s + b.x * u, a.y * s + b.y * u, a.z * s + b.z * u, a.w * s + b.w * u});
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     QuatD qa, qb;
@@ -208,7 +213,9 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
     return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
 }
 
-std::string Quaternion::ToString() const { return ToString(5); }
+std::string Quaternion::ToString() const {
+    return ToString(5);
+}
 
 std::string Quaternion::ToString(int decimals) const {
     return "(" + MathText::Fixed(x, decimals) + ", " + MathText::Fixed(y, decimals) + ", " +

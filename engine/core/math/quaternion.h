@@ -24,15 +24,25 @@ struct Quaternion {
 
     float& operator[](int index) {
         switch (index) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            case 3: return w;
-            default: throw IndexOutOfRangeException("Invalid Quaternion index!");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            case 2:
+                return z;
+            case 3:
+                return w;
+            default:
+                throw IndexOutOfRangeException("Invalid Quaternion index!");
         }
     }
     float operator[](int index) const { return const_cast<Quaternion&>(*this)[index]; }
-    void Set(float nx, float ny, float nz, float nw) { x = nx; y = ny; z = nz; w = nw; }
+    void Set(float nx, float ny, float nz, float nw) {
+        x = nx;
+        y = ny;
+        z = nz;
+        w = nw;
+    }
 
     // Each angle in [0, 360).
     Vector3 eulerAngles() const;
@@ -73,8 +83,8 @@ struct Quaternion {
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
 
     bool Equals(const Quaternion& o) const {
-        return MathDetail::SameFloat(x, o.x) && MathDetail::SameFloat(y, o.y) && MathDetail::SameFloat(z, o.z) &&
-               MathDetail::SameFloat(w, o.w);
+        return MathDetail::SameFloat(x, o.x) && MathDetail::SameFloat(y, o.y) &&
+               MathDetail::SameFloat(z, o.z) && MathDetail::SameFloat(w, o.w);
     }
     // "(0.00000, 0.00000, 0.00000, 1.00000)"
     std::string ToString() const;
@@ -101,12 +111,14 @@ inline bool operator==(Quaternion a, Quaternion b) {
     const float d = Quaternion::Dot(a, b);
     return (d < 0.0f ? -d : d) > 1.0f - Quaternion::kEpsilon;
 }
-inline bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }
+inline bool operator!=(Quaternion a, Quaternion b) {
+    return !(a == b);
+}
 
 }  // namespace Engine
 
 namespace Engine::MathDetail {
 // Rotation of an orthonormal 3x3 matrix (row r, column c as m<r><c>).
-Quaternion QuaternionFromMatrix(double m00, double m01, double m02, double m10, double m11, double m12, double m20,
-                                double m21, double m22);
+Quaternion QuaternionFromMatrix(double m00, double m01, double m02, double m10, double m11, double m12,
+                                double m20, double m21, double m22);
 }  // namespace Engine::MathDetail

@@ -47,12 +47,8 @@ TEST(Quaternion, EulerAnglesRoundTripInRange) {
     struct Case {
         Vector3 in, expected;
     } cases[] = {
-        {{10, 20, 30}, {10, 20, 30}},
-        {{-10, 370, -30}, {350, 10, 330}},
-        {{0, 0, 0}, {0, 0, 0}},
-        {{45, 180, 270}, {45, 180, 270}},
-        {{89, 10, 20}, {89, 10, 20}},
-        {{-89, 300, 5}, {271, 300, 5}},
+        {{10, 20, 30}, {10, 20, 30}},     {{-10, 370, -30}, {350, 10, 330}}, {{0, 0, 0}, {0, 0, 0}},
+        {{45, 180, 270}, {45, 180, 270}}, {{89, 10, 20}, {89, 10, 20}},      {{-89, 300, 5}, {271, 300, 5}},
     };
     for (const auto& c : cases) {
         const Vector3 e = Quaternion::Euler(c.in).eulerAngles();
@@ -99,11 +95,10 @@ TEST(Quaternion, FromToRotation) {
     struct Case {
         Vector3 from, to;
     } cases[] = {
-        {Vector3::forward(), Vector3::right()},
-        {Vector3(1, 2, 3), Vector3(-3, 0.5f, 2)},
-        {Vector3::up(), Vector3::down()},          // opposite
+        {Vector3::forward(), Vector3::right()},     {Vector3(1, 2, 3), Vector3(-3, 0.5f, 2)},
+        {Vector3::up(), Vector3::down()},            // opposite
         {Vector3::right() * 5.0f, Vector3::left()},  // opposite, unnormalised
-        {Vector3::up(), Vector3::up() * 2.0f},     // same
+        {Vector3::up(), Vector3::up() * 2.0f},       // same
     };
     for (const auto& c : cases) {
         const Quaternion q = Quaternion::FromToRotation(c.from, c.to);

@@ -13,7 +13,8 @@ namespace Engine {
 uint64_t ClockSeed() {
     static std::atomic<uint64_t> counter{0};
     uint64_t x = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    x ^= static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) * 0x9E3779B97F4A7C15ull;
+    x ^= static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) *
+         0x9E3779B97F4A7C15ull;
     x ^= counter.fetch_add(1) * 0xD1B54A32D192ED03ull;
     return Xoshiro128::SplitMix64(x);
 }
@@ -40,11 +41,15 @@ Shared& Gen() {
     return *shared;
 }
 
-float UnitInclusive(uint32_t bits) { return static_cast<float>(bits >> 8) / 16777215.0f; }
+float UnitInclusive(uint32_t bits) {
+    return static_cast<float>(bits >> 8) / 16777215.0f;
+}
 
 }  // namespace
 
-uint32_t RandomBitSource::operator()() const { return Random::NextBits(); }
+uint32_t RandomBitSource::operator()() const {
+    return Random::NextBits();
+}
 
 uint32_t Random::NextBits() {
     auto& g = Gen();
@@ -74,7 +79,9 @@ void Random::set_state(State value) {
     g.gen.FixZero();
 }
 
-float Random::value() { return UnitInclusive(NextBits()); }
+float Random::value() {
+    return UnitInclusive(NextBits());
+}
 
 float Random::Range(float a, float b) {
     const float t = value();
@@ -138,11 +145,17 @@ Color Random::ColorHSV(float hueMin, float hueMax, float saturationMin, float sa
     return c;
 }
 
-SystemRandom::SystemRandom() { _gen.Seed(ClockSeed()); }
+SystemRandom::SystemRandom() {
+    _gen.Seed(ClockSeed());
+}
 
-SystemRandom::SystemRandom(int seed) { _gen.Seed(static_cast<uint64_t>(static_cast<uint32_t>(seed)) ^ 0x5DEECE66Dull); }
+SystemRandom::SystemRandom(int seed) {
+    _gen.Seed(static_cast<uint64_t>(static_cast<uint32_t>(seed)) ^ 0x5DEECE66Dull);
+}
 
-int SystemRandom::Next() { return static_cast<int>(_gen.Below(0x7FFFFFFFu)); }
+int SystemRandom::Next() {
+    return static_cast<int>(_gen.Below(0x7FFFFFFFu));
+}
 
 int SystemRandom::Next(int maxValue) {
     if (maxValue < 0) throw ArgumentOutOfRangeException("'maxValue' must be greater than zero.", "maxValue");
@@ -162,7 +175,9 @@ double SystemRandom::NextDouble() {
     return static_cast<double>(bits) * (1.0 / 9007199254740992.0);
 }
 
-float SystemRandom::NextSingle() { return static_cast<float>(_gen.Next() >> 8) * (1.0f / 16777216.0f); }
+float SystemRandom::NextSingle() {
+    return static_cast<float>(_gen.Next() >> 8) * (1.0f / 16777216.0f);
+}
 
 void SystemRandom::NextBytes(std::span<uint8_t> buffer) {
     size_t i = 0;

@@ -48,16 +48,18 @@ public:
     static Quaternion rotation() { return rotationUniform(); }
 
     static Color ColorHSV() { return ColorHSV(0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f); }
-    static Color ColorHSV(float hueMin, float hueMax) { return ColorHSV(hueMin, hueMax, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f); }
+    static Color ColorHSV(float hueMin, float hueMax) {
+        return ColorHSV(hueMin, hueMax, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f);
+    }
     static Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax) {
         return ColorHSV(hueMin, hueMax, saturationMin, saturationMax, 0.0f, 1.0f, 1.0f, 1.0f);
     }
-    static Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin,
-                          float valueMax) {
+    static Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax,
+                          float valueMin, float valueMax) {
         return ColorHSV(hueMin, hueMax, saturationMin, saturationMax, valueMin, valueMax, 1.0f, 1.0f);
     }
-    static Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin,
-                          float valueMax, float alphaMin, float alphaMax);
+    static Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax,
+                          float valueMin, float valueMax, float alphaMin, float alphaMax);
 
     // 32 raw bits.
     static uint32_t NextBits();
@@ -75,7 +77,8 @@ public:
     int Next();
     // In [0, maxValue); throws ArgumentOutOfRangeException when maxValue < 0.
     int Next(int maxValue);
-    // In [minValue, maxValue); minValue when equal; throws ArgumentOutOfRangeException when maxValue < minValue.
+    // In [minValue, maxValue); minValue when equal; throws ArgumentOutOfRangeException when maxValue <
+    // minValue.
     int Next(int minValue, int maxValue);
     // In [0, 1).
     double NextDouble();

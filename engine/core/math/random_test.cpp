@@ -146,7 +146,8 @@ TEST(SystemRandom, SeedsAreIndependentOfTheSharedGenerator) {
     EXPECT_EQ(ba, bb);
     EXPECT_EQ(a.Next(), b.Next());
     SystemRandom c, d;  // clock seeds differ
-    EXPECT_NE(std::vector<int>({c.Next(), c.Next(), c.Next()}), std::vector<int>({d.Next(), d.Next(), d.Next()}));
+    EXPECT_NE(std::vector<int>({c.Next(), c.Next(), c.Next()}),
+              std::vector<int>({d.Next(), d.Next(), d.Next()}));
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVel
     return MathDetail::SmoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
-std::string Vector2::ToString() const { return ToString(2); }
+std::string Vector2::ToString() const {
+    return ToString(2);
+}
 
 std::string Vector2::ToString(int decimals) const {
     return "(" + MathText::Fixed(x, decimals) + ", " + MathText::Fixed(y, decimals) + ")";

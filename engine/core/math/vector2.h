@@ -30,13 +30,19 @@ struct Vector2 {
 
     float& operator[](int index) {
         switch (index) {
-            case 0: return x;
-            case 1: return y;
-            default: throw IndexOutOfRangeException("Invalid Vector2 index!");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            default:
+                throw IndexOutOfRangeException("Invalid Vector2 index!");
         }
     }
     float operator[](int index) const { return const_cast<Vector2&>(*this)[index]; }
-    void Set(float nx, float ny) { x = nx; y = ny; }
+    void Set(float nx, float ny) {
+        x = nx;
+        y = ny;
+    }
 
     float sqrMagnitude() const { return x * x + y * y; }
     float magnitude() const { return std::sqrt(x * x + y * y); }
@@ -77,12 +83,16 @@ struct Vector2 {
     static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
         const float dx = target.x - current.x, dy = target.y - current.y;
         const float sq = dx * dx + dy * dy;
-        if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta)) return target;
+        if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta))
+            return target;
         const float dist = std::sqrt(sq);
         return {current.x + dx / dist * maxDistanceDelta, current.y + dy / dist * maxDistanceDelta};
     }
     static Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-    void Scale(Vector2 s) { x *= s.x; y *= s.y; }
+    void Scale(Vector2 s) {
+        x *= s.x;
+        y *= s.y;
+    }
     static Vector2 Min(Vector2 a, Vector2 b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
     static Vector2 Max(Vector2 a, Vector2 b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
     static Vector2 Perpendicular(Vector2 v) { return {-v.y, v.x}; }
@@ -105,29 +115,65 @@ struct Vector2 {
         return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Mathf::FrameDeltaTime());
     }
 
-    bool Equals(const Vector2& o) const { return MathDetail::SameFloat(x, o.x) && MathDetail::SameFloat(y, o.y); }
+    bool Equals(const Vector2& o) const {
+        return MathDetail::SameFloat(x, o.x) && MathDetail::SameFloat(y, o.y);
+    }
     // "(1.00, 2.00)"
     std::string ToString() const;
     std::string ToString(int decimals) const;
 
-    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-    Vector2& operator*=(float d) { x *= d; y *= d; return *this; }
-    Vector2& operator/=(float d) { x /= d; y /= d; return *this; }
+    Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vector2& operator*=(float d) {
+        x *= d;
+        y *= d;
+        return *this;
+    }
+    Vector2& operator/=(float d) {
+        x /= d;
+        y /= d;
+        return *this;
+    }
 };
 
-inline Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
-inline Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
-inline Vector2 operator*(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-inline Vector2 operator/(Vector2 a, Vector2 b) { return {a.x / b.x, a.y / b.y}; }
-inline Vector2 operator-(Vector2 a) { return {-a.x, -a.y}; }
-inline Vector2 operator*(Vector2 a, float d) { return {a.x * d, a.y * d}; }
-inline Vector2 operator*(float d, Vector2 a) { return {a.x * d, a.y * d}; }
-inline Vector2 operator/(Vector2 a, float d) { return {a.x / d, a.y / d}; }
+inline Vector2 operator+(Vector2 a, Vector2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline Vector2 operator-(Vector2 a, Vector2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline Vector2 operator*(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+inline Vector2 operator/(Vector2 a, Vector2 b) {
+    return {a.x / b.x, a.y / b.y};
+}
+inline Vector2 operator-(Vector2 a) {
+    return {-a.x, -a.y};
+}
+inline Vector2 operator*(Vector2 a, float d) {
+    return {a.x * d, a.y * d};
+}
+inline Vector2 operator*(float d, Vector2 a) {
+    return {a.x * d, a.y * d};
+}
+inline Vector2 operator/(Vector2 a, float d) {
+    return {a.x / d, a.y / d};
+}
 inline bool operator==(Vector2 a, Vector2 b) {
     const float dx = a.x - b.x, dy = a.y - b.y;
     return dx * dx + dy * dy < 1e-10f;
 }
-inline bool operator!=(Vector2 a, Vector2 b) { return !(a == b); }
+inline bool operator!=(Vector2 a, Vector2 b) {
+    return !(a == b);
+}
 
 }  // namespace Engine

@@ -27,15 +27,24 @@ struct Vector2Int {
 
     int& operator[](int index) {
         switch (index) {
-            case 0: return x;
-            case 1: return y;
-            default: throw IndexOutOfRangeException("Invalid Vector2Int index addressed: " + std::to_string(index) + "!");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            default:
+                throw IndexOutOfRangeException(
+                    "Invalid Vector2Int index addressed: " + std::to_string(index) + "!");
         }
     }
     int operator[](int index) const { return const_cast<Vector2Int&>(*this)[index]; }
-    void Set(int nx, int ny) { x = nx; y = ny; }
+    void Set(int nx, int ny) {
+        x = nx;
+        y = ny;
+    }
 
-    int sqrMagnitude() const { return MathDetail::WrapAdd(MathDetail::WrapMul(x, x), MathDetail::WrapMul(y, y)); }
+    int sqrMagnitude() const {
+        return MathDetail::WrapAdd(MathDetail::WrapMul(x, x), MathDetail::WrapMul(y, y));
+    }
     float magnitude() const {
         const double dx = x, dy = y;
         return static_cast<float>(std::sqrt(dx * dx + dy * dy));
@@ -69,17 +78,29 @@ inline Vector2Int operator+(Vector2Int a, Vector2Int b) {
 inline Vector2Int operator-(Vector2Int a, Vector2Int b) {
     return {MathDetail::WrapSub(a.x, b.x), MathDetail::WrapSub(a.y, b.y)};
 }
-inline Vector2Int operator-(Vector2Int a) { return {MathDetail::WrapNeg(a.x), MathDetail::WrapNeg(a.y)}; }
-inline Vector2Int operator*(Vector2Int a, Vector2Int b) { return Vector2Int::Scale(a, b); }
-inline Vector2Int operator*(Vector2Int a, int d) { return {MathDetail::WrapMul(a.x, d), MathDetail::WrapMul(a.y, d)}; }
-inline Vector2Int operator*(int d, Vector2Int a) { return a * d; }
+inline Vector2Int operator-(Vector2Int a) {
+    return {MathDetail::WrapNeg(a.x), MathDetail::WrapNeg(a.y)};
+}
+inline Vector2Int operator*(Vector2Int a, Vector2Int b) {
+    return Vector2Int::Scale(a, b);
+}
+inline Vector2Int operator*(Vector2Int a, int d) {
+    return {MathDetail::WrapMul(a.x, d), MathDetail::WrapMul(a.y, d)};
+}
+inline Vector2Int operator*(int d, Vector2Int a) {
+    return a * d;
+}
 // Truncating division; throws on a zero divisor.
 inline Vector2Int operator/(Vector2Int a, int d) {
     if (d == 0) throw Exception("Attempted to divide by zero.");
     if (d == -1) return -a;
     return {a.x / d, a.y / d};
 }
-inline bool operator==(Vector2Int a, Vector2Int b) { return a.x == b.x && a.y == b.y; }
-inline bool operator!=(Vector2Int a, Vector2Int b) { return !(a == b); }
+inline bool operator==(Vector2Int a, Vector2Int b) {
+    return a.x == b.x && a.y == b.y;
+}
+inline bool operator!=(Vector2Int a, Vector2Int b) {
+    return !(a == b);
+}
 
 }  // namespace Engine

@@ -31,7 +31,9 @@ Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVel
     return MathDetail::SmoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
-std::string Vector3::ToString() const { return ToString(2); }
+std::string Vector3::ToString() const {
+    return ToString(2);
+}
 
 std::string Vector3::ToString(int decimals) const {
     return "(" + MathText::Fixed(x, decimals) + ", " + MathText::Fixed(y, decimals) + ", " +

@@ -34,21 +34,31 @@ struct Vector3 {
     static constexpr Vector3 right() { return {1.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 forward() { return {0.0f, 0.0f, 1.0f}; }
     static constexpr Vector3 back() { return {0.0f, 0.0f, -1.0f}; }
-    static constexpr Vector3 positiveInfinity() { return {Mathf::Infinity, Mathf::Infinity, Mathf::Infinity}; }
+    static constexpr Vector3 positiveInfinity() {
+        return {Mathf::Infinity, Mathf::Infinity, Mathf::Infinity};
+    }
     static constexpr Vector3 negativeInfinity() {
         return {Mathf::NegativeInfinity, Mathf::NegativeInfinity, Mathf::NegativeInfinity};
     }
 
     float& operator[](int index) {
         switch (index) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            default: throw IndexOutOfRangeException("Invalid Vector3 index!");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            case 2:
+                return z;
+            default:
+                throw IndexOutOfRangeException("Invalid Vector3 index!");
         }
     }
     float operator[](int index) const { return const_cast<Vector3&>(*this)[index]; }
-    void Set(float nx, float ny, float nz) { x = nx; y = ny; z = nz; }
+    void Set(float nx, float ny, float nz) {
+        x = nx;
+        y = ny;
+        z = nz;
+    }
 
     float sqrMagnitude() const { return x * x + y * y + z * z; }
     float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
@@ -67,7 +77,9 @@ struct Vector3 {
     static Vector3 Cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
-    static float Distance(Vector3 a, Vector3 b) { return Vector3(a.x - b.x, a.y - b.y, a.z - b.z).magnitude(); }
+    static float Distance(Vector3 a, Vector3 b) {
+        return Vector3(a.x - b.x, a.y - b.y, a.z - b.z).magnitude();
+    }
     // Unsigned angle in degrees; 0 when either vector is (near) zero.
     static float Angle(Vector3 from, Vector3 to) {
         const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
@@ -89,7 +101,8 @@ struct Vector3 {
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
         const float dx = target.x - current.x, dy = target.y - current.y, dz = target.z - current.z;
         const float sq = dx * dx + dy * dy + dz * dz;
-        if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta)) return target;
+        if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta))
+            return target;
         const float dist = std::sqrt(sq);
         return {current.x + dx / dist * maxDistanceDelta, current.y + dy / dist * maxDistanceDelta,
                 current.z + dz / dist * maxDistanceDelta};
@@ -111,7 +124,11 @@ struct Vector3 {
         return {f * normal.x + direction.x, f * normal.y + direction.y, f * normal.z + direction.z};
     }
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    void Scale(Vector3 s) { x *= s.x; y *= s.y; z *= s.z; }
+    void Scale(Vector3 s) {
+        x *= s.x;
+        y *= s.y;
+        z *= s.z;
+    }
     static Vector3 Min(Vector3 a, Vector3 b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
     }
@@ -134,28 +151,63 @@ struct Vector3 {
     }
 
     bool Equals(const Vector3& o) const {
-        return MathDetail::SameFloat(x, o.x) && MathDetail::SameFloat(y, o.y) && MathDetail::SameFloat(z, o.z);
+        return MathDetail::SameFloat(x, o.x) && MathDetail::SameFloat(y, o.y) &&
+               MathDetail::SameFloat(z, o.z);
     }
     // "(1.00, 2.00, 3.00)"
     std::string ToString() const;
     std::string ToString(int decimals) const;
 
-    Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vector3& operator*=(float d) { x *= d; y *= d; z *= d; return *this; }
-    Vector3& operator/=(float d) { x /= d; y /= d; z /= d; return *this; }
+    Vector3& operator+=(Vector3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vector3& operator-=(Vector3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vector3& operator*=(float d) {
+        x *= d;
+        y *= d;
+        z *= d;
+        return *this;
+    }
+    Vector3& operator/=(float d) {
+        x /= d;
+        y /= d;
+        z /= d;
+        return *this;
+    }
 };
 
-inline Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Vector3 operator-(Vector3 a) { return {-a.x, -a.y, -a.z}; }
-inline Vector3 operator*(Vector3 a, float d) { return {a.x * d, a.y * d, a.z * d}; }
-inline Vector3 operator*(float d, Vector3 a) { return {a.x * d, a.y * d, a.z * d}; }
-inline Vector3 operator/(Vector3 a, float d) { return {a.x / d, a.y / d, a.z / d}; }
+inline Vector3 operator+(Vector3 a, Vector3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline Vector3 operator-(Vector3 a, Vector3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline Vector3 operator-(Vector3 a) {
+    return {-a.x, -a.y, -a.z};
+}
+inline Vector3 operator*(Vector3 a, float d) {
+    return {a.x * d, a.y * d, a.z * d};
+}
+inline Vector3 operator*(float d, Vector3 a) {
+    return {a.x * d, a.y * d, a.z * d};
+}
+inline Vector3 operator/(Vector3 a, float d) {
+    return {a.x / d, a.y / d, a.z / d};
+}
 inline bool operator==(Vector3 a, Vector3 b) {
     const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
     return dx * dx + dy * dy + dz * dz < 1e-10f;
 }
-inline bool operator!=(Vector3 a, Vector3 b) { return !(a == b); }
+inline bool operator!=(Vector3 a, Vector3 b) {
+    return !(a == b);
+}
 
 }  // namespace Engine

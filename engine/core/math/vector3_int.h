@@ -34,14 +34,23 @@ struct Vector3Int {
 
     int& operator[](int index) {
         switch (index) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            default: throw IndexOutOfRangeException("Invalid Vector3Int index addressed: " + std::to_string(index) + "!");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            case 2:
+                return z;
+            default:
+                throw IndexOutOfRangeException(
+                    "Invalid Vector3Int index addressed: " + std::to_string(index) + "!");
         }
     }
     int operator[](int index) const { return const_cast<Vector3Int&>(*this)[index]; }
-    void Set(int nx, int ny, int nz) { x = nx; y = ny; z = nz; }
+    void Set(int nx, int ny, int nz) {
+        x = nx;
+        y = ny;
+        z = nz;
+    }
 
     int sqrMagnitude() const {
         using namespace MathDetail;
@@ -101,19 +110,27 @@ inline Vector3Int operator-(Vector3Int a) {
     using namespace MathDetail;
     return {WrapNeg(a.x), WrapNeg(a.y), WrapNeg(a.z)};
 }
-inline Vector3Int operator*(Vector3Int a, Vector3Int b) { return Vector3Int::Scale(a, b); }
+inline Vector3Int operator*(Vector3Int a, Vector3Int b) {
+    return Vector3Int::Scale(a, b);
+}
 inline Vector3Int operator*(Vector3Int a, int d) {
     using namespace MathDetail;
     return {WrapMul(a.x, d), WrapMul(a.y, d), WrapMul(a.z, d)};
 }
-inline Vector3Int operator*(int d, Vector3Int a) { return a * d; }
+inline Vector3Int operator*(int d, Vector3Int a) {
+    return a * d;
+}
 // Truncating division; throws on a zero divisor.
 inline Vector3Int operator/(Vector3Int a, int d) {
     if (d == 0) throw Exception("Attempted to divide by zero.");
     if (d == -1) return -a;
     return {a.x / d, a.y / d, a.z / d};
 }
-inline bool operator==(Vector3Int a, Vector3Int b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-inline bool operator!=(Vector3Int a, Vector3Int b) { return !(a == b); }
+inline bool operator==(Vector3Int a, Vector3Int b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+inline bool operator!=(Vector3Int a, Vector3Int b) {
+    return !(a == b);
+}
 
 }  // namespace Engine

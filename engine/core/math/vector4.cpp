@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-std::string Vector4::ToString() const { return ToString(2); }
+std::string Vector4::ToString() const {
+    return ToString(2);
+}
 
 std::string Vector4::ToString(int decimals) const {
     return "(" + MathText::Fixed(x, decimals) + ", " + MathText::Fixed(y, decimals) + ", " +

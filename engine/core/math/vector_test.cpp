@@ -123,7 +123,8 @@ TEST(Vector, ToStringTwoDecimalsTiesAwayFromZero) {
     EXPECT_EQ(Vector3(1, 2, 3).ToString(), "(1.00, 2.00, 3.00)");
     EXPECT_EQ(Vector3(0.125f, -1.5f, 1.995f).ToString(), "(0.13, -1.50, 2.00)");
     EXPECT_EQ(Vector2(-0.001f, 12345.678f).ToString(), "(0.00, 12345.68)");
-    EXPECT_EQ(Vector4(kNaN, Mathf::Infinity, Mathf::NegativeInfinity, 0).ToString(), "(NaN, Infinity, -Infinity, 0.00)");
+    EXPECT_EQ(Vector4(kNaN, Mathf::Infinity, Mathf::NegativeInfinity, 0).ToString(),
+              "(NaN, Infinity, -Infinity, 0.00)");
     EXPECT_EQ(Vector3Int(1, -2, 3).ToString(), "(1, -2, 3)");
     EXPECT_EQ(Vector2Int(7, 8).ToString(), "(7, 8)");
 }

@@ -15,7 +15,8 @@
 namespace Engine {
 
 namespace CheckedListText {
-inline constexpr const char* IndexRange = "Index was out of range. Must be non-negative and less than the size of the collection.";
+inline constexpr const char* IndexRange =
+    "Index was out of range. Must be non-negative and less than the size of the collection.";
 inline constexpr const char* InsertRange = "Index must be within the bounds of the List.";
 }  // namespace CheckedListText
 
@@ -39,7 +40,8 @@ public:
         const T& operator*() const { return _list->_items[_index]; }
         const T* operator->() const { return &_list->_items[_index]; }
         const_iterator& operator++() {
-            if (_list->_version != _version) throw InvalidOperationException(ExceptionText::CollectionModified);
+            if (_list->_version != _version)
+                throw InvalidOperationException(ExceptionText::CollectionModified);
             ++_index;
             return *this;
         }
@@ -56,7 +58,8 @@ public:
 
     private:
         friend class CheckedList;
-        const_iterator(const CheckedList* list, size_t index) : _list(list), _index(index), _version(list->_version) {}
+        const_iterator(const CheckedList* list, size_t index)
+            : _list(list), _index(index), _version(list->_version) {}
         bool AtEnd() const { return _list == nullptr || _index >= _list->_items.size(); }
 
         const CheckedList* _list = nullptr;
@@ -94,7 +97,8 @@ public:
         ++_version;
     }
     void Insert(int index, T value) {
-        if (index < 0 || index > Count()) throw ArgumentOutOfRangeException(CheckedListText::InsertRange, "index");
+        if (index < 0 || index > Count())
+            throw ArgumentOutOfRangeException(CheckedListText::InsertRange, "index");
         _items.insert(_items.begin() + index, std::move(value));
         ++_version;
     }
@@ -128,7 +132,8 @@ public:
 
 private:
     void CheckIndex(int index) const {
-        if (index < 0 || index >= Count()) throw ArgumentOutOfRangeException(CheckedListText::IndexRange, "index");
+        if (index < 0 || index >= Count())
+            throw ArgumentOutOfRangeException(CheckedListText::IndexRange, "index");
     }
 
     Storage _items;

@@ -28,7 +28,9 @@ ClockState& State() {
 
 }  // namespace
 
-DateTime WallClock::UtcNow() { return DateTime(State().utcTicks.load(), DateTimeKind::Utc); }
+DateTime WallClock::UtcNow() {
+    return DateTime(State().utcTicks.load(), DateTimeKind::Utc);
+}
 
 void WallClock::Set(DateTime utc) {
     if (utc.Kind() == DateTimeKind::Local) utc = utc.ToUniversalTime();
@@ -50,18 +52,27 @@ void WallClock::Advance(TimeSpan dt) {
     }
 }
 
-TimeSpan WallClock::LocalOffset() { return TimeSpan(State().offsetTicks.load()); }
+TimeSpan WallClock::LocalOffset() {
+    return TimeSpan(State().offsetTicks.load());
+}
 
 void WallClock::SetLocalOffset(TimeSpan offset) {
-    if (offset.Ticks() % TimeSpan::TicksPerMinute != 0 || offset > TimeSpan(14, 0, 0) || offset < TimeSpan(-14, 0, 0))
+    if (offset.Ticks() % TimeSpan::TicksPerMinute != 0 || offset > TimeSpan(14, 0, 0) ||
+        offset < TimeSpan(-14, 0, 0))
         throw ArgumentOutOfRangeException(WallClockText::BadOffset, "offset");
     State().offsetTicks = offset.Ticks();
 }
 
-DateTime DateTime::UtcNow() { return WallClock::UtcNow(); }
+DateTime DateTime::UtcNow() {
+    return WallClock::UtcNow();
+}
 
-DateTime DateTime::Now() { return WallClock::UtcNow().ToLocalTime(); }
+DateTime DateTime::Now() {
+    return WallClock::UtcNow().ToLocalTime();
+}
 
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::Today() {
+    return Now().Date();
+}
 
 }  // namespace Engine

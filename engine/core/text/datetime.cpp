@@ -18,7 +18,9 @@ constexpr int DaysToMonth366[] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 3
 constexpr uint64_t KindShift = 62;
 constexpr int64_t TicksMask = (int64_t{1} << KindShift) - 1;
 
-bool Leap(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool Leap(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 bool ValidDate(int year, int month, int day) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
@@ -60,7 +62,9 @@ Civil ToCivil(int64_t ticks) {
     return c;
 }
 
-bool ValidTicks(int64_t ticks) { return ticks >= 0 && ticks <= DateTime::MaxTicks; }
+bool ValidTicks(int64_t ticks) {
+    return ticks >= 0 && ticks <= DateTime::MaxTicks;
+}
 
 DateTime AddUnits(const DateTime& t, double value, int64_t ticksPerUnit) {
     // Bounded by the calendar's span, which also keeps the conversions below defined.
@@ -72,7 +76,9 @@ DateTime AddUnits(const DateTime& t, double value, int64_t ticksPerUnit) {
     return t.AddTicks(ticks);
 }
 
-int64_t ClampTicks(int64_t ticks) { return ticks < 0 ? 0 : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks; }
+int64_t ClampTicks(int64_t ticks) {
+    return ticks < 0 ? 0 : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks;
+}
 
 }  // namespace
 
@@ -95,8 +101,9 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
         throw ArgumentOutOfRangeException(DateTimeText::BadTime);
     if (millisecond < 0 || millisecond > 999)
         throw ArgumentOutOfRangeException("Valid values are between 0 and 999, inclusive.", "millisecond");
-    _ticks = DateToTicks(year, month, day) + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
-             second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
+    _ticks = DateToTicks(year, month, day) + hour * TimeSpan::TicksPerHour +
+             minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
+             millisecond * TimeSpan::TicksPerMillisecond;
 }
 
 bool DateTime::IsLeapYear(int year) {
@@ -110,10 +117,18 @@ int DateTime::DaysInMonth(int year, int month) {
     return days[month] - days[month - 1];
 }
 
-int DateTime::Year() const { return ToCivil(_ticks).year; }
-int DateTime::Month() const { return ToCivil(_ticks).month; }
-int DateTime::Day() const { return ToCivil(_ticks).day; }
-int DateTime::DayOfYear() const { return ToCivil(_ticks).dayOfYear; }
+int DateTime::Year() const {
+    return ToCivil(_ticks).year;
+}
+int DateTime::Month() const {
+    return ToCivil(_ticks).month;
+}
+int DateTime::Day() const {
+    return ToCivil(_ticks).day;
+}
+int DateTime::DayOfYear() const {
+    return ToCivil(_ticks).dayOfYear;
+}
 
 Engine::DayOfWeek DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.
@@ -121,7 +136,8 @@ Engine::DayOfWeek DateTime::DayOfWeek() const {
 }
 
 DateTime DateTime::AddTicks(int64_t value) const {
-    if (value > MaxTicks - _ticks || value < -_ticks) throw ArgumentOutOfRangeException(DateTimeText::BadAdd, "value");
+    if (value > MaxTicks - _ticks || value < -_ticks)
+        throw ArgumentOutOfRangeException(DateTimeText::BadAdd, "value");
     return DateTime(_ticks + value, _kind);
 }
 
@@ -131,14 +147,25 @@ DateTime DateTime::Subtract(TimeSpan value) const {
     return AddTicks(-ticks);
 }
 
-DateTime DateTime::AddMilliseconds(double value) const { return AddUnits(*this, value, TimeSpan::TicksPerMillisecond); }
-DateTime DateTime::AddSeconds(double value) const { return AddUnits(*this, value, TimeSpan::TicksPerSecond); }
-DateTime DateTime::AddMinutes(double value) const { return AddUnits(*this, value, TimeSpan::TicksPerMinute); }
-DateTime DateTime::AddHours(double value) const { return AddUnits(*this, value, TimeSpan::TicksPerHour); }
-DateTime DateTime::AddDays(double value) const { return AddUnits(*this, value, TimeSpan::TicksPerDay); }
+DateTime DateTime::AddMilliseconds(double value) const {
+    return AddUnits(*this, value, TimeSpan::TicksPerMillisecond);
+}
+DateTime DateTime::AddSeconds(double value) const {
+    return AddUnits(*this, value, TimeSpan::TicksPerSecond);
+}
+DateTime DateTime::AddMinutes(double value) const {
+    return AddUnits(*this, value, TimeSpan::TicksPerMinute);
+}
+DateTime DateTime::AddHours(double value) const {
+    return AddUnits(*this, value, TimeSpan::TicksPerHour);
+}
+DateTime DateTime::AddDays(double value) const {
+    return AddUnits(*this, value, TimeSpan::TicksPerDay);
+}
 
 DateTime DateTime::AddMonths(int months) const {
-    if (months < -120000 || months > 120000) throw ArgumentOutOfRangeException(DateTimeText::BadMonths, "months");
+    if (months < -120000 || months > 120000)
+        throw ArgumentOutOfRangeException(DateTimeText::BadMonths, "months");
     Civil c = ToCivil(_ticks);
     int index = c.month - 1 + months;  // months since January of c.year
     int year = c.year + (index >= 0 ? index / 12 : (index - 11) / 12);
@@ -161,7 +188,9 @@ DateTime DateTime::FromBinary(int64_t data) {
     int64_t ticks = data & TicksMask;
     unsigned kindBits = static_cast<unsigned>(static_cast<uint64_t>(data) >> KindShift);
     // 3 marks a local time in the repeated hour of a clock change: still local.
-    DateTimeKind kind = kindBits == 0 ? DateTimeKind::Unspecified : kindBits == 1 ? DateTimeKind::Utc : DateTimeKind::Local;
+    DateTimeKind kind = kindBits == 0   ? DateTimeKind::Unspecified
+                        : kindBits == 1 ? DateTimeKind::Utc
+                                        : DateTimeKind::Local;
     if (!ValidTicks(ticks)) throw ArgumentException(DateTimeText::BadBinary, "dateData");
     return DateTime(ticks, kind);
 }
@@ -176,6 +205,8 @@ DateTime DateTime::ToLocalTime() const {
     return DateTime(ClampTicks(_ticks + WallClock::LocalOffset().Ticks()), DateTimeKind::Local);
 }
 
-std::string DateTime::ToString() const { return ToString("G"); }
+std::string DateTime::ToString() const {
+    return ToString("G");
+}
 
 }  // namespace Engine

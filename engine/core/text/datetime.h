@@ -103,17 +103,22 @@ private:
 };
 
 namespace DateTimeText {
-inline constexpr const char* BadDate = "Year, Month, and Day parameters describe an un-representable DateTime.";
-inline constexpr const char* BadTime = "Hour, Minute, and Second parameters describe an un-representable DateTime.";
-inline constexpr const char* BadTicks = "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.";
-inline constexpr const char* BadAdd = "The added or subtracted value results in an un-representable DateTime.";
+inline constexpr const char* BadDate =
+    "Year, Month, and Day parameters describe an un-representable DateTime.";
+inline constexpr const char* BadTime =
+    "Hour, Minute, and Second parameters describe an un-representable DateTime.";
+inline constexpr const char* BadTicks =
+    "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.";
+inline constexpr const char* BadAdd =
+    "The added or subtracted value results in an un-representable DateTime.";
 inline constexpr const char* BadAddValue = "Value to add was out of range.";
 inline constexpr const char* BadMonth = "Month must be between one and twelve.";
 inline constexpr const char* BadYear = "Year must be between 1 and 9999.";
 inline constexpr const char* BadMonths = "Months value must be between +/-120000.";
 inline constexpr const char* BadYears = "Years value must be between +/-10000.";
 inline constexpr const char* BadBinary =
-    "The binary data must result in a DateTime with ticks between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.";
+    "The binary data must result in a DateTime with ticks between DateTime.MinValue.Ticks and "
+    "DateTime.MaxValue.Ticks.";
 inline constexpr const char* BadText = "String '{0}' was not recognized as a valid DateTime.";
 }  // namespace DateTimeText
 

@@ -75,11 +75,13 @@ TEST(DateTime, CalendarRules) {
     struct Bad {
         int y, m, d, h, mi, s;
     };
-    const Bad bad[] = {{2023, 2, 29, 0, 0, 0}, {2024, 2, 30, 0, 0, 0}, {0, 1, 1, 0, 0, 0},  {10000, 1, 1, 0, 0, 0},
-                       {2024, 13, 1, 0, 0, 0}, {2024, 4, 31, 0, 0, 0}, {2024, 1, 0, 0, 0, 0}, {2024, 1, 1, 24, 0, 0},
-                       {2024, 1, 1, 0, 60, 0}, {2024, 1, 1, 0, 0, -1}};
+    const Bad bad[] = {{2023, 2, 29, 0, 0, 0}, {2024, 2, 30, 0, 0, 0}, {0, 1, 1, 0, 0, 0},
+                       {10000, 1, 1, 0, 0, 0}, {2024, 13, 1, 0, 0, 0}, {2024, 4, 31, 0, 0, 0},
+                       {2024, 1, 0, 0, 0, 0},  {2024, 1, 1, 24, 0, 0}, {2024, 1, 1, 0, 60, 0},
+                       {2024, 1, 1, 0, 0, -1}};
     for (const auto& b : bad)
-        EXPECT_THROW(DateTime(b.y, b.m, b.d, b.h, b.mi, b.s), ArgumentOutOfRangeException) << b.y << '-' << b.m << '-' << b.d;
+        EXPECT_THROW(DateTime(b.y, b.m, b.d, b.h, b.mi, b.s), ArgumentOutOfRangeException)
+            << b.y << '-' << b.m << '-' << b.d;
     EXPECT_THROW(DateTime(DateTime::MaxTicks + 1), ArgumentOutOfRangeException);
     EXPECT_THROW(DateTime(-1), ArgumentOutOfRangeException);
 }
@@ -122,7 +124,8 @@ TEST(DateTime, BinaryFormKeepsTicksAndKind) {
     for (DateTimeKind kind : {DateTimeKind::Unspecified, DateTimeKind::Utc, DateTimeKind::Local}) {
         DateTime t(DateTime::MaxTicks, kind);
         int64_t bin = t.ToBinary();
-        EXPECT_EQ(static_cast<uint64_t>(bin), static_cast<uint64_t>(DateTime::MaxTicks) | static_cast<uint64_t>(kind) << 62);
+        EXPECT_EQ(static_cast<uint64_t>(bin),
+                  static_cast<uint64_t>(DateTime::MaxTicks) | static_cast<uint64_t>(kind) << 62);
         DateTime back = DateTime::FromBinary(bin);
         EXPECT_EQ(back.Ticks(), t.Ticks());
         EXPECT_EQ(back.Kind(), kind);
@@ -183,11 +186,14 @@ TEST(DateTime, PatternFormatting) {
     for (const auto& c : cases) EXPECT_EQ(t.ToString(c.pattern), c.expected) << c.pattern;
     EXPECT_EQ(t.ToString(), "03/05/2024 14:07:09");
     EXPECT_EQ(DateTime(2024, 3, 5, 0, 5, 0).ToString("hh:mm tt"), "12:05 AM");
-    EXPECT_EQ(DateTime(2024, 3, 5, 0, 5, 0).ToString("ss.FFF"), "00");  // a zero fraction takes its point along
+    EXPECT_EQ(DateTime(2024, 3, 5, 0, 5, 0).ToString("ss.FFF"),
+              "00");                                                // a zero fraction takes its point along
     EXPECT_EQ(DateTime(2005, 1, 1).ToString("y"), "2005 January");  // alone, "y" is the standard pattern
     EXPECT_EQ(DateTime(2005, 1, 1).ToString("%y"), "5");
-    EXPECT_EQ(DateTime(2024, 3, 5, 14, 7, 9, DateTimeKind::Utc).ToString("o"), "2024-03-05T14:07:09.0000000Z");
-    EXPECT_EQ(DateTime(2024, 3, 5, 14, 7, 9, DateTimeKind::Local).ToString("o"), "2024-03-05T14:07:09.0000000+02:00");
+    EXPECT_EQ(DateTime(2024, 3, 5, 14, 7, 9, DateTimeKind::Utc).ToString("o"),
+              "2024-03-05T14:07:09.0000000Z");
+    EXPECT_EQ(DateTime(2024, 3, 5, 14, 7, 9, DateTimeKind::Local).ToString("o"),
+              "2024-03-05T14:07:09.0000000+02:00");
     EXPECT_EQ(Format("{0:yyyy-MM-dd}|{0}", t), "2024-03-05|03/05/2024 14:07:09");
 
     EXPECT_THROW(t.ToString("Q"), FormatException);
@@ -209,9 +215,9 @@ TEST(DateTime, LenientParse) {
         {"2024-03-05 14:07", DateTime(2024, 3, 5, 14, 7, 0)},
         {"2024-03-05T14:07:09.5", DateTime(2024, 3, 5, 14, 7, 9, 500)},
         {" 2024-03-05T14:07:09.12345678 ", DateTime(2024, 3, 5, 14, 7, 9).AddTicks(1234567)},
-        {"2024-03-05T14:07:09Z", DateTime(2024, 3, 5, 14, 7, 9)},        // local, offset 0
+        {"2024-03-05T14:07:09Z", DateTime(2024, 3, 5, 14, 7, 9)},       // local, offset 0
         {"2024-03-05T14:07:09+01:00", DateTime(2024, 3, 5, 13, 7, 9)},  // converted to local
-        {"14:07:09", DateTime(2026, 1, 1, 14, 7, 9)},                     // today on the wall clock
+        {"14:07:09", DateTime(2026, 1, 1, 14, 7, 9)},                   // today on the wall clock
     };
     for (const auto& c : cases) {
         DateTime r;
@@ -224,8 +230,17 @@ TEST(DateTime, LenientParse) {
     ASSERT_TRUE(DateTime::TryParse("2024-03-05", z));
     EXPECT_EQ(z.Kind(), DateTimeKind::Unspecified);
 
-    const char* bad[] = {"", "abc", "2024-02-30", "13/01/2024", "2024-03-05T25:00", "2024-03", "3/5/2024 13:00 PM",
-                         "3/5/2024 x", "2024-03-05T", "10000-01-01", "2024-03-05 14:07:09 +25:00"};
+    const char* bad[] = {"",
+                         "abc",
+                         "2024-02-30",
+                         "13/01/2024",
+                         "2024-03-05T25:00",
+                         "2024-03",
+                         "3/5/2024 13:00 PM",
+                         "3/5/2024 x",
+                         "2024-03-05T",
+                         "10000-01-01",
+                         "2024-03-05 14:07:09 +25:00"};
     for (const char* text : bad) {
         DateTime r(7);
         EXPECT_FALSE(DateTime::TryParse(text, r)) << text;
@@ -243,7 +258,8 @@ TEST(DateTime, ExactParseRoundTripsItsPatterns) {
         EXPECT_EQ(back.Ticks(), v.Ticks()) << v.ToString("o");
         EXPECT_EQ(back.Kind(), kind) << v.ToString("o");
     }
-    const char* patterns[] = {"MM/dd/yyyy HH:mm:ss", "yyyy-MM-dd", "dd.MM.yyyy", "HH:mm:ss", "hh tt", "ddd, dd MMM yyyy"};
+    const char* patterns[] = {"MM/dd/yyyy HH:mm:ss", "yyyy-MM-dd", "dd.MM.yyyy", "HH:mm:ss", "hh tt",
+                              "ddd, dd MMM yyyy"};
     const DateTime whole(2024, 3, 5, 14, 7, 9);
     for (const char* p : patterns) {
         DateTime back;

@@ -13,33 +13,51 @@ namespace {
 
 constexpr const char* MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                       "July",    "August",   "September", "October", "November", "December"};
-constexpr const char* DayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr const char* DayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                    "Thursday", "Friday", "Saturday"};
 
-[[noreturn]] void ThrowBadFormat() { throw FormatException(FormatText::BadFormat); }
+[[noreturn]] void ThrowBadFormat() {
+    throw FormatException(FormatText::BadFormat);
+}
 
 // The custom pattern behind a one-letter standard pattern, or "" when the letter is none.
 std::string_view StandardPattern(char c) {
     switch (c) {
-        case 'd': return "MM/dd/yyyy";
-        case 'D': return "dddd, dd MMMM yyyy";
-        case 'f': return "dddd, dd MMMM yyyy HH:mm";
+        case 'd':
+            return "MM/dd/yyyy";
+        case 'D':
+            return "dddd, dd MMMM yyyy";
+        case 'f':
+            return "dddd, dd MMMM yyyy HH:mm";
         case 'F':
-        case 'U': return "dddd, dd MMMM yyyy HH:mm:ss";
-        case 'g': return "MM/dd/yyyy HH:mm";
-        case 'G': return "MM/dd/yyyy HH:mm:ss";
+        case 'U':
+            return "dddd, dd MMMM yyyy HH:mm:ss";
+        case 'g':
+            return "MM/dd/yyyy HH:mm";
+        case 'G':
+            return "MM/dd/yyyy HH:mm:ss";
         case 'm':
-        case 'M': return "MMMM dd";
+        case 'M':
+            return "MMMM dd";
         case 'o':
-        case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+        case 'O':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
         case 'r':
-        case 'R': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        case 't': return "HH:mm";
-        case 'T': return "HH:mm:ss";
-        case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+        case 'R':
+            return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+        case 's':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+        case 't':
+            return "HH:mm";
+        case 'T':
+            return "HH:mm:ss";
+        case 'u':
+            return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
         case 'y':
-        case 'Y': return "yyyy MMMM";
-        default: return "";
+        case 'Y':
+            return "yyyy MMMM";
+        default:
+            return "";
     }
 }
 
@@ -120,7 +138,8 @@ std::string FormatCustom(const DateTime& t, std::string_view f) {
                 if (len <= 2)
                     AppendPadded(out, t.Month(), len);
                 else
-                    out += len == 3 ? std::string(MonthNames[t.Month() - 1], 3) : std::string(MonthNames[t.Month() - 1]);
+                    out += len == 3 ? std::string(MonthNames[t.Month() - 1], 3)
+                                    : std::string(MonthNames[t.Month() - 1]);
                 break;
             case 'y':
                 if (len <= 2)
@@ -281,7 +300,9 @@ bool Build(const Fields& f, DateTime& result, bool utcForZ) {
     return true;
 }
 
-int TwoDigitYear(int yy) { return yy < 50 ? 2000 + yy : 1900 + yy; }
+int TwoDigitYear(int yy) {
+    return yy < 50 ? 2000 + yy : 1900 + yy;
+}
 
 bool ParseExactFields(std::string_view text, std::string_view f, Fields& fields) {
     Cursor c{text};
@@ -335,7 +356,8 @@ bool ParseExactFields(std::string_view text, std::string_view f, Fields& fields)
                 } else {
                     ok = false;
                     for (int m = 0; m < 12 && !ok; ++m)
-                        if (c.Word(len == 3 ? std::string_view(MonthNames[m], 3) : std::string_view(MonthNames[m]))) {
+                        if (c.Word(len == 3 ? std::string_view(MonthNames[m], 3)
+                                            : std::string_view(MonthNames[m]))) {
                             fields.month = m + 1;
                             ok = true;
                         }
@@ -454,7 +476,9 @@ std::string DateTime::ToString(std::string_view format) const {
     return FormatCustom(*this, format);
 }
 
-bool DateTime::TryParse(std::string_view text, DateTime& result) { return ParseLenient(text, result); }
+bool DateTime::TryParse(std::string_view text, DateTime& result) {
+    return ParseLenient(text, result);
+}
 
 DateTime DateTime::Parse(std::string_view text) {
     DateTime r;

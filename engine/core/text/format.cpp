@@ -7,7 +7,9 @@ namespace {
 
 constexpr int MaxItemNumber = 1000000;
 
-[[noreturn]] void ThrowBadFormat() { throw FormatException(FormatText::BadFormat); }
+[[noreturn]] void ThrowBadFormat() {
+    throw FormatException(FormatText::BadFormat);
+}
 
 // Reads digits at `pos` (at least one) into a bounded number.
 int ReadNumber(std::string_view s, size_t& pos) {

@@ -51,7 +51,7 @@ concept HasToStringFormatMember = requires(const T& v, std::string_view f) {
 };
 template <class T>
 concept PointerLike = requires(const T& p) {
-    { p.get() };
+    {p.get()};
     requires std::is_pointer_v<decltype(p.get())>;
 };
 
@@ -63,10 +63,11 @@ concept Formattable = requires(std::string& out, const T& v, std::string_view fo
 // Types printed by the generic Formatter below.
 template <class T>
 concept GenericFormattable =
-    !std::is_arithmetic_v<T> && (std::is_enum_v<T> || HasToStringMember<T> ||
-                                 (std::is_pointer_v<T> && Formattable<std::remove_cv_t<std::remove_pointer_t<T>>>) ||
-                                 (PointerLike<T> && Formattable<std::remove_cv_t<std::remove_pointer_t<
-                                                        decltype(std::declval<const T&>().get())>>>));
+    !std::is_arithmetic_v<T> &&
+    (std::is_enum_v<T> || HasToStringMember<T> ||
+     (std::is_pointer_v<T> && Formattable<std::remove_cv_t<std::remove_pointer_t<T>>>) ||
+     (PointerLike<T> &&
+      Formattable<std::remove_cv_t<std::remove_pointer_t<decltype(std::declval<const T&>().get())>>>));
 
 struct Arg {
     const void* value;
@@ -111,15 +112,16 @@ struct Formatter<T, std::enable_if_t<FormatDetail::GenericFormattable<T>>> {
 };
 
 template <class T>
-struct Formatter<T, std::enable_if_t<std::is_integral_v<T> && std::is_signed_v<T> && !std::is_same_v<T, char>>> {
+struct Formatter<T,
+                 std::enable_if_t<std::is_integral_v<T> && std::is_signed_v<T> && !std::is_same_v<T, char>>> {
     static void Format(std::string& out, T value, std::string_view format) {
         NumberFormat::AppendSigned(out, value, static_cast<int>(sizeof(T) * 8), format);
     }
 };
 
 template <class T>
-struct Formatter<T, std::enable_if_t<std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool> &&
-                                     !std::is_same_v<T, char>>> {
+struct Formatter<T, std::enable_if_t<std::is_integral_v<T> && std::is_unsigned_v<T> &&
+                                     !std::is_same_v<T, bool> && !std::is_same_v<T, char>>> {
     static void Format(std::string& out, T value, std::string_view format) {
         NumberFormat::AppendUnsigned(out, value, static_cast<int>(sizeof(T) * 8), format);
     }

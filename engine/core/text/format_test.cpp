@@ -27,8 +27,8 @@ TEST(FormatNumber, DoubleFormatsRoundTheExactValueHalfAwayFromZero) {
         {12.5, "##", "13"},
         {2.5, "F0", "3"},
         {-2.5, "F0", "-3"},
-        {0.125, "F2", "0.13"},   // exact tie
-        {1.005, "F2", "1.00"},   // binary value lies below the tie
+        {0.125, "F2", "0.13"},  // exact tie
+        {1.005, "F2", "1.00"},  // binary value lies below the tie
         {2.675, "F2", "2.67"},
         {3.14159, "F1", "3.1"},
         {0.0, "F1", "0.0"},
@@ -81,7 +81,8 @@ TEST(FormatNumber, DoubleFormatsRoundTheExactValueHalfAwayFromZero) {
         {std::numeric_limits<double>::infinity(), "N0", "Infinity"},
         {-std::numeric_limits<double>::infinity(), "", "-Infinity"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ToText(c.value, c.format), c.expected) << c.value << " \"" << c.format << "\"";
+    for (const auto& c : cases)
+        EXPECT_EQ(ToText(c.value, c.format), c.expected) << c.value << " \"" << c.format << "\"";
 }
 
 struct FloatCase {
@@ -105,7 +106,8 @@ TEST(FormatNumber, FloatsPrintShortestInTheirOwnPrecision) {
         {std::numeric_limits<float>::quiet_NaN(), "", "NaN"},
         {-std::numeric_limits<float>::infinity(), "F1", "-Infinity"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ToText(c.value, c.format), c.expected) << c.value << " \"" << c.format << "\"";
+    for (const auto& c : cases)
+        EXPECT_EQ(ToText(c.value, c.format), c.expected) << c.value << " \"" << c.format << "\"";
 }
 
 TEST(FormatNumber, DigitsAreTheExactBinaryValueAtEveryMagnitude) {
@@ -171,10 +173,11 @@ TEST(FormatComposite, BadCompositesThrowWithTheirTexts) {
         const char* message;
     };
     const Bad cases[] = {
-        {"{0", FormatText::BadFormat},   {"{0}}", FormatText::BadFormat}, {"}", FormatText::BadFormat},
-        {"{a}", FormatText::BadFormat},  {"{ 0}", FormatText::BadFormat}, {"{0,}", FormatText::BadFormat},
-        {"{0:F{1}}", FormatText::BadFormat}, {"{-1}", FormatText::BadFormat}, {"{2}", FormatText::BadIndex},
-        {"{1000000}", FormatText::BadFormat},
+        {"{0", FormatText::BadFormat},       {"{0}}", FormatText::BadFormat},
+        {"}", FormatText::BadFormat},        {"{a}", FormatText::BadFormat},
+        {"{ 0}", FormatText::BadFormat},     {"{0,}", FormatText::BadFormat},
+        {"{0:F{1}}", FormatText::BadFormat}, {"{-1}", FormatText::BadFormat},
+        {"{2}", FormatText::BadIndex},       {"{1000000}", FormatText::BadFormat},
     };
     for (const auto& c : cases) {
         try {
@@ -187,7 +190,9 @@ TEST(FormatComposite, BadCompositesThrowWithTheirTexts) {
 }
 
 enum class Named { Alpha, Beta };
-std::string ToString(Named n) { return n == Named::Alpha ? "Alpha" : "Beta"; }
+std::string ToString(Named n) {
+    return n == Named::Alpha ? "Alpha" : "Beta";
+}
 enum class Plain : int16_t { A = 3 };
 enum Unscoped { UnscopedValue = 9 };
 

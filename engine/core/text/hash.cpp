@@ -34,7 +34,8 @@ int32_t HashIntern::Id(std::string_view name) {
     auto& t = Table();
     std::lock_guard lock(t.mutex);
     auto [it, added] = t.names.try_emplace(id, name);
-    if (!added && it->second != name) throw InvalidOperationException(Format(HashText::Collision, it->second, name, id));
+    if (!added && it->second != name)
+        throw InvalidOperationException(Format(HashText::Collision, it->second, name, id));
     return id;
 }
 

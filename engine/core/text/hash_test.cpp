@@ -13,7 +13,8 @@ TEST(Hash32, KnownValues) {
     EXPECT_EQ(Hash32("a"), static_cast<int32_t>(3826002220u));
     EXPECT_EQ(Hash32("costarring"), 1582148253);
     // Non-ASCII text hashes its UTF-8 bytes; a char with the high bit set must not sign-extend.
-    EXPECT_EQ(Hash32("\xC3\xA9"), static_cast<int32_t>(((((2166136261u ^ 0xC3u) * 16777619u) ^ 0xA9u) * 16777619u)));
+    EXPECT_EQ(Hash32("\xC3\xA9"),
+              static_cast<int32_t>(((((2166136261u ^ 0xC3u) * 16777619u) ^ 0xA9u) * 16777619u)));
 }
 
 TEST(HashIntern, SameNameSameIdAndCollisionsFailLoudly) {

@@ -8,10 +8,14 @@ namespace {
 struct Table {
     std::unordered_map<std::string, std::string> terms;
 };
-Table& Terms() { return Statics::Instance<Table>(); }
+Table& Terms() {
+    return Statics::Instance<Table>();
+}
 }  // namespace
 
-void LocalizationTerms::Set(const std::string& term, const std::string& text) { Terms().terms[term] = text; }
+void LocalizationTerms::Set(const std::string& term, const std::string& text) {
+    Terms().terms[term] = text;
+}
 
 bool LocalizationTerms::TryGetTranslation(const std::string& term, std::string& text) {
     auto it = Terms().terms.find(term);
@@ -25,6 +29,8 @@ std::string LocalizationTerms::Translate(const std::string& term) {
     return TryGetTranslation(term, text) ? text : term;
 }
 
-void LocalizationTerms::Clear() { Terms().terms.clear(); }
+void LocalizationTerms::Clear() {
+    Terms().terms.clear();
+}
 
 }  // namespace Engine

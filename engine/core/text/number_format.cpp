@@ -24,7 +24,9 @@ constexpr int MaxPrecision = 1000;
 // Enough significant digits to spell any double exactly.
 constexpr int ExactDigits = 767;
 
-[[noreturn]] void ThrowInvalid() { throw FormatException(InvalidSpecifierText); }
+[[noreturn]] void ThrowInvalid() {
+    throw FormatException(InvalidSpecifierText);
+}
 
 void TrimZeros(Digits& d) {
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
@@ -89,7 +91,8 @@ int ExactPrecision(double value) {
 
 Digits ExactDigitsOf(double value) {
     char buf[ExactDigits + 16];
-    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, ExactPrecision(value));
+    auto r =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, ExactPrecision(value));
     return FromScientific(buf, r.ptr, true);
 }
 
@@ -492,7 +495,8 @@ void AppendFloating(std::string& out, F value, std::string_view format, int shor
     Standard s = ParseSpecifier(format);
     if (s.kind == 'D' || s.kind == 'd' || s.kind == 'X' || s.kind == 'x') ThrowInvalid();
     if (!std::isfinite(value)) {
-        if (s.kind != 0 && std::string_view("FfNnPpEeGgRr").find(s.kind) == std::string_view::npos) ThrowInvalid();
+        if (s.kind != 0 && std::string_view("FfNnPpEeGgRr").find(s.kind) == std::string_view::npos)
+            ThrowInvalid();
         AppendSpecial(out, static_cast<double>(value));
         return;
     }

@@ -10,12 +10,24 @@
 
 namespace Engine {
 
-std::string ToString(int32_t value) { return ToString(value, {}); }
-std::string ToString(int64_t value) { return ToString(value, {}); }
-std::string ToString(uint32_t value) { return ToString(value, {}); }
-std::string ToString(uint64_t value) { return ToString(value, {}); }
-std::string ToString(float value) { return ToString(value, {}); }
-std::string ToString(double value) { return ToString(value, {}); }
+std::string ToString(int32_t value) {
+    return ToString(value, {});
+}
+std::string ToString(int64_t value) {
+    return ToString(value, {});
+}
+std::string ToString(uint32_t value) {
+    return ToString(value, {});
+}
+std::string ToString(uint64_t value) {
+    return ToString(value, {});
+}
+std::string ToString(float value) {
+    return ToString(value, {});
+}
+std::string ToString(double value) {
+    return ToString(value, {});
+}
 
 std::string ToString(int32_t value, std::string_view format) {
     std::string out;
@@ -52,7 +64,9 @@ namespace {
 
 enum class IntResult { Ok, Bad, Overflow };
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view TrimWhite(std::string_view s) {
     while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
@@ -60,7 +74,9 @@ std::string_view TrimWhite(std::string_view s) {
     return s;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 template <class I>
 IntResult ParseInteger(std::string_view text, I& result) {
@@ -179,10 +195,18 @@ I ParseOrThrow(std::string_view text, const char* overflowText) {
 
 }  // namespace
 
-bool TryParseInt(std::string_view text, int32_t& result) { return ParseInteger(text, result) == IntResult::Ok; }
-bool TryParseLong(std::string_view text, int64_t& result) { return ParseInteger(text, result) == IntResult::Ok; }
-bool TryParseFloat(std::string_view text, float& result) { return ParseFloating(text, result); }
-bool TryParseDouble(std::string_view text, double& result) { return ParseFloating(text, result); }
+bool TryParseInt(std::string_view text, int32_t& result) {
+    return ParseInteger(text, result) == IntResult::Ok;
+}
+bool TryParseLong(std::string_view text, int64_t& result) {
+    return ParseInteger(text, result) == IntResult::Ok;
+}
+bool TryParseFloat(std::string_view text, float& result) {
+    return ParseFloating(text, result);
+}
+bool TryParseDouble(std::string_view text, double& result) {
+    return ParseFloating(text, result);
+}
 
 bool TryParseBool(std::string_view text, bool& result) {
     std::string_view s = TrimBoolText(text);
@@ -197,8 +221,12 @@ bool TryParseBool(std::string_view text, bool& result) {
     return false;
 }
 
-int32_t ParseInt(std::string_view text) { return ParseOrThrow<int32_t>(text, ParseText::Int32Overflow); }
-int64_t ParseLong(std::string_view text) { return ParseOrThrow<int64_t>(text, ParseText::Int64Overflow); }
+int32_t ParseInt(std::string_view text) {
+    return ParseOrThrow<int32_t>(text, ParseText::Int32Overflow);
+}
+int64_t ParseLong(std::string_view text) {
+    return ParseOrThrow<int64_t>(text, ParseText::Int64Overflow);
+}
 
 float ParseFloat(std::string_view text) {
     float value;

@@ -69,8 +69,8 @@ public:
     // Throws KeyNotFoundException when the key is missing.
     V& At(const K& key) {
         if (V* v = Find(key)) return *v;
-        throw KeyNotFoundException(Format("The given key '{0}' was not present in the dictionary.",
-                                          OrderedDetail::KeyText(key)));
+        throw KeyNotFoundException(
+            Format("The given key '{0}' was not present in the dictionary.", OrderedDetail::KeyText(key)));
     }
     const V& At(const K& key) const { return const_cast<OrderedMap*>(this)->At(key); }
 

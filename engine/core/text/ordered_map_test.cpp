@@ -24,7 +24,8 @@ TEST(OrderedMap, KeepsInsertionOrderThroughSetAndRemove) {
     m["mid"] = 3;
     m.Set("alpha", 20);  // replaced in place
     m.Set("omega", 4);   // appended
-    EXPECT_EQ(Entries(m), (std::vector<std::pair<std::string, int>>{{"zeta", 1}, {"alpha", 20}, {"mid", 3}, {"omega", 4}}));
+    EXPECT_EQ(Entries(m), (std::vector<std::pair<std::string, int>>{
+                              {"zeta", 1}, {"alpha", 20}, {"mid", 3}, {"omega", 4}}));
     EXPECT_TRUE(m.Remove("alpha"));
     EXPECT_FALSE(m.Remove("alpha"));
     EXPECT_EQ(m.Keys(), (std::vector<std::string>{"zeta", "mid", "omega"}));

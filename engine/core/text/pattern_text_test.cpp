@@ -18,13 +18,9 @@ TEST(PatternText, ReadLiteral) {
         size_t length;
     };
     const Case cases[] = {
-        {"'at' HH", 0, true, "at", 4},
-        {"HH\"h\"", 2, true, "h", 3},
-        {"''x", 0, true, "", 2},
+        {"'at' HH", 0, true, "at", 4},  {"HH\"h\"", 2, true, "h", 3}, {"''x", 0, true, "", 2},
         {"'a\"b'", 0, true, "a\"b", 5},  // the other quote is plain text inside
-        {"\\'", 0, true, "'", 2},
-        {"mm\\:ss", 2, true, ":", 2},
-        {"'open", 0, false, "", 0},
+        {"\\'", 0, true, "'", 2},       {"mm\\:ss", 2, true, ":", 2}, {"'open", 0, false, "", 0},
         {"ss\\", 2, false, "", 0},
     };
     for (const Case& c : cases) {

@@ -37,7 +37,7 @@ double RoundDecimals(double value, int decimals, Round round) {
 template <class I, class F>
 I SaturatingTruncate(F value) {
     if (std::isnan(value)) return 0;
-    const double v = static_cast<double>(value);  // exact
+    const double v = static_cast<double>(value);                               // exact
     const double upper = -static_cast<double>(std::numeric_limits<I>::min());  // 2^(bits-1)
     if (v >= upper) return std::numeric_limits<I>::max();
     if (v <= -upper) return std::numeric_limits<I>::min();
@@ -54,8 +54,12 @@ I CheckedTruncate(F value) {
 }
 }  // namespace RoundingDetail
 
-inline float RoundHalfEven(float value) { return std::nearbyint(value); }
-inline double RoundHalfEven(double value) { return std::nearbyint(value); }
+inline float RoundHalfEven(float value) {
+    return std::nearbyint(value);
+}
+inline double RoundHalfEven(double value) {
+    return std::nearbyint(value);
+}
 
 // To `decimals` places (0..15); throws ArgumentOutOfRangeException outside. Large values stay.
 inline double RoundHalfEven(double value, int decimals) {
@@ -70,25 +74,45 @@ inline float RoundHalfEven(float value, int decimals) {
     return std::nearbyint(value * p) / p;
 }
 
-inline float RoundAwayFromZero(float value) { return std::round(value); }
-inline double RoundAwayFromZero(double value) { return std::round(value); }
+inline float RoundAwayFromZero(float value) {
+    return std::round(value);
+}
+inline double RoundAwayFromZero(double value) {
+    return std::round(value);
+}
 
 inline double RoundAwayFromZero(double value, int decimals) {
     return RoundingDetail::RoundDecimals(value, decimals, [](double v) { return std::round(v); });
 }
 
 // Toward zero, saturating: NaN gives 0, values beyond the range the nearest limit.
-inline int32_t TruncateToInt(float value) { return RoundingDetail::SaturatingTruncate<int32_t>(value); }
-inline int32_t TruncateToInt(double value) { return RoundingDetail::SaturatingTruncate<int32_t>(value); }
-inline int64_t TruncateToLong(float value) { return RoundingDetail::SaturatingTruncate<int64_t>(value); }
-inline int64_t TruncateToLong(double value) { return RoundingDetail::SaturatingTruncate<int64_t>(value); }
+inline int32_t TruncateToInt(float value) {
+    return RoundingDetail::SaturatingTruncate<int32_t>(value);
+}
+inline int32_t TruncateToInt(double value) {
+    return RoundingDetail::SaturatingTruncate<int32_t>(value);
+}
+inline int64_t TruncateToLong(float value) {
+    return RoundingDetail::SaturatingTruncate<int64_t>(value);
+}
+inline int64_t TruncateToLong(double value) {
+    return RoundingDetail::SaturatingTruncate<int64_t>(value);
+}
 
 // Toward zero, throwing OverflowException for NaN and values beyond the range.
-inline int32_t CheckedTruncateToInt(double value) { return RoundingDetail::CheckedTruncate<int32_t>(value); }
-inline int64_t CheckedTruncateToLong(double value) { return RoundingDetail::CheckedTruncate<int64_t>(value); }
+inline int32_t CheckedTruncateToInt(double value) {
+    return RoundingDetail::CheckedTruncate<int32_t>(value);
+}
+inline int64_t CheckedTruncateToLong(double value) {
+    return RoundingDetail::CheckedTruncate<int64_t>(value);
+}
 
 // Nearest integer, ties to even, saturating like TruncateToInt.
-inline int32_t RoundToInt(float value) { return TruncateToInt(RoundHalfEven(value)); }
-inline int32_t RoundToInt(double value) { return TruncateToInt(RoundHalfEven(value)); }
+inline int32_t RoundToInt(float value) {
+    return TruncateToInt(RoundHalfEven(value));
+}
+inline int32_t RoundToInt(double value) {
+    return TruncateToInt(RoundHalfEven(value));
+}
 
 }  // namespace Engine

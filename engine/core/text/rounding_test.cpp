@@ -16,7 +16,8 @@ TEST(Rounding, HalfEvenAgainstFormattingAwayFromZero) {
         const char* formatted;  // "F0"
     };
     const Case cases[] = {
-        {0.5, 0, "1"}, {1.5, 2, "2"}, {2.5, 2, "3"}, {-2.5, -2, "-3"}, {3.5, 4, "4"}, {2.4999, 2, "2"}, {-0.5, -0.0, "-1"},
+        {0.5, 0, "1"}, {1.5, 2, "2"},    {2.5, 2, "3"},      {-2.5, -2, "-3"},
+        {3.5, 4, "4"}, {2.4999, 2, "2"}, {-0.5, -0.0, "-1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RoundHalfEven(c.value), c.halfEven) << c.value;
@@ -51,13 +52,20 @@ TEST(Rounding, TruncationHasNoUndefinedCases) {
         int32_t expected;
     };
     const Case cases[] = {
-        {2.9, 2},         {-2.9, -2},          {nan, 0},
-        {inf, INT32_MAX}, {-inf, INT32_MIN},   {3e9, INT32_MAX},
-        {-3e9, INT32_MIN}, {2147483647.9, INT32_MAX}, {-2147483648.9, INT32_MIN},
+        {2.9, 2},
+        {-2.9, -2},
+        {nan, 0},
+        {inf, INT32_MAX},
+        {-inf, INT32_MIN},
+        {3e9, INT32_MAX},
+        {-3e9, INT32_MIN},
+        {2147483647.9, INT32_MAX},
+        {-2147483648.9, INT32_MIN},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TruncateToInt(c.value), c.expected) << c.value;
-        EXPECT_EQ(TruncateToInt(static_cast<float>(c.value)), TruncateToInt(static_cast<double>(static_cast<float>(c.value))));
+        EXPECT_EQ(TruncateToInt(static_cast<float>(c.value)),
+                  TruncateToInt(static_cast<double>(static_cast<float>(c.value))));
     }
     EXPECT_EQ(TruncateToLong(1e19), INT64_MAX);
     EXPECT_EQ(TruncateToLong(-9223372036854775808.0), INT64_MIN);

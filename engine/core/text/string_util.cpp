@@ -30,7 +30,9 @@ size_t WhiteBefore(std::string_view s, size_t end) {
     return 0;
 }
 
-bool Has(SplitOptions options, SplitOptions flag) { return (static_cast<int>(options) & static_cast<int>(flag)) != 0; }
+bool Has(SplitOptions options, SplitOptions flag) {
+    return (static_cast<int>(options) & static_cast<int>(flag)) != 0;
+}
 
 void AddPart(std::vector<std::string>& out, std::string_view part, SplitOptions options) {
     if (Has(options, SplitOptions::TrimEntries)) part = Trim(part);
@@ -94,7 +96,9 @@ std::string_view TrimEnd(std::string_view s) {
     return s.substr(0, end);
 }
 
-std::string_view Trim(std::string_view s) { return TrimEnd(TrimStart(s)); }
+std::string_view Trim(std::string_view s) {
+    return TrimEnd(TrimStart(s));
+}
 
 std::string_view Trim(std::string_view s, std::string_view chars) {
     size_t first = s.find_first_not_of(chars);
@@ -103,7 +107,9 @@ std::string_view Trim(std::string_view s, std::string_view chars) {
     return s.substr(first, last - first + 1);
 }
 
-bool IsWhiteSpace(std::string_view s) { return TrimStart(s).empty(); }
+bool IsWhiteSpace(std::string_view s) {
+    return TrimStart(s).empty();
+}
 
 std::vector<std::string> Split(std::string_view s, char separator, SplitOptions options) {
     return Split(s, std::string_view(&separator, 1), options);
@@ -154,7 +160,9 @@ int IndexOf(std::string_view s, std::string_view part, StringComparison c) {
     return -1;
 }
 
-bool Contains(std::string_view s, std::string_view part, StringComparison c) { return IndexOf(s, part, c) >= 0; }
+bool Contains(std::string_view s, std::string_view part, StringComparison c) {
+    return IndexOf(s, part, c) >= 0;
+}
 
 std::string Replace(std::string_view s, std::string_view oldValue, std::string_view newValue) {
     if (oldValue.empty()) throw ArgumentException(StringText::ZeroLength, "oldValue");
@@ -178,13 +186,29 @@ std::string Replace(std::string_view s, char oldChar, char newChar) {
     return out;
 }
 
-bool IsNullOrEmpty(const std::optional<std::string>& s) { return !s || s->empty(); }
-bool IsNullOrEmpty(const std::string& s) { return s.empty(); }
-bool IsNullOrEmpty(std::string_view s) { return s.empty(); }
-bool IsNullOrEmpty(const char* s) { return !s || *s == '\0'; }
-bool IsNullOrWhiteSpace(const std::optional<std::string>& s) { return !s || IsWhiteSpace(*s); }
-bool IsNullOrWhiteSpace(const std::string& s) { return IsWhiteSpace(s); }
-bool IsNullOrWhiteSpace(std::string_view s) { return IsWhiteSpace(s); }
-bool IsNullOrWhiteSpace(const char* s) { return !s || IsWhiteSpace(s); }
+bool IsNullOrEmpty(const std::optional<std::string>& s) {
+    return !s || s->empty();
+}
+bool IsNullOrEmpty(const std::string& s) {
+    return s.empty();
+}
+bool IsNullOrEmpty(std::string_view s) {
+    return s.empty();
+}
+bool IsNullOrEmpty(const char* s) {
+    return !s || *s == '\0';
+}
+bool IsNullOrWhiteSpace(const std::optional<std::string>& s) {
+    return !s || IsWhiteSpace(*s);
+}
+bool IsNullOrWhiteSpace(const std::string& s) {
+    return IsWhiteSpace(s);
+}
+bool IsNullOrWhiteSpace(std::string_view s) {
+    return IsWhiteSpace(s);
+}
+bool IsNullOrWhiteSpace(const char* s) {
+    return !s || IsWhiteSpace(s);
+}
 
 }  // namespace Engine

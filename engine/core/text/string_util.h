@@ -17,8 +17,12 @@ constexpr SplitOptions operator|(SplitOptions a, SplitOptions b) {
     return static_cast<SplitOptions>(static_cast<int>(a) | static_cast<int>(b));
 }
 
-constexpr char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-constexpr char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char ToLowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+constexpr char ToUpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool Equals(std::string_view a, std::string_view b, StringComparison comparison);

@@ -25,9 +25,15 @@ TEST(StringUtil, CaseFoldingIsAsciiOnly) {
 
 TEST(StringUtil, TrimRemovesUnicodeWhiteSpace) {
     EXPECT_EQ(Trim(" \t\r\n x y \n"), "x y");
-    EXPECT_EQ(Trim("\xC2\xA0" "a" "\xE3\x80\x80"), "a");      // no-break space, ideographic space
-    EXPECT_EQ(Trim("\xE2\x80\x83" "a" "\xE2\x80\xAF"), "a");  // em space, narrow no-break space
-    EXPECT_EQ(Trim("\xC3\xA0"), "\xC3\xA0");                  // 'à' shares the lead byte only
+    EXPECT_EQ(Trim("\xC2\xA0"
+                   "a"
+                   "\xE3\x80\x80"),
+              "a");  // no-break space, ideographic space
+    EXPECT_EQ(Trim("\xE2\x80\x83"
+                   "a"
+                   "\xE2\x80\xAF"),
+              "a");                           // em space, narrow no-break space
+    EXPECT_EQ(Trim("\xC3\xA0"), "\xC3\xA0");  // 'à' shares the lead byte only
     EXPECT_EQ(TrimStart("  a  "), "a  ");
     EXPECT_EQ(TrimEnd("  a  "), "  a");
     EXPECT_EQ(Trim("xxaxyx", "xy"), "a");

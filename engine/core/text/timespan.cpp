@@ -18,13 +18,16 @@ TimeSpan FromUnits(double value, int64_t ticksPerUnit) {
     if (std::isnan(value)) throw ArgumentException(TimeSpanText::NaN);
     double ticks = value * static_cast<double>(ticksPerUnit);
     // 2^63 itself is out of range; every double below it converts exactly.
-    if (!(ticks < 9223372036854775808.0 && ticks >= -9223372036854775808.0)) throw OverflowException(TimeSpanText::TooLong);
+    if (!(ticks < 9223372036854775808.0 && ticks >= -9223372036854775808.0))
+        throw OverflowException(TimeSpanText::TooLong);
     return TimeSpan(static_cast<int64_t>(ticks));
 }
 
 using PatternDetail::AppendPadded;
 
-[[noreturn]] void ThrowBadFormat() { throw FormatException(FormatText::BadFormat); }
+[[noreturn]] void ThrowBadFormat() {
+    throw FormatException(FormatText::BadFormat);
+}
 
 struct Parts {
     bool negative;
@@ -98,7 +101,9 @@ std::string FormatCustom(const Parts& p, std::string_view f) {
 
 enum class ParseResult { Ok, Bad, Overflow };
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 ParseResult ParseSpan(std::string_view s, TimeSpan& result) {
     while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
@@ -168,18 +173,29 @@ ParseResult ParseSpan(std::string_view s, TimeSpan& result) {
 TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, minutes, seconds, 0) {}
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds) {
-    int64_t ms = ((int64_t{days} * 3600 * 24 + int64_t{hours} * 3600 + int64_t{minutes} * 60 + seconds) * 1000) +
-                 milliseconds;
+    int64_t ms =
+        ((int64_t{days} * 3600 * 24 + int64_t{hours} * 3600 + int64_t{minutes} * 60 + seconds) * 1000) +
+        milliseconds;
     if (ms > MaxMilliseconds || ms < -MaxMilliseconds)
         throw ArgumentOutOfRangeException(TimeSpanText::TooLong);
     _ticks = ms * TicksPerMillisecond;
 }
 
-TimeSpan TimeSpan::FromMilliseconds(double value) { return FromUnits(value, TicksPerMillisecond); }
-TimeSpan TimeSpan::FromSeconds(double value) { return FromUnits(value, TicksPerSecond); }
-TimeSpan TimeSpan::FromMinutes(double value) { return FromUnits(value, TicksPerMinute); }
-TimeSpan TimeSpan::FromHours(double value) { return FromUnits(value, TicksPerHour); }
-TimeSpan TimeSpan::FromDays(double value) { return FromUnits(value, TicksPerDay); }
+TimeSpan TimeSpan::FromMilliseconds(double value) {
+    return FromUnits(value, TicksPerMillisecond);
+}
+TimeSpan TimeSpan::FromSeconds(double value) {
+    return FromUnits(value, TicksPerSecond);
+}
+TimeSpan TimeSpan::FromMinutes(double value) {
+    return FromUnits(value, TicksPerMinute);
+}
+TimeSpan TimeSpan::FromHours(double value) {
+    return FromUnits(value, TicksPerHour);
+}
+TimeSpan TimeSpan::FromDays(double value) {
+    return FromUnits(value, TicksPerDay);
+}
 
 TimeSpan TimeSpan::Duration() const {
     if (_ticks == INT64_MIN) throw OverflowException(TimeSpanText::Duration);
@@ -203,7 +219,9 @@ TimeSpan TimeSpan::operator-(TimeSpan other) const {
     return TimeSpan(r);
 }
 
-std::string TimeSpan::ToString() const { return ToString("c"); }
+std::string TimeSpan::ToString() const {
+    return ToString("c");
+}
 
 std::string TimeSpan::ToString(std::string_view format) const {
     Parts p = Split(_ticks);
@@ -249,7 +267,9 @@ std::string TimeSpan::ToString(std::string_view format) const {
     return FormatCustom(p, format);
 }
 
-bool TimeSpan::TryParse(std::string_view text, TimeSpan& result) { return ParseSpan(text, result) == ParseResult::Ok; }
+bool TimeSpan::TryParse(std::string_view text, TimeSpan& result) {
+    return ParseSpan(text, result) == ParseResult::Ok;
+}
 
 TimeSpan TimeSpan::Parse(std::string_view text) {
     TimeSpan r;

@@ -1,7 +1,7 @@
 #pragma once
 // A signed duration in ticks of 100 ns.
-#include <cstdint>
 #include <compare>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -76,7 +76,9 @@ namespace TimeSpanText {
 inline constexpr const char* TooLong = "TimeSpan overflowed because the duration is too long.";
 inline constexpr const char* NaN = "TimeSpan does not accept floating point Not-a-Number values.";
 inline constexpr const char* Negate = "Negating the minimum value of a twos complement number is invalid.";
-inline constexpr const char* Duration = "The duration cannot be returned for TimeSpan.MinValue because the absolute value of TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.";
+inline constexpr const char* Duration =
+    "The duration cannot be returned for TimeSpan.MinValue because the absolute value of TimeSpan.MinValue "
+    "exceeds the value of TimeSpan.MaxValue.";
 inline constexpr const char* BadText = "String '{0}' was not recognized as a valid TimeSpan.";
 }  // namespace TimeSpanText
 

@@ -89,7 +89,10 @@ char32_t DecodeOne(std::string_view s, size_t& pos) {
     // Skip the maximal subpart: the lead byte and the continuation bytes that were in range.
     auto byte = [&](size_t i) { return static_cast<uint8_t>(s[i]); };
     uint8_t b0 = byte(pos++);
-    int extra = b0 >= 0xC2 && b0 <= 0xDF ? 1 : b0 >= 0xE0 && b0 <= 0xEF ? 2 : b0 >= 0xF0 && b0 <= 0xF4 ? 3 : 0;
+    int extra = b0 >= 0xC2 && b0 <= 0xDF   ? 1
+                : b0 >= 0xE0 && b0 <= 0xEF ? 2
+                : b0 >= 0xF0 && b0 <= 0xF4 ? 3
+                                           : 0;
     uint8_t lo = b0 == 0xE0 ? 0xA0 : b0 == 0xF0 ? 0x90 : 0x80;
     uint8_t hi = b0 == 0xED ? 0x9F : b0 == 0xF4 ? 0x8F : 0xBF;
     for (int k = 0; k < extra && pos < s.size(); ++k) {
@@ -124,7 +127,8 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
     out.reserve(utf16.size());
     for (size_t i = 0; i < utf16.size(); ++i) {
         char32_t cp = utf16[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+            utf16[i + 1] <= 0xDFFF) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (utf16[++i] - 0xDC00);
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
             cp = Replacement;

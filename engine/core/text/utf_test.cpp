@@ -22,13 +22,13 @@ TEST(Utf, IllFormedInputBecomesReplacementCharacters) {
         std::u16string expected;
     };
     const Case cases[] = {
-        {"\x80", u"\uFFFD"},                               // lone continuation
-        {"a\xC3", u"a\uFFFD"},                             // truncated at the end
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},                     // overlong two-byte form
-        {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},           // overlong three-byte form
-        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},           // encoded surrogate
-        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond U+10FFFF
-        {"\xE2\x82x", u"\uFFFDx"},                         // one replacement for the broken prefix
+        {"\x80", u"\uFFFD"},                                // lone continuation
+        {"a\xC3", u"a\uFFFD"},                              // truncated at the end
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong two-byte form
+        {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},            // overlong three-byte form
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // encoded surrogate
+        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
+        {"\xE2\x82x", u"\uFFFDx"},                          // one replacement for the broken prefix
         {"\xF0\x9F\x98", u"\uFFFD"},
         {"\xFF", u"\uFFFD"},
     };
@@ -36,9 +36,11 @@ TEST(Utf, IllFormedInputBecomesReplacementCharacters) {
         EXPECT_EQ(Utf8ToUtf16(c.utf8), c.expected);
         EXPECT_EQ(Utf16Length(c.utf8), c.expected.size());
     }
-    EXPECT_EQ(Utf16ToUtf8(std::u16string{0xD800, u'a'}), "\xEF\xBF\xBD" "a");  // lone high surrogate
-    EXPECT_EQ(Utf16ToUtf8(std::u16string{0xDC00}), "\xEF\xBF\xBD");            // lone low surrogate
-    EXPECT_EQ(Utf16ToUtf8(std::u16string{u'a', 0xD83D}), "a\xEF\xBF\xBD");     // pair cut at the end
+    EXPECT_EQ(Utf16ToUtf8(std::u16string{0xD800, u'a'}),
+              "\xEF\xBF\xBD"
+              "a");                                                         // lone high surrogate
+    EXPECT_EQ(Utf16ToUtf8(std::u16string{0xDC00}), "\xEF\xBF\xBD");         // lone low surrogate
+    EXPECT_EQ(Utf16ToUtf8(std::u16string{u'a', 0xD83D}), "a\xEF\xBF\xBD");  // pair cut at the end
 }
 
 }  // namespace
