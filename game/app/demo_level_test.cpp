@@ -2,14 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/app/app_runner.h"
+#include "engine/assets/asset_database.h"
 #include "engine/core/base/statics.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/run_on_load.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -23,6 +28,7 @@
 #include "game/level/hostage.h"
 #include "game/level/level_section.h"
 #include "game/level/sections_manager.h"
+#include "game/models/scene_manager_model_interface.h"
 
 namespace Game::Scripts::Runtime {
 namespace {
@@ -39,9 +45,12 @@ struct DemoRun {
     std::string out;
 };
 
-DemoRun Play(const std::string& dataDir, const std::string& input, int frames) {
+DemoRun Play(const std::string& dataDir, const std::string& input, int frames,
+             std::function<void()> afterFirstScene = {}) {
     Engine::Statics::ResetAll();
     RegisterGameLibraries();
+    if (afterFirstScene)
+        Engine::RunOnLoad::Register(Engine::RunOnLoadPhase::AfterFirstSceneLoad, "probe", afterFirstScene);
     Engine::AppOptions options;
     options.contentDir = SourceDir() + "/content";
     options.dataDir = dataDir;
@@ -70,8 +79,22 @@ std::string OutcomeOf(const DemoRun& run) {
 TEST(DemoLevelTest, TheScriptWinsTheFirstLevelAndASecondRunContinuesWithTheNext) {
     Engine::Testing::TempDir data;
     const std::string script = SourceDir() + "/content/input/Level_01.txt";
-    DemoRun first = Play(data.path(), script, 1500);
+    // The scene-manager model's level events, as a view of the model sees them.
+    using Tarnwick::MVVM::Runtime::SceneManagerModelInterface;
+    std::unique_ptr<SceneManagerModelInterface> view;
+    std::vector<std::string> modelEvents;
+    DemoRun first = Play(data.path(), script, 1500, [&] {
+        view =
+            std::make_unique<SceneManagerModelInterface>(Engine::RefCast<Tarnwick::MVVM::Runtime::DataModel>(
+                Engine::AssetDatabase::Load("models/SceneManagerModel")));
+        view->AfterLevelLoaded.Invoked().Add([&] { modelEvents.push_back("afterLoad"); });
+        view->BeforeLevelCompletion.Invoked().Add([&] { modelEvents.push_back("beforeCompletion"); });
+        view->AfterLevelCompletion.Invoked().Add([&] { modelEvents.push_back("afterCompletion"); });
+    });
+    view.reset();
     ASSERT_EQ(first.code, 0) << first.out;
+    EXPECT_EQ(modelEvents, (std::vector<std::string>{"afterLoad", "beforeCompletion", "afterCompletion"}))
+        << "the boot scene's dispatcher binds the model to the world graph's level workflow";
     EXPECT_EQ(first.summary.errors, 0) << first.log;
     EXPECT_EQ(OutcomeOf(first),
               "[level] level 1 won: kills 3, currency earned 55 (money 55), keys 1 (keys 1)")

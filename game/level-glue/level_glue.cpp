@@ -226,6 +226,10 @@ void LevelTimeLogger::End(bool won) {
     ::Engine::Debug::Log(line.str());
 }
 
+void LevelEventsDispatcher::Describe(::Engine::TypeBuilder<LevelEventsDispatcher>& t) {
+    t.Field("_sceneManagerModel", &LevelEventsDispatcher::_sceneManagerModel).SerializeField();
+}
+
 void LevelCameraFollow::Describe(::Engine::TypeBuilder<LevelCameraFollow>& t) {
     t.Field("_offset", &LevelCameraFollow::_offset).SerializeField();
 }
@@ -238,7 +242,7 @@ void LevelCameraFollow::LateUpdate() {
 
 void RegisterLevelGlueTypes() {
     ::Engine::RegisterTypesOf<PlayerLevelBinding, CharacterSpawner, LevelStarter, LevelOutcomeReporter,
-                              LevelTimeLogger, LevelCameraFollow>();
+                              LevelTimeLogger, LevelCameraFollow, LevelEventsDispatcher>();
 }
 
 }  // namespace Game::Scripts::Runtime

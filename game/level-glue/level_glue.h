@@ -9,6 +9,8 @@
 //   optionally quits the application once a level has ended.
 // - LevelTimeLogger: logs how long each level took.
 // - LevelCameraFollow: keeps the camera at an offset from the player.
+// - LevelEventsDispatcher: while enabled, the scene-manager model raises its level events from the world
+//   graph manager's level workflow and completion events.
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -24,6 +26,7 @@
 #include "game/level/level_player.h"
 #include "game/level/transition_path.h"
 #include "game/models/game_events_interface.h"
+#include "game/models/scene_manager_model_interface.h"
 #include "game/weapons/player.h"
 #include "studio/mvvm/value_provider.h"
 
@@ -136,6 +139,18 @@ private:
     ::Tarnwick::MVVM::Runtime::ValueProvider<int> _levelNumber{0};
     std::optional<double> _startedAt;
     std::vector<std::function<void()>> _unsubscribe;
+};
+
+class LevelEventsDispatcher : public ::Engine::ScriptBehaviour {
+    ENGINE_TYPE(LevelEventsDispatcher, ::Engine::ScriptBehaviour,
+                "Game.Scripts.Runtime.LevelEventsDispatcher", "Game.Scripts")
+
+public:
+    void OnEnable() override { _sceneManagerModel.BindEvents(); }
+    void OnDisable() override { _sceneManagerModel.UnbindEvents(); }
+
+private:
+    ::Tarnwick::MVVM::Runtime::SceneManagerModelInterface _sceneManagerModel;
 };
 
 // Keeps its object at a fixed offset from the level's player (a stand-in for the player camera).
