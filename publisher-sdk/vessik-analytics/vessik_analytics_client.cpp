@@ -35,7 +35,7 @@ std::map<std::string, std::unique_ptr<VessikAnalytics>>& Instances() {
 }
 
 void Escape(std::string& out, std::uint32_t code) {
-    char buf[8];
+    char buf[16];
     std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(code));
     out += buf;
 }
