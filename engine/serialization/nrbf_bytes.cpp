@@ -11,16 +11,9 @@ void NrbfByteReader::FailAt(size_t offset, const std::string& reason) {
     throw SerializationException("Invalid NRBF stream at offset " + std::to_string(offset) + ": " + reason);
 }
 
-void NrbfByteReader::Need(size_t n) const {
-    if (Remaining() < n) {
-        Fail("truncated stream: " + std::to_string(n) + " bytes needed, " + std::to_string(Remaining()) +
-             " left");
-    }
-}
-
-uint8_t NrbfByteReader::U8() {
-    Need(1);
-    return _bytes[_pos++];
+void NrbfByteReader::FailTruncated(size_t n) const {
+    Fail("truncated stream: " + std::to_string(n) + " bytes needed, " + std::to_string(Remaining()) +
+         " left");
 }
 
 int32_t NrbfByteReader::Count(const char* what) {

@@ -22,8 +22,13 @@ public:
     [[noreturn]] void Fail(const std::string& reason) const { FailAt(_pos, reason); }
     [[noreturn]] static void FailAt(size_t offset, const std::string& reason);
 
-    void Need(size_t n) const;
-    uint8_t U8();
+    void Need(size_t n) const {
+        if (Remaining() < n) FailTruncated(n);
+    }
+    uint8_t U8() {
+        Need(1);
+        return _bytes[_pos++];
+    }
     uint16_t U16() { return static_cast<uint16_t>(Le(2)); }
     uint32_t U32() { return static_cast<uint32_t>(Le(4)); }
     uint64_t U64() { return Le(8); }
@@ -36,6 +41,8 @@ public:
     uint32_t Utf8Char();
 
 private:
+    [[noreturn]] void FailTruncated(size_t n) const;
+
     uint64_t Le(size_t n) {
         Need(n);
         uint64_t v = 0;

@@ -128,9 +128,67 @@ bool NrbfClass::operator==(const NrbfClass& o) const {
     return values == o.values;
 }
 
+uint32_t* NrbfObjectTable::Slot(int32_t id, bool grow) {
+    const int64_t wide = id;
+    const bool positive = wide >= 0;
+    const uint64_t key = static_cast<uint64_t>(positive ? wide : -wide);
+    std::vector<uint32_t>& dense = positive ? _positive : _negative;
+    if (key < dense.size()) return &dense[key];
+    // Compact ids go to the dense tables; their size stays within a multiple of the count.
+    if (grow && key <= 2 * _entries.size() + 1024) {
+        dense.resize(std::max<size_t>(key + 1, dense.size() * 2));
+        return &dense[key];
+    }
+    if (grow) return &_far[id];
+    auto it = _far.find(id);
+    return it == _far.end() ? nullptr : &it->second;
+}
+
+int64_t NrbfObjectTable::IndexOf(int32_t id) const {
+    uint32_t* slot = const_cast<NrbfObjectTable*>(this)->Slot(id, false);
+    return slot && *slot != 0 ? static_cast<int64_t>(*slot) - 1 : -1;
+}
+
+const NrbfObject* NrbfObjectTable::Find(int32_t id) const {
+    const int64_t index = IndexOf(id);
+    return index < 0 ? nullptr : &_entries[static_cast<size_t>(index)].second;
+}
+
+NrbfObject* NrbfObjectTable::Insert(int32_t id, NrbfObject object) {
+    if (IndexOf(id) >= 0) return nullptr;
+    if (_entries.size() >= UINT32_MAX - 1) throw SerializationException("NRBF graph has too many objects");
+    uint32_t* slot = Slot(id, true);
+    _entries.emplace_back(id, std::move(object));
+    *slot = static_cast<uint32_t>(_entries.size());
+    return &_entries.back().second;
+}
+
+NrbfObject& NrbfObjectTable::operator[](int32_t id) {
+    const int64_t index = IndexOf(id);
+    if (index >= 0) return _entries[static_cast<size_t>(index)].second;
+    return *Insert(id, NrbfObject{});
+}
+
+std::vector<const NrbfObjectTable::Entry*> NrbfObjectTable::Sorted() const {
+    std::vector<const Entry*> sorted;
+    sorted.reserve(_entries.size());
+    for (auto& e : _entries) sorted.push_back(&e);
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Entry* a, const Entry* b) { return a->first < b->first; });
+    return sorted;
+}
+
+bool NrbfObjectTable::operator==(const NrbfObjectTable& other) const {
+    if (size() != other.size()) return false;
+    for (auto& [id, o] : _entries) {
+        const NrbfObject* mine = other.Find(id);
+        if (!mine || !(*mine == o)) return false;
+    }
+    return true;
+}
+
 const NrbfObject* NrbfGraph::Find(int32_t id) const {
-    auto it = objects.find(id);
-    return it == objects.end() ? nullptr : &it->second;
+    return objects.Find(id);
 }
 
 const NrbfObject& NrbfGraph::At(int32_t id) const {
@@ -140,8 +198,9 @@ const NrbfObject& NrbfGraph::At(int32_t id) const {
 
 bool NrbfGraph::SameGraph(const NrbfGraph& other) const {
     if (rootId != other.rootId || objects.size() != other.objects.size()) return false;
-    for (auto a = objects.begin(), b = other.objects.begin(); a != objects.end(); ++a, ++b) {
-        if (a->first != b->first || !(a->second.body == b->second.body)) return false;
+    for (auto& [id, o] : objects) {
+        const NrbfObject* theirs = other.objects.Find(id);
+        if (!theirs || !(theirs->body == o.body)) return false;
     }
     return true;
 }

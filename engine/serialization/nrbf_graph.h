@@ -2,10 +2,13 @@
 // Record-level model of an MS-NRBF object graph: libraries, class records with their member
 // metadata, arrays, strings, primitives, nulls and references between objects by id.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -173,9 +176,49 @@ struct NrbfObject {
     bool operator==(const NrbfObject&) const = default;
 };
 
+// The objects of a graph by id. Addresses stay put while objects are added; iteration goes in the
+// order of insertion (Sorted() gives id order). Lookups are by index for the compact ids that
+// streams use; far-off ids fall back to a hash table, so hostile ids cost no more than their count.
+class NrbfObjectTable {
+public:
+    using Entry = std::pair<const int32_t, NrbfObject>;
+
+    // The new object, or nullptr (and nothing added) when the id is taken.
+    NrbfObject* Insert(int32_t id, NrbfObject object);
+    // The object of the id, added empty when missing.
+    NrbfObject& operator[](int32_t id);
+
+    NrbfObject* Find(int32_t id) { return const_cast<NrbfObject*>(std::as_const(*this).Find(id)); }
+    const NrbfObject* Find(int32_t id) const;
+    // Position of the id in insertion order, or -1.
+    int64_t IndexOf(int32_t id) const;
+    Entry& EntryAt(size_t index) { return _entries[index]; }
+    const Entry& EntryAt(size_t index) const { return _entries[index]; }
+
+    size_t count(int32_t id) const { return IndexOf(id) >= 0 ? 1 : 0; }
+    size_t size() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
+    auto begin() { return _entries.begin(); }
+    auto end() { return _entries.end(); }
+    auto begin() const { return _entries.begin(); }
+    auto end() const { return _entries.end(); }
+
+    std::vector<const Entry*> Sorted() const;
+    // Same ids with equal objects, whatever the insertion order.
+    bool operator==(const NrbfObjectTable& other) const;
+
+private:
+    uint32_t* Slot(int32_t id, bool grow);
+
+    std::deque<Entry> _entries;
+    std::vector<uint32_t> _positive;  // id -> index + 1; 0 when absent
+    std::vector<uint32_t> _negative;  // -id -> index + 1
+    std::unordered_map<int32_t, uint32_t> _far;
+};
+
 struct NrbfGraph {
     int32_t rootId = 0;
-    std::map<int32_t, NrbfObject> objects;
+    NrbfObjectTable objects;
     // Library ids as read, so a rewrite keeps them; the writer assigns free ids for the others.
     std::map<std::string, int32_t> libraryIds;
 

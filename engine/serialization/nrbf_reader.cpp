@@ -141,12 +141,9 @@ private:
         if (++_records > NrbfReader::kMaxRecords)
             NrbfByteReader::FailAt(
                 at, "more than " + std::to_string(NrbfReader::kMaxRecords) + " object records");
-        // Ids mostly ascend, so the end is the usual place.
-        const size_t before = _graph.objects.size();
-        auto it = _graph.objects.emplace_hint(_graph.objects.end(), id, std::move(obj));
-        if (_graph.objects.size() == before)
-            NrbfByteReader::FailAt(_idAt, "duplicate object id " + std::to_string(id));
-        return it->second;
+        NrbfObject* added = _graph.objects.Insert(id, std::move(obj));
+        if (!added) NrbfByteReader::FailAt(_idAt, "duplicate object id " + std::to_string(id));
+        return *added;
     }
 
     NrbfPrimitiveType PrimitiveCode() {
@@ -301,8 +298,8 @@ private:
     void ReadClassBody(int32_t id, size_t at, std::shared_ptr<const NrbfClassInfo> info, int depth,
                        bool inlined, bool defines) {
         if (defines) _classInfos.emplace(id, info);
-        // Registered before its members so that an inline member cannot reuse the id. Map nodes
-        // stay put, so the object can be filled in place.
+        // Registered before its members so that an inline member cannot reuse the id. Table
+        // entries stay put, so the object can be filled in place.
         const NrbfClassInfo& members = *info;
         NrbfObject obj;
         obj.inlined = inlined;

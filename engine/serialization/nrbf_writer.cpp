@@ -31,43 +31,54 @@ public:
             _usedLibraryIds.insert(id);
         }
         _nextLibraryId = top + 1;
-        _scheduled.reserve(g.objects.size());
+        _scheduled.assign(g.objects.size(), 0);
         _targets.resize(NrbfReader::kMaxDepth + 2);  // never reallocated: WriteObject holds references
         out.reserve(out.size() + 16 * g.objects.size());
     }
 
     void Run() {
-        if (!_g.Find(_g.rootId)) Bad("root object " + std::to_string(_g.rootId) + " is missing");
+        const int64_t root = _g.objects.IndexOf(_g.rootId);
+        if (root < 0) Bad("root object " + std::to_string(_g.rootId) + " is missing");
         _out.U8(Header);
         _out.I32(_g.rootId);
         _out.I32(-1);
         _out.I32(1);
         _out.I32(0);
-        Schedule(_g.rootId, _g.Find(_g.rootId));
+        Schedule(static_cast<size_t>(root));
         Drain();
-        // Objects the root does not reach are kept, after the reachable ones; inlined ones go
-        // with the record that holds them, unless nothing does.
-        for (bool inlinedToo : {false, true}) {
-            for (auto& [id, o] : _g.objects) {
-                if (o.inlined && !inlinedToo) continue;
-                Schedule(id, &o);
-                Drain();
+        // Objects the root does not reach are kept, after the reachable ones, in id order; inlined
+        // ones go with the record that holds them, unless nothing does.
+        if (_scheduledCount < _g.objects.size()) {
+            const auto sorted = _g.objects.Sorted();
+            for (bool inlinedToo : {false, true}) {
+                for (const auto* entry : sorted) {
+                    if (entry->second.inlined && !inlinedToo) continue;
+                    Schedule(static_cast<size_t>(_g.objects.IndexOf(entry->first)));
+                    Drain();
+                }
             }
         }
         _out.U8(MessageEnd);
     }
 
 private:
-    // Queued with the object itself, so that the graph is searched once per reference.
-    void Schedule(int32_t id, const NrbfObject* o) {
-        if (_scheduled.insert(id).second) _queue.emplace_back(id, o);
+    // Objects go by their index in the table, so that the graph is searched once per reference.
+    bool MarkScheduled(size_t index) {
+        if (_scheduled[index]) return false;
+        _scheduled[index] = 1;
+        ++_scheduledCount;
+        return true;
+    }
+
+    void Schedule(size_t index) {
+        if (MarkScheduled(index)) _queue.push_back(index);
     }
 
     void Drain() {
         while (!_queue.empty()) {
-            auto [id, o] = _queue.front();
+            const auto& [id, o] = _g.objects.EntryAt(_queue.front());
             _queue.pop_front();
-            WriteObject(id, *o, 0);
+            WriteObject(id, o, 0);
         }
     }
 
@@ -108,8 +119,9 @@ private:
 
     // Libraries of the record itself, of its member types, and of the objects its values will
     // schedule, all before the record.
-    // targets: the objects a class's values refer to (null for other values), found once here.
-    void LibrariesBefore(const NrbfObject& o, std::vector<const NrbfObject*>& targets) {
+    // targets: table indices of the objects a class's values refer to (-1 for other values and
+    // missing objects), found once here.
+    void LibrariesBefore(const NrbfObject& o, std::vector<int64_t>& targets) {
         if (auto* c = o.AsClass()) {
             Library(c->info->library);
             for (auto& t : c->info->memberTypes) TypeLibraries(t);
@@ -120,13 +132,15 @@ private:
         }
     }
 
-    const NrbfObject* ScheduledLibraries(const NrbfValue& v) {
-        if (!v.IsReference()) return nullptr;
-        const NrbfObject* o = _g.Find(v.id);
-        if (!o || o->inlined || _scheduled.count(v.id)) return o;
-        if (auto* c = o->AsClass(); c && c->info) Library(c->info->library);
-        if (auto* a = o->AsArray()) TypeLibraries(a->elementType);
-        return o;
+    int64_t ScheduledLibraries(const NrbfValue& v) {
+        if (!v.IsReference()) return -1;
+        const int64_t index = _g.objects.IndexOf(v.id);
+        if (index < 0) return index;
+        const NrbfObject& o = _g.objects.EntryAt(static_cast<size_t>(index)).second;
+        if (o.inlined || _scheduled[static_cast<size_t>(index)]) return index;
+        if (auto* c = o.AsClass(); c && c->info) Library(c->info->library);
+        if (auto* a = o.AsArray()) TypeLibraries(a->elementType);
+        return index;
     }
 
     void TypeInfo(const NrbfMemberType& t) {
@@ -192,7 +206,7 @@ private:
             _out.String(s->value);
             return;
         }
-        std::vector<const NrbfObject*>& targets = _targets[static_cast<size_t>(depth)];
+        std::vector<int64_t>& targets = _targets[static_cast<size_t>(depth)];
         LibrariesBefore(o, targets);
         if (auto* c = o.AsClass()) {
             WriteClass(id, *c, depth, targets);
@@ -201,8 +215,7 @@ private:
         }
     }
 
-    void WriteClass(int32_t id, const NrbfClass& c, int depth,
-                    const std::vector<const NrbfObject*>& targets) {
+    void WriteClass(int32_t id, const NrbfClass& c, int depth, const std::vector<int64_t>& targets) {
         if (!c.info) Bad("class object " + std::to_string(id) + " has no metadata");
         const NrbfClassInfo& info = *c.info;
         if (info.memberNames.size() != info.memberTypes.size() ||
@@ -289,7 +302,7 @@ private:
     }
 
     void Slot(const NrbfMemberType& t, const NrbfValue& v, int depth, const std::string& name,
-              const NrbfObject* known = nullptr) {
+              int64_t known = -1) {
         if (t.binaryType == NrbfBinaryType::Primitive) {
             if (!v.IsPrimitive() || v.primitive.type != t.primitive) {
                 Bad("\"" + name + "\" needs a " + NrbfPrimitiveName(t.primitive) + " value");
@@ -311,14 +324,15 @@ private:
             case NrbfValue::Kind::Reference:
                 break;
         }
-        const NrbfObject* o = known ? known : _g.Find(v.id);
-        if (!o) Bad("\"" + name + "\" refers to missing object " + std::to_string(v.id));
-        if (_scheduled.insert(v.id).second) {
-            if (o->AsString() || o->inlined) {
-                WriteObject(v.id, *o, depth + 1);
+        const int64_t index = known >= 0 ? known : _g.objects.IndexOf(v.id);
+        if (index < 0) Bad("\"" + name + "\" refers to missing object " + std::to_string(v.id));
+        if (MarkScheduled(static_cast<size_t>(index))) {
+            const NrbfObject& o = _g.objects.EntryAt(static_cast<size_t>(index)).second;
+            if (o.AsString() || o.inlined) {
+                WriteObject(v.id, o, depth + 1);
                 return;
             }
-            _queue.emplace_back(v.id, o);
+            _queue.push_back(static_cast<size_t>(index));
         }
         _out.U8(MemberReference);
         _out.I32(v.id);
@@ -326,12 +340,13 @@ private:
 
     const NrbfGraph& _g;
     NrbfByteWriter _out;
-    std::deque<std::pair<int32_t, const NrbfObject*>> _queue;
-    std::unordered_set<int32_t> _scheduled;
+    std::deque<size_t> _queue;
+    std::vector<uint8_t> _scheduled;  // by table index
+    size_t _scheduledCount = 0;
     std::unordered_map<std::string, int32_t> _libraryIds;
     std::unordered_set<std::string> _writtenLibraries;
     std::unordered_set<const std::string*> _writtenLibraryTexts;
-    std::vector<std::vector<const NrbfObject*>> _targets;  // per inline depth: scratch of WriteObject
+    std::vector<std::vector<int64_t>> _targets;  // per inline depth: scratch of WriteObject
     std::unordered_set<int32_t> _usedLibraryIds;
     std::vector<std::pair<const NrbfClassInfo*, int32_t>> _classMetadata;
     int64_t _nextLibraryId = 1;

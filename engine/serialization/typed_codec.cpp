@@ -1,5 +1,7 @@
 #include "engine/serialization/typed_codec.h"
 
+#include <array>
+
 #include "engine/core/type.h"
 #include "engine/serialization/boxed_array.h"
 
@@ -9,19 +11,24 @@ std::optional<NrbfPrimitiveType> PrimitiveKind(const Type* t) {
     if (!t) return std::nullopt;
     if (t->IsEnum()) t = t->EnumUnderlying();
     using P = NrbfPrimitiveType;
-    if (t == Builtin::Boolean()) return P::Boolean;
-    if (t == Builtin::Byte()) return P::Byte;
-    if (t == Builtin::SByte()) return P::SByte;
-    if (t == Builtin::Int16()) return P::Int16;
-    if (t == Builtin::UInt16()) return P::UInt16;
-    if (t == Builtin::Int32()) return P::Int32;
-    if (t == Builtin::UInt32()) return P::UInt32;
-    if (t == Builtin::Int64()) return P::Int64;
-    if (t == Builtin::UInt64()) return P::UInt64;
-    if (t == Builtin::Single()) return P::Single;
-    if (t == Builtin::Double()) return P::Double;
-    if (t == TypeOf<DateTime>()) return P::DateTime;
-    if (t == TypeOf<TimeSpan>()) return P::TimeSpan;
+    // Built-in types live as long as the process, so the table is made once.
+    static const std::array<std::pair<const Type*, P>, 13> kinds = {{
+        {Builtin::Boolean(), P::Boolean},
+        {Builtin::Byte(), P::Byte},
+        {Builtin::SByte(), P::SByte},
+        {Builtin::Int16(), P::Int16},
+        {Builtin::UInt16(), P::UInt16},
+        {Builtin::Int32(), P::Int32},
+        {Builtin::UInt32(), P::UInt32},
+        {Builtin::Int64(), P::Int64},
+        {Builtin::UInt64(), P::UInt64},
+        {Builtin::Single(), P::Single},
+        {Builtin::Double(), P::Double},
+        {TypeOf<DateTime>(), P::DateTime},
+        {TypeOf<TimeSpan>(), P::TimeSpan},
+    }};
+    for (const auto& [type, kind] : kinds)
+        if (type == t) return kind;
     return std::nullopt;
 }
 

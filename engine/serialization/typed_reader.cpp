@@ -66,11 +66,32 @@ std::string TypeText(const Boxed& v) {
     return v.IsNull() ? "null" : v.GetType()->FullName();
 }
 
+// Per object of the graph, by its index in the graph's table: the value built for it, and whether
+// it is being built.
+class BuiltObjects {
+public:
+    explicit BuiltObjects(size_t count) : _boxes(count), _done(count, false), _building(count, false) {}
+
+    // The first value given for an object stays.
+    void emplace(size_t slot, const Boxed& box) {
+        if (_done[slot]) return;
+        _boxes[slot] = box;
+        _done[slot] = true;
+    }
+    const Boxed* Find(size_t slot) const { return _done[slot] ? &_boxes[slot] : nullptr; }
+    void SetBuilding(size_t slot, bool building) { _building[slot] = building; }
+    bool IsBuilding(size_t slot) const { return _building[slot]; }
+
+private:
+    std::vector<Boxed> _boxes;
+    std::vector<bool> _done;
+    std::vector<bool> _building;
+};
+
 class Reader {
 public:
-    Reader(const BinaryFormatter& formatter, const NrbfGraph& graph) : _formatter(formatter), _graph(graph) {
-        _done.reserve(graph.objects.size());
-    }
+    Reader(const BinaryFormatter& formatter, const NrbfGraph& graph)
+        : _formatter(formatter), _graph(graph), _done(graph.objects.size()) {}
 
     Boxed Run() { return Object(_graph.rootId); }
 
@@ -88,25 +109,27 @@ private:
     }
 
     Boxed Object(int32_t id) {
-        auto it = _done.find(id);
-        if (it != _done.end()) {
+        const int64_t index = _graph.objects.IndexOf(id);
+        if (index < 0) (void)_graph.At(id);  // throws, naming the id
+        const size_t slot = static_cast<size_t>(index);
+        if (const Boxed* done = _done.Find(slot)) {
             // Objects are built from their members, so one that refers back to itself cannot be.
-            if (_building.count(id))
+            if (_done.IsBuilding(slot))
                 throw SerializationException("The stream's objects refer to each other in a cycle (object " +
                                              std::to_string(id) + ").");
-            return it->second;
+            return *done;
         }
         if (++_depth > kMaxNesting)
             throw SerializationException("The stream's objects are nested too deeply.");
-        const NrbfObject& o = _graph.At(id);
+        const NrbfObject& o = _graph.objects.EntryAt(slot).second;
         Boxed out;
         if (const NrbfString* s = o.AsString()) {
             out = Boxed::From(s->value);
-            _done.emplace(id, out);
+            _done.emplace(slot, out);
         } else {
-            _building.insert(id);
-            out = o.AsArray() ? ReadArray(*o.AsArray(), id) : ReadClass(*o.AsClass(), id);
-            _building.erase(id);
+            _done.SetBuilding(slot, true);
+            out = o.AsArray() ? ReadArray(*o.AsArray(), slot) : ReadClass(*o.AsClass(), slot);
+            _done.SetBuilding(slot, false);
         }
         --_depth;
         return out;
@@ -132,16 +155,63 @@ private:
         return t;
     }
 
-    // A class record's type, once per metadata record; the binder also sees every class named in
-    // the member types.
-    const Type* ClassType(const std::shared_ptr<const NrbfClassInfo>& info) {
-        auto it = _byInfo.find(info.get());
-        if (it != _byInfo.end()) return it->second;
-        const Type* t = BindOrThrow(info->library, info->name);
-        for (const NrbfMemberType& m : info->memberTypes)
+    // What a class record becomes, worked out once per metadata record: its type (the binder also
+    // sees every class named in the member types), how it is built, and the field of each member.
+    enum class Build : uint8_t { Surrogate, Enum, IntSet, List, Primitive, Record };
+    struct ClassPlan {
+        const Type* type = nullptr;
+        const ISurrogate* surrogate = nullptr;
+        Build build = Build::Record;
+        std::vector<const FieldInfo*> fields;  // null where the type has no field of that name
+        std::vector<const MethodInfo*> hooks;  // run on the zeroed record before its fields
+    };
+
+    const ClassPlan& Plan(const NrbfClassInfo* info) {
+        // Records mostly repeat the previous record's metadata.
+        if (info == _lastInfo) return *_lastPlan;
+        auto [it, added] = _plans.try_emplace(info);
+        ClassPlan& plan = it->second;
+        if (added) {
+            try {
+                FillPlan(*info, plan);
+            } catch (...) {
+                _plans.erase(it);
+                throw;
+            }
+        }
+        _lastInfo = info;
+        _lastPlan = &plan;
+        return plan;
+    }
+
+    void FillPlan(const NrbfClassInfo& info, ClassPlan& plan) {
+        const Type* t = BindOrThrow(info.library, info.name);
+        for (const NrbfMemberType& m : info.memberTypes)
             if (m.binaryType == NrbfBinaryType::Class) (void)Bind(m.library, m.className);
-        _byInfo.emplace(info.get(), t);
-        return t;
+        plan.type = t;
+        plan.surrogate = _formatter.SurrogateFor(t);
+        if (plan.surrogate) {
+            plan.build = Build::Surrogate;
+            return;
+        }
+        if (!t->IsSaveRecord()) throw SerializationException(Format(kRefused, t->FullName()));
+        if (t->IsEnum()) {
+            plan.build = Build::Enum;
+        } else if (IsIntSet(t)) {
+            plan.build = Build::IntSet;
+        } else if (IsList(t)) {
+            plan.build = Build::List;
+        } else if (PrimitiveKind(t)) {
+            plan.build = Build::Primitive;
+        } else {
+            if (t->IsAbstract() || !t->CanCreateInstance())
+                throw SerializationException("Type '" + t->FullName() +
+                                             "' cannot be created from a save stream.");
+            plan.build = Build::Record;
+            plan.fields.reserve(info.memberNames.size());
+            for (const std::string& name : info.memberNames) plan.fields.push_back(t->FindField(name));
+            plan.hooks = Hooks(t);
+        }
     }
 
     const Type* ElementType(const NrbfMemberType& m) {
@@ -168,18 +238,18 @@ private:
 
     // ---- arrays ----
 
-    Boxed ReadArray(const NrbfArray& a, int32_t id) {
+    Boxed ReadArray(const NrbfArray& a, size_t slot) {
         const Type* element = ElementType(a.elementType);
         if (element == Builtin::Byte()) {
             Boxed bytes = Builtin::ByteArray()->CreateInstance();
             auto& out = *static_cast<std::vector<std::uint8_t>*>(bytes.Pointer());
             out.reserve(a.elements.size());
             for (const NrbfValue& e : a.elements) out.push_back(static_cast<std::uint8_t>(e.primitive.bits));
-            _done.emplace(id, bytes);
+            _done.emplace(slot, bytes);
             return bytes;
         }
         Boxed box = BoxedArray::Make(element, {});
-        _done.emplace(id, box);
+        _done.emplace(slot, box);
         auto& out = *static_cast<std::vector<Boxed>*>(box.Pointer());
         out.reserve(a.elements.size());
         for (const NrbfValue& e : a.elements) {
@@ -206,58 +276,48 @@ private:
 
     // ---- classes ----
 
-    Boxed ReadClass(const NrbfClass& c, int32_t id) {
+    Boxed ReadClass(const NrbfClass& c, size_t slot) {
         const NrbfClassInfo& info = *c.info;
-        const Type* t = ClassType(c.info);
-
-        if (const ISurrogate* surrogate = _formatter.SurrogateFor(t)) {
-            SerializationInfo members(t);
-            for (std::size_t i = 0; i < info.memberNames.size(); ++i)
-                members.AddValue(info.memberNames[i], Value(c.values[i]));
-            Boxed out = surrogate->SetObjectData(members);
-            _done.emplace(id, out);
-            return out;
+        const ClassPlan& plan = Plan(c.info.get());
+        const Type* t = plan.type;
+        switch (plan.build) {
+            case Build::Surrogate: {
+                SerializationInfo members(t);
+                for (std::size_t i = 0; i < info.memberNames.size(); ++i)
+                    members.AddValue(info.memberNames[i], Value(c.values[i]));
+                return Remember(slot, plan.surrogate->SetObjectData(members));
+            }
+            case Build::Enum:
+                return Remember(slot, ReadEnum(c, t));
+            case Build::IntSet:
+                return Remember(slot, ReadIntSet(c, t));
+            case Build::List:
+                return ReadList(c, t, slot);
+            case Build::Primitive: {
+                const NrbfValue* v = c.Find(kBoxedValue);
+                Boxed out = v ? Value(*v) : Boxed();
+                if (out.GetType() != t)
+                    throw SerializationException("A boxed '" + t->FullName() +
+                                                 "' holds no value of its type.");
+                return Remember(slot, out);
+            }
+            case Build::Record:
+                break;
         }
-        if (!t->IsSaveRecord()) throw SerializationException(Format(kRefused, t->FullName()));
-
-        if (t->IsEnum()) return Remember(id, ReadEnum(c, t));
-        if (IsIntSet(t)) return Remember(id, ReadIntSet(c, t));
-        if (IsList(t)) return ReadList(c, t, id);
-        if (PrimitiveKind(t)) {
-            const NrbfValue* v = c.Find(kBoxedValue);
-            Boxed out = v ? Value(*v) : Boxed();
-            if (out.GetType() != t)
-                throw SerializationException("A boxed '" + t->FullName() + "' holds no value of its type.");
-            return Remember(id, out);
-        }
-        if (t->IsAbstract() || !t->CanCreateInstance())
-            throw SerializationException("Type '" + t->FullName() +
-                                         "' cannot be created from a save stream.");
-
         Boxed box = t->CreateZeroed();
-        _done.emplace(id, box);
-        RunHooks(t, box);
+        _done.emplace(slot, box);
+        for (const MethodInfo* hook : plan.hooks) hook->Invoke(Instance(box));
         Instance target(box);
-        const std::vector<const FieldInfo*>& fields = Fields(c.info.get(), t);
+        // Members are read in order; a field assignment may not move the plan (the map's nodes stay).
+        const std::vector<const FieldInfo*>& fields = plan.fields;
         for (std::size_t i = 0; i < info.memberNames.size(); ++i) {
             if (const FieldInfo* f = fields[i]) Assign(t, f, target, info.memberNames[i], Value(c.values[i]));
         }
         return box;
     }
 
-    // The field of each member of a metadata record (null when the type has none of that name),
-    // looked up once per record rather than once per object.
-    const std::vector<const FieldInfo*>& Fields(const NrbfClassInfo* info, const Type* t) {
-        auto [it, added] = _fields.try_emplace(info);
-        if (added) {
-            it->second.reserve(info->memberNames.size());
-            for (const std::string& name : info->memberNames) it->second.push_back(t->FindField(name));
-        }
-        return it->second;
-    }
-
-    Boxed Remember(int32_t id, Boxed box) {
-        _done.emplace(id, box);
+    Boxed Remember(size_t slot, Boxed box) {
+        _done.emplace(slot, box);
         return box;
     }
 
@@ -285,11 +345,11 @@ private:
         return Boxed::From(set);
     }
 
-    Boxed ReadList(const NrbfClass& c, const Type* t, int32_t id) {
+    Boxed ReadList(const NrbfClass& c, const Type* t, size_t slot) {
         const ListOps* ops = ListOps::For(t);
         if (!ops) throw SerializationException("No element access for '" + t->FullName() + "'.");
         Boxed box = t->CreateInstance();
-        _done.emplace(id, box);
+        _done.emplace(slot, box);
         const NrbfArray* items = MemberArray(c, kListItems, "_items", t);
         const std::size_t available = items ? items->elements.size() : 0;
         std::size_t size = available;
@@ -318,16 +378,18 @@ private:
     }
 
     // Hooks run base first; an overriding declaration stands for its base's.
-    void RunHooks(const Type* t, const Boxed& box) {
-        std::vector<const std::string*> done;
+    static std::vector<const MethodInfo*> Hooks(const Type* t) {
+        std::vector<const MethodInfo*> hooks;
+        std::vector<const std::string*> names;
         for (const MethodInfo* m : t->Methods()) {
             if (!m->Attribute<OnDeserializing>() || m->IsStatic() || m->ParameterCount() != 0) continue;
             bool seen = false;
-            for (const std::string* n : done) seen = seen || *n == m->Name();
+            for (const std::string* n : names) seen = seen || *n == m->Name();
             if (seen) continue;
-            done.push_back(&m->Name());
-            t->FindMethod(m->Name(), nullptr)->Invoke(Instance(box));
+            names.push_back(&m->Name());
+            hooks.push_back(t->FindMethod(m->Name(), nullptr));
         }
+        return hooks;
     }
 
     void Assign(const Type* owner, const FieldInfo* f, const Instance& target, const std::string& name,
@@ -367,11 +429,11 @@ private:
     const NrbfGraph& _graph;
     int _depth = 0;
     bool _touched = false;
-    std::unordered_map<int32_t, Boxed> _done;
-    std::unordered_set<int32_t> _building;
+    BuiltObjects _done;
     std::map<std::pair<std::string, std::string>, const Type*> _bound;
-    std::unordered_map<const NrbfClassInfo*, const Type*> _byInfo;
-    std::unordered_map<const NrbfClassInfo*, std::vector<const FieldInfo*>> _fields;
+    std::unordered_map<const NrbfClassInfo*, ClassPlan> _plans;
+    const NrbfClassInfo* _lastInfo = nullptr;
+    const ClassPlan* _lastPlan = nullptr;
 };
 
 }  // namespace

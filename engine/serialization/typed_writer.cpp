@@ -90,7 +90,7 @@ private:
 
     int32_t String(std::string text) {
         int32_t id = NewId();
-        _graph.objects.emplace_hint(_graph.objects.end(), id, NrbfObject{NrbfString{std::move(text)}, false});
+        _graph.objects.Insert(id, NrbfObject{NrbfString{std::move(text)}, false});
         return id;
     }
 
@@ -155,7 +155,7 @@ private:
             _alive.push_back(v);  // keeps the address from being reused by a later temporary
             _open.insert(id);
         }
-        _graph.objects.emplace(id, NrbfObject{Body(v, t), inlined});
+        _graph.objects.Insert(id, NrbfObject{Body(v, t), inlined});
         _open.erase(id);
         --_depth;
         return id;

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,12 +12,6 @@
 #include "tools/nrbf/nrbf_json.h"
 
 namespace {
-
-std::vector<uint8_t> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open " + path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 int Usage() {
     std::cerr << "usage: nrbf dump FILE\n       nrbf write JSON OUT\n";
@@ -32,12 +25,12 @@ int main(int argc, char** argv) {
     std::string command = argv[1];
     try {
         if (command == "dump" && argc == 3) {
-            auto bytes = ReadAll(argv[2]);
+            auto bytes = Engine::Tools::ReadInput(argv[2]);
             std::cout << Engine::Tools::NrbfToJson(Engine::NrbfReader::Read(bytes)).dump(2) << "\n";
             return 0;
         }
         if (command == "write" && argc == 4) {
-            auto text = ReadAll(argv[2]);
+            auto text = Engine::Tools::ReadInput(argv[2]);
             auto json = Engine::Tools::Json::parse(text.begin(), text.end());
             auto bytes = Engine::NrbfWriter::Write(Engine::Tools::NrbfFromJson(json));
             std::ofstream out(argv[3], std::ios::binary);

@@ -8,6 +8,7 @@
 #include "engine/core/base/exceptions.h"
 #include "engine/core/text/utf.h"
 #include "engine/serialization/nrbf_bytes.h"
+#include "engine/storage/file_system.h"
 
 namespace Engine::Tools {
 
@@ -130,7 +131,8 @@ public:
         for (auto& [name, id] : _g.libraryIds) byId[id] = name;
         for (auto& [id, name] : byId) libraries.push_back(Json{{"id", id}, {"name", name}});
         Json objects = Json::array();
-        for (auto& [id, o] : _g.objects) {
+        for (const auto* entry : _g.objects.Sorted()) {
+            const auto& [id, o] = *entry;
             Json j{{"id", id}};
             if (auto* s = o.AsString()) {
                 j["kind"] = "string";
@@ -396,10 +398,13 @@ NrbfGraph NrbfFromJson(const Json& json) {
         } else {
             Bad(path + ".kind", "unknown kind \"" + kind + "\"");
         }
-        if (!g.objects.emplace(id, std::move(obj)).second)
-            Bad(path + ".id", "duplicate id " + std::to_string(id));
+        if (!g.objects.Insert(id, std::move(obj))) Bad(path + ".id", "duplicate id " + std::to_string(id));
     }
     return g;
+}
+
+std::vector<uint8_t> ReadInput(const std::string& path) {
+    return FileSystem::ReadAllBytes(path, kMaxInputBytes);
 }
 
 }  // namespace Engine::Tools

@@ -16,4 +16,9 @@ Json NrbfToJson(const NrbfGraph& graph);
 // Throws SerializationException naming the JSON path of a malformed part.
 NrbfGraph NrbfFromJson(const Json& json);
 
+// The tool's inputs are saves or their JSON form: regular files of at most this size, as the game
+// reads its saves. Anything else throws an IOException naming the file.
+constexpr std::size_t kMaxInputBytes = 64u << 20;
+std::vector<uint8_t> ReadInput(const std::string& path);
+
 }  // namespace Engine::Tools

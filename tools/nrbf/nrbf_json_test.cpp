@@ -1,7 +1,11 @@
 // The JSON form carries a whole graph: dump then write gives the same bytes for the reference
 // streams and the same graph for any graph the writer accepts.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "engine/core/base/exceptions.h"
@@ -97,6 +101,24 @@ TEST(NrbfJson, MalformedFormsAreRefusedWithTheirPath) {
             EXPECT_NE(e.Message().find(reason), std::string::npos) << e.Message();
         }
     }
+}
+
+// The inspector is pointed at files a player sends in: a FIFO must not hang it, and an oversized
+// file is refused before it is read.
+TEST(NrbfInput, ReadsRegularFilesOfBoundedSizeOnly) {
+    const std::string dir = ::testing::TempDir() + "nrbf-input-" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    const std::string fifo = dir + "/pipe", big = dir + "/big.save", small = dir + "/small.save";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(big).put('x');
+    std::filesystem::resize_file(big, kMaxInputBytes + 1);  // sparse
+    std::ofstream(small) << "ab";
+
+    EXPECT_THROW(ReadInput(fifo), IOException);
+    EXPECT_THROW(ReadInput(big), IOException);
+    EXPECT_THROW(ReadInput(dir), IOException);
+    EXPECT_EQ(ReadInput(small), (std::vector<uint8_t>{'a', 'b'}));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
