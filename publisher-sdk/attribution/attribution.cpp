@@ -235,7 +235,7 @@ void AttributionAnalyticsService::PreInitialize() {
         if (!deepLinks) return;
         ::Engine::OrderedMap<std::string, ::Engine::Boxed> boxed;
         for (const auto& [key, value] : result.Values) boxed.Set(key, ::Engine::Boxed::From(value));
-        deepLinks->SendDeepLinkReceived("Attribution", Core::JsonUtility::Serialize(boxed));
+        deepLinks->SendDeepLinkReceived("Attribution", boxed);
     };
 }
 

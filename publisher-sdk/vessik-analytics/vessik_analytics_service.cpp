@@ -1,9 +1,5 @@
 #include "publisher-sdk/vessik-analytics/vessik_analytics_service.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include "engine/core/run_on_load.h"
 #include "engine/storage/stored_settings.h"
 #include "publisher-sdk/analytics/analytics_families.h"
 #include "publisher-sdk/analytics/analytics_game.h"
@@ -105,24 +101,6 @@ public:
     using AbstractApplicationHealthAnalytics::AbstractApplicationHealthAnalytics;
 };
 
-class VessikAnalyticsDeepLinkAnalytics final : public IDeepLinkAnalytics {
-public:
-    explicit VessikAnalyticsDeepLinkAnalytics(std::shared_ptr<VessikAnalyticsService> service)
-        : _service(std::move(service)) {}
-    void SendDeepLinkReceived(const std::string& serviceName, const std::string& deepLink) override {
-        std::string lower = serviceName;
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return std::tolower(c); });
-        if (lower != "attribution" || !_service) return;
-        Properties properties;
-        properties.Set("deep_link", ::Engine::Boxed::From(deepLink));
-        _service->SendEvent(VessikAnalyticsConstants::EventName::DeepLinkReceived, &properties, false);
-    }
-
-private:
-    std::shared_ptr<VessikAnalyticsService> _service;
-};
-
 class VessikAnalyticsRemotes final : public AbstractRemoteConfigAnalytics {
 public:
     VessikAnalyticsRemotes(std::shared_ptr<VessikAnalyticsService> service)
@@ -136,6 +114,41 @@ private:
     std::shared_ptr<VessikAnalyticsService> _service;
 };
 }  // namespace
+
+const std::shared_ptr<VessikAnalyticsAdMediations>& VessikAnalyticsInstaller::AnalyticsAdMediations() {
+    if (!_adMediations) _adMediations = std::make_shared<VessikAnalyticsAdMediations>(Service());
+    return _adMediations;
+}
+
+unsigned VessikAnalyticsInstaller::ReportedSteps(AdType type) {
+    using S = SelectedStepsMediationAds;
+    switch (type) {
+        case AdType::Banner:
+            return S::All & ~(S::Loaded | S::Show | S::Closed | S::Clicked);
+        case AdType::Interstitial:
+            return S::All & ~(S::Show | S::Closed | S::Clicked);
+        case AdType::RewardedVideo:
+            return S::All & ~(S::Show | S::FullyWatched | S::Closed | S::Clicked | S::Needed);
+        default:
+            return 0;
+    }
+}
+
+void VessikAnalyticsInstaller::InstallAnalyticsMediationAds(IAnalyticsMediationAdsService& service) {
+    service.AddAnalyticsAdMediations(AnalyticsAdMediations());
+    auto manager = ServiceLocator().Resolve<IAnalyticsManager>();
+    auto game = manager ? manager->AnalyticsGameService() : nullptr;
+    for (AdType type : {AdType::Banner, AdType::Interstitial, AdType::RewardedVideo})
+        InstallAnalyticsMediationAds(
+            std::make_shared<SelectedStepsMediationAds>(Service(), type, game, ReportedSteps(type)), type);
+}
+
+void VessikAnalyticsInstaller::InstallAnalyticsCrossPromoAds(IAnalyticsCrossPromoAdsService& service) {
+    service.AddAnalyticsAdMediations(AnalyticsAdMediations());
+    InstallAnalyticsCrossPromoAds(std::make_shared<VessikAnalyticsCrossPromoBannerAds>(Service()), AdType::Banner);
+    InstallAnalyticsCrossPromoAds(std::make_shared<AbstractAnalyticsCrossPromoInGameAdsWithCounters>(Service()),
+                                  AdType::InGameAds);
+}
 
 void VessikAnalyticsInstaller::InstallAnalyticsGame(IAnalyticsGameService&) {
     auto manager = ServiceLocator().Resolve<IAnalyticsManager>();
@@ -156,24 +169,11 @@ void VessikAnalyticsInstaller::InstallApplicationHealthAnalytics(
 }
 
 void VessikAnalyticsInstaller::InstallDeepLinkAnalytics(IDeepLinkAnalyticsService& service) {
-    service.AddDeepLinkAnalytics(std::make_shared<VessikAnalyticsDeepLinkAnalytics>(Service()));
+    service.AddDeepLinkAnalytics(std::make_shared<AttributionDeepLinkAnalytics>(Service()));
 }
 
 void VessikAnalyticsInstaller::InstallRemotesAnalytics(IRemoteConfigAnalyticsService& service) {
     service.AddAnalytics(std::make_shared<VessikAnalyticsRemotes>(Service()));
-}
-
-void VessikAnalyticsConfiguration::Configure() {
-    Core::Quenlo::ServiceLocator()->AddInstaller(std::make_shared<VessikAnalyticsInstaller>());
-}
-
-void VessikAnalyticsConfiguration::RegisterRunOnLoad() {
-    ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::AfterFirstSceneLoad, RunOnLoadName,
-                                  &VessikAnalyticsConfiguration::Configure);
-}
-
-void VessikAnalyticsConfiguration::RegisterTypes() {
-    ::Engine::RegisterTypesOf<VessikAnalyticsService, VessikAnalyticsInstaller>();
 }
 
 }  // namespace QuenloSDK::Module::Analytics::VessikAnalytics
