@@ -62,7 +62,8 @@ protected:
         return ::Engine::Debug::CapturedMessages(type);
     }
 
-    // The advertising (default ad types and in-game ads) and cross-promotion sections, as the ad modules bind them.
+    // The advertising (default ad types and in-game ads) and cross-promotion sections, as the ad modules bind
+    // them.
     static void BindAdSettings() {
         auto locator = ::QuenloSDK::Module::Core::Quenlo::ServiceLocator();
         auto ads = std::make_shared<::QuenloSDK::Module::Core::AdvertisingSettings>();

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/base/statics.h"
-#include "engine/core/text/string_util.h"
 #include "engine/core/text/format.h"
+#include "engine/core/text/string_util.h"
 #include "publisher-sdk/analytics/analytics_game.h"
 #include "publisher-sdk/core/main_thread_dispatcher.h"
 #include "publisher-sdk/core/quenlo.h"
@@ -13,7 +13,9 @@ namespace QuenloSDK::Module::Analytics::Cloud {
 
 namespace Core = ::QuenloSDK::Module::Core;
 
-void CloudAnalyticsService::Describe(::Engine::TypeBuilder<CloudAnalyticsService>&) {}
+void CloudAnalyticsService::Describe(::Engine::TypeBuilder<CloudAnalyticsService>& t) {
+    t.Implements<IAsyncAnalyticsIdentifierSource>();
+}
 void CloudInstaller::Describe(::Engine::TypeBuilder<CloudInstaller>&) {}
 
 namespace {
@@ -95,7 +97,8 @@ void CloudAnalyticsService::SendEventToService(const std::string& eventName, con
 void CloudRevenueFilterSettings::Describe(::Engine::TypeBuilder<CloudRevenueFilterSettings>& t) {
     t.Field("_revenueFilterEnabledAndroid", &CloudRevenueFilterSettings::_revenueFilterEnabledAndroid)
         .SerializeField();
-    t.Field("_revenueFilterEnabledIos", &CloudRevenueFilterSettings::_revenueFilterEnabledIos).SerializeField();
+    t.Field("_revenueFilterEnabledIos", &CloudRevenueFilterSettings::_revenueFilterEnabledIos)
+        .SerializeField();
     t.Field("_networksToFilter", &CloudRevenueFilterSettings::_networksToFilter).SerializeField();
 }
 
@@ -104,8 +107,8 @@ const std::vector<std::string>& CloudRevenueFilterSettings::DefaultNetworksToFil
     return names;
 }
 
-CloudAnalyticsMediationAds::CloudAnalyticsMediationAds(std::shared_ptr<IAnalyticsMediationAdsService> adsService,
-                                                       std::shared_ptr<IAnalytics> analytics)
+CloudAnalyticsMediationAds::CloudAnalyticsMediationAds(
+    std::shared_ptr<IAnalyticsMediationAdsService> adsService, std::shared_ptr<IAnalytics> analytics)
     : FullViewMilestonesAds(std::move(adsService), std::move(analytics), AnalyticsOverridableModule::Cloud,
                             "CloudAnalyticsMediationAds") {
     if (!CloudRevenueFilterSettings::DoesInstanceExist()) return;
@@ -138,7 +141,8 @@ void CloudInstaller::InstallAnalyticsMediationAds(IAnalyticsMediationAdsService&
     auto ads = manager ? manager->AnalyticsMediationAdsService() : nullptr;
     if (!ads) return;
     auto object = std::make_shared<CloudAnalyticsMediationAds>(ads, Service());
-    for (AdType type : {AdType::Banner, AdType::Interstitial, AdType::RewardedVideo}) ads->AddAnalyticsAds(object, type);
+    for (AdType type : {AdType::Banner, AdType::Interstitial, AdType::RewardedVideo})
+        ads->AddAnalyticsAds(object, type);
 }
 
 void CloudInstaller::InstallAnalyticsGame(IAnalyticsGameService&) {

@@ -70,16 +70,19 @@ TEST_F(CloudAnalyticsTest, ImpressionsReportRevenueAndTheFilterLeavesNamedNetwor
     };
     const Case cases[] = {
         {nullptr, "ExchangeBidding", true},
-        {R"("_revenueFilterEnabledAndroid": true, "_networksToFilter": ["exchange"])", "ExchangeBidding", false},
+        {R"("_revenueFilterEnabledAndroid": true, "_networksToFilter": ["exchange"])", "ExchangeBidding",
+         false},
         {R"("_revenueFilterEnabledAndroid": true, "_networksToFilter": ["exchange"])", "OtherNet", true},
-        {R"("_revenueFilterEnabledAndroid": false, "_networksToFilter": ["exchange"])", "ExchangeBidding", true},
+        {R"("_revenueFilterEnabledAndroid": false, "_networksToFilter": ["exchange"])", "ExchangeBidding",
+         true},
     };
     for (const auto& c : cases) {
         Restart();
         if (c.filter)
-            ::Engine::Testing::WriteFile(_content / "resources/CloudRevenueFilterSettings.asset.json",
-                                         std::string(R"({"$type": "QuenloSDK.Module.Analytics.Cloud.CloudRevenueFilterSettings", )") +
-                                             c.filter + "}");
+            ::Engine::Testing::WriteFile(
+                _content / "resources/CloudRevenueFilterSettings.asset.json",
+                std::string(R"({"$type": "QuenloSDK.Module.Analytics.Cloud.CloudRevenueFilterSettings", )") +
+                    c.filter + "}");
         Start();
         LocalCloudAnalyticsSdk::Calls().clear();
         Testing::TestAdParams p;
@@ -87,9 +90,10 @@ TEST_F(CloudAnalyticsTest, ImpressionsReportRevenueAndTheFilterLeavesNamedNetwor
         p.Network = c.network;
         p.Value = 0.25;
         _manager->AnalyticsMediationAdsService()->SendAdImpressionReceived(p);
-        const std::string params = std::string(" text:ad_platform=LocalMediation text:ad_source=") + c.network +
-                                   " text:ad_unit_name=interstitial text:ad_format=INTER text:placement=end_level "
-                                   "text:currency=USD double:value=0.25";
+        const std::string params =
+            std::string(" text:ad_platform=LocalMediation text:ad_source=") + c.network +
+            " text:ad_unit_name=interstitial text:ad_format=INTER text:placement=end_level "
+            "text:currency=USD double:value=0.25";
         std::vector<std::string> expected{"custom_ad_impression" + params};
         if (c.adImpression) expected.push_back("ad_impression" + params);
         EXPECT_EQ(Sent(), expected) << c.network << " " << (c.filter ? c.filter : "no filter");
@@ -116,9 +120,9 @@ TEST_F(CloudAnalyticsTest, FullViewsAndWinsAreReportedAtMilestones) {
         game->NotifyLevelCompleted(level, "", level != 15, nullptr);
     }
     game->NotifyLevelCompleted(10, "", true, nullptr);  // at or below the highest reported win
-    EXPECT_THAT(Sent(), ElementsAre("af_ad_reward5", "af_ad_reward10", "af_ad_interstitial5", "af_ad_interstitial10",
-                                    "af_ad_interstitial15", "af_level_achieved5", "af_level_achieved10",
-                                    "af_level_achieved20"));
+    EXPECT_THAT(Sent(), ElementsAre("af_ad_reward5", "af_ad_reward10", "af_ad_interstitial5",
+                                    "af_ad_interstitial10", "af_ad_interstitial15", "af_level_achieved5",
+                                    "af_level_achieved10", "af_level_achieved20"));
 }
 
 }  // namespace

@@ -130,9 +130,8 @@ protected:
     using AbstractAnalyticsInstaller::InstallAnalyticsMediationAds;
 };
 
-struct PlayStatsConfiguration
-    : AnalyticsAdapterConfiguration<PlayStatsConfiguration, PlayStatsInstaller, PlayStatsService,
-                                    PlayStatsInstaller> {
+struct PlayStatsConfiguration : AnalyticsAdapterConfiguration<PlayStatsConfiguration, PlayStatsInstaller,
+                                                              PlayStatsService, PlayStatsInstaller> {
     static constexpr const char* RunOnLoadName = "QuenloSDK.PlayStatsConfiguration.Configure";
 };
 

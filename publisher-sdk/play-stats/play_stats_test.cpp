@@ -47,10 +47,9 @@ TEST_F(PlayStatsTest, AWinBelowTheHighestReportedWinIsStillReported) {
     game->NotifyLevelCompleted(10, "", true, nullptr);
     game->NotifyLevelCompleted(3, "", true, nullptr);
     game->NotifyLevelCompleted(3, "", true, nullptr);
-    EXPECT_THAT(LocalPlayStatsSdk::Calls(),
-                ElementsAre(::testing::StartsWith("progression 2 level10 "),
-                            ::testing::StartsWith("progression 2 level3 "),
-                            ::testing::StartsWith("progression 2 level3 ")));
+    EXPECT_THAT(LocalPlayStatsSdk::Calls(), ElementsAre(::testing::StartsWith("progression 2 level10 "),
+                                                        ::testing::StartsWith("progression 2 level3 "),
+                                                        ::testing::StartsWith("progression 2 level3 ")));
 }
 
 TEST_F(PlayStatsTest, AdStepsBecomeTypedAdEventsWithTheStandardCounters) {
@@ -71,18 +70,22 @@ TEST_F(PlayStatsTest, AdStepsBecomeTypedAdEventsWithTheStandardCounters) {
     ads->SendAdImpressionReceived(p);
     ads->SendAdRequested(p);
     const std::string tail = R"( LocalMediation missing {"med":"LocalMediation","ad_network":"net",)";
-    EXPECT_THAT(LocalPlayStatsSdk::Calls(),
-                ElementsAre("ad 5 2" + tail + R"("num":1,"retry":0,"placement":"missing","creative_id":"c1"})",
-                            "ad 5 2" + tail + R"("num":1,"retry":1,"placement":"missing","creative_id":"c1"})",
-                            "ad 6 2" + tail + R"("num":1,"retry":1,"placement":"missing","creative_id":"c1"})",
-                            "ad 2 2" + tail + R"("num":1,"retry":1,"placement":"missing","creative_id":"c1"})",
-                            "ad 4 2" + tail + R"("num":1,"retry":1,"placement":"missing","creative_id":"c1"})",
-                            "ad 1 2" + tail + R"("num":1,"retry":1,"placement":"missing","creative_id":"c1"})",
-                            "ad 3 2" + tail + R"("num":1,"retry":1,"placement":"missing","creative_id":"c1"})",
-                            "ad 5 2" + tail + R"("num":2,"retry":0,"placement":"missing","creative_id":"c1"})"));
-    EXPECT_THAT(Logs(::Engine::LogType::Error), ElementsAre("Quenlo:E: PlayStats event sending not supported"));
-    EXPECT_THAT(Logs(), ::testing::IsSupersetOf({"Quenlo:I: RewardedAds: AdClosed event is not supported by PlayStats.",
-                                                 "Quenlo:I: RewardedAds: AdImpressionReceived event is not supported by PlayStats."}));
+    EXPECT_THAT(
+        LocalPlayStatsSdk::Calls(),
+        ElementsAre("ad 5 2" + tail + R"("num":1,"retry":0,"placement":"missing","creative_id":"c1"})",
+                    "ad 5 2" + tail + R"("num":1,"retry":1,"placement":"missing","creative_id":"c1"})",
+                    "ad 6 2" + tail + R"("num":1,"retry":1,"placement":"missing","creative_id":"c1"})",
+                    "ad 2 2" + tail + R"("num":1,"retry":1,"placement":"missing","creative_id":"c1"})",
+                    "ad 4 2" + tail + R"("num":1,"retry":1,"placement":"missing","creative_id":"c1"})",
+                    "ad 1 2" + tail + R"("num":1,"retry":1,"placement":"missing","creative_id":"c1"})",
+                    "ad 3 2" + tail + R"("num":1,"retry":1,"placement":"missing","creative_id":"c1"})",
+                    "ad 5 2" + tail + R"("num":2,"retry":0,"placement":"missing","creative_id":"c1"})"));
+    EXPECT_THAT(Logs(::Engine::LogType::Error),
+                ElementsAre("Quenlo:E: PlayStats event sending not supported"));
+    EXPECT_THAT(Logs(),
+                ::testing::IsSupersetOf(
+                    {"Quenlo:I: RewardedAds: AdClosed event is not supported by PlayStats.",
+                     "Quenlo:I: RewardedAds: AdImpressionReceived event is not supported by PlayStats."}));
 }
 
 TEST_F(PlayStatsTest, EachAdTypeGoesOutWithItsOwnCode) {

@@ -75,9 +75,10 @@ void TelemetryInstaller::InstallAnalyticsMediationAds(IAnalyticsMediationAdsServ
     auto game = manager ? manager->AnalyticsGameService() : nullptr;
     using Steps = SelectedStepsMediationAds;
     for (AdType type : {AdType::Interstitial, AdType::RewardedVideo})
-        InstallAnalyticsMediationAds(std::make_shared<Steps>(Service(), type, game, Steps::TryShow | Steps::Impression,
-                                                             &TelemetryUtility::ForceSendEvents),
-                                     type);
+        InstallAnalyticsMediationAds(
+            std::make_shared<Steps>(Service(), type, game, Steps::TryShow | Steps::Impression,
+                                    &TelemetryUtility::ForceSendEvents),
+            type);
 }
 
 void TelemetryInstaller::InstallAnalyticsGame(IAnalyticsGameService&) {

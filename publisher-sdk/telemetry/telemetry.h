@@ -37,7 +37,8 @@ protected:
 // The standard game dialect; the SDK uploads at once after level starts and ends.
 class TelemetryAnalyticsGame final : public StandardAnalyticsGame {
 public:
-    TelemetryAnalyticsGame(std::shared_ptr<IAnalyticsGameService> service, std::shared_ptr<IAnalytics> analytics);
+    TelemetryAnalyticsGame(std::shared_ptr<IAnalyticsGameService> service,
+                           std::shared_ptr<IAnalytics> analytics);
     void NotifyLevelStart(int level, const std::string& levelId, Properties* data) override;
     void NotifyLevelCompleted(int level, const std::string& levelId, bool completed,
                               Properties* data) override;

@@ -79,11 +79,13 @@ TEST_F(TelemetryTest, OnlyTryShowAndImpressionOfInterstitialsAndRewardedAdsAreRe
         const std::string name = call.substr(7, call.find(' ', 7) - 7);
         reports.push_back(name + (call.find("\"num\":1,") != std::string::npos ? " num=1" : " num?"));
     }
-    const std::vector<std::string> inter{"ad_inter_try_show num=1", "upload", "ad_inter_ilrd num=1", "upload"};
+    const std::vector<std::string> inter{"ad_inter_try_show num=1", "upload", "ad_inter_ilrd num=1",
+                                         "upload"};
     const std::vector<std::string> reward{"ad_reward_try_show num=1", "upload", "ad_reward_ilrd num=1",
                                           "upload"};
     std::vector<std::string> expected;
-    for (const auto* part : {&inter, &inter, &reward, &reward}) expected.insert(expected.end(), part->begin(), part->end());
+    for (const auto* part : {&inter, &inter, &reward, &reward})
+        expected.insert(expected.end(), part->begin(), part->end());
     EXPECT_EQ(reports, expected);
 }
 }  // namespace

@@ -13,7 +13,9 @@ namespace QuenloSDK::Module::Analytics::VessikAnalytics {
 namespace Core = ::QuenloSDK::Module::Core;
 using Client = ::VessikAnalyticsSDK::VessikAnalytics;
 
-void VessikAnalyticsService::Describe(::Engine::TypeBuilder<VessikAnalyticsService>&) {}
+void VessikAnalyticsService::Describe(::Engine::TypeBuilder<VessikAnalyticsService>& t) {
+    t.Implements<IAnalyticsIdentifierReceiver>();
+}
 void VessikAnalyticsInstaller::Describe(::Engine::TypeBuilder<VessikAnalyticsInstaller>&) {}
 
 int VessikAnalyticsService::Hash(const std::string& text) {
@@ -145,9 +147,10 @@ void VessikAnalyticsInstaller::InstallAnalyticsMediationAds(IAnalyticsMediationA
 
 void VessikAnalyticsInstaller::InstallAnalyticsCrossPromoAds(IAnalyticsCrossPromoAdsService& service) {
     service.AddAnalyticsAdMediations(AnalyticsAdMediations());
-    InstallAnalyticsCrossPromoAds(std::make_shared<VessikAnalyticsCrossPromoBannerAds>(Service()), AdType::Banner);
-    InstallAnalyticsCrossPromoAds(std::make_shared<AbstractAnalyticsCrossPromoInGameAdsWithCounters>(Service()),
-                                  AdType::InGameAds);
+    InstallAnalyticsCrossPromoAds(std::make_shared<VessikAnalyticsCrossPromoBannerAds>(Service()),
+                                  AdType::Banner);
+    InstallAnalyticsCrossPromoAds(
+        std::make_shared<AbstractAnalyticsCrossPromoInGameAdsWithCounters>(Service()), AdType::InGameAds);
 }
 
 void VessikAnalyticsInstaller::InstallAnalyticsGame(IAnalyticsGameService&) {

@@ -39,14 +39,12 @@ struct VessikAnalyticsConstants {
     };
 };
 
-class IVessikAnalytics {
+// With SetAttributionId and SetCloudId of the identifier relay.
+class IVessikAnalytics : public IAnalyticsIdentifierReceiver {
 public:
-    virtual ~IVessikAnalytics() = default;
     virtual void ForceSendEvents() = 0;
     virtual void SetAbProperties(const std::string& evt, const StringProperties& properties) = 0;
     virtual void RemoveAbProperties() = 0;
-    virtual void SetAttributionId(const std::string& userId) = 0;
-    virtual void SetCloudId(const std::string& userId) = 0;
 };
 
 class VessikAnalyticsService final : public AbstractAnalyticsService, public IVessikAnalytics {
