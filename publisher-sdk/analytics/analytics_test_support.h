@@ -122,4 +122,17 @@ struct TestCrossPromoParams final : ICrossPromoAdActionParams {
     int Timeout() const override { return 0; }
 };
 
+// The publisher's service as the identifier relay reaches it (bind it to be found).
+class RecordingReceiver final : public IAnalyticsIdentifierReceiver {
+    ENGINE_RECORD_POLY(RecordingReceiver, void, "Tests.Analytics.RecordingReceiver", "Tests")
+    virtual ~RecordingReceiver() = default;
+    void SetAttributionId(const std::string& userId) override { AttributionIds.push_back(userId); }
+    void SetCloudId(const std::string& userId) override { CloudIds.push_back(userId); }
+    std::vector<std::string> AttributionIds;
+    std::vector<std::string> CloudIds;
+};
+inline void RecordingReceiver::Describe(::Engine::TypeBuilder<RecordingReceiver>& t) {
+    t.Implements<IAnalyticsIdentifierReceiver>();
+}
+
 }  // namespace QuenloSDK::Module::Analytics::Testing

@@ -101,18 +101,6 @@ TEST_F(AttributionTest, OutsideInputIsReadDefensivelyAndNotLogged) {
         for (const auto& line : Logs(type)) EXPECT_EQ(line.find("someone@"), std::string::npos) << line;
 }
 
-// The publisher's service as the identifier relay reaches it.
-class RecordingReceiver final : public IAnalyticsIdentifierReceiver {
-    ENGINE_RECORD_POLY(RecordingReceiver, void, "Tests.Attribution.RecordingReceiver", "Tests")
-    virtual ~RecordingReceiver() = default;
-    void SetAttributionId(const std::string& userId) override { Ids.push_back(userId); }
-    void SetCloudId(const std::string&) override {}
-    std::vector<std::string> Ids;
-};
-void RecordingReceiver::Describe(::Engine::TypeBuilder<RecordingReceiver>& t) {
-    t.Implements<IAnalyticsIdentifierReceiver>();
-}
-
 // A module that writes down what the adapter asks of it.
 class RecordingModule final : public AbstractAttributionModule {
 public:
@@ -347,17 +335,18 @@ TEST_F(AttributionAdapterTest, CrossPromotionImpressionsAndClicksAreAttributed) 
 }
 
 TEST_F(AttributionAdapterTest, TheUserIdIsRelayedAtStartAndWhenItChangesEveryThirtySeconds) {
-    auto receiver = std::make_shared<RecordingReceiver>();
+    auto receiver = std::make_shared<Testing::RecordingReceiver>();
     LocalAttributionSdk::Instance().UserId = "A";
-    Start([&] { Core::Quenlo::ServiceLocator()->Bind<RecordingReceiver>()->FromInstance(receiver); });
-    EXPECT_THAT(receiver->Ids, ElementsAre("A"));
+    Start(
+        [&] { Core::Quenlo::ServiceLocator()->Bind<Testing::RecordingReceiver>()->FromInstance(receiver); });
+    EXPECT_THAT(receiver->AttributionIds, ElementsAre("A"));
     LocalAttributionSdk::Instance().UserId = "B";
     Frames(1000);  // 20 s
-    EXPECT_THAT(receiver->Ids, ElementsAre("A"));
+    EXPECT_THAT(receiver->AttributionIds, ElementsAre("A"));
     Frames(600);
-    EXPECT_THAT(receiver->Ids, ElementsAre("A", "B"));
+    EXPECT_THAT(receiver->AttributionIds, ElementsAre("A", "B"));
     Frames(1600);  // unchanged: not passed on again
-    EXPECT_THAT(receiver->Ids, ElementsAre("A", "B"));
+    EXPECT_THAT(receiver->AttributionIds, ElementsAre("A", "B"));
 }
 
 }  // namespace

@@ -11,8 +11,10 @@ using ::testing::ElementsAre;
 
 class CloudAnalyticsTest : public Testing::AnalyticsFixture {
 protected:
-    void Start() {
+    void Start(const std::shared_ptr<Testing::RecordingReceiver>& receiver = nullptr) {
         CloudAnalyticsConfiguration::RegisterTypes();
+        if (receiver)
+            Core::Quenlo::ServiceLocator()->Bind<Testing::RecordingReceiver>()->FromInstance(receiver);
         CloudAnalyticsConfiguration::Configure();
         BindAdSettings();
         StartSdk(false);
@@ -52,6 +54,13 @@ TEST_F(CloudAnalyticsTest, PropertiesBecomeTypedParameters) {
     EXPECT_EQ(id, "");
     Frames(2);
     EXPECT_EQ(id, "local-app-instance");
+}
+
+TEST_F(CloudAnalyticsTest, TheInstanceIdReachesThePublishersServiceOnceEveryModuleStarted) {
+    auto receiver = std::make_shared<Testing::RecordingReceiver>();
+    Start(receiver);
+    Frames(5);
+    EXPECT_THAT(receiver->CloudIds, ElementsAre("local-app-instance"));
 }
 
 TEST_F(CloudAnalyticsTest, AFailedDependencyCheckKeepsTheServiceOut) {

@@ -5,6 +5,7 @@
 #include "publisher-sdk/analytics/analytics_game.h"
 #include "publisher-sdk/analytics/analytics_user.h"
 #include "publisher-sdk/core/quenlo.h"
+#include "publisher-sdk/core/sdk_utility.h"
 #include "publisher-sdk/core/settings.h"
 #include "publisher-sdk/vessik-analytics/vessik_analytics_client.h"
 
@@ -93,7 +94,51 @@ namespace {
 class VessikAnalyticsUser final : public AbstractUserAnalytics {
 public:
     using AbstractUserAnalytics::AbstractUserAnalytics;
+    void SendAppForeground() override {}
+    void SendQuenloSdkInited(const IQuenloInitInfo& initInfo) override;
+    void SendCmpClosed(const ICmpInfoView& info) override;
 };
+
+void VessikAnalyticsUser::SendQuenloSdkInited(const IQuenloInitInfo& initInfo) {
+    using Boxed = ::Engine::Boxed;
+    Properties out;
+    out.Set("time_since_startup", Boxed::From(initInfo.TimeSinceStartup));
+    out.Set("sdk_init_time", Boxed::From(initInfo.InitTime));
+    Properties modules;
+    float withoutUser = 0;
+    for (const auto& [type, module] : initInfo.ModuleInfos) {
+        Properties times;
+        for (const auto& record : module.Records) {
+            if (times.ContainsKey(record.Name)) {  // the whole report fails, nothing is sent
+                Core::Quenlo::Logger()->LogError("An item with the same key has already been added. Key: " +
+                                                 record.Name);
+                return;
+            }
+            times.Set(record.Name, Boxed::From(record.Time));
+        }
+        times.Set("init_time", Boxed::From(module.InitTime));
+        const float userTime = module.UserDependentTime();
+        if (userTime > 0) {
+            times.Set("init_time_no_user", Boxed::From(module.InitTime - userTime));
+            withoutUser += userTime;
+        }
+        modules.Set(module.Name, Boxed::From(std::make_shared<NestedProperties>(std::move(times))));
+    }
+    if (withoutUser > 0) out.Set("sdk_init_time_no_user", Boxed::From(initInfo.InitTime - withoutUser));
+    if (modules.Count() > 0)
+        out.Set("modules_info", Boxed::From(std::make_shared<NestedProperties>(std::move(modules))));
+    _analytics->SendEvent(VessikAnalyticsConstants::EventName::QlSdkInit, &out, true);
+}
+
+void VessikAnalyticsUser::SendCmpClosed(const ICmpInfoView& info) {
+    using Boxed = ::Engine::Boxed;
+    Properties out;
+    out.Set("num", Boxed::From(info.Num()));
+    out.Set("tcf_string", Boxed::From(info.TcfString()));
+    out.Set("addtl_consents", Boxed::From(info.AdditionalConsents()));
+    out.Set("time", Boxed::From(Core::SdkUtility::ToStringInvariant(info.Time(), 2, true)));
+    _analytics->SendEvent(VessikAnalyticsConstants::EventName::CmpChoice, &out, true);
+}
 class VessikAnalyticsConversion final : public AbstractAnalyticsConversion {
 public:
     using AbstractAnalyticsConversion::AbstractAnalyticsConversion;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/application.h"
 #include "engine/storage/stored_settings.h"
 #include "publisher-sdk/analytics/analytics_test_support.h"
 #include "publisher-sdk/vessik-analytics/vessik_analytics_client.h"
@@ -101,6 +102,46 @@ TEST_F(VessikAdapterTest, StartsTheClientAndSendsTheFamiliesEvents) {
     EXPECT_THAT(names, ElementsAre("logEvent game_start_level", "logEvent attribution_deeplink_received",
                                    "setAbProperties FBS"));
     EXPECT_THAT(Calls("logEvent")[1], ::testing::EndsWith(R"({"level":"3"})"));
+}
+
+TEST_F(VessikAdapterTest, SdkStartTimesAndConsentChoiceAreReportedAndForcedButNoForegroundEvent) {
+    using Core::ModuleInfo;
+    using Core::ModuleType;
+    Core::QuenloInitInfo info{1.5f, 0.75f, {}};
+    info.ModuleInfos[ModuleType::Core] = ModuleInfo{"CoreModule", 0.25f, {{false, "locator", 0.125f}}};
+    info.ModuleInfos[ModuleType::PrivacyPolicy] =
+        ModuleInfo{"PrivacyPolicyModule", 0.5f, {{true, "gdpr", 0.25f}, {false, "cmp", 0.125f}}};
+    Core::QuenloInitInfo noUser{1.5f, 0.75f, {}};
+    noUser.ModuleInfos[ModuleType::Core] = info.ModuleInfos[ModuleType::Core];
+    Core::QuenloInitInfo repeated = noUser;
+    repeated.ModuleInfos[ModuleType::Core].Records.push_back({false, "locator", 0.5f});
+    struct CmpView final : ::QuenloSDK::Module::PrivacyPolicy::ICmpInfo {
+        std::string TcfString() const override { return "CP1"; }
+        std::string AdditionalConsents() const override { return "1~2"; }
+        int Num() const override { return 2; }
+        float Time() const override { return 3.456f; }
+    };
+    VessikAnalyticsRecorder::Calls().clear();
+    auto users = _manager->AnalyticsUserService();
+    users->SendQuenloSdkInited(info);
+    users->SendQuenloSdkInited(noUser);
+    users->SendQuenloSdkInited(repeated);
+    users->SendCmpClosed(CmpView{});
+    ::Engine::Application::GoToBackground();
+    ::Engine::Application::ReturnFromBackground();
+    Frames(2);
+    EXPECT_THAT(
+        Calls(),
+        ElementsAre(
+            R"(logEvent ql_sdk_init {"time_since_startup":1.5,"sdk_init_time":0.75,"sdk_init_time_no_user":0.5,"modules_info":{"CoreModule":{"locator":0.125,"init_time":0.25},"PrivacyPolicyModule":{"gdpr":0.25,"cmp":0.125,"init_time":0.5,"init_time_no_user":0.25}}})",
+            "forceSendEvents",
+            R"(logEvent ql_sdk_init {"time_since_startup":1.5,"sdk_init_time":0.75,"modules_info":{"CoreModule":{"locator":0.125,"init_time":0.25}}})",
+            "forceSendEvents",
+            R"(logEvent cmp_choice {"num":2,"tcf_string":"CP1","addtl_consents":"1~2","time":"3.46"})",
+            "forceSendEvents"));
+    EXPECT_THAT(
+        Logs(::Engine::LogType::Error),
+        ::testing::Contains("Quenlo:E: An item with the same key has already been added. Key: locator"));
 }
 
 // Event names in the order the client received them; "num" and "retry" where the event has them.
