@@ -244,6 +244,32 @@ std::optional<std::string> CombinedDeepLinkData::GetCombinedDeepLinkValue(const 
     return std::nullopt;
 }
 
+std::optional<std::string> CombinedDeepLinkData::GetDeepLinkValue(const std::string& key) const {
+    if (!DeepLink) return std::nullopt;
+    if (const std::string* v = DeepLink->Values.Find(key)) return *v;
+    return std::nullopt;
+}
+
+std::optional<std::string> CombinedDeepLinkData::GetConversionValue(const std::string& key) const {
+    if (!Conversion) return std::nullopt;
+    if (const std::string* v = Conversion->Find(key)) return *v;
+    return std::nullopt;
+}
+
+std::string CombinedDeepLinkData::ToString() const {
+    auto flag = [](const std::optional<bool>& v) { return v ? (*v ? "True" : "False") : "null"; };
+    std::string out = std::string("IsFirstLaunch: ") + flag(IsFirstLaunch) + "; " +
+                      "IsNonOrganicInstall: " + flag(IsNonOrganicInstall) + "; ";
+    if (CombinedDeepLink.Count() > 0) out += "CombinedDeepLink: " + Json(CombinedDeepLink);
+    return out;
+}
+
+void CombinedDeepLinkData::Dispose() {
+    DeepLink.reset();
+    Conversion.reset();
+    CombinedDeepLink = StringProperties{};
+}
+
 AttributionEvents& AttributionEvents::Instance() {
     return RunStatic<AttributionEvents>();
 }

@@ -194,7 +194,17 @@ public:
 
     void SetConversion(const std::optional<StringProperties>& map);
     void Combine();
+    // The value, or none when the map or the key is missing.
     std::optional<std::string> GetCombinedDeepLinkValue(const std::string& key) const;
+    std::optional<std::string> operator[](const std::string& key) const {
+        return GetCombinedDeepLinkValue(key);
+    }
+    std::optional<std::string> GetDeepLinkValue(const std::string& key) const;
+    std::optional<std::string> GetConversionValue(const std::string& key) const;
+    // The two flags ("null" when unknown), then the combined map as JSON when it has entries.
+    std::string ToString() const;
+    // Drops the three maps.
+    void Dispose();
 };
 
 class AttributionEvents {

@@ -58,6 +58,14 @@ TEST_F(AttributionTest, DeepLinkAndConversionCombineWhenTheDeepLinkComesFirst) {
     hub.HandleConversion(R"({"a": "1", "b": "y", "c": "z", "af_status": "non-organic"})");
     EXPECT_THAT(combined, ElementsAre("a=1", "b=x", "c=z", "af_status=non-organic"));
     EXPECT_EQ(hub.Combined().IsNonOrganicInstall, false);
+    const auto& record = hub.Combined();
+    EXPECT_EQ(record["c"], "z");
+    EXPECT_EQ(record.GetDeepLinkValue("b"), "x");
+    EXPECT_EQ(record.GetConversionValue("b"), "y");
+    EXPECT_EQ(record.GetDeepLinkValue("c"), std::nullopt);
+    EXPECT_EQ(
+        record.ToString(),
+        R"(IsFirstLaunch: False; IsNonOrganicInstall: False; CombinedDeepLink: {"a":"1","b":"x","c":"z","af_status":"non-organic"})");
     // Ready: later callers get it at once.
     int late = 0;
     hub.RegisterCombinedDeepLinkDataCallback([&](const CombinedDeepLinkData&) { ++late; });
