@@ -573,8 +573,10 @@ void AttributionAnalyticsService::PreInitialize() {
                          factory->FullTypeName());
     } else {
         locator->Bind<IAttributionListener>()->FromInstance(_listener);
-        _listener->DeepLinkReceived().Add(
-            [this](const DeepLinkResult& result) { OnDeepLinkReceived(result); });
+        std::weak_ptr<bool> alive = _alive;
+        _listener->DeepLinkReceived().Add([this, alive](const DeepLinkResult& result) {
+            if (alive.lock()) OnDeepLinkReceived(result);
+        });
     }
 
     const std::string devKey = settings ? settings->_attributionSettings._apiKey : std::string();

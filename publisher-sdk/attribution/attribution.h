@@ -426,6 +426,8 @@ private:
     void OnDeepLinkReceived(const DeepLinkResult& result);
     std::vector<std::shared_ptr<IAttributionModule>> _modules;
     std::shared_ptr<IAttributionListener> _listener;
+    // The listener may outlive the service.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 class AttributionInstaller final
