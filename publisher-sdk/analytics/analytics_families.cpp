@@ -223,7 +223,7 @@ void DeepLinkAnalyticsService::AddDeepLinkAnalytics(std::shared_ptr<IDeepLinkAna
     AddUnique(_analytics, analytics);
 }
 void DeepLinkAnalyticsService::SendDeepLinkReceived(const std::string& serviceName,
-                                                    const std::string& deepLink) {
+                                                    const Properties& deepLink) {
     for (auto a : _analytics) a->SendDeepLinkReceived(serviceName, deepLink);
 }
 

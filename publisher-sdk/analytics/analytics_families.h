@@ -136,7 +136,7 @@ class DeepLinkAnalyticsService final : public IDeepLinkAnalyticsService {
                        "QuenloSDK.Module.Analytics")
 
     void AddDeepLinkAnalytics(std::shared_ptr<IDeepLinkAnalytics> analytics) override;
-    void SendDeepLinkReceived(const std::string& serviceName, const std::string& deepLink) override;
+    void SendDeepLinkReceived(const std::string& serviceName, const Properties& deepLink) override;
 
 private:
     std::vector<std::shared_ptr<IDeepLinkAnalytics>> _analytics;

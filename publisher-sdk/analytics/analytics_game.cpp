@@ -134,14 +134,19 @@ void AbstractAnalyticsGame::NotifyLevelStart(int level, const std::string& level
                           false);
 }
 
-void AbstractAnalyticsGame::NotifyLevelCompleted(int level, const std::string& levelId, bool completed,
-                                                 Properties* data) {
-    if (!IsShouldNotify(level, MaxNotifyLevel())) return;
-    if (!IsSendFailedLevelEventsEnabled() && !completed) return;
+bool AbstractAnalyticsGame::ShouldReportLevelCompleted(int level, bool completed) const {
+    if (!IsShouldNotify(level, MaxNotifyLevel())) return false;
+    if (!IsSendFailedLevelEventsEnabled() && !completed) return false;
     if (!IgnoreLastNotifiedLevelCompleteValue())
         if (auto service = _analyticsGameService.lock();
             service && service->LastNotifiedLevelCompleteValue() >= level)
-            return;
+            return false;
+    return true;
+}
+
+void AbstractAnalyticsGame::NotifyLevelCompleted(int level, const std::string& levelId, bool completed,
+                                                 Properties* data) {
+    if (!ShouldReportLevelCompleted(level, completed)) return;
     Properties storage;
     _analytics->SendEvent(GetLevelCompleteEventName(level, completed),
                           LevelProperties(level, levelId, data, storage), false);

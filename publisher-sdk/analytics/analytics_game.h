@@ -93,6 +93,8 @@ protected:
     virtual const Properties* LevelProperties(int level, const std::string& levelId, Properties* data,
                                               Properties& storage);
     bool IsShouldNotify(int value, int maxValue) const;
+    // The checks before a level end is reported: thinning, dropped losses, the last reported win.
+    bool ShouldReportLevelCompleted(int level, bool completed) const;
 
     // The service holds its family objects: a weak link back.
     std::weak_ptr<IAnalyticsGameService> _analyticsGameService;

@@ -223,7 +223,7 @@ public:
 class IDeepLinkAnalytics {
 public:
     virtual ~IDeepLinkAnalytics() = default;
-    virtual void SendDeepLinkReceived(const std::string& serviceName, const std::string& deepLink) = 0;
+    virtual void SendDeepLinkReceived(const std::string& serviceName, const Properties& deepLink) = 0;
 };
 
 class IDeepLinkAnalyticsService : public IDeepLinkAnalytics {

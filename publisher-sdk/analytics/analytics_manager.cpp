@@ -1,5 +1,6 @@
 #include "publisher-sdk/analytics/analytics_manager.h"
 
+#include "engine/core/application.h"
 #include "engine/core/run_on_load.h"
 #include "engine/core/text/format.h"
 #include "engine/core/transform.h"
@@ -9,6 +10,7 @@
 #include "publisher-sdk/analytics/analytics_mediation_ads.h"
 #include "publisher-sdk/analytics/analytics_user.h"
 #include "publisher-sdk/core/iservice_locator.h"
+#include "publisher-sdk/core/routine_runner.h"
 #include "publisher-sdk/privacy/att_service.h"
 
 namespace QuenloSDK::Module::Analytics {
@@ -138,9 +140,46 @@ void AnalyticsModuleConfiguration::RegisterRunOnLoad() {
 void AnalyticsServicesEvents::Describe(::Engine::TypeBuilder<AnalyticsServicesEvents>&) {}
 
 void AnalyticsServicesEvents::RelayAttributionId(IIdentifierReceiver& receiver, const std::string& userId) {
-    if (_lastAttributionId && *_lastAttributionId == userId) return;
-    _lastAttributionId = userId;
+    if (*_lastAttributionId && **_lastAttributionId == userId) return;
+    *_lastAttributionId = userId;
     receiver.SetAttributionId(userId);
+}
+
+namespace {
+::Engine::Routine AttributionIdCheck(std::shared_ptr<IAnalyticsIdentifierSource> source,
+                                     std::shared_ptr<IAnalyticsIdentifierReceiver> receiver,
+                                     std::shared_ptr<std::optional<std::string>> last) {
+    while (true) {
+        const std::string userId = source->GetUserId();
+        if (!*last || **last != userId) {
+            *last = userId;
+            receiver->SetAttributionId(userId);
+        }
+        if (!::Engine::Application::isPlaying()) co_return;
+        co_await ::Engine::WaitForSecondsRealtime{AnalyticsServicesEvents::AttributionIdCheckSeconds};
+        if (!::Engine::Application::isPlaying()) co_return;
+    }
+}
+}  // namespace
+
+void AnalyticsServicesEvents::StartAttributionIdCheck() {
+    auto locator = Core::Quenlo::ServiceLocator();
+    auto runner = locator->Resolve<Core::IRoutineRunner>();
+    auto source = locator->ResolveInterface<IAnalyticsIdentifierSource>();
+    auto receiver = locator->ResolveInterface<IAnalyticsIdentifierReceiver>();
+    if (!runner || !source || !receiver) return;
+    runner->Run(AttributionIdCheck(std::move(source), std::move(receiver), _lastAttributionId));
+}
+
+void AnalyticsServicesEvents::SendCloudIdIfNeeded() {
+    auto locator = Core::Quenlo::ServiceLocator();
+    auto source = locator->ResolveInterface<IAsyncAnalyticsIdentifierSource>();
+    auto receiver = locator->ResolveInterface<IAnalyticsIdentifierReceiver>();
+    if (!source || !receiver) return;
+    std::weak_ptr<IAnalyticsIdentifierReceiver> weak = receiver;
+    source->GetAnalyticsInstanceIdAsync([weak](const std::string& id) {
+        if (auto target = weak.lock()) target->SetCloudId(id);
+    });
 }
 
 }  // namespace QuenloSDK::Module::Analytics

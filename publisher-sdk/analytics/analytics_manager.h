@@ -2,8 +2,10 @@
 // The analytics module: its installer binds the family services and the manager; the manager starts
 // every bound analytics service and keeps those that started. AbstractAnalyticsInstaller is the base
 // of each adapter's installer: the adapter's family objects are added once its service has started.
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,31 +108,57 @@ struct AnalyticsModuleConfiguration {
     static void RegisterRunOnLoad();
 };
 
+// The publisher's own service as the identifier relay reaches it.
+class IAnalyticsIdentifierReceiver {
+    ENGINE_INTERFACE(IAnalyticsIdentifierReceiver, "QuenloSDK.Module.Analytics.IAnalyticsIdentifierReceiver",
+                     "QuenloSDK.Module.Analytics")
+
+public:
+    virtual ~IAnalyticsIdentifierReceiver() = default;
+    virtual void SetAttributionId(const std::string& userId) = 0;
+    virtual void SetCloudId(const std::string& userId) = 0;
+};
+// The attribution service's user id.
+class IAnalyticsIdentifierSource {
+    ENGINE_INTERFACE(IAnalyticsIdentifierSource, "QuenloSDK.Module.Analytics.IAnalyticsIdentifierSource",
+                     "QuenloSDK.Module.Analytics")
+
+public:
+    virtual ~IAnalyticsIdentifierSource() = default;
+    virtual std::string GetUserId() const = 0;
+};
+// The cloud service's analytics instance id, answered later on the main thread (not on failure).
+class IAsyncAnalyticsIdentifierSource {
+    ENGINE_INTERFACE(IAsyncAnalyticsIdentifierSource,
+                     "QuenloSDK.Module.Analytics.IAsyncAnalyticsIdentifierSource",
+                     "QuenloSDK.Module.Analytics")
+
+public:
+    virtual ~IAsyncAnalyticsIdentifierSource() = default;
+    virtual void GetAnalyticsInstanceIdAsync(std::function<void(const std::string&)> callback) = 0;
+};
+
 // Relays the other services' identifiers into the publisher's own service once both are present.
 class AnalyticsServicesEvents final {
     ENGINE_RECORD_POLY(AnalyticsServicesEvents, void, "QuenloSDK.Module.Analytics.AnalyticsServicesEvents",
                        "QuenloSDK.Module.Analytics")
     virtual ~AnalyticsServicesEvents() = default;
 
-    // Identity of the publisher's service as the relay reaches it.
-    class IIdentifierReceiver {
-    public:
-        virtual ~IIdentifierReceiver() = default;
-        virtual void SetAttributionId(const std::string& userId) = 0;
-        virtual void SetCloudId(const std::string& userId) = 0;
-    };
-    class IIdentifierSource {
-    public:
-        virtual ~IIdentifierSource() = default;
-        virtual std::string GetUserId() const = 0;
-    };
+    using IIdentifierReceiver = IAnalyticsIdentifierReceiver;
+    using IIdentifierSource = IAnalyticsIdentifierSource;
+    static constexpr float AttributionIdCheckSeconds = 30;
 
     // Passes a changed identifier on; the same value twice is passed once.
     void RelayAttributionId(IIdentifierReceiver& receiver, const std::string& userId);
-    void SendCloudIdIfNeeded() {}
+    // On the SDK's routine runner: the attribution user id now and then every 30 s of real time while
+    // the application plays, passed on when it changed. Ends at once without both services.
+    void StartAttributionIdCheck();
+    // With both services: the cloud instance id, when it comes, to the publisher's service.
+    void SendCloudIdIfNeeded();
 
 private:
-    std::optional<std::string> _lastAttributionId;
+    std::shared_ptr<std::optional<std::string>> _lastAttributionId =
+        std::make_shared<std::optional<std::string>>();
 };
 
 // Base of every adapter's installer (TSettings: the adapter's settings section, bound by its module).

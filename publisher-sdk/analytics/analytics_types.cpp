@@ -24,6 +24,8 @@ void RegisterTypes() {
                               DeepLinkAnalyticsService, RemoteConfigAnalyticsService>();
     ::Engine::RegisterTypesOf<INativeUserData, LocalNativeUserData, IUserAnalyticsInfo, UserAnalyticsInfo,
                               LocalAnalyticsService, LocalAnalyticsInstaller>();
+    ::Engine::RegisterTypesOf<IAnalyticsIdentifierReceiver, IAnalyticsIdentifierSource,
+                              IAsyncAnalyticsIdentifierSource>();
 }
 
 }  // namespace QuenloSDK::Module::Analytics

@@ -1,8 +1,10 @@
 #include "publisher-sdk/cloud-analytics/cloud_analytics.h"
 
+#include <algorithm>
+
 #include "engine/core/base/statics.h"
-#include "engine/core/run_on_load.h"
 #include "engine/core/text/format.h"
+#include "engine/core/text/string_util.h"
 #include "publisher-sdk/analytics/analytics_game.h"
 #include "publisher-sdk/core/main_thread_dispatcher.h"
 #include "publisher-sdk/core/quenlo.h"
@@ -11,7 +13,9 @@ namespace QuenloSDK::Module::Analytics::Cloud {
 
 namespace Core = ::QuenloSDK::Module::Core;
 
-void CloudAnalyticsService::Describe(::Engine::TypeBuilder<CloudAnalyticsService>&) {}
+void CloudAnalyticsService::Describe(::Engine::TypeBuilder<CloudAnalyticsService>& t) {
+    t.Implements<IAsyncAnalyticsIdentifierSource>();
+}
 void CloudInstaller::Describe(::Engine::TypeBuilder<CloudInstaller>&) {}
 
 namespace {
@@ -90,24 +94,62 @@ void CloudAnalyticsService::SendEventToService(const std::string& eventName, con
     Core::Quenlo::Logger()->LogEvent(Name, eventName, properties ? *properties : Properties{});
 }
 
+void CloudRevenueFilterSettings::Describe(::Engine::TypeBuilder<CloudRevenueFilterSettings>& t) {
+    t.Field("_revenueFilterEnabledAndroid", &CloudRevenueFilterSettings::_revenueFilterEnabledAndroid)
+        .SerializeField();
+    t.Field("_revenueFilterEnabledIos", &CloudRevenueFilterSettings::_revenueFilterEnabledIos)
+        .SerializeField();
+    t.Field("_networksToFilter", &CloudRevenueFilterSettings::_networksToFilter).SerializeField();
+}
+
+const std::vector<std::string>& CloudRevenueFilterSettings::DefaultNetworksToFilter() {
+    static const std::vector<std::string> names{"Exchange", "Marketplace"};
+    return names;
+}
+
+CloudAnalyticsMediationAds::CloudAnalyticsMediationAds(
+    std::shared_ptr<IAnalyticsMediationAdsService> adsService, std::shared_ptr<IAnalytics> analytics)
+    : FullViewMilestonesAds(std::move(adsService), std::move(analytics), AnalyticsOverridableModule::Cloud,
+                            "CloudAnalyticsMediationAds") {
+    if (!CloudRevenueFilterSettings::DoesInstanceExist()) return;
+    auto settings = CloudRevenueFilterSettings::Instance();
+    if (!settings || !settings->RevenueFilterEnabled()) return;
+    for (const auto& name : settings->_networksToFilter)
+        if (std::find(_networksToIgnore.begin(), _networksToIgnore.end(), name) == _networksToIgnore.end())
+            _networksToIgnore.push_back(name);
+}
+
+void CloudAnalyticsMediationAds::SendAdImpressionReceived(const IMediationAdActionParams& p) {
+    if (!_analytics) return;
+    Properties map;
+    map.Set("ad_platform", ::Engine::Boxed::From(p.MediationName()));
+    map.Set("ad_source", ::Engine::Boxed::From(p.AdNetworkName()));
+    map.Set("ad_unit_name", ::Engine::Boxed::From(p.AdTypeName()));
+    map.Set("ad_format", ::Engine::Boxed::From(p.AdFormatName()));
+    map.Set("placement", ::Engine::Boxed::From(p.Placement()));
+    map.Set("currency", ::Engine::Boxed::From(std::string("USD")));
+    map.Set("value", ::Engine::Boxed::From(p.Revenue()));
+    _analytics->SendEvent("custom_ad_impression", &map, false);
+    const std::string network = ::Engine::ToLowerInvariant(p.AdNetworkName());
+    for (const auto& ignored : _networksToIgnore)
+        if (network.find(::Engine::ToLowerInvariant(ignored)) != std::string::npos) return;
+    _analytics->SendEvent("ad_impression", &map, false);
+}
+
+void CloudInstaller::InstallAnalyticsMediationAds(IAnalyticsMediationAdsService&) {
+    auto manager = ServiceLocator().Resolve<IAnalyticsManager>();
+    auto ads = manager ? manager->AnalyticsMediationAdsService() : nullptr;
+    if (!ads) return;
+    auto object = std::make_shared<CloudAnalyticsMediationAds>(ads, Service());
+    for (AdType type : {AdType::Banner, AdType::Interstitial, AdType::RewardedVideo})
+        ads->AddAnalyticsAds(object, type);
+}
+
 void CloudInstaller::InstallAnalyticsGame(IAnalyticsGameService&) {
     auto manager = ServiceLocator().Resolve<IAnalyticsManager>();
     if (!manager || !manager->AnalyticsGameService()) return;
-    manager->AnalyticsGameService()->AddAnalyticsGame(std::make_shared<StandardAnalyticsGame>(
-        manager->AnalyticsGameService(), Service(), AnalyticsOverridableModule::Cloud, "CloudAnalyticsGame"));
-}
-
-void CloudAnalyticsConfiguration::Configure() {
-    Core::Quenlo::ServiceLocator()->AddInstaller(std::make_shared<CloudInstaller>());
-}
-
-void CloudAnalyticsConfiguration::RegisterRunOnLoad() {
-    ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::AfterFirstSceneLoad, RunOnLoadName,
-                                  &CloudAnalyticsConfiguration::Configure);
-}
-
-void CloudAnalyticsConfiguration::RegisterTypes() {
-    ::Engine::RegisterTypesOf<CloudAnalyticsService, CloudInstaller>();
+    manager->AnalyticsGameService()->AddAnalyticsGame(std::make_shared<LevelAchievedAnalyticsGame>(
+        manager->AnalyticsGameService(), Service(), AnalyticsOverridableModule::Cloud));
 }
 
 }  // namespace QuenloSDK::Module::Analytics::Cloud

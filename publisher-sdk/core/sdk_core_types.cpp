@@ -4,6 +4,7 @@
 #include "publisher-sdk/core/app_events_dispatcher.h"
 #include "publisher-sdk/core/app_utility.h"
 #include "publisher-sdk/core/core_installers.h"
+#include "publisher-sdk/core/cross_promo_click_processor.h"
 #include "publisher-sdk/core/data_migration.h"
 #include "publisher-sdk/core/iinitializable.h"
 #include "publisher-sdk/core/init_observer.h"
@@ -47,6 +48,7 @@ void RegisterTypes() {
                               Ads::ICrossPromoAdActionParams>();
     ::Engine::RegisterTypesOf<AdvertisingSettings, AnalyticsSettings, ServiceKeySettings, AdModuleSettings,
                               MediationSdkSettings, RetailAdsSettings, CrossPromoSettings>();
+    ::Engine::RegisterTypesOf<ICrossPromoClickProcessor>();
 }
 
 }  // namespace QuenloSDK::Module::Core

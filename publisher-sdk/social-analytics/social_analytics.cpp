@@ -1,7 +1,6 @@
 #include "publisher-sdk/social-analytics/social_analytics.h"
 
 #include "engine/core/base/statics.h"
-#include "engine/core/run_on_load.h"
 #include "publisher-sdk/core/main_thread_dispatcher.h"
 #include "publisher-sdk/core/quenlo.h"
 
@@ -69,19 +68,6 @@ const IEventFilter* SocialAnalyticsService::EventFilter() const {
 
 void SocialAnalyticsService::SendEventToService(const std::string&, const Properties*, bool) {
     Core::Quenlo::Logger()->LogError("Social Analytics event sending not supported");
-}
-
-void SocialAnalyticsConfiguration::Configure() {
-    Core::Quenlo::ServiceLocator()->AddInstaller(std::make_shared<SocialInstaller>());
-}
-
-void SocialAnalyticsConfiguration::RegisterRunOnLoad() {
-    ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::AfterFirstSceneLoad, RunOnLoadName,
-                                  &SocialAnalyticsConfiguration::Configure);
-}
-
-void SocialAnalyticsConfiguration::RegisterTypes() {
-    ::Engine::RegisterTypesOf<SocialAnalyticsService, SocialInstaller>();
 }
 
 }  // namespace QuenloSDK::Module::Analytics::Social

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "publisher-sdk/analytics/analytics_adapter.h"
 #include "publisher-sdk/analytics/analytics_manager.h"
 #include "publisher-sdk/analytics/analytics_service.h"
 
@@ -44,11 +45,10 @@ class SocialInstaller final : public AbstractAnalyticsInstaller<::QuenloSDK::Mod
                        "QuenloSDK.Module.Analytics.Social.SocialInstaller", "QuenloSDK.Module.Analytics")
 };
 
-struct SocialAnalyticsConfiguration {
+struct SocialAnalyticsConfiguration
+    : AnalyticsAdapterConfiguration<SocialAnalyticsConfiguration, SocialInstaller, SocialAnalyticsService,
+                                    SocialInstaller> {
     static constexpr const char* RunOnLoadName = "QuenloSDK.SocialAnalyticsConfiguration.Configure";
-    static void Configure();
-    static void RegisterRunOnLoad();
-    static void RegisterTypes();
 };
 
 }  // namespace QuenloSDK::Module::Analytics::Social

@@ -1,10 +1,6 @@
 #include "publisher-sdk/telemetry/telemetry.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/base/statics.h"
-#include "engine/core/run_on_load.h"
 #include "publisher-sdk/analytics/analytics_game.h"
 #include "publisher-sdk/core/json_utility.h"
 #include "publisher-sdk/core/quenlo.h"
@@ -58,49 +54,42 @@ void TelemetryAnalyticsService::SendEventToService(const std::string& eventName,
     if (force) TelemetryUtility::ForceSendEvents();
 }
 
-namespace {
-class TelemetryDeeplinkAnalytics final : public IDeepLinkAnalytics {
-public:
-    explicit TelemetryDeeplinkAnalytics(std::shared_ptr<TelemetryAnalyticsService> service)
-        : _service(std::move(service)) {}
-    void SendDeepLinkReceived(const std::string& serviceName, const std::string& deepLink) override {
-        std::string lower = serviceName;
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return std::tolower(c); });
-        if (lower != "attribution" || !_service) return;
-        Properties properties;
-        properties.Set("deep_link", ::Engine::Boxed::From(deepLink));
-        _service->SendEvent("attribution_deeplink_received", &properties, false);
-    }
+TelemetryAnalyticsGame::TelemetryAnalyticsGame(std::shared_ptr<IAnalyticsGameService> service,
+                                               std::shared_ptr<IAnalytics> analytics)
+    : StandardAnalyticsGame(std::move(service), std::move(analytics), AnalyticsOverridableModule::Telemetry,
+                            "TelemetryAnalyticsGame") {}
 
-private:
-    std::shared_ptr<TelemetryAnalyticsService> _service;
-};
-}  // namespace
+void TelemetryAnalyticsGame::NotifyLevelStart(int level, const std::string& levelId, Properties* data) {
+    StandardAnalyticsGame::NotifyLevelStart(level, levelId, data);
+    TelemetryUtility::ForceSendEvents();
+}
+
+void TelemetryAnalyticsGame::NotifyLevelCompleted(int level, const std::string& levelId, bool completed,
+                                                  Properties* data) {
+    StandardAnalyticsGame::NotifyLevelCompleted(level, levelId, completed, data);
+    TelemetryUtility::ForceSendEvents();
+}
+
+void TelemetryInstaller::InstallAnalyticsMediationAds(IAnalyticsMediationAdsService&) {
+    auto manager = ServiceLocator().Resolve<IAnalyticsManager>();
+    auto game = manager ? manager->AnalyticsGameService() : nullptr;
+    using Steps = SelectedStepsMediationAds;
+    for (AdType type : {AdType::Interstitial, AdType::RewardedVideo})
+        InstallAnalyticsMediationAds(
+            std::make_shared<Steps>(Service(), type, game, Steps::TryShow | Steps::Impression,
+                                    &TelemetryUtility::ForceSendEvents),
+            type);
+}
 
 void TelemetryInstaller::InstallAnalyticsGame(IAnalyticsGameService&) {
     auto manager = ServiceLocator().Resolve<IAnalyticsManager>();
     if (!manager || !manager->AnalyticsGameService()) return;
-    manager->AnalyticsGameService()->AddAnalyticsGame(std::make_shared<StandardAnalyticsGame>(
-        manager->AnalyticsGameService(), Service(), AnalyticsOverridableModule::Telemetry,
-        "TelemetryAnalyticsGame"));
+    manager->AnalyticsGameService()->AddAnalyticsGame(
+        std::make_shared<TelemetryAnalyticsGame>(manager->AnalyticsGameService(), Service()));
 }
 
 void TelemetryInstaller::InstallDeepLinkAnalytics(IDeepLinkAnalyticsService& service) {
-    service.AddDeepLinkAnalytics(std::make_shared<TelemetryDeeplinkAnalytics>(Service()));
-}
-
-void TelemetryAnalyticsConfiguration::Configure() {
-    Core::Quenlo::ServiceLocator()->AddInstaller(std::make_shared<TelemetryInstaller>());
-}
-
-void TelemetryAnalyticsConfiguration::RegisterRunOnLoad() {
-    ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::AfterFirstSceneLoad, RunOnLoadName,
-                                  &TelemetryAnalyticsConfiguration::Configure);
-}
-
-void TelemetryAnalyticsConfiguration::RegisterTypes() {
-    ::Engine::RegisterTypesOf<TelemetryAnalyticsService, TelemetryInstaller>();
+    service.AddDeepLinkAnalytics(std::make_shared<AttributionDeepLinkAnalytics>(Service()));
 }
 
 }  // namespace QuenloSDK::Module::Analytics::Telemetry

@@ -1,10 +1,12 @@
 #pragma once
 // The telemetry adapter: events go to a buffering telemetry SDK (here a recording stand-in), which is
-// asked to upload at once after forced events. Game events come from the standard game family with
-// the Telemetry override module; deep links from the attribution service are reported too.
+// asked to upload at once after forced events, level starts and ends, and the two ad steps it reports
+// (interstitial and rewarded try-show and impression, standard dialect). Deep links from the
+// attribution service are reported too.
 #include <string>
 #include <vector>
 
+#include "publisher-sdk/analytics/analytics_adapter.h"
 #include "publisher-sdk/analytics/analytics_manager.h"
 #include "publisher-sdk/analytics/analytics_service.h"
 
@@ -32,6 +34,16 @@ protected:
     void SendEventToService(const std::string& eventName, const Properties* properties, bool force) override;
 };
 
+// The standard game dialect; the SDK uploads at once after level starts and ends.
+class TelemetryAnalyticsGame final : public StandardAnalyticsGame {
+public:
+    TelemetryAnalyticsGame(std::shared_ptr<IAnalyticsGameService> service,
+                           std::shared_ptr<IAnalytics> analytics);
+    void NotifyLevelStart(int level, const std::string& levelId, Properties* data) override;
+    void NotifyLevelCompleted(int level, const std::string& levelId, bool completed,
+                              Properties* data) override;
+};
+
 class TelemetryInstaller final
     : public AbstractAnalyticsInstaller<::QuenloSDK::Module::Core::AnalyticsSettings,
                                         TelemetryAnalyticsService> {
@@ -41,15 +53,16 @@ class TelemetryInstaller final
                        "QuenloSDK.Module.Analytics")
 
 protected:
+    void InstallAnalyticsMediationAds(IAnalyticsMediationAdsService& service) override;
     void InstallAnalyticsGame(IAnalyticsGameService& service) override;
     void InstallDeepLinkAnalytics(IDeepLinkAnalyticsService& service) override;
+    using AbstractAnalyticsInstaller::InstallAnalyticsMediationAds;
 };
 
-struct TelemetryAnalyticsConfiguration {
+struct TelemetryAnalyticsConfiguration
+    : AnalyticsAdapterConfiguration<TelemetryAnalyticsConfiguration, TelemetryInstaller,
+                                    TelemetryAnalyticsService, TelemetryInstaller> {
     static constexpr const char* RunOnLoadName = "QuenloSDK.TelemetryAnalyticsConfiguration.Configure";
-    static void Configure();
-    static void RegisterRunOnLoad();
-    static void RegisterTypes();
 };
 
 }  // namespace QuenloSDK::Module::Analytics::Telemetry

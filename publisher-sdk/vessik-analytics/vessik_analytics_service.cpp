@@ -1,14 +1,11 @@
 #include "publisher-sdk/vessik-analytics/vessik_analytics_service.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include "engine/core/run_on_load.h"
 #include "engine/storage/stored_settings.h"
 #include "publisher-sdk/analytics/analytics_families.h"
 #include "publisher-sdk/analytics/analytics_game.h"
 #include "publisher-sdk/analytics/analytics_user.h"
 #include "publisher-sdk/core/quenlo.h"
+#include "publisher-sdk/core/sdk_utility.h"
 #include "publisher-sdk/core/settings.h"
 #include "publisher-sdk/vessik-analytics/vessik_analytics_client.h"
 
@@ -17,7 +14,9 @@ namespace QuenloSDK::Module::Analytics::VessikAnalytics {
 namespace Core = ::QuenloSDK::Module::Core;
 using Client = ::VessikAnalyticsSDK::VessikAnalytics;
 
-void VessikAnalyticsService::Describe(::Engine::TypeBuilder<VessikAnalyticsService>&) {}
+void VessikAnalyticsService::Describe(::Engine::TypeBuilder<VessikAnalyticsService>& t) {
+    t.Implements<IAnalyticsIdentifierReceiver>();
+}
 void VessikAnalyticsInstaller::Describe(::Engine::TypeBuilder<VessikAnalyticsInstaller>&) {}
 
 int VessikAnalyticsService::Hash(const std::string& text) {
@@ -95,7 +94,51 @@ namespace {
 class VessikAnalyticsUser final : public AbstractUserAnalytics {
 public:
     using AbstractUserAnalytics::AbstractUserAnalytics;
+    void SendAppForeground() override {}
+    void SendQuenloSdkInited(const IQuenloInitInfo& initInfo) override;
+    void SendCmpClosed(const ICmpInfoView& info) override;
 };
+
+void VessikAnalyticsUser::SendQuenloSdkInited(const IQuenloInitInfo& initInfo) {
+    using Boxed = ::Engine::Boxed;
+    Properties out;
+    out.Set("time_since_startup", Boxed::From(initInfo.TimeSinceStartup));
+    out.Set("sdk_init_time", Boxed::From(initInfo.InitTime));
+    Properties modules;
+    float withoutUser = 0;
+    for (const auto& [type, module] : initInfo.ModuleInfos) {
+        Properties times;
+        for (const auto& record : module.Records) {
+            if (times.ContainsKey(record.Name)) {  // the whole report fails, nothing is sent
+                Core::Quenlo::Logger()->LogError("An item with the same key has already been added. Key: " +
+                                                 record.Name);
+                return;
+            }
+            times.Set(record.Name, Boxed::From(record.Time));
+        }
+        times.Set("init_time", Boxed::From(module.InitTime));
+        const float userTime = module.UserDependentTime();
+        if (userTime > 0) {
+            times.Set("init_time_no_user", Boxed::From(module.InitTime - userTime));
+            withoutUser += userTime;
+        }
+        modules.Set(module.Name, Boxed::From(std::make_shared<NestedProperties>(std::move(times))));
+    }
+    if (withoutUser > 0) out.Set("sdk_init_time_no_user", Boxed::From(initInfo.InitTime - withoutUser));
+    if (modules.Count() > 0)
+        out.Set("modules_info", Boxed::From(std::make_shared<NestedProperties>(std::move(modules))));
+    _analytics->SendEvent(VessikAnalyticsConstants::EventName::QlSdkInit, &out, true);
+}
+
+void VessikAnalyticsUser::SendCmpClosed(const ICmpInfoView& info) {
+    using Boxed = ::Engine::Boxed;
+    Properties out;
+    out.Set("num", Boxed::From(info.Num()));
+    out.Set("tcf_string", Boxed::From(info.TcfString()));
+    out.Set("addtl_consents", Boxed::From(info.AdditionalConsents()));
+    out.Set("time", Boxed::From(Core::SdkUtility::ToStringInvariant(info.Time(), 2, true)));
+    _analytics->SendEvent(VessikAnalyticsConstants::EventName::CmpChoice, &out, true);
+}
 class VessikAnalyticsConversion final : public AbstractAnalyticsConversion {
 public:
     using AbstractAnalyticsConversion::AbstractAnalyticsConversion;
@@ -103,24 +146,6 @@ public:
 class VessikAnalyticsApplicationHealth final : public AbstractApplicationHealthAnalytics {
 public:
     using AbstractApplicationHealthAnalytics::AbstractApplicationHealthAnalytics;
-};
-
-class VessikAnalyticsDeepLinkAnalytics final : public IDeepLinkAnalytics {
-public:
-    explicit VessikAnalyticsDeepLinkAnalytics(std::shared_ptr<VessikAnalyticsService> service)
-        : _service(std::move(service)) {}
-    void SendDeepLinkReceived(const std::string& serviceName, const std::string& deepLink) override {
-        std::string lower = serviceName;
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return std::tolower(c); });
-        if (lower != "attribution" || !_service) return;
-        Properties properties;
-        properties.Set("deep_link", ::Engine::Boxed::From(deepLink));
-        _service->SendEvent(VessikAnalyticsConstants::EventName::DeepLinkReceived, &properties, false);
-    }
-
-private:
-    std::shared_ptr<VessikAnalyticsService> _service;
 };
 
 class VessikAnalyticsRemotes final : public AbstractRemoteConfigAnalytics {
@@ -136,6 +161,42 @@ private:
     std::shared_ptr<VessikAnalyticsService> _service;
 };
 }  // namespace
+
+const std::shared_ptr<VessikAnalyticsAdMediations>& VessikAnalyticsInstaller::AnalyticsAdMediations() {
+    if (!_adMediations) _adMediations = std::make_shared<VessikAnalyticsAdMediations>(Service());
+    return _adMediations;
+}
+
+unsigned VessikAnalyticsInstaller::ReportedSteps(AdType type) {
+    using S = SelectedStepsMediationAds;
+    switch (type) {
+        case AdType::Banner:
+            return S::All & ~(S::Loaded | S::Show | S::Closed | S::Clicked);
+        case AdType::Interstitial:
+            return S::All & ~(S::Show | S::Closed | S::Clicked);
+        case AdType::RewardedVideo:
+            return S::All & ~(S::Show | S::FullyWatched | S::Closed | S::Clicked | S::Needed);
+        default:
+            return 0;
+    }
+}
+
+void VessikAnalyticsInstaller::InstallAnalyticsMediationAds(IAnalyticsMediationAdsService& service) {
+    service.AddAnalyticsAdMediations(AnalyticsAdMediations());
+    auto manager = ServiceLocator().Resolve<IAnalyticsManager>();
+    auto game = manager ? manager->AnalyticsGameService() : nullptr;
+    for (AdType type : {AdType::Banner, AdType::Interstitial, AdType::RewardedVideo})
+        InstallAnalyticsMediationAds(
+            std::make_shared<SelectedStepsMediationAds>(Service(), type, game, ReportedSteps(type)), type);
+}
+
+void VessikAnalyticsInstaller::InstallAnalyticsCrossPromoAds(IAnalyticsCrossPromoAdsService& service) {
+    service.AddAnalyticsAdMediations(AnalyticsAdMediations());
+    InstallAnalyticsCrossPromoAds(std::make_shared<VessikAnalyticsCrossPromoBannerAds>(Service()),
+                                  AdType::Banner);
+    InstallAnalyticsCrossPromoAds(
+        std::make_shared<AbstractAnalyticsCrossPromoInGameAdsWithCounters>(Service()), AdType::InGameAds);
+}
 
 void VessikAnalyticsInstaller::InstallAnalyticsGame(IAnalyticsGameService&) {
     auto manager = ServiceLocator().Resolve<IAnalyticsManager>();
@@ -156,24 +217,11 @@ void VessikAnalyticsInstaller::InstallApplicationHealthAnalytics(
 }
 
 void VessikAnalyticsInstaller::InstallDeepLinkAnalytics(IDeepLinkAnalyticsService& service) {
-    service.AddDeepLinkAnalytics(std::make_shared<VessikAnalyticsDeepLinkAnalytics>(Service()));
+    service.AddDeepLinkAnalytics(std::make_shared<AttributionDeepLinkAnalytics>(Service()));
 }
 
 void VessikAnalyticsInstaller::InstallRemotesAnalytics(IRemoteConfigAnalyticsService& service) {
     service.AddAnalytics(std::make_shared<VessikAnalyticsRemotes>(Service()));
-}
-
-void VessikAnalyticsConfiguration::Configure() {
-    Core::Quenlo::ServiceLocator()->AddInstaller(std::make_shared<VessikAnalyticsInstaller>());
-}
-
-void VessikAnalyticsConfiguration::RegisterRunOnLoad() {
-    ::Engine::RunOnLoad::Register(::Engine::RunOnLoadPhase::AfterFirstSceneLoad, RunOnLoadName,
-                                  &VessikAnalyticsConfiguration::Configure);
-}
-
-void VessikAnalyticsConfiguration::RegisterTypes() {
-    ::Engine::RegisterTypesOf<VessikAnalyticsService, VessikAnalyticsInstaller>();
 }
 
 }  // namespace QuenloSDK::Module::Analytics::VessikAnalytics

@@ -2,10 +2,13 @@
 // The publisher analytics adapter: a service writing events through the client's default instance,
 // with the Vessik event filter, the user identifiers of the attribution and cloud services (reported
 // once per new value, remembered by hash in the stored settings) and the A-B test properties. Its
-// installer adds the game, user, health, deep-link and remote-configuration families once it started.
+// installer adds the ad, game, user, cross-promotion, health, deep-link and remote-configuration
+// families once it started; its ad objects leave out the steps this service does not report.
 #include <memory>
 #include <string>
 
+#include "publisher-sdk/analytics/analytics_adapter.h"
+#include "publisher-sdk/analytics/analytics_families.h"
 #include "publisher-sdk/analytics/analytics_manager.h"
 #include "publisher-sdk/analytics/analytics_service.h"
 #include "publisher-sdk/core/sdk_sections.h"
@@ -36,14 +39,12 @@ struct VessikAnalyticsConstants {
     };
 };
 
-class IVessikAnalytics {
+// With SetAttributionId and SetCloudId of the identifier relay.
+class IVessikAnalytics : public IAnalyticsIdentifierReceiver {
 public:
-    virtual ~IVessikAnalytics() = default;
     virtual void ForceSendEvents() = 0;
     virtual void SetAbProperties(const std::string& evt, const StringProperties& properties) = 0;
     virtual void RemoveAbProperties() = 0;
-    virtual void SetAttributionId(const std::string& userId) = 0;
-    virtual void SetCloudId(const std::string& userId) = 0;
 };
 
 class VessikAnalyticsService final : public AbstractAnalyticsService, public IVessikAnalytics {
@@ -76,6 +77,23 @@ private:
                         const std::string& updateEventName, const std::string& parameterName);
 };
 
+// Mediation start reports without the start request itself.
+class VessikAnalyticsAdMediations final : public AbstractAnalyticsAdMediations {
+public:
+    using AbstractAnalyticsAdMediations::AbstractAnalyticsAdMediations;
+    void SendMediationInit(const std::string&, const std::string&) override {}
+};
+
+// Cross-promotion banner: only play errors are reported.
+class VessikAnalyticsCrossPromoBannerAds final : public AbstractAnalyticsCrossPromoBannerAdsWithCounters {
+public:
+    using AbstractAnalyticsCrossPromoBannerAdsWithCounters::AbstractAnalyticsCrossPromoBannerAdsWithCounters;
+    void SendAdVisibilityChanged(const ICrossPromoAdActionParams&, bool) override {}
+    void SendAdClicked(const ICrossPromoAdActionParams&) override {}
+    void SendAdShow(const ICrossPromoAdActionParams&) override {}
+    void SendAdClosed(const ICrossPromoAdActionParams&) override {}
+};
+
 class VessikAnalyticsInstaller final
     : public AbstractAnalyticsInstaller<::QuenloSDK::Module::Core::AnalyticsSettings,
                                         VessikAnalyticsService> {
@@ -84,19 +102,30 @@ class VessikAnalyticsInstaller final
                        "QuenloSDK.Module.Analytics.VessikAnalytics.VessikAnalyticsInstaller",
                        "QuenloSDK.Module.Analytics")
 
+    // The one mediation family object, shared by the ads and the cross-promotion families.
+    const std::shared_ptr<VessikAnalyticsAdMediations>& AnalyticsAdMediations();
+    // The standard ad steps this service reports for `type`.
+    static unsigned ReportedSteps(AdType type);
+
 protected:
+    void InstallAnalyticsMediationAds(IAnalyticsMediationAdsService& service) override;
     void InstallAnalyticsGame(IAnalyticsGameService& service) override;
     void InstallAnalyticsUser(IAnalyticsUserService& service) override;
+    void InstallAnalyticsCrossPromoAds(IAnalyticsCrossPromoAdsService& service) override;
     void InstallApplicationHealthAnalytics(IApplicationHealthAnalyticsService& service) override;
     void InstallDeepLinkAnalytics(IDeepLinkAnalyticsService& service) override;
     void InstallRemotesAnalytics(IRemoteConfigAnalyticsService& service) override;
+    using AbstractAnalyticsInstaller::InstallAnalyticsCrossPromoAds;
+    using AbstractAnalyticsInstaller::InstallAnalyticsMediationAds;
+
+private:
+    std::shared_ptr<VessikAnalyticsAdMediations> _adMediations;
 };
 
-struct VessikAnalyticsConfiguration {
+struct VessikAnalyticsConfiguration
+    : AnalyticsAdapterConfiguration<VessikAnalyticsConfiguration, VessikAnalyticsInstaller,
+                                    VessikAnalyticsService, VessikAnalyticsInstaller> {
     static constexpr const char* RunOnLoadName = "QuenloSDK.VessikAnalyticsConfiguration.Configure";
-    static void Configure();
-    static void RegisterRunOnLoad();
-    static void RegisterTypes();
 };
 
 }  // namespace QuenloSDK::Module::Analytics::VessikAnalytics

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/application.h"
 #include "engine/storage/stored_settings.h"
 #include "publisher-sdk/analytics/analytics_test_support.h"
 #include "publisher-sdk/vessik-analytics/vessik_analytics_client.h"
@@ -71,6 +72,7 @@ protected:
         AnalyticsFixture::SetUp();
         VessikAnalyticsConfiguration::RegisterTypes();
         VessikAnalyticsConfiguration::Configure();
+        BindAdSettings();
         StartSdk(false);
         Frames(5);
         _manager = Core::Quenlo::ServiceLocator()->Resolve<IAnalyticsManager>();
@@ -87,8 +89,10 @@ TEST_F(VessikAdapterTest, StartsTheClientAndSendsTheFamiliesEvents) {
     EXPECT_EQ(Calls("init").size(), 1u);
     VessikAnalyticsRecorder::Calls().clear();
     _manager->AnalyticsGameService()->NotifyLevelStart(3, "L3", nullptr);
-    _manager->DeepLinkAnalyticsService()->SendDeepLinkReceived("Attribution", "app://level/3");
-    _manager->DeepLinkAnalyticsService()->SendDeepLinkReceived("other", "app://level/4");
+    Properties link;
+    link.Set("level", ::Engine::Boxed::From(std::string("3")));
+    _manager->DeepLinkAnalyticsService()->SendDeepLinkReceived("aTTribution", link);
+    _manager->DeepLinkAnalyticsService()->SendDeepLinkReceived("other", link);
     StringProperties ab;
     ab.Set("Onboarding", "B");
     _manager->RemoteConfigAnalyticsService()->SetAbProperties("FBS", ab);
@@ -97,21 +101,131 @@ TEST_F(VessikAdapterTest, StartsTheClientAndSendsTheFamiliesEvents) {
         names.push_back(c.Method + (c.Arguments.empty() ? "" : " " + c.Arguments[0]));
     EXPECT_THAT(names, ElementsAre("logEvent game_start_level", "logEvent attribution_deeplink_received",
                                    "setAbProperties FBS"));
+    EXPECT_THAT(Calls("logEvent")[1], ::testing::EndsWith(R"({"level":"3"})"));
 }
 
-TEST_F(VessikAdapterTest, IdentifiersAreReportedOncePerNewValue) {
+TEST_F(VessikAdapterTest, SdkStartTimesAndConsentChoiceAreReportedAndForcedButNoForegroundEvent) {
+    using Core::ModuleInfo;
+    using Core::ModuleType;
+    Core::QuenloInitInfo info{1.5f, 0.75f, {}};
+    info.ModuleInfos[ModuleType::Core] = ModuleInfo{"CoreModule", 0.25f, {{false, "locator", 0.125f}}};
+    info.ModuleInfos[ModuleType::PrivacyPolicy] =
+        ModuleInfo{"PrivacyPolicyModule", 0.5f, {{true, "gdpr", 0.25f}, {false, "cmp", 0.125f}}};
+    Core::QuenloInitInfo noUser{1.5f, 0.75f, {}};
+    noUser.ModuleInfos[ModuleType::Core] = info.ModuleInfos[ModuleType::Core];
+    Core::QuenloInitInfo repeated = noUser;
+    repeated.ModuleInfos[ModuleType::Core].Records.push_back({false, "locator", 0.5f});
+    struct CmpView final : ::QuenloSDK::Module::PrivacyPolicy::ICmpInfo {
+        std::string TcfString() const override { return "CP1"; }
+        std::string AdditionalConsents() const override { return "1~2"; }
+        int Num() const override { return 2; }
+        float Time() const override { return 3.456f; }
+    };
     VessikAnalyticsRecorder::Calls().clear();
-    _service->SetAttributionId("A");
-    _service->SetAttributionId("A");
-    _service->SetAttributionId("B");
-    _service->SetCloudId("C");
+    auto users = _manager->AnalyticsUserService();
+    users->SendQuenloSdkInited(info);
+    users->SendQuenloSdkInited(noUser);
+    users->SendQuenloSdkInited(repeated);
+    users->SendCmpClosed(CmpView{});
+    ::Engine::Application::GoToBackground();
+    ::Engine::Application::ReturnFromBackground();
+    Frames(2);
     EXPECT_THAT(
         Calls(),
-        ElementsAre("setAttributionId A", "logEvent sdk_attribution_id {\"attribution_device_id\":\"A\"}",
-                    "forceSendEvents", "setAttributionId A", "setAttributionId B",
-                    "logEvent sdk_attribution_id_changed {\"attribution_device_id\":\"B\"}",
-                    "forceSendEvents", "logEvent sdk_fbs_app_instance_id {\"app_instance_id\":\"C\"}",
-                    "forceSendEvents"));
+        ElementsAre(
+            R"(logEvent ql_sdk_init {"time_since_startup":1.5,"sdk_init_time":0.75,"sdk_init_time_no_user":0.5,"modules_info":{"CoreModule":{"locator":0.125,"init_time":0.25},"PrivacyPolicyModule":{"gdpr":0.25,"cmp":0.125,"init_time":0.5,"init_time_no_user":0.25}}})",
+            "forceSendEvents",
+            R"(logEvent ql_sdk_init {"time_since_startup":1.5,"sdk_init_time":0.75,"modules_info":{"CoreModule":{"locator":0.125,"init_time":0.25}}})",
+            "forceSendEvents",
+            R"(logEvent cmp_choice {"num":2,"tcf_string":"CP1","addtl_consents":"1~2","time":"3.46"})",
+            "forceSendEvents"));
+    EXPECT_THAT(
+        Logs(::Engine::LogType::Error),
+        ::testing::Contains("Quenlo:E: An item with the same key has already been added. Key: locator"));
+}
+
+// Event names in the order the client received them; "num" and "retry" where the event has them.
+std::vector<std::string> SentWithCounters() {
+    std::vector<std::string> out;
+    for (const auto& c : VessikAnalyticsRecorder::Calls()) {
+        if (c.Method != "logEvent") continue;
+        std::string text = c.Arguments[0];
+        const std::string& json = c.Arguments.size() > 1 ? c.Arguments[1] : std::string();
+        for (const char* key : {"\"num\":", "\"retry\":"}) {
+            auto at = json.find(key);
+            if (at == std::string::npos) continue;
+            at += std::string(key).size();
+            text += " " + std::string(key).substr(1, std::string(key).size() - 3) + "=" +
+                    json.substr(at, json.find_first_of(",}", at) - at);
+        }
+        out.push_back(text);
+    }
+    return out;
+}
+
+TEST_F(VessikAdapterTest, AdObjectsLeaveOutTheStepsThisServiceDoesNotReportAndTheirCounters) {
+    auto ads = _manager->AnalyticsMediationAdsService();
+    Testing::TestAdParams p;
+    struct Case {
+        AdType type;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {AdType::Banner,
+         {"ad_banner_request", "ad_banner_response_error num=1 retry=0", "ad_banner_ilrd num=0",
+          "ad_banner_request", "ad_banner_response_error num=1 retry=1", "ad_banner_ilrd num=0"}},
+        {AdType::Interstitial,
+         {"ad_inter_request num=1 retry=0", "ad_inter_response_error num=1 retry=0",
+          "ad_inter_response num=1 retry=1", "ad_inter_needed num=1", "ad_inter_try_show num=1",
+          "ad_inter_show_error num=1", "ad_inter_ilrd num=1", "ad_inter_request num=1 retry=1",
+          "ad_inter_response_error num=1 retry=1", "ad_inter_response num=1 retry=2",
+          "ad_inter_try_show num=1", "ad_inter_show_error num=1", "ad_inter_ilrd num=1"}},
+        {AdType::RewardedVideo,
+         {"ad_reward_request num=1 retry=0", "ad_reward_response_error num=1 retry=0",
+          "ad_reward_response num=1 retry=1", "ad_reward_try_show num=1", "ad_reward_show_error num=1",
+          "ad_reward_ilrd num=1", "ad_reward_request num=1 retry=1", "ad_reward_response_error num=1 retry=1",
+          "ad_reward_response num=1 retry=2", "ad_reward_try_show num=1", "ad_reward_show_error num=1",
+          "ad_reward_ilrd num=1"}},
+    };
+    for (const auto& c : cases) {
+        VessikAnalyticsRecorder::Calls().clear();
+        p.Type = c.type;
+        for (int round = 0; round < 2; ++round) {
+            ads->SendAdRequested(p);
+            ads->SendAdLoadFailed(p);
+            ads->SendAdLoaded(p);
+            ads->SendAdNeeded(p);  // the second time within the delay is left out by the dialect itself
+            ads->SendAdTryShow(p);
+            ads->SendAdShow(p);
+            ads->SendAdShowFailed(p);
+            ads->SendAdImpressionReceived(p);
+            ads->SendAdFullyWatched(p);
+            ads->SendAdClicked(p);
+            ads->SendAdClosed(p);
+        }
+        EXPECT_EQ(SentWithCounters(), c.sent) << ::Engine::Enum::ToString(c.type);
+    }
+}
+
+TEST_F(VessikAdapterTest, MediationStartAndCrossPromotionReportOnlyWhatThisServiceKeeps) {
+    VessikAnalyticsRecorder::Calls().clear();
+    auto ads = _manager->AnalyticsMediationAdsService();
+    ads->SendMediationInit("LocalMediation", "8.0.1");
+    ads->SendMediationInitSuccess("LocalMediation", "8.0.1");
+    auto crossPromo = _manager->AnalyticsCrossPromoAdsService();
+    Testing::TestCrossPromoParams p;
+    for (AdType type : {AdType::Banner, AdType::InGameAds}) {
+        p.Type = type;
+        crossPromo->SendAdVisibilityChanged(p, true);
+        crossPromo->SendAdShow(p);
+        crossPromo->SendAdClicked(p);
+        crossPromo->SendAdClosed(p);
+        crossPromo->SendAdPlayError(p);
+    }
+    EXPECT_THAT(SentWithCounters(),
+                ElementsAre("med_sdk_init_success", "ad_banner_show_error_cp num=0", "ad_ingameads_visible",
+                            "ad_ingameads_show_cp num=1", "ad_ingameads_click num=1",
+                            "ad_ingameads_show_error_cp num=1"));
 }
 
 }  // namespace
