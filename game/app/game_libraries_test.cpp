@@ -116,6 +116,7 @@ constexpr StartupEntry ExpectedStartup[] = {
     // Engine hooks, before any asset loads.
     {Engine::RunOnLoadPhase::AfterCodeLoad, "StaticPlayerLoop.Init"},
     {Engine::RunOnLoadPhase::AfterCodeLoad, "Blackboard.CacheFields"},
+    {Engine::RunOnLoadPhase::AfterCodeLoad, "ModelAccessors.CheckGeneration"},
 // Before the first scene loads: debug panel binder, tween engine, default audio source, the
 // unresponsive-frame watchdog and its dispatcher, the sub-systems, pools, and the SDK's
 // ad-network consent, privacy facade and debug configurations.
