@@ -103,13 +103,13 @@ struct Field {
     bool isPrivate = false;
 };
 
-std::vector<Field> FieldsOf(const AccessorSpec& spec, const DataModel& model) {
+std::vector<Field> FieldsOf(const AccessorEntry& entry, const DataModel& model) {
     std::vector<Field> fields;
     std::set<std::string> names;
     const auto& members = model.Members();
     for (size_t i = 0; i < members.size(); ++i) {
         const auto& m = members[i];
-        const std::string where = "model " + spec.model + ", member " + std::to_string(i);
+        const std::string where = "model " + entry.model + ", member " + std::to_string(i);
         if (!m) throw std::runtime_error(where + ": the member is missing");
         Field f;
         f.id = m->name();
@@ -121,9 +121,9 @@ std::vector<Field> FieldsOf(const AccessorSpec& spec, const DataModel& model) {
                                      m->GetType()->FullName());
         f.type = kind->second.field;
         f.guid = m->GUID();
-        f.isPrivate = std::find(spec.privateMembers.begin(), spec.privateMembers.end(), f.id) !=
-                      spec.privateMembers.end();
-        if (spec.camelFields) {
+        f.isPrivate = std::find(entry.privateMembers.begin(), entry.privateMembers.end(), f.id) !=
+                      entry.privateMembers.end();
+        if (entry.camelFields) {
             f.id[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(f.id[0])));
             f.field = "_" + f.id;
         } else {
@@ -131,16 +131,16 @@ std::vector<Field> FieldsOf(const AccessorSpec& spec, const DataModel& model) {
         }
         fields.push_back(std::move(f));
     }
-    for (const auto& p : spec.privateMembers)
+    for (const auto& p : entry.privateMembers)
         if (!names.contains(p))
-            throw std::runtime_error("model " + spec.model + ": private member " + p + " is not in it");
+            throw std::runtime_error("model " + entry.model + ": private member " + p + " is not in it");
     return fields;
 }
 
 }  // namespace
 
-std::vector<AccessorSpec> ParseManifest(const std::string& text) {
-    std::vector<AccessorSpec> specs;
+std::vector<AccessorEntry> ParseManifest(const std::string& text) {
+    std::vector<AccessorEntry> entries;
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -152,36 +152,36 @@ std::vector<AccessorSpec> ParseManifest(const std::string& text) {
         if (w.empty() || w[0][0] == '#') continue;
         const std::string where = "manifest line " + std::to_string(number);
         if (w.size() < 3) throw std::runtime_error(where + ": expected <model> <class> <file>");
-        AccessorSpec spec{w[0], w[1], w[2]};
-        if (!IsIdentifier(spec.className))
-            throw std::runtime_error(where + ": \"" + spec.className + "\" is no C++ name");
-        if (!IsIdentifier(spec.file))
-            throw std::runtime_error(where + ": \"" + spec.file + "\" is no file name");
+        AccessorEntry entry{w[0], w[1], w[2]};
+        if (!IsIdentifier(entry.className))
+            throw std::runtime_error(where + ": \"" + entry.className + "\" is no C++ name");
+        if (!IsIdentifier(entry.file))
+            throw std::runtime_error(where + ": \"" + entry.file + "\" is no file name");
         for (size_t i = 3; i < w.size(); ++i) {
             const auto eq = w[i].find('=');
             const std::string key = w[i].substr(0, eq);
             const std::string value = eq == std::string::npos ? "" : w[i].substr(eq + 1);
             if (key == "fields" && value == "_camel")
-                spec.camelFields = true;
+                entry.camelFields = true;
             else if (key == "private" && !value.empty())
-                spec.privateMembers = Split(value, ',');
+                entry.privateMembers = Split(value, ',');
             else if (key == "extra" && !value.empty())
-                spec.extra = value;
+                entry.extra = value;
             else
                 throw std::runtime_error(where + ": unknown option " + w[i]);
         }
-        for (const auto& s : specs)
-            if (s.className == spec.className || s.file == spec.file || s.model == spec.model)
-                throw std::runtime_error(where + ": " + spec.model + " repeats a model, class or file");
-        specs.push_back(std::move(spec));
+        for (const auto& s : entries)
+            if (s.className == entry.className || s.file == entry.file || s.model == entry.model)
+                throw std::runtime_error(where + ": " + entry.model + " repeats a model, class or file");
+        entries.push_back(std::move(entry));
     }
-    return specs;
+    return entries;
 }
 
-std::vector<GeneratedFile> GenerateAccessor(const AccessorSpec& spec, const DataModel& model) {
-    const std::vector<Field> fields = FieldsOf(spec, model);
+std::vector<GeneratedFile> GenerateAccessor(const AccessorEntry& entry, const DataModel& model) {
+    const std::vector<Field> fields = FieldsOf(entry, model);
     const auto hash = Tarnwick::MVVM::Runtime::MVVMHashUtility::ScriptGenerationSensitiveHash(model);
-    const std::string& c = spec.className;
+    const std::string& c = entry.className;
 
     std::set<std::string> includes = {"engine/core/component.h",
                                       "studio/core/guid_field.h",
@@ -194,7 +194,7 @@ std::vector<GeneratedFile> GenerateAccessor(const AccessorSpec& spec, const Data
 
     std::ostringstream h;
     h << "#pragma once\n"
-      << "// Generated by tools/modelgen from content/models/" << spec.model
+      << "// Generated by tools/modelgen from content/models/" << entry.model
       << " (game/models/accessors.txt):\n"
       << "// the typed accessor of the model, one reference per member, bound by the member hash of the\n"
       << "// member's GUID. Do not edit; change the model and rebuild.\n"
@@ -213,7 +213,7 @@ std::vector<GeneratedFile> GenerateAccessor(const AccessorSpec& spec, const Data
     h << "    };\n"
       << "    static constexpr const char* SourceGUID = \"" << Escaped(model.GUID()) << "\";\n"
       << "    // The model asset and its member fingerprint when this class was generated.\n"
-      << "    static constexpr const char* SourceModel = \"models/" << Escaped(spec.model) << "\";\n"
+      << "    static constexpr const char* SourceModel = \"models/" << Escaped(entry.model) << "\";\n"
       << "    static constexpr Hash128 GenerationHash{" << Hex(hash.first) << ", " << Hex(hash.second)
       << "};\n\n"
       << "    " << c << "() = default;\n"
@@ -230,42 +230,42 @@ std::vector<GeneratedFile> GenerateAccessor(const AccessorSpec& spec, const Data
         for (const auto& f : fields)
             if (f.isPrivate) h << "    " << f.type << " " << f.field << ";\n";
     }
-    if (!spec.extra.empty()) h << "\n#include \"game/models/" << spec.extra << "\"\n";
+    if (!entry.extra.empty()) h << "\n#include \"game/models/" << entry.extra << "\"\n";
     h << "};\n\n}  // namespace Tarnwick::MVVM::Runtime\n";
 
     std::ostringstream s;
-    s << "// Generated by tools/modelgen from content/models/" << spec.model << ". Do not edit.\n"
-      << "#include \"game/models/" << spec.file << ".h\"\n\n"
+    s << "// Generated by tools/modelgen from content/models/" << entry.model << ". Do not edit.\n"
+      << "#include \"game/models/" << entry.file << ".h\"\n\n"
       << "namespace Tarnwick::MVVM::Runtime {\n\n"
       << "void " << c << "::Describe(::Engine::TypeBuilder<" << c << ">& t) {\n";
     for (const auto& f : fields)
         s << "    t.Field(\"" << f.field << "\", &" << c << "::" << f.field << ")."
           << (f.isPrivate ? "SerializeField()" : "Public()") << ";\n";
     s << "}\n\n}  // namespace Tarnwick::MVVM::Runtime\n";
-    return {{spec.file + ".h", h.str()}, {spec.file + ".gen.cpp", s.str()}};
+    return {{entry.file + ".h", h.str()}, {entry.file + ".gen.cpp", s.str()}};
 }
 
-GeneratedFile GenerateRegistry(const std::vector<AccessorSpec>& specs) {
+GeneratedFile GenerateRegistry(const std::vector<AccessorEntry>& entries) {
     std::ostringstream s;
     s << "// Generated by tools/modelgen from game/models/accessors.txt. Do not edit.\n"
       << "#include \"game/models/model_types.h\"\n\n";
-    for (const auto& spec : specs) s << "#include \"game/models/" << spec.file << ".h\"\n";
+    for (const auto& entry : entries) s << "#include \"game/models/" << entry.file << ".h\"\n";
     s << "\nnamespace Tarnwick::MVVM::Runtime {\n\n"
       << "void RegisterModelTypes() {\n";
-    if (!specs.empty()) {
+    if (!entries.empty()) {
         s << "    ::Engine::RegisterTypesOf<";
-        for (size_t i = 0; i < specs.size(); ++i) s << (i ? ", " : "") << specs[i].className;
+        for (size_t i = 0; i < entries.size(); ++i) s << (i ? ", " : "") << entries[i].className;
         s << ">();\n";
     }
     s << "}\n\n"
       << "std::span<const GeneratedAccessor> GeneratedAccessors() {\n"
       << "    static constexpr GeneratedAccessor accessors[] = {\n";
-    for (const auto& spec : specs)
-        s << "        {\"" << spec.className << "\", " << spec.className << "::SourceModel, "
-          << spec.className << "::GenerationHash},\n";
-    if (specs.empty()) s << "        {nullptr, nullptr, {}},\n";
+    for (const auto& entry : entries)
+        s << "        {\"" << entry.className << "\", " << entry.className << "::SourceModel, "
+          << entry.className << "::GenerationHash},\n";
+    if (entries.empty()) s << "        {nullptr, nullptr, {}},\n";
     s << "    };\n"
-      << "    return std::span<const GeneratedAccessor>(accessors, " << specs.size() << ");\n"
+      << "    return std::span<const GeneratedAccessor>(accessors, " << entries.size() << ");\n"
       << "}\n\n}  // namespace Tarnwick::MVVM::Runtime\n";
     return {"model_accessors.gen.cpp", s.str()};
 }

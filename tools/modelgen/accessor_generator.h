@@ -17,7 +17,7 @@
 
 namespace Tools::ModelGen {
 
-struct AccessorSpec {
+struct AccessorEntry {
     std::string model;
     std::string className;
     std::string file;
@@ -31,13 +31,13 @@ struct GeneratedFile {
     std::string text;
 };
 
-std::vector<AccessorSpec> ParseManifest(const std::string& text);
+std::vector<AccessorEntry> ParseManifest(const std::string& text);
 
 // The header and the source of one accessor.
-std::vector<GeneratedFile> GenerateAccessor(const AccessorSpec& spec,
+std::vector<GeneratedFile> GenerateAccessor(const AccessorEntry& entry,
                                             const Tarnwick::MVVM::Runtime::DataModel& model);
 
 // model_accessors.gen.cpp: the type registration and the table of generated accessors.
-GeneratedFile GenerateRegistry(const std::vector<AccessorSpec>& specs);
+GeneratedFile GenerateRegistry(const std::vector<AccessorEntry>& entries);
 
 }  // namespace Tools::ModelGen

@@ -30,15 +30,15 @@ std::string FailureOf(const std::function<void()>& f) {
 }
 
 TEST(AccessorManifest, ReadsLinesOptionsAndRefusesBadOnes) {
-    auto specs = ParseManifest(
+    auto entries = ParseManifest(
         "# comment\n\nA AInterface a_interface\n"
         "B BInterface b_interface fields=_camel private=X,Y extra=b.inc\n");
-    ASSERT_EQ(specs.size(), 2u);
-    EXPECT_EQ(specs[0].model, "A");
-    EXPECT_FALSE(specs[0].camelFields);
-    EXPECT_TRUE(specs[1].camelFields);
-    EXPECT_EQ(specs[1].privateMembers, (std::vector<std::string>{"X", "Y"}));
-    EXPECT_EQ(specs[1].extra, "b.inc");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].model, "A");
+    EXPECT_FALSE(entries[0].camelFields);
+    EXPECT_TRUE(entries[1].camelFields);
+    EXPECT_EQ(entries[1].privateMembers, (std::vector<std::string>{"X", "Y"}));
+    EXPECT_EQ(entries[1].extra, "b.inc");
     struct Case {
         const char* text;
         const char* reason;
@@ -82,8 +82,8 @@ TEST_F(AccessorGeneration, OneFieldPerMemberInOrderWithItsIdAndTheModelFingerpri
 TEST_F(AccessorGeneration, PrivateCamelFieldsAndTheClassesOwnDeclarations) {
     Add<VoidEvent>("Started");
     Add<VoidEvent>("SaveAll");
-    AccessorSpec spec{"Events", "EventsInterface", "events_interface", true, {"Started"}, "events.inc"};
-    auto files = GenerateAccessor(spec, *model);
+    AccessorEntry entry{"Events", "EventsInterface", "events_interface", true, {"Started"}, "events.inc"};
+    auto files = GenerateAccessor(entry, *model);
     const std::string& h = files[0].text;
     EXPECT_TRUE(Has(h, "CacheMember(_started, Ids::started);"));
     EXPECT_TRUE(Has(h, "    Event<> _saveAll;\n\nprivate:\n    Event<> _started;\n"));
@@ -102,7 +102,7 @@ TEST_F(AccessorGeneration, GuidTextsAreEscaped) {
 TEST_F(AccessorGeneration, ModelsTheGeneratorCannotWriteFailWithTheReason) {
     struct Case {
         std::function<void()> setUp;
-        AccessorSpec spec;
+        AccessorEntry entry;
         const char* reason;
     };
     const std::vector<Case> cases = {
@@ -119,7 +119,7 @@ TEST_F(AccessorGeneration, ModelsTheGeneratorCannotWriteFailWithTheReason) {
     for (const Case& c : cases) {
         SetUp();
         c.setUp();
-        EXPECT_TRUE(Has(FailureOf([&] { GenerateAccessor(c.spec, *model); }), c.reason)) << c.reason;
+        EXPECT_TRUE(Has(FailureOf([&] { GenerateAccessor(c.entry, *model); }), c.reason)) << c.reason;
     }
 }
 

@@ -45,17 +45,17 @@ int main(int argc, char** argv) {
         Engine::AssetDatabase::SetContentRoot(argv[2]);
         const std::filesystem::path out = argv[3];
         std::filesystem::create_directories(out);
-        const auto specs = ParseManifest(ReadAll(argv[1]));
-        for (const auto& spec : specs) {
+        const auto entries = ParseManifest(ReadAll(argv[1]));
+        for (const auto& entry : entries) {
             auto model = Engine::RefCast<Tarnwick::MVVM::Runtime::DataModel>(
-                Engine::AssetDatabase::Load("models/" + spec.model));
-            if (!model) throw std::runtime_error("models/" + spec.model + " is no data model in " + argv[2]);
+                Engine::AssetDatabase::Load("models/" + entry.model));
+            if (!model) throw std::runtime_error("models/" + entry.model + " is no data model in " + argv[2]);
             if (!Engine::Debug::CapturedMessages(Engine::LogType::Error).empty())
-                throw std::runtime_error("loading models/" + spec.model + " logged errors");
-            for (const auto& file : GenerateAccessor(spec, *model))
+                throw std::runtime_error("loading models/" + entry.model + " logged errors");
+            for (const auto& file : GenerateAccessor(entry, *model))
                 WriteIfChanged(out / file.name, file.text);
         }
-        const auto registry = GenerateRegistry(specs);
+        const auto registry = GenerateRegistry(entries);
         WriteIfChanged(out / registry.name, registry.text);
     } catch (const std::exception& e) {
         std::cerr << "modelgen: " << e.what() << "\n";

@@ -55,8 +55,8 @@ struct Wired {
 struct TagD;
 std::vector<std::string> journal;
 
-// The full form: created with arguments, its reset registered before `init` runs (once), and any
-// later call of another form with the same tag reaches the same instance.
+// The full form: created with arguments, wired once, returned to its first state by its own reset;
+// a later call with the same tag, whatever it passes, reaches the same instance.
 TEST(TaggedStaticTest, FullFormCreatesWithArgumentsWiresOnceAndResetsToItsFirstState) {
     journal.clear();
     auto make = []() -> Wired& {
