@@ -12,7 +12,7 @@
 #include "engine/assets/serialization_hooks.h"
 #include "engine/assets/text_asset.h"
 #include "engine/assets/value_reader.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/config_asset.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
@@ -44,19 +44,15 @@ struct Registry {
 
 void FreeEntry(Entry& e);
 
+struct RegistryTag;
 Registry& R() {
-    static Registry* r = [] {
-        auto* reg = new Registry();
-        Statics::Register([reg] {
-            auto entries = std::move(reg->entries);
-            reg->entries.clear();
-            reg->byFile.clear();
-            reg->root = "content";
-            for (auto& e : entries) FreeEntry(e);
-        });
-        return reg;
-    }();
-    return *r;
+    return TaggedStatic<Registry, RegistryTag>([](Registry& reg) {
+        auto entries = std::move(reg.entries);
+        reg.entries.clear();
+        reg.byFile.clear();
+        reg.root = "content";
+        for (auto& e : entries) FreeEntry(e);
+    });
 }
 
 bool EndsWith(std::string_view s, std::string_view suffix) {

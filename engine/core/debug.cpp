@@ -7,7 +7,7 @@
 #include <mutex>
 
 #include "engine/core/base/exceptions.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/object.h"
 
 namespace Engine {
@@ -24,19 +24,20 @@ struct LogState {
     LogType stderrLevel = LogType::Log;
 };
 
+struct StateTag;
 LogState& State() {
-    static LogState* s = [] {
-        auto* st = new LogState();
-        // Test binaries keep the standard-error sink quiet unless asked.
-        if (const char* q = std::getenv("TW_QUIET_LOG"); q && *q == '1') st->stderrEnabled = false;
-        Statics::Register([st] {
-            std::lock_guard lock(st->mutex);
-            st->captured.clear();
-            st->queued.clear();
+    return TaggedStatic<LogState, StateTag>(
+        [] {
+            auto* st = new LogState();
+            // Test binaries keep the standard-error sink quiet unless asked.
+            if (const char* q = std::getenv("TW_QUIET_LOG"); q && *q == '1') st->stderrEnabled = false;
+            return st;
+        },
+        [](LogState& st) {
+            std::lock_guard lock(st.mutex);
+            st.captured.clear();
+            st.queued.clear();
         });
-        return st;
-    }();
-    return *s;
 }
 
 int Severity(LogType t) {

@@ -6,7 +6,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -111,13 +111,9 @@ struct World {
     int batchDepth = 0;
 };
 
+struct WorldTag;
 World& W() {
-    static World* w = [] {
-        auto* world = new World();
-        Statics::Register([] { ResetWorld(); });
-        return world;
-    }();
-    return *w;
+    return TaggedStatic<World, WorldTag>([](World&) { ResetWorld(); });
 }
 
 Entry KeyOf(ScriptBehaviour* b) {

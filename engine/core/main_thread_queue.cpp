@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/base/main_thread.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/debug.h"
 
 namespace Engine {
@@ -16,19 +16,15 @@ struct Queue {
     std::vector<std::function<void()>> pending;
 };
 
+struct QueueTag;
 Queue& Q() {
-    static Queue* q = [] {
-        auto* s = new Queue();
-        Statics::Register([s] {
-            std::vector<std::function<void()>> dropped;
-            {
-                std::lock_guard lock(s->mutex);
-                dropped.swap(s->pending);
-            }
-        });
-        return s;
-    }();
-    return *q;
+    return TaggedStatic<Queue, QueueTag>([](Queue& s) {
+        std::vector<std::function<void()>> dropped;
+        {
+            std::lock_guard lock(s.mutex);
+            dropped.swap(s.pending);
+        }
+    });
 }
 
 }  // namespace

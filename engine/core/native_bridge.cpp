@@ -2,18 +2,14 @@
 
 #include <map>
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 
 namespace Engine {
 
 namespace {
+struct HandlersTag;
 std::map<std::string, NativeBridge::Handler, std::less<>>& Handlers() {
-    static auto* handlers = [] {
-        auto* created = new std::map<std::string, NativeBridge::Handler, std::less<>>();
-        Statics::Register([created] { created->clear(); });
-        return created;
-    }();
-    return *handlers;
+    return TaggedStatic<std::map<std::string, NativeBridge::Handler, std::less<>>, HandlersTag>();
 }
 std::string KeyOf(std::string_view className, std::string_view method) {
     std::string key(className);

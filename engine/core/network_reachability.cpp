@@ -1,17 +1,18 @@
 #include "engine/core/network_reachability.h"
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 
 namespace Engine {
 
 namespace {
+struct CurrentTag;
+void Connected(NetworkReachability& value) {
+    value = NetworkReachability::ReachableViaLocalAreaNetwork;
+}
 NetworkReachability& Current() {
-    static auto* value = [] {
-        auto* created = new NetworkReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
-        Statics::Register([created] { *created = NetworkReachability::ReachableViaLocalAreaNetwork; });
-        return created;
-    }();
-    return *value;
+    return TaggedStatic<NetworkReachability, CurrentTag>(
+        [] { return new NetworkReachability(NetworkReachability::ReachableViaLocalAreaNetwork); },
+        &Connected);
 }
 }  // namespace
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/base/exceptions.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/debug.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/main_thread_queue.h"
@@ -113,20 +113,24 @@ std::array<std::function<void()>, kBuiltinCount>& Overrides() {
     return *o;
 }
 
+// The first state: the default loop, no frame running.
+void FirstState(LoopState& st) {
+    st.current = PlayerLoop::GetDefaultPlayerLoop();
+    st.running = false;
+    st.hasDeferred = false;
+    st.deferred = PlayerLoopSystem();
+    st.frameDelta = 0;
+}
+
+struct StateTag;
 LoopState& S() {
-    static LoopState* s = [] {
-        auto* st = new LoopState();
-        st->current = PlayerLoop::GetDefaultPlayerLoop();
-        Statics::Register([st] {
+    return TaggedStatic<LoopState, StateTag>(
+        [] {
+            auto* st = new LoopState();
             st->current = PlayerLoop::GetDefaultPlayerLoop();
-            st->running = false;
-            st->hasDeferred = false;
-            st->deferred = PlayerLoopSystem();
-            st->frameDelta = 0;
-        });
-        return st;
-    }();
-    return *s;
+            return st;
+        },
+        &FirstState);
 }
 
 void RunDefault(int id) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/transform.h"
@@ -41,14 +41,15 @@ struct SceneState {
     }
 };
 
+struct StateTag;
 SceneState& State() {
-    static SceneState* s = [] {
-        auto* st = new SceneState();
-        st->Init();
-        Statics::Register([] { Lifecycle::ResetWorld(); });
-        return st;
-    }();
-    return *s;
+    return TaggedStatic<SceneState, StateTag>(
+        [] {
+            auto* st = new SceneState();
+            st->Init();
+            return st;
+        },
+        [](SceneState&) { Lifecycle::ResetWorld(); });
 }
 
 SceneData* Find(int handle) {

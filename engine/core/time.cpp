@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/debug.h"
 #include "engine/core/math/mathf.h"
 #include "engine/core/text/clock.h"
@@ -35,15 +35,14 @@ struct Clocks {
     std::int64_t wallTicks = 0;  // real time already handed to the wall clock
 };
 
+struct ClocksTag;
 Clocks& C() {
-    static Clocks* c = [] {
-        auto* s = new Clocks();
-        Statics::Register([s] { *s = Clocks(); });
-        // Math functions without an explicit step read the frame's delta time.
-        Mathf::SetDeltaTimeSource([] { return static_cast<float>(Time::deltaTime()); });
-        return s;
-    }();
-    return *c;
+    return TaggedStatic<Clocks, ClocksTag>(
+        [] { return new Clocks(); }, &TaggedStaticDetail::ResetToFirstState<Clocks>,
+        [](Clocks&) {
+            // Math functions without an explicit step read the frame's delta time.
+            Mathf::SetDeltaTimeSource([] { return static_cast<float>(Time::deltaTime()); });
+        });
 }
 
 // The wall clock follows the real clock, in whole ticks without drift.

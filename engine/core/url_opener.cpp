@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 
 namespace Engine {
 
@@ -12,17 +12,13 @@ struct Opened {
     std::vector<std::string> urls;
     Event<const std::string&> event;
 };
+struct StateTag;
 Opened& State() {
-    static Opened* state = [] {
-        auto* s = new Opened();
-        Statics::Register([s] {
-            std::lock_guard lock(s->mutex);
-            s->urls.clear();
-            s->event.Clear();
-        });
-        return s;
-    }();
-    return *state;
+    return TaggedStatic<Opened, StateTag>([](Opened& s) {
+        std::lock_guard lock(s.mutex);
+        s.urls.clear();
+        s.event.Clear();
+    });
 }
 }  // namespace
 

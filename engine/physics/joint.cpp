@@ -34,7 +34,7 @@ void Joint::Describe(TypeBuilder<Joint>& t) {
 Joint::Joint() : _context(std::make_unique<BuildContext>()) {}
 
 Joint::~Joint() {
-    LeaveWorld();
+    PhysicsWorld::Get().DestroyJoint(this);
 }
 
 const Joint::BuildContext& Joint::Context() const {
@@ -47,12 +47,7 @@ Rigidbody* Joint::OwnBody() const {
 }
 
 void Joint::Changed() {
-    _dirty = true;
-    TearDown();
-    if (_live) {
-        PhysicsWorld& w = PhysicsWorld::Get();
-        w._jointsDirty = true;
-    }
+    PhysicsWorld::Get().JointChanged(this);
 }
 
 void Joint::set_connectedBody(Ref<Rigidbody> body) {
@@ -123,7 +118,7 @@ void Joint::Capture() {
 }
 
 bool Joint::Build() {
-    if (_joint || _broken || !_live) return _joint != nullptr;
+    if (_joint || _state != JointState::InWorld) return _joint != nullptr;
     Rigidbody* own = OwnBody();
     if (!own || !own->IsLive() || !own->Body()) return false;
     Rigidbody* other = _connectedBody.Get();
@@ -151,7 +146,6 @@ bool Joint::Build() {
     PhysicsWorld& w = PhysicsWorld::Get();
     w.Bullet().AddJoint(_joint.get());
     w._jointByBullet[_joint.get()] = this;
-    _dirty = false;
     body->activate(true);
     if (connected) connected->activate(true);
     return true;
@@ -174,7 +168,6 @@ void Joint::LifecycleAwake() {
 }
 
 void Joint::LifecycleEnable() {
-    if (_gone || _broken) return;
     PhysicsWorld::Get().AddJoint(this);
 }
 
@@ -182,18 +175,11 @@ void Joint::LifecycleDisable() {
     PhysicsWorld::Get().RemoveJoint(this);
 }
 
-void Joint::LeaveWorld() {
-    if (_gone) return;
-    _gone = true;
-    PhysicsWorld::Get().RemoveJoint(this);
-    TearDown();
-}
-
 void Joint::LifecycleDestroyScheduled() {
-    LeaveWorld();
+    PhysicsWorld::Get().DestroyJoint(this);
 }
 void Joint::LifecycleDestroy() {
-    LeaveWorld();
+    PhysicsWorld::Get().DestroyJoint(this);
 }
 
 }  // namespace Engine

@@ -1,8 +1,17 @@
 #pragma once
 // Joint: ties the body on its object to a connected body, or to the world when there is none.
-// Joints whose break force or torque is exceeded after a step leave the world at once, call
+// Joints whose break force or torque is exceeded after a step lose their solver rows at once, call
 // OnJointBreak(magnitude) on every script of their object and are destroyed. A joint needs a body
 // on its object: when it is missing one is added (with an error).
+//
+// Its state, changed by the physics world only (which keeps the list of joints in it):
+//   Created   -> InWorld    enabled
+//   InWorld   -> Created    disabled
+//   InWorld   -> Broken     a break after a step; it stays in the world, without rows, until destroyed
+//   any       -> Destroyed  destroyed (scheduled or immediate); out of the world for good
+// An InWorld joint has its solver rows while both bodies are in the world; changing a field
+// rebuilds them before the next step.
+#include <cstdint>
 #include <limits>
 #include <memory>
 
@@ -17,6 +26,8 @@ class BulletJoint;
 
 class Rigidbody;
 class PhysicsWorld;
+
+enum class JointState : std::uint8_t { Created, InWorld, Broken, Destroyed };
 
 class Joint : public Component {
     ENGINE_TYPE(Joint, Component, "Engine.Joint", "Engine")
@@ -49,7 +60,8 @@ public:
 
     // --- engine internals ---
     BulletJoint* Bullet() const { return _joint.get(); }
-    bool IsBroken() const { return _broken; }
+    JointState State() const { return _state; }
+    bool IsBroken() const { return _state == JointState::Broken; }
 
 protected:
     // Solver rows, drive and spring of the joint between the two bodies; the frames are in the
@@ -75,10 +87,10 @@ private:
     Rigidbody* OwnBody() const;
     // Captures the start pose (and the automatic connected anchor) from the current poses.
     void Capture();
-    // Makes and adds the Bullet joint when both bodies are in the world; true when it exists.
+    // Makes and adds the Bullet joint when it is in the world and both bodies are; true when it exists.
     bool Build();
+    // Removes and frees the Bullet joint, if any.
     void TearDown();
-    void LeaveWorld();
 
     Ref<Rigidbody> _connectedBody;
     Vector3 _anchor = Vector3::zero();
@@ -90,13 +102,10 @@ private:
     bool _enableCollision = false;
     Vector3 _currentForce, _currentTorque;
 
-    std::unique_ptr<BulletJoint> _joint;
+    std::unique_ptr<BulletJoint> _joint;  // the solver rows, while built
     std::unique_ptr<BuildContext> _context;
-    bool _captured = false;
-    bool _live = false;
-    bool _dirty = true;
-    bool _broken = false;
-    bool _gone = false;
+    bool _captured = false;  // the start pose is taken (again after anchor or body changes)
+    JointState _state = JointState::Created;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/debug.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/fixed_joint.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_test_util.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/spring_joint.h"
 
 namespace Engine {
@@ -151,6 +153,69 @@ TEST(Joint, DestroyingTwiceIsHarmlessAndTheConstraintGoesAtOnce) {
     Steps(1);
     EXPECT_TRUE(j == nullptr);
     Object::DestroyImmediate(j);
+}
+
+bool Listed(const Joint* j) {
+    const auto& joints = PhysicsWorld::Get().Joints();
+    return std::find(joints.begin(), joints.end(), j) != joints.end();
+}
+
+// Created -> InWorld on enable and back on disable; a break leaves it Broken and still in the world
+// (disabling and changing it change nothing), and destroying it takes it out for good.
+TEST(Joint, StateFollowsEnableBreakAndDestroyAndTheWorldListsItWhileInWorldOrBroken) {
+    auto go = MakeBox("held", Vector3(0, 5, 0), Vector3::one(), true, 4.0f);
+    go->SetActive(false);
+    auto j = go->AddComponent<FixedJoint>();
+    EXPECT_EQ(j->State(), JointState::Created);
+    EXPECT_FALSE(Listed(j.Get()));
+    go->SetActive(true);
+    EXPECT_EQ(j->State(), JointState::InWorld);
+    EXPECT_TRUE(Listed(j.Get()));
+    Steps(2);
+    EXPECT_TRUE(j->Bullet() != nullptr);
+    go->SetActive(false);
+    EXPECT_EQ(j->State(), JointState::Created);
+    EXPECT_FALSE(Listed(j.Get()));
+    EXPECT_TRUE(j->Bullet() == nullptr);
+    go->SetActive(true);
+    Steps(2);
+    EXPECT_NEAR(go->transform()->position().y, 5.0f, 0.02f);  // held again
+
+    j->set_breakForce(1.0f);
+    PhysicsWorld::Get().Simulate(Time::fixedDeltaTime());  // the break, before its callbacks
+    EXPECT_EQ(j->State(), JointState::Broken);
+    EXPECT_TRUE(j->IsBroken());
+    EXPECT_TRUE(j->Bullet() == nullptr);
+    EXPECT_TRUE(Listed(j.Get()));
+    go->SetActive(false);
+    go->SetActive(true);
+    j->set_anchor(Vector3(0.1f, 0, 0));
+    Physics::SyncTransforms();
+    EXPECT_EQ(j->State(), JointState::Broken);
+    EXPECT_TRUE(Listed(j.Get()));
+    EXPECT_TRUE(j->Bullet() == nullptr);  // not rebuilt
+
+    Joint* raw = j.Get();
+    Object::Destroy(j);
+    EXPECT_EQ(raw->State(), JointState::Destroyed);
+    EXPECT_FALSE(Listed(raw));
+    Steps(1);
+    EXPECT_TRUE(j == nullptr);
+    Object::DestroyImmediate(go);
+}
+
+// Destroyed before it ever joined the world: the world never lists it.
+TEST(Joint, AJointDestroyedWhileCreatedNeverJoins) {
+    auto go = MakeBox("idle", Vector3(0, 5, 0), Vector3::one(), true);
+    go->SetActive(false);
+    auto j = go->AddComponent<FixedJoint>();
+    Joint* raw = j.Get();
+    Object::DestroyImmediate(j);
+    go->SetActive(true);
+    EXPECT_FALSE(Listed(raw));
+    Steps(2);
+    EXPECT_LT(go->transform()->position().y, 5.0f);  // nothing holds it
+    Object::DestroyImmediate(go);
 }
 
 TEST(Joint, AMissingBodyIsAddedWithAnError) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/player_loop.h"
@@ -85,18 +85,17 @@ void Call(const std::vector<Ref<ScriptBehaviour>>& receivers, F&& f) {
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
-    static PhysicsWorld* world = [] {
-        auto* w = new PhysicsWorld();
-        Statics::Register([w] { w->Reset(); });
-        PlayerLoop::SetEngineCallback<PlayerLoop::FixedStep::PhysicsSimulation>([] {
-            PhysicsWorld& pw = PhysicsWorld::Get();
-            if (pw.autoSimulation) pw.Simulate(Time::fixedDeltaTime());
+    struct WorldTag;
+    return TaggedStatic<PhysicsWorld, WorldTag>(
+        [] { return new PhysicsWorld(); }, [](PhysicsWorld& w) { w.Reset(); },
+        [](PhysicsWorld&) {
+            PlayerLoop::SetEngineCallback<PlayerLoop::FixedStep::PhysicsSimulation>([] {
+                PhysicsWorld& pw = PhysicsWorld::Get();
+                if (pw.autoSimulation) pw.Simulate(Time::fixedDeltaTime());
+            });
+            PlayerLoop::SetEngineCallback<PlayerLoop::FixedStep::PhysicsCallbacks>(
+                [] { PhysicsWorld::Get().DeliverCallbacks(); });
         });
-        PlayerLoop::SetEngineCallback<PlayerLoop::FixedStep::PhysicsCallbacks>(
-            [] { PhysicsWorld::Get().DeliverCallbacks(); });
-        return w;
-    }();
-    return *world;
 }
 
 struct PhysicsWorld::PendingContact {
@@ -118,7 +117,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::Reset() {
     for (Joint* j : _joints) {
         j->TearDown();
-        j->_live = false;
+        j->_state = JointState::Created;
     }
     for (Collider* c : _colliders) {
         Detach(c);
@@ -294,10 +293,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
     for (Collider* c : attached) Detach(c);
     for (Joint* j : _joints) {
         BulletJoint* bj = j->_joint.get();
-        if (bj && (bj->Body() == b->_rb.get() || bj->Connected() == b->_rb.get())) {
-            j->TearDown();
-            j->_dirty = true;
-        }
+        if (bj && (bj->Body() == b->_rb.get() || bj->Connected() == b->_rb.get())) j->TearDown();
     }
     _bullet->Remove(b->_rb.get());
     b->_live = false;
@@ -309,18 +305,31 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
 }
 
 void PhysicsWorld::AddJoint(Joint* j) {
-    if (j->_live) return;
-    j->_live = true;
-    j->_dirty = true;
+    if (j->_state != JointState::Created) return;
+    j->_state = JointState::InWorld;
     _joints.push_back(j);
     _jointsDirty = true;
 }
 
 void PhysicsWorld::RemoveJoint(Joint* j) {
-    if (!j->_live) return;
+    if (j->_state != JointState::InWorld) return;
     j->TearDown();
-    j->_live = false;
+    j->_state = JointState::Created;
     _joints.erase(std::remove(_joints.begin(), _joints.end(), j), _joints.end());
+}
+
+void PhysicsWorld::DestroyJoint(Joint* j) {
+    if (j->_state == JointState::Destroyed) return;
+    j->TearDown();
+    if (j->_state != JointState::Created)
+        _joints.erase(std::remove(_joints.begin(), _joints.end(), j), _joints.end());
+    j->_state = JointState::Destroyed;
+}
+
+void PhysicsWorld::JointChanged(Joint* j) {
+    if (j->_state != JointState::InWorld) return;
+    j->TearDown();
+    _jointsDirty = true;
 }
 
 // ---- keeping Bullet in line ----
@@ -369,7 +378,7 @@ void PhysicsWorld::RefreshJoints() {
     if (!_jointsDirty) return;
     bool pending = false;
     for (Joint* j : std::vector<Joint*>(_joints)) {
-        if (j->_broken || (!j->_dirty && j->_joint)) continue;
+        if (j->_state != JointState::InWorld || j->_joint) continue;
         if (!j->Build()) pending = true;
     }
     _jointsDirty = pending;
@@ -489,7 +498,7 @@ void PhysicsWorld::Simulate(float h) {
     _bullet->Step(h);
     WriteBack();
     for (Joint* j : _joints) {
-        if (!j->_joint || !j->_joint->inWorld) continue;
+        if (j->_state != JointState::InWorld || !j->_joint || !j->_joint->inWorld) continue;
         const JointLoad load = j->_joint->Measure(h);
         j->_currentForce = FromBt(load.force);
         j->_currentTorque = FromBt(load.torque);
@@ -498,10 +507,11 @@ void PhysicsWorld::Simulate(float h) {
         auto it = _jointByBullet.find(br.joint);
         if (it == _jointByBullet.end()) continue;
         Joint* j = it->second;
-        j->_broken = true;
         const JointLoad load = br.joint->Measure(h);
         j->_currentForce = FromBt(load.force);
         j->_currentTorque = FromBt(load.torque);
+        j->TearDown();
+        j->_state = JointState::Broken;
         _breaks.push_back({Ref<Joint>(j), static_cast<float>(br.magnitude)});
     }
     GatherEvents();

@@ -37,8 +37,12 @@ public:
     void RemoveCollider(Collider* c);
     void AddBody(Rigidbody* b);
     void RemoveBody(Rigidbody* b);
+    // Joints: enabled (Created -> InWorld), disabled (InWorld -> Created; a broken joint stays),
+    // destroyed (-> Destroyed, out for good), a field changed (rebuilt before the next step).
     void AddJoint(Joint* j);
     void RemoveJoint(Joint* j);
+    void DestroyJoint(Joint* j);
+    void JointChanged(Joint* j);
     // A collider's shape, trigger flag or centre changed.
     void ColliderChanged(Collider* c);
     // A body's kinematic flag changed (mesh colliders switch between mesh and hull).
@@ -59,6 +63,8 @@ public:
     // The body on this object that is in the world, if any.
     Rigidbody* BodyOn(const GameObject* go) const;
     const std::vector<Rigidbody*>& Bodies() const { return _bodies; }
+    // The joints in the world (in world or broken), in the order they joined.
+    const std::vector<Joint*>& Joints() const { return _joints; }
 
 private:
     friend class Joint;
@@ -86,7 +92,7 @@ private:
     std::unique_ptr<BulletWorld> _bullet;
     std::vector<Collider*> _colliders;  // live, in the order they joined
     std::vector<Rigidbody*> _bodies;    // live; parents before children after SortBodies
-    std::vector<Joint*> _joints;        // live
+    std::vector<Joint*> _joints;        // InWorld or Broken
     std::unordered_map<const GameObject*, Rigidbody*> _bodyByObject;
     std::unordered_map<const BulletJoint*, Joint*> _jointByBullet;
     std::unordered_map<std::uint64_t, bool> _reported;  // pairs whose Enter was delivered

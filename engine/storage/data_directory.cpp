@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "engine/core/base/exceptions.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 
 namespace Engine {
 namespace {
@@ -19,17 +19,13 @@ struct State {
     std::string created;  // Get()'s answer once the folder exists
 };
 
+struct StateTag;
 State& GetState() {
-    static State* s = [] {
-        auto* st = new State();
-        Statics::Register([st] {
-            std::lock_guard lock(st->mutex);
-            st->explicitPath.clear();
-            st->created.clear();
-        });
-        return st;
-    }();
-    return *s;
+    return TaggedStatic<State, StateTag>([](State& st) {
+        std::lock_guard lock(st.mutex);
+        st.explicitPath.clear();
+        st.created.clear();
+    });
 }
 
 std::string NonEmptyEnv(const char* name) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/storage/settings_store.h"
 
 namespace Engine {
@@ -36,12 +36,8 @@ protected:
     // For Derived::Store(): the facade's one store, made on first use; a statics reset drops its
     // unsaved state.
     static SettingsStore& MakeStore(const char* label, const char* fileName) {
-        static SettingsStore* store = [&] {
-            auto* s = new SettingsStore(label, fileName);
-            Statics::Register([s] { s->Forget(); });
-            return s;
-        }();
-        return *store;
+        return TaggedStatic<SettingsStore, Derived>([&] { return new SettingsStore(label, fileName); },
+                                                    [](SettingsStore& s) { s.Forget(); });
     }
 };
 

@@ -19,6 +19,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/storage/test_temp_dir.h"
+#include "game/app/app_test_support.h"
 #include "game/app/game_libraries.h"
 #include "game/characters/active_ragdoll.h"
 #include "game/characters/damagable_character.h"
@@ -33,10 +34,7 @@
 namespace Game::Scripts::Runtime {
 namespace {
 
-std::string SourceDir() {
-    const char* dir = std::getenv("TW_SOURCE_DIR");
-    return dir ? dir : ".";
-}
+using Testing::SourceDir;
 
 struct DemoRun {
     int code = 0;
@@ -47,25 +45,15 @@ struct DemoRun {
 
 DemoRun Play(const std::string& dataDir, const std::string& input, int frames,
              std::function<void()> afterFirstScene = {}) {
-    Engine::Statics::ResetAll();
-    RegisterGameLibraries();
-    if (afterFirstScene)
-        Engine::RunOnLoad::Register(Engine::RunOnLoadPhase::AfterFirstSceneLoad, "probe", afterFirstScene);
-    Engine::AppOptions options;
-    options.contentDir = SourceDir() + "/content";
-    options.dataDir = dataDir;
-    options.frames = frames;
+    Engine::AppOptions options = Testing::BundledOptions(dataDir, frames, input);
     options.screenWidth = 1080;
     options.screenHeight = 1920;
-    options.inputFile = input;
-    Engine::AppRunner runner(options);
-    DemoRun run;
-    std::ostringstream out, err;
-    run.code = runner.Run(out, err);
-    run.summary = runner.Summary();
-    run.out = out.str() + err.str();
-    for (const auto& entry : Engine::Debug::Captured()) run.log += entry.message + "\n";
-    return run;
+    Testing::GameRun game = Testing::RunBundled(options, [&](Engine::AppRunner&) {
+        if (afterFirstScene)
+            Engine::RunOnLoad::Register(Engine::RunOnLoadPhase::AfterFirstSceneLoad, "probe",
+                                        afterFirstScene);
+    });
+    return {game.code, game.summary, game.log, game.out + game.err};
 }
 
 std::string OutcomeOf(const DemoRun& run) {

@@ -20,15 +20,13 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/storage/test_temp_dir.h"
+#include "game/app/app_test_support.h"
 #include "game/app/game_libraries.h"
 
 namespace Game::Scripts::Runtime {
 namespace {
 
-std::string SourceDir() {
-    const char* dir = std::getenv("TW_SOURCE_DIR");
-    return dir ? dir : ".";
-}
+using Testing::SourceDir;
 
 class Fnv64 {
 public:
@@ -86,20 +84,14 @@ void HashFiles(Fnv64& h, const std::filesystem::path& dir) {
 }
 
 std::string RunAndHash(const std::string& dataDir) {
-    Engine::Statics::ResetAll();
-    RegisterGameLibraries();
-    Engine::AppOptions options;
-    options.contentDir = SourceDir() + "/content";
-    options.dataDir = dataDir;
-    options.frames = 180;
+    Engine::AppOptions options =
+        Testing::BundledOptions(dataDir, 180, SourceDir() + "/game/app/determinism_input.txt");
     options.seed = 7;
-    options.inputFile = SourceDir() + "/game/app/determinism_input.txt";
-    Engine::AppRunner runner(options);
     Fnv64 h;
-    runner.beforeQuit = [&h] { HashScenes(h); };
-    std::ostringstream out, err;
-    EXPECT_EQ(runner.Run(out, err), 0) << err.str();
-    EXPECT_EQ(runner.Summary().errors, 0) << out.str();
+    Testing::GameRun run = Testing::RunBundled(
+        options, [&h](Engine::AppRunner& runner) { runner.beforeQuit = [&h] { HashScenes(h); }; });
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.summary.errors, 0) << run.out;
     HashFiles(h, std::filesystem::path(dataDir) / "saves");
     std::ostringstream hex;
     hex << std::hex << h.Value();

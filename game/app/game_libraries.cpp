@@ -154,6 +154,8 @@ void RegisterGameLibraries() {
     QuenloSDK::Module::Analytics::Social::SocialAnalyticsConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::Analytics::PlayStats::PlayStatsConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::Analytics::Cloud::CloudAnalyticsConfiguration::RegisterRunOnLoad();
+    // The generated model accessors against the content's models.
+    Tarnwick::MVVM::Runtime::RegisterModelAccessorCheck();
 }
 
 }  // namespace Game::Scripts::Runtime

@@ -22,6 +22,7 @@
 #include "engine/core/time.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/storage/test_temp_dir.h"
+#include "game/app/app_test_support.h"
 #include "publisher-sdk/analytics/analytics_service.h"
 #include "publisher-sdk/analytics/local_analytics.h"
 #include "publisher-sdk/core/quenlo.h"
@@ -41,10 +42,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::UnorderedElementsAreArray;
 
-std::string SourceDir() {
-    const char* dir = std::getenv("TW_SOURCE_DIR");
-    return dir ? dir : ".";
-}
+using Testing::SourceDir;
 
 std::string DemoInput() {
     return SourceDir() + "/content/input/demo.input";
@@ -59,23 +57,15 @@ struct Boot {
 
 Boot RunGame(const std::string& dataDir, int frames, const std::string& inputFile = "",
              std::function<void()> atEnd = nullptr) {
-    Engine::Statics::ResetAll();
-    RegisterGameLibraries();
-    Engine::AppOptions options;
-    options.contentDir = SourceDir() + "/content";
-    options.dataDir = dataDir;
-    options.frames = frames;
-    options.inputFile = inputFile;
-    Engine::AppRunner runner(options);
-    if (atEnd) Engine::Application::quitting().Add([atEnd] { atEnd(); });
     bool sdkInitialized = false;
-    QuenloSDK::Module::Core::Quenlo::OnInitialized().Add([&sdkInitialized] { sdkInitialized = true; });
-    std::ostringstream out, err;
-    int code = runner.Run(out, err);
-    EXPECT_EQ(code, 0) << err.str();
-    std::string log;
-    for (const auto& entry : Engine::Debug::Captured()) log += entry.message + "\n";
-    return {out.str(), err.str(), runner.Summary(), log, sdkInitialized};
+    Testing::GameRun run =
+        Testing::RunBundled(Testing::BundledOptions(dataDir, frames, inputFile), [&](Engine::AppRunner&) {
+            if (atEnd) Engine::Application::quitting().Add([atEnd] { atEnd(); });
+            QuenloSDK::Module::Core::Quenlo::OnInitialized().Add(
+                [&sdkInitialized] { sdkInitialized = true; });
+        });
+    EXPECT_EQ(run.code, 0) << run.err;
+    return {run.out, run.err, run.summary, run.log, sdkInitialized};
 }
 
 // The bundled content boots cleanly, and its saves carry over to the next run.
@@ -116,6 +106,7 @@ constexpr StartupEntry ExpectedStartup[] = {
     // Engine hooks, before any asset loads.
     {Engine::RunOnLoadPhase::AfterCodeLoad, "StaticPlayerLoop.Init"},
     {Engine::RunOnLoadPhase::AfterCodeLoad, "Blackboard.CacheFields"},
+    {Engine::RunOnLoadPhase::AfterCodeLoad, "ModelAccessors.CheckGeneration"},
 // Before the first scene loads: debug panel binder, tween engine, default audio source, the
 // unresponsive-frame watchdog and its dispatcher, the sub-systems, pools, and the SDK's
 // ad-network consent, privacy facade and debug configurations.
@@ -260,26 +251,20 @@ private:
 // fingers, opens the side menu, picks the logs tab, drags the list and closes the panel.
 TEST(GameLibrariesTest, TheDebugPanelOpensFromContentAndAnInputScriptDrivesIt) {
     Engine::Testing::TempDir data;
-    Engine::Statics::ResetAll();
-    RegisterGameLibraries();
-    Engine::RegisterTypesOf<PanelProbe>();
     std::vector<PanelFrame> frames;
     g_panelFrames = &frames;
-    Engine::RunOnLoad::Register(Engine::RunOnLoadPhase::AfterFirstSceneLoad, "probe", [] {
-        Engine::Object::DontDestroyOnLoad(Engine::GameObject::Create("probe")->AddComponent<PanelProbe>());
-    });
-    Engine::AppOptions options;
-    options.contentDir = SourceDir() + "/content";
-    options.dataDir = data.path();
-    options.frames = 40;
-    options.inputFile = SourceDir() + "/content/input/debug-panel-tour.txt";
-    Engine::AppRunner runner(options);
-    std::ostringstream out, err;
-    ASSERT_EQ(runner.Run(out, err), 0) << err.str();
+    Testing::GameRun run = Testing::RunBundled(
+        Testing::BundledOptions(data.path(), 40, SourceDir() + "/content/input/debug-panel-tour.txt"),
+        [](Engine::AppRunner&) {
+            Engine::RegisterTypesOf<PanelProbe>();
+            Engine::RunOnLoad::Register(Engine::RunOnLoadPhase::AfterFirstSceneLoad, "probe", [] {
+                Engine::Object::DontDestroyOnLoad(
+                    Engine::GameObject::Create("probe")->AddComponent<PanelProbe>());
+            });
+        });
     g_panelFrames = nullptr;
-    std::string log;
-    for (const auto& entry : Engine::Debug::Captured()) log += entry.message + "\n";
-    EXPECT_EQ(runner.Summary().errors, 0) << log;
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.summary.errors, 0) << run.log;
 
     auto at = [&](int frame) {
         for (const auto& f : frames)

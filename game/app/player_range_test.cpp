@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/test_temp_dir.h"
+#include "game/app/app_test_support.h"
 #include "game/app/game_libraries.h"
 #include "game/weapons/gun_component.h"
 #include "game/weapons/player.h"
@@ -23,11 +24,6 @@
 
 namespace Game::Scripts::Runtime {
 namespace {
-
-std::string SourceDir() {
-    const char* dir = std::getenv("TW_SOURCE_DIR");
-    return dir ? dir : ".";
-}
 
 struct RangeRun {
     int code = 0;
@@ -42,56 +38,52 @@ struct RangeRun {
 
 // Crates at x = -2 and 2, 10 units in front of the camera, on a 1080 x 1920 screen.
 RangeRun Play(const std::string& dataDir, const std::string& script, int frames) {
-    Engine::Statics::ResetAll();
-    RegisterGameLibraries();
     Engine::Testing::TempDir scriptDir;
     const std::string scriptPath = scriptDir.path() + "/aim.txt";
     std::ofstream(scriptPath) << script;
-    Engine::AppOptions options;
-    options.contentDir = SourceDir() + "/content";
-    options.dataDir = dataDir;
-    options.frames = frames;
+    Engine::AppOptions options = Testing::BundledOptions(dataDir, frames, scriptPath);
     options.screenWidth = 1080;
     options.screenHeight = 1920;
-    options.inputFile = scriptPath;
-    Engine::AppRunner runner(options);
-    // The range alone: the world graph's levels stay unloaded.
-    runner.loadFirstScene = [] {
-        if (auto settings = Tarnwick::SceneManagement::Runtime::WorldGraphProjectSettings::Get())
-            settings->set_ExecuteInitSequence(false);
-        Engine::SceneManager::LoadScene("scenes/RopeRange");
-    };
     RangeRun run;
-    Weapons::GunComponent::sShooted().Add([&run] { ++run.shots; });
     Engine::Ref<Engine::Rigidbody> first, second;
-    Ropes::Rope::ConnectionMade().Add(
-        [&](Ropes::Rope&, const std::shared_ptr<Ropes::RopeConnection>& connection) {
-            if (!connection->IsFinite()) return;
-            first = connection->A().OriginalPoint.Rigidbody;
-            second = connection->B().OriginalPoint.Rigidbody;
-            if (first && second) run.startGap = (first->position() - second->position()).magnitude();
-        });
-    runner.stopRequested = [&] {
-        if (first && second) run.endGap = (first->position() - second->position()).magnitude();
-        if (auto player = Weapons::Player::Instance().GetValue()) {
-            auto controller = player->WeaponController();
-            auto view = player->GetComponent<Weapons::PlayerCamera>();
-            auto main = Engine::Camera::main();
-            if (view && view->Follow() && main) {
-                run.cameraOffPivot = (main->transform()->position() - view->Follow()->position()).magnitude();
+    Testing::GameRun game = Testing::RunBundled(options, [&](Engine::AppRunner& runner) {
+        // The range alone: the world graph's levels stay unloaded.
+        runner.loadFirstScene = [] {
+            if (auto settings = Tarnwick::SceneManagement::Runtime::WorldGraphProjectSettings::Get())
+                settings->set_ExecuteInitSequence(false);
+            Engine::SceneManager::LoadScene("scenes/RopeRange");
+        };
+        Weapons::GunComponent::sShooted().Add([&run] { ++run.shots; });
+        Ropes::Rope::ConnectionMade().Add(
+            [&](Ropes::Rope&, const std::shared_ptr<Ropes::RopeConnection>& connection) {
+                if (!connection->IsFinite()) return;
+                first = connection->A().OriginalPoint.Rigidbody;
+                second = connection->B().OriginalPoint.Rigidbody;
+                if (first && second) run.startGap = (first->position() - second->position()).magnitude();
+            });
+        runner.stopRequested = [&] {
+            if (first && second) run.endGap = (first->position() - second->position()).magnitude();
+            if (auto player = Weapons::Player::Instance().GetValue()) {
+                auto controller = player->WeaponController();
+                auto view = player->GetComponent<Weapons::PlayerCamera>();
+                auto main = Engine::Camera::main();
+                if (view && view->Follow() && main) {
+                    run.cameraOffPivot =
+                        (main->transform()->position() - view->Follow()->position()).magnitude();
+                }
+                if (!controller) return false;
+                run.ropesAtEnd = controller->ActiveRopeCount();
+                if (controller->CurrentHand())
+                    run.equippedHand = controller->CurrentHand()->ItemSource()->GUID();
             }
-            if (!controller) return false;
-            run.ropesAtEnd = controller->ActiveRopeCount();
-            if (controller->CurrentHand()) run.equippedHand = controller->CurrentHand()->ItemSource()->GUID();
-        }
-        return false;
-    };
-    std::ostringstream out, err;
-    run.code = runner.Run(out, err);
+            return false;
+        };
+    });
     if (auto settings = Tarnwick::SceneManagement::Runtime::WorldGraphProjectSettings::Get())
         settings->set_ExecuteInitSequence(true);
-    run.summary = runner.Summary();
-    for (const auto& entry : Engine::Debug::Captured()) run.log += entry.message + "\n";
+    run.code = game.code;
+    run.summary = game.summary;
+    run.log = game.log;
     return run;
 }
 

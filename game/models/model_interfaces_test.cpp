@@ -6,15 +6,19 @@
 
 #include "engine/assets/asset_database.h"
 #include "engine/assets/value_reader.h"
+#include "engine/core/base/statics.h"
 #include "engine/core/debug.h"
+#include "engine/core/run_on_load.h"
 #include "game/models/bonus_carousel_interface.h"
 #include "game/models/building_model_interface.h"
 #include "game/models/building_piggy_bank_model_interface.h"
 #include "game/models/game_events_interface.h"
+#include "game/models/model_types.h"
 #include "game/models/player_persistent_data_interface.h"
 #include "game/models/rolling_offer_model_interface.h"
 #include "game/models/scene_manager_model_interface.h"
 #include "studio/mvvm/event_members.h"
+#include "studio/mvvm/mvvm_hash_utility.h"
 #include "studio/mvvm/mvvm_messages.h"
 #include "studio/mvvm/mvvm_types.h"
 #include "studio/mvvm/property_members.h"
@@ -33,6 +37,8 @@ protected:
         Engine::AssetDatabase::SetContentRoot(std::string(source ? source : ".") + "/content");
         Engine::Debug::ClearCaptured();
     }
+    // Loaded models are shared: a test that edits one leaves the next a fresh load.
+    void TearDown() override { Engine::Statics::ResetAll(); }
     static Ref<DataModel> Load(const std::string& name) {
         return Engine::RefCast<DataModel>(Engine::AssetDatabase::Load("models/" + name));
     }
@@ -218,6 +224,48 @@ TEST_F(ContentModels, SceneManagerEventsMirrorTheWorldGraphLevelWorkflowWhileBou
     EXPECT_TRUE(WGM::Level().AfterLoad().IsEmpty());
     EXPECT_TRUE(WGM::BeforeLevelCompletion().IsEmpty());
     EXPECT_TRUE(WGM::AfterLevelCompletion().IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Tarnwick::MVVM::Runtime;
+
+class ModelGeneration : public ContentModels {};
+
+TEST_F(ModelGeneration, EveryGeneratedAccessorMatchesTheBundledModels) {
+    EXPECT_EQ(GeneratedAccessors().size(), 7u);
+    EXPECT_EQ(StaleModelAccessors(), std::vector<std::string>{});
+    EXPECT_EQ(PlayerPersistentDataInterface::GenerationHash,
+              MVVMHashUtility::ScriptGenerationSensitiveHash(*Load("PlayerPersistentData")));
+}
+
+// A model edited after generation (a member renamed, or the model gone) is reported, naming the accessor.
+TEST_F(ModelGeneration, AModelChangedSinceGenerationIsReported) {
+    auto model = Load("RollingOfferModel");
+    model->Members()[2]->set_name("Renamed");
+    auto stale = StaleModelAccessors();
+    ASSERT_EQ(stale.size(), 1u);
+    EXPECT_NE(stale[0].find("RollingOfferModelInterface (generated from models/RollingOfferModel)"),
+              std::string::npos)
+        << stale[0];
+    EXPECT_NE(stale[0].find("rebuild"), std::string::npos);
+    const GeneratedAccessor missing[] = {{"GoneInterface", "models/Gone", {}}};
+    EXPECT_EQ(StaleModelAccessors(missing),
+              std::vector<std::string>{
+                  "GoneInterface (generated from models/Gone): the content has no such model"});
+}
+
+// At start-up the check logs each stale accessor as an error.
+TEST_F(ModelGeneration, TheStartUpCheckLogsStaleAccessorsAsErrors) {
+    RegisterModelAccessorCheck();
+    Engine::RunOnLoad::RunPhase(Engine::RunOnLoadPhase::AfterCodeLoad);
+    EXPECT_TRUE(Errors().empty());
+    Load("GameEvents")->Members()[0]->set_name("Other");
+    Engine::RunOnLoad::RunPhase(Engine::RunOnLoadPhase::AfterCodeLoad);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("GameEventsInterface"), std::string::npos);
 }
 
 }  // namespace

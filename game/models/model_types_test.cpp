@@ -12,6 +12,14 @@ namespace {
 
 using ::Engine::TypeOf;
 
+// The generated accessors' type names (their code is in the build tree, not in the folder).
+std::vector<std::string> GeneratedTypeNames() {
+    std::vector<std::string> names;
+    for (const GeneratedAccessor& a : GeneratedAccessors())
+        names.push_back(std::string("Tarnwick.MVVM.Runtime.") + a.className);
+    return names;
+}
+
 TEST(ModelTypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
     ::Engine::Testing::ExpectRegistersAll(
         &RegisterModelTypes,
@@ -20,7 +28,7 @@ TEST(ModelTypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
             {"Tarnwick.MVVM.Runtime.GameEventsInterface, Game.Scripts", &TypeOf<GameEventsInterface>},
             {"Tarnwick.MVVM.Runtime.SceneManagerModelInterface", &TypeOf<SceneManagerModelInterface>},
         },
-        ::Engine::Testing::DescribedTypeNames("game/models"));
+        GeneratedTypeNames());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/run_on_load.h"
@@ -18,18 +18,14 @@ struct State {
     std::mutex mutex;
 };
 
+struct StateTag;
 State& Statics() {
-    static State* state = [] {
-        auto* s = new State();
-        ::Engine::Statics::Register([s] {
-            std::lock_guard lock(s->mutex);
-            s->instance.Reset();
-            s->mainThread = {};
-            s->hooks = {};
-        });
-        return s;
-    }();
-    return *state;
+    return ::Engine::TaggedStatic<State, StateTag>([](State& s) {
+        std::lock_guard lock(s.mutex);
+        s.instance.Reset();
+        s.mainThread = {};
+        s.hooks = {};
+    });
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "publisher-sdk/anr-checker/anr_checker.h"
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/text/format.h"
 #include "publisher-sdk/anr-checker/android_callback_dispatcher.h"
 #include "publisher-sdk/anr-checker/anr_checker_data.h"
@@ -16,16 +16,12 @@ struct State {
     AnrChecker::PlatformFactory factory;
 };
 
+struct StateTag;
 State& Statics() {
-    static State* state = [] {
-        auto* s = new State();
-        ::Engine::Statics::Register([s] {
-            s->isInitialized = false;
-            s->factory = nullptr;
-        });
-        return s;
-    }();
-    return *state;
+    return ::Engine::TaggedStatic<State, StateTag>([](State& s) {
+        s.isInitialized = false;
+        s.factory = nullptr;
+    });
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // the resource named after the type ("AnrCheckerSettings" for AnrCheckerSettings) when there is one,
 // else a fresh asset with the class defaults.
 #include "engine/assets/resources.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/config_asset.h"
 
 namespace QuenloSDK::Module::Core {
@@ -36,12 +36,7 @@ public:
 
 private:
     static ::Engine::Ref<T>& instance() {
-        static ::Engine::Ref<T>* slot = [] {
-            auto* s = new ::Engine::Ref<T>();
-            ::Engine::Statics::Register([s] { s->Reset(); });
-            return s;
-        }();
-        return *slot;
+        return ::Engine::TaggedStatic<::Engine::Ref<T>, SingletonSettingsAsset>();
     }
 };
 

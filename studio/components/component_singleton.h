@@ -4,7 +4,7 @@
 // scene object when it is created and never touches the slot. With `persistent` the live instance
 // survives scene loads. Subclasses that override Awake or OnDestroy call ClaimInstance and
 // ReleaseInstance, which tell whether this object is the live instance.
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -52,12 +52,7 @@ protected:
 
 private:
     static ::Engine::Ref<T>& _instance() {
-        static auto* slot = [] {
-            auto* s = new ::Engine::Ref<T>();
-            ::Engine::Statics::Register([s] { s->Reset(); });
-            return s;
-        }();
-        return *slot;
+        return ::Engine::TaggedStatic<::Engine::Ref<T>, ComponentSingleton>();
     }
 };
 

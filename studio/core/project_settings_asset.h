@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/config_asset.h"
 
 namespace Tarnwick::ProjectSettings::Runtime {
@@ -47,12 +47,7 @@ public:
 
 protected:
     static ::Engine::Ref<T>& instance() {
-        static ::Engine::Ref<T>* slot = [] {
-            auto* s = new ::Engine::Ref<T>();
-            ::Engine::Statics::Register([s] { s->Reset(); });
-            return s;
-        }();
-        return *slot;
+        return ::Engine::TaggedStatic<::Engine::Ref<T>, ProjectSettingsAsset>();
     }
 };
 

@@ -1,20 +1,19 @@
 #include "studio/core/static_player_loop.h"
 
-#include "engine/core/base/statics.h"
+#include <array>
+
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/run_on_load.h"
 
 namespace Dovecrest::Core::Runtime {
 namespace {
 
+struct ListsTag;
 ::Engine::Event<>& List(int which) {
-    static auto* lists = [] {
-        auto* l = new ::Engine::Event<>[4];
-        ::Engine::Statics::Register([l] {
-            for (int i = 0; i < 4; ++i) l[i].Clear();
-        });
-        return l;
-    }();
-    return lists[which];
+    auto& lists = ::Engine::TaggedStatic<std::array<::Engine::Event<>, 4>, ListsTag>([](auto& l) {
+        for (auto& e : l) e.Clear();
+    });
+    return lists[static_cast<std::size_t>(which)];
 }
 
 template <class Marker>

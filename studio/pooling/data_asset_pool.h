@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/config_asset.h"
 #include "studio/pooling/engine_object_pool.h"
 
@@ -41,13 +41,9 @@ struct GenericScriptablePool {
 private:
     // Made on first use of T; a statics reset drops it (the next use makes a new one).
     static DataAssetPool<T>& _pool() {
-        static auto* slot = [] {
-            auto* s = new std::unique_ptr<DataAssetPool<T>>();
-            ::Engine::Statics::Register([s] { s->reset(); });
-            return s;
-        }();
-        if (!*slot) *slot = std::make_unique<DataAssetPool<T>>();
-        return **slot;
+        auto& slot = ::Engine::TaggedStatic<std::unique_ptr<DataAssetPool<T>>, GenericScriptablePool>();
+        if (!slot) slot = std::make_unique<DataAssetPool<T>>();
+        return *slot;
     }
 };
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/base/exceptions.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/storage/file_system.h"
 #include "studio/core/guid_field.h"
 #include "studio/saving/saving_messages.h"
@@ -12,16 +12,17 @@
 namespace Tarnwick::Saving::Runtime {
 
 ::Engine::BinaryFormatter& SaveSystemCore::binaryFormatter() {
-    static ::Engine::BinaryFormatter* formatter = [] {
-        auto* created = new ::Engine::BinaryFormatter();
-        AddSurrogate(*created, std::make_shared<Vector3Surrogate>());
-        AddSurrogate(*created, std::make_shared<Vector3IntSurrogate>());
-        AddSurrogate(*created, std::make_shared<QuaternionSurrogate>());
+    struct FormatterTag;
+    return ::Engine::TaggedStatic<::Engine::BinaryFormatter, FormatterTag>(
+        [] {
+            auto* created = new ::Engine::BinaryFormatter();
+            AddSurrogate(*created, std::make_shared<Vector3Surrogate>());
+            AddSurrogate(*created, std::make_shared<Vector3IntSurrogate>());
+            AddSurrogate(*created, std::make_shared<QuaternionSurrogate>());
+            return created;
+        },
         // A binder is installed per run by the save system's start-up.
-        ::Engine::Statics::Register([created] { created->SetBinder(nullptr); });
-        return created;
-    }();
-    return *formatter;
+        [](::Engine::BinaryFormatter& f) { f.SetBinder(nullptr); });
 }
 
 void SaveSystemCore::SetSerializationBinder(std::shared_ptr<::Engine::IBinder> binder) {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/base/exceptions.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "studio/scene-management/scene_management_messages.h"
 #include "studio/scene-management/scene_manager.h"
 #include "studio/scene-management/world_graph_project_settings.h"
@@ -26,21 +26,17 @@ struct ManagerState {
     WorldGraphManager::HandleAndSceneEventCallback beforeLevelReload;
 };
 
+struct StateTag;
 ManagerState& M() {
-    static ManagerState* state = [] {
-        auto* s = new ManagerState();
-        ::Engine::Statics::Register([s] {
-            s->level->Reset();
-            s->environment->Reset();
-            s->currentManager.Reset();
-            s->loadingOperation.Clear();
-            s->beforeLevelCompletion.Clear();
-            s->afterLevelCompletion.Clear();
-            s->beforeLevelReload.Clear();
-        });
-        return s;
-    }();
-    return *state;
+    return ::Engine::TaggedStatic<ManagerState, StateTag>([](ManagerState& s) {
+        s.level->Reset();
+        s.environment->Reset();
+        s.currentManager.Reset();
+        s.loadingOperation.Clear();
+        s.beforeLevelCompletion.Clear();
+        s.afterLevelCompletion.Clear();
+        s.beforeLevelReload.Clear();
+    });
 }
 
 bool UseGraphs() {

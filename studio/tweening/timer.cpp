@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/base/exceptions.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "studio/tweening/tweening_messages.h"
 
 namespace Tarnwick::Tweening::Runtime {
@@ -15,16 +15,12 @@ struct TimerPool {
     std::vector<std::shared_ptr<Timer>> running;  // one-shot timers between start and end
 };
 
+struct PoolTag;
 TimerPool& Pool() {
-    static auto* pool = [] {
-        auto* p = new TimerPool();
-        ::Engine::Statics::Register([p] {
-            p->running.clear();
-            p->idle.clear();
-        });
-        return p;
-    }();
-    return *pool;
+    return ::Engine::TaggedStatic<TimerPool, PoolTag>([](TimerPool& p) {
+        p.running.clear();
+        p.idle.clear();
+    });
 }
 
 Timer::TimerEndCallback OrNothing(Timer::TimerEndCallback cb) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/debug.h"
 #include "engine/core/enum_type.h"
 #include "engine/core/type.h"
@@ -130,12 +130,7 @@ public:
     static std::shared_ptr<T> GetInstance() { return _pool().Get(); }
     static void ReleaseInstance(std::shared_ptr<T> module) { _pool().Release(std::move(module)); }
     static ModulePool& _pool() {
-        static ModulePool* pool = [] {
-            auto* p = new ModulePool();
-            ::Engine::Statics::Register([p] { p->Clear(); });
-            return p;
-        }();
-        return *pool;
+        return ::Engine::TaggedStatic<ModulePool, TweenModule>([](ModulePool& p) { p.Clear(); });
     }
 
 private:

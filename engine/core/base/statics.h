@@ -4,6 +4,9 @@
 
 namespace Engine {
 
+template <class T, class Tag>
+T& TaggedStatic();
+
 class Statics {
 public:
     // Registers a reset; called once by each static when it is first initialised.
@@ -12,21 +15,13 @@ public:
     static void ResetAll();
 
     // One lazily created instance of T that every ResetAll returns to its first state: through
-    // T::Reset() when T has one, else by assigning a fresh T.
+    // T::Reset() when T has one, else by assigning a fresh T (TaggedStatic<T, T>).
     template <class T>
     static T& Instance() {
-        static T* instance = [] {
-            auto* created = new T();
-            Register([created] {
-                if constexpr (requires { created->Reset(); })
-                    created->Reset();
-                else
-                    *created = T();
-            });
-            return created;
-        }();
-        return *instance;
+        return TaggedStatic<T, T>();
     }
 };
 
 }  // namespace Engine
+
+#include "engine/core/base/tagged_static.h"

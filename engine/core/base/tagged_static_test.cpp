@@ -47,5 +47,46 @@ TEST(TaggedStaticTest, KeepsTagsApartAndResetsEachItsOwnWay) {
     EXPECT_EQ(&custom, &(TaggedStatic<std::string, TagC>()));
 }
 
+struct Wired {
+    explicit Wired(int v) : value(v) {}
+    int value;
+    int inits = 0;
+};
+struct TagD;
+std::vector<std::string> journal;
+
+// The full form: created with arguments, wired once, returned to its first state by its own reset;
+// a later call with the same tag, whatever it passes, reaches the same instance.
+TEST(TaggedStaticTest, FullFormCreatesWithArgumentsWiresOnceAndResetsToItsFirstState) {
+    journal.clear();
+    auto make = []() -> Wired& {
+        return TaggedStatic<Wired, TagD>(
+            [] {
+                journal.push_back("create");
+                return new Wired(7);
+            },
+            [](Wired& w) {
+                journal.push_back("reset");
+                w.value = 7;
+            },
+            [](Wired& w) {
+                journal.push_back("init");
+                ++w.inits;
+            });
+    };
+    Wired& w = make();
+    EXPECT_EQ(w.value, 7);
+    w.value = 1;
+    EXPECT_EQ(&make(), &w);
+    EXPECT_EQ(w.inits, 1);
+    Wired& again =
+        TaggedStatic<Wired, TagD>([] { return new Wired(99); }, [](Wired&) { journal.push_back("other"); });
+    EXPECT_EQ(&again, &w);
+    EXPECT_EQ(w.value, 1);
+    Statics::ResetAll();
+    EXPECT_EQ(w.value, 7);
+    EXPECT_EQ(journal, (std::vector<std::string>{"create", "init", "reset"}));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <mutex>
 
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 
 namespace Engine {
 namespace {
@@ -13,13 +13,7 @@ struct LayerTable {
     std::mutex mutex;
     std::array<std::string, 32> names;
 
-    LayerTable() {
-        Fill();
-        Statics::Register([this] {
-            std::lock_guard lock(mutex);
-            Fill();
-        });
-    }
+    LayerTable() { Fill(); }
     void Fill() {
         names.fill(std::string());
         names[0] = "Default";
@@ -31,9 +25,12 @@ struct LayerTable {
 };
 
 // Never freed: may be reached during shutdown.
+struct TableTag;
 LayerTable& Table() {
-    static LayerTable* table = new LayerTable();
-    return *table;
+    return TaggedStatic<LayerTable, TableTag>([](LayerTable& t) {
+        std::lock_guard lock(t.mutex);
+        t.Fill();
+    });
 }
 
 int NameToLayerLocked(LayerTable& t, std::string_view name) {

@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "engine/core/base/exceptions.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 
 namespace Engine {
 
@@ -25,20 +25,17 @@ struct Shared {
     std::mutex mutex;
     Xoshiro128 gen;
 
-    Shared() {
-        gen.Seed(ClockSeed());
-        // Each clean run starts from a fresh clock seed; tests that need a sequence call InitState.
-        Statics::Register([this] {
-            std::lock_guard lock(mutex);
-            gen.Seed(ClockSeed());
-        });
-    }
+    Shared() { gen.Seed(ClockSeed()); }
 };
 
-// Never freed: may be drawn from during shutdown.
+// Never freed: may be drawn from during shutdown. Each clean run starts from a fresh clock seed;
+// tests that need a sequence call InitState.
+struct SharedTag;
 Shared& Gen() {
-    static Shared* shared = new Shared();
-    return *shared;
+    return TaggedStatic<Shared, SharedTag>([](Shared& s) {
+        std::lock_guard lock(s.mutex);
+        s.gen.Seed(ClockSeed());
+    });
 }
 
 float UnitInclusive(uint32_t bits) {

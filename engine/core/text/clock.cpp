@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "engine/core/base/exceptions.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 
 namespace Engine {
 namespace {
@@ -14,16 +14,12 @@ struct ClockState {
     std::atomic<int64_t> offsetTicks{0};
 };
 
+struct StateTag;
 ClockState& State() {
-    static ClockState* state = [] {
-        auto* s = new ClockState();
-        Statics::Register([s] {
-            s->utcTicks = WallClock::DefaultStart().Ticks();
-            s->offsetTicks = 0;
-        });
-        return s;
-    }();
-    return *state;
+    return TaggedStatic<ClockState, StateTag>([](ClockState& s) {
+        s.utcTicks = WallClock::DefaultStart().Ticks();
+        s.offsetTicks = 0;
+    });
 }
 
 }  // namespace

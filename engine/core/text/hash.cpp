@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/base/exceptions.h"
-#include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/text/format.h"
 
 namespace Engine {
@@ -15,16 +15,12 @@ struct InternTable {
     std::unordered_map<int32_t, std::string> names;
 };
 
+struct TableTag;
 InternTable& Table() {
-    static InternTable* table = [] {
-        auto* t = new InternTable();
-        Statics::Register([t] {
-            std::lock_guard lock(t->mutex);
-            t->names.clear();
-        });
-        return t;
-    }();
-    return *table;
+    return TaggedStatic<InternTable, TableTag>([](InternTable& t) {
+        std::lock_guard lock(t.mutex);
+        t.names.clear();
+    });
 }
 
 }  // namespace

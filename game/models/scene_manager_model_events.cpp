@@ -4,16 +4,6 @@
 
 namespace Tarnwick::MVVM::Runtime {
 
-void SceneManagerModelInterface::Describe(::Engine::TypeBuilder<SceneManagerModelInterface>& t) {
-    t.Field("NextSceneGUID", &SceneManagerModelInterface::NextSceneGUID).Public();
-    t.Field("CompletedLevelsCount", &SceneManagerModelInterface::CompletedLevelsCount).Public();
-    t.Field("CurrentLevelNumber", &SceneManagerModelInterface::CurrentLevelNumber).Public();
-    t.Field("BeforeLevelLoaded", &SceneManagerModelInterface::BeforeLevelLoaded).Public();
-    t.Field("AfterLevelLoaded", &SceneManagerModelInterface::AfterLevelLoaded).Public();
-    t.Field("BeforeLevelCompletion", &SceneManagerModelInterface::BeforeLevelCompletion).Public();
-    t.Field("AfterLevelCompletion", &SceneManagerModelInterface::AfterLevelCompletion).Public();
-}
-
 using ::Tarnwick::SceneManagement::Runtime::SceneHandle;
 using ::Tarnwick::SceneManagement::Runtime::WorldGraphManager;
 
