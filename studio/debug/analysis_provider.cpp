@@ -41,7 +41,8 @@ void AnalysisProvider::OnEnable() {
     _sceneLoaded = ::Engine::Subscription(
         loaded, loaded.Add([this](::Engine::Scene, ::Engine::LoadSceneMode) { OnSceneChanged(); }));
     auto& unloaded = ::Engine::SceneManager::sceneUnloaded();
-    _sceneUnloaded = ::Engine::Subscription(unloaded, unloaded.Add([this](::Engine::Scene) { OnSceneChanged(); }));
+    _sceneUnloaded =
+        ::Engine::Subscription(unloaded, unloaded.Add([this](::Engine::Scene) { OnSceneChanged(); }));
 }
 
 void AnalysisProvider::OnDisable() {
@@ -91,7 +92,8 @@ void AnalysisProvider::PopulateContent() {
     if (!playing) return;
     StartCounting();
     if (DebugPanel* panel = LinkedDebugPanel())
-        _panelFollow = WeakSubscription<bool>(panel->EnableStateChanged(), [this](bool open) { FollowPanel(open); });
+        _panelFollow =
+            WeakSubscription<bool>(panel->EnableStateChanged(), [this](bool open) { FollowPanel(open); });
     FollowPanel(PanelOpen());
 }
 
@@ -172,7 +174,8 @@ void AnalysisProvider::ChangeFpsWidget(int index) {
             _fpsWidget = Make<MinimalisticFPSWidget>(_fps.currentFPS());
             break;
         case 2:
-            _fpsWidget = Make<ExtendedFPSWidget>(_fps.currentFPS(), _fps.minFPS(), _fps.maxFPS(), _fps.averageFPS());
+            _fpsWidget =
+                Make<ExtendedFPSWidget>(_fps.currentFPS(), _fps.minFPS(), _fps.maxFPS(), _fps.averageFPS());
             break;
         default:
             throw ::Engine::ArgumentOutOfRangeException(
@@ -180,7 +183,8 @@ void AnalysisProvider::ChangeFpsWidget(int index) {
     }
     if (_widgetsStyle) {
         _fpsWidget->styleSheets().push_back(_widgetsStyle->name());
-        ::Engine::UIElements::StyleSheet::Parse(_widgetsStyle->text(), _widgetsStyle->name()).ApplyToTree(*_fpsWidget);
+        ::Engine::UIElements::StyleSheet::Parse(_widgetsStyle->text(), _widgetsStyle->name())
+            .ApplyToTree(*_fpsWidget);
     }
     DebugPanel* panel = LinkedDebugPanel();
     if (Element* widgets = panel ? panel->WidgetsContent() : nullptr) widgets->Add(_fpsWidget);
@@ -200,7 +204,8 @@ void AnalysisProvider::RefreshMonoMemory() {
     _usingMonoMemoryValue = ::Engine::Profiler::GetMonoUsedSizeLong();
     if (!PanelOpen()) return;
     _totalMonoMemory->set_text(Megabytes("Total", _totalMonoMemoryValue));
-    if (_usingMonoMemoryValue >= kMebibyte) _usingMonoMemory->set_text(Megabytes("Using", _usingMonoMemoryValue));
+    if (_usingMonoMemoryValue >= kMebibyte)
+        _usingMonoMemory->set_text(Megabytes("Using", _usingMonoMemoryValue));
 }
 
 ::Engine::Routine AnalysisProvider::MemoryRoutine() {

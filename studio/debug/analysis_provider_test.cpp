@@ -80,7 +80,8 @@ TEST_F(AnalysisTest, LoadAndUnloadInOneFrameRestartCountingOnceTwoFramesLater) {
     NextSample();
     NextSample();
     const auto counted = analysis->statistics().cachedFPS().size();
-    Engine::SceneManager::sceneLoaded().Raise(Engine::SceneRegistry::GetActiveScene(), Engine::LoadSceneMode::Single);
+    Engine::SceneManager::sceneLoaded().Raise(Engine::SceneRegistry::GetActiveScene(),
+                                              Engine::LoadSceneMode::Single);
     Engine::SceneManager::sceneUnloaded().Raise(Engine::SceneRegistry::GetActiveScene());
     // The old sample never completes; the new first sample is uncounted, the one after counts.
     NextSample();

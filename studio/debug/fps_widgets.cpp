@@ -63,13 +63,15 @@ ExtendedFPSWidget::ExtendedFPSWidget(FpsProperty& current, FpsProperty& min, Fps
 
 void ExtendedFPSWidget::Show() {
     const int current = _properties[0]->Value();
-    for (int i = 0; i < 4; ++i) _labels[i]->set_text(FpsStatistics::WidgetText(current, _properties[i]->Value()));
+    for (int i = 0; i < 4; ++i)
+        _labels[i]->set_text(FpsStatistics::WidgetText(current, _properties[i]->Value()));
 }
 
 void ExtendedFPSWidget::OnAttached() {
     Show();
     if (!_tokens.empty()) return;
-    for (auto* p : _properties) _tokens.push_back(p->ValueChanged().Add([this](const int&, const int&) { Show(); }));
+    for (auto* p : _properties)
+        _tokens.push_back(p->ValueChanged().Add([this](const int&, const int&) { Show(); }));
 }
 
 void ExtendedFPSWidget::OnDetached() {
