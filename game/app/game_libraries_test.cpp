@@ -31,6 +31,7 @@
 #include "studio/core/sub_systems_project_settings.h"
 #if TW_DEBUG_TOOLS
 #include "publisher-sdk/debug/ql_sdk_debug.h"
+#include "studio/debug/analysis_provider.h"
 #include "studio/debug/debug_panel.h"
 #include "studio/debug/logs_viewer_element.h"
 #endif
@@ -257,6 +258,7 @@ struct PanelFrame {
     bool open, menuOpen;
     std::string selectedTab;
     float logsOffset;
+    int currentFps;
 };
 std::vector<PanelFrame>* g_panelFrames = nullptr;
 
@@ -272,8 +274,14 @@ private:
         auto panels = Engine::Object::FindObjectsOfType<Dbg::DebugPanel>();
         if (panels.empty() || !g_panelFrames) return;
         auto& panel = *panels.front();
-        PanelFrame f{Engine::Time::frameCount(), panel.IsEnabledPanel(),
-                     panel.sideMenu() && panel.sideMenu()->IsMenuOpened(), "", 0.0f};
+        PanelFrame f{Engine::Time::frameCount(),
+                     panel.IsEnabledPanel(),
+                     panel.sideMenu() && panel.sideMenu()->IsMenuOpened(),
+                     "",
+                     0.0f,
+                     -1};
+        if (auto analysis = panel.gameObject()->GetComponent<Dbg::AnalysisProvider>())
+            f.currentFps = analysis->statistics().currentFPS().Value();
         for (auto* tab : panel.Tabs())
             if (tab->Selected()) f.selectedTab = tab->name();
         for (auto* logs : panel.PanelRoot().QueryAll<Dbg::LogsViewerElement>())
@@ -305,6 +313,7 @@ TEST(GameLibrariesTest, TheDebugPanelOpensFromContentAndAnInputScriptDrivesIt) {
     EXPECT_GT(at(19).logsOffset, 0.0f) << "new messages scroll the list to its end";
     EXPECT_FLOAT_EQ(at(24).logsOffset, at(19).logsOffset - 400.0f) << "the drag scrolls the logs";
     EXPECT_FALSE(at(32).open) << "the close button closes it";
+    EXPECT_EQ(at(39).currentFps, 60) << "the analysis tab counts the run's frames";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 namespace QuenloSDK::Module::Debug {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -282,6 +283,18 @@ TEST_F(SdkDebugTest, AWidgetTapOpensTheMenuAndADragMovesAndStoresIt) {
     widget->gameObject()->SetActive(false);
     widget->gameObject()->SetActive(true);
     EXPECT_FLOAT_EQ(widget->transform()->localPosition().x, storedX);
+}
+
+TEST_F(SdkDebugTest, WithoutItsTemplatesTheMenuLogsAndStaysEmpty) {
+    ::Engine::Testing::TempDir empty;
+    ::Engine::AssetDatabase::SetContentRoot(empty.path());
+    ::Engine::Debug::ClearCaptured();
+    auto& menu = Menu();
+    EXPECT_THAT(Errors(), Contains(HasSubstr("No debug objects in resources DebugObjects")));
+    EXPECT_FALSE(menu.DebugObject());
+    menu.SetDebugActive(true);
+    menu.OpenTab("Commands");
+    EXPECT_FALSE(menu.CreateInfo("Modules", "Info", "Version", "1"));
 }
 
 TEST(FpsCounterTest, ShowsTheShortAverageEveryThirdFrame) {

@@ -17,6 +17,7 @@ MinimalisticFPSWidget::MinimalisticFPSWidget(FpsProperty& fpsProperty)
     : DragableWidgetElement("MinimalisticFPSWidget"),
       _fpsLabel(Make<LabelAutoFit>("", "FPS")),
       _fpsProperty(&fpsProperty) {
+    AddToClassList("fps-widget");
     Add(_fpsLabel);
     PlaceAtCorner(*this);
 }
@@ -42,6 +43,7 @@ void MinimalisticFPSWidget::OnDetached() {
 ExtendedFPSWidget::ExtendedFPSWidget(FpsProperty& current, FpsProperty& min, FpsProperty& max,
                                      FpsProperty& average)
     : DragableWidgetElement("ExtendedFPSWidget"), _properties{&current, &min, &max, &average} {
+    AddToClassList("fps-widget-extended");
     _labels[0] = Make<LabelAutoFit>("", "FPS");
     Add(_labels[0]);
     auto split = Make<Element>();
