@@ -165,7 +165,11 @@ bool QLSDKDebug::HasInstance() {
 }
 
 QLSDKDebug::QLSDKDebug() = default;
-QLSDKDebug::~QLSDKDebug() = default;
+QLSDKDebug::~QLSDKDebug() {
+    // The routines refer to this menu.
+    ::Engine::RoutineScheduler::Stop(_everyFrame);
+    ::Engine::RoutineScheduler::Stop(_everyInterval);
+}
 
 ::Engine::Ref<::Engine::GameObject> QLSDKDebug::DebugObject() const {
     auto core = _debugBuilder ? _debugBuilder->CoreView : ::Engine::Ref<DebugCoreView>();
