@@ -57,6 +57,7 @@
 #include "studio/pooling/pooling_runtime_types.h"
 #include "studio/pooling/pooling_startup.h"
 #if TW_DEBUG_TOOLS
+#include "publisher-sdk/debug/ql_sdk_debug.h"
 #include "studio/debug/debug_panel.h"
 #include "studio/debug/debug_panel_static_binder.h"
 #include "studio/debug/debug_types.h"
@@ -90,6 +91,7 @@ void RegisterGameLibraries() {
     Tarnwick::Components::Runtime::RegisterTypes();
 #if TW_DEBUG_TOOLS
     Tarnwick::Core::Runtime::Debugging::RegisterTypes();
+    QuenloSDK::Module::Debug::RegisterTypes();
 #endif
     Tarnwick::Core::Runtime::Audio::RegisterTypes();
     Tarnwick::Saving::Runtime::RegisterTypes();
@@ -131,6 +133,7 @@ void RegisterGameLibraries() {
 #if TW_DEBUG_TOOLS
     Tarnwick::Core::Runtime::Debugging::DebugPanelStaticBinder::RegisterRunOnLoad();
     Tarnwick::Core::Runtime::Debugging::DebugPanel::RegisterRunOnLoad();
+    QuenloSDK::Module::Debug::DebugWidget::RegisterRunOnLoad();
 #endif
     QuenloSDK::Module::Debug::DebugConfiguration::RegisterRunOnLoad();
     QuenloSDK::Module::WebPresenter::WebPresenterConfiguration::RegisterRunOnLoad();

@@ -31,6 +31,8 @@
 #include "publisher-sdk/vessik-analytics/vessik_analytics_client.h"
 #include "studio/core/sub_systems_project_settings.h"
 #if TW_DEBUG_TOOLS
+#include "publisher-sdk/debug/ql_sdk_debug.h"
+#include "studio/debug/analysis_provider.h"
 #include "studio/debug/debug_panel.h"
 #include "studio/debug/logs_viewer_element.h"
 #endif
@@ -129,6 +131,7 @@ constexpr StartupEntry ExpectedStartup[] = {
     {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "SceneManager.Init"},
 #if TW_DEBUG_TOOLS
     {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "DebugPanel.Create"},
+    {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.DebugWidget.Create"},
 #endif
     {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.AdvertisingModuleConfiguration.Configure"},
     {Engine::RunOnLoadPhase::AfterFirstSceneLoad, "QuenloSDK.MediationAdvertisingConfiguration.Configure"},
@@ -216,12 +219,30 @@ namespace {
 
 namespace Dbg = ::Tarnwick::Core::Runtime::Debugging;
 
+// Plays the bundled content for a number of frames with an input script of content/input, with a
+// Probe on a persistent object from the first scene on; the run must log no error.
+template <class Probe>
+void RunWithProbe(const std::string& inputScript, int frames) {
+    Engine::Testing::TempDir data;
+    Testing::GameRun run = Testing::RunBundled(
+        Testing::BundledOptions(data.path(), frames, SourceDir() + "/content/input/" + inputScript),
+        [](Engine::AppRunner&) {
+            Engine::RegisterTypesOf<Probe>();
+            Engine::RunOnLoad::Register(Engine::RunOnLoadPhase::AfterFirstSceneLoad, "probe", [] {
+                Engine::Object::DontDestroyOnLoad(Engine::GameObject::Create("probe")->AddComponent<Probe>());
+            });
+        });
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.summary.errors, 0) << run.log;
+}
+
 // What the panel looks like after each frame's update.
 struct PanelFrame {
     int frame;
     bool open, menuOpen;
     std::string selectedTab;
     float logsOffset;
+    int currentFps;
 };
 std::vector<PanelFrame>* g_panelFrames = nullptr;
 
@@ -237,8 +258,14 @@ private:
         auto panels = Engine::Object::FindObjectsOfType<Dbg::DebugPanel>();
         if (panels.empty() || !g_panelFrames) return;
         auto& panel = *panels.front();
-        PanelFrame f{Engine::Time::frameCount(), panel.IsEnabledPanel(),
-                     panel.sideMenu() && panel.sideMenu()->IsMenuOpened(), "", 0.0f};
+        PanelFrame f{Engine::Time::frameCount(),
+                     panel.IsEnabledPanel(),
+                     panel.sideMenu() && panel.sideMenu()->IsMenuOpened(),
+                     "",
+                     0.0f,
+                     -1};
+        if (auto analysis = panel.gameObject()->GetComponent<Dbg::AnalysisProvider>())
+            f.currentFps = analysis->statistics().currentFPS().Value();
         for (auto* tab : panel.Tabs())
             if (tab->Selected()) f.selectedTab = tab->name();
         for (auto* logs : panel.PanelRoot().QueryAll<Dbg::LogsViewerElement>())
@@ -250,21 +277,10 @@ private:
 // The development build's content has the debug panel; the sample input script opens it with three
 // fingers, opens the side menu, picks the logs tab, drags the list and closes the panel.
 TEST(GameLibrariesTest, TheDebugPanelOpensFromContentAndAnInputScriptDrivesIt) {
-    Engine::Testing::TempDir data;
     std::vector<PanelFrame> frames;
     g_panelFrames = &frames;
-    Testing::GameRun run = Testing::RunBundled(
-        Testing::BundledOptions(data.path(), 40, SourceDir() + "/content/input/debug-panel-tour.txt"),
-        [](Engine::AppRunner&) {
-            Engine::RegisterTypesOf<PanelProbe>();
-            Engine::RunOnLoad::Register(Engine::RunOnLoadPhase::AfterFirstSceneLoad, "probe", [] {
-                Engine::Object::DontDestroyOnLoad(
-                    Engine::GameObject::Create("probe")->AddComponent<PanelProbe>());
-            });
-        });
+    RunWithProbe<PanelProbe>("debug-panel-tour.txt", 40);
     g_panelFrames = nullptr;
-    ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.summary.errors, 0) << run.log;
 
     auto at = [&](int frame) {
         for (const auto& f : frames)
@@ -281,6 +297,63 @@ TEST(GameLibrariesTest, TheDebugPanelOpensFromContentAndAnInputScriptDrivesIt) {
     EXPECT_GT(at(19).logsOffset, 0.0f) << "new messages scroll the list to its end";
     EXPECT_FLOAT_EQ(at(24).logsOffset, at(19).logsOffset - 400.0f) << "the drag scrolls the logs";
     EXPECT_FALSE(at(32).open) << "the close button closes it";
+    EXPECT_EQ(at(39).currentFps, 60) << "the analysis tab counts the run's frames";
+}
+
+}  // namespace
+}  // namespace Game::Scripts::Runtime
+#endif
+
+#if TW_DEBUG_TOOLS
+namespace Game::Scripts::Runtime {
+namespace {
+
+namespace SdkDebug = ::QuenloSDK::Module::Debug;
+
+// What the SDK's debug menu looks like after each frame's update.
+struct SdkMenuFrame {
+    int frame;
+    bool made, shown;
+    std::string activeTab;
+};
+std::vector<SdkMenuFrame>* g_sdkMenuFrames = nullptr;
+
+class SdkMenuProbe : public Engine::ScriptBehaviour {
+    ENGINE_TYPE_PLAIN(SdkMenuProbe, Engine::ScriptBehaviour, "GameTest.SdkMenuProbe", "Tests")
+
+private:
+    void LateUpdate() override {
+        if (!g_sdkMenuFrames) return;
+        SdkMenuFrame f{Engine::Time::frameCount(), SdkDebug::QLSDKDebug::HasInstance(), false, ""};
+        if (f.made) {
+            auto& menu = SdkDebug::QLSDKDebug::Instance();
+            f.shown = menu.DebugObject() && menu.DebugObject()->activeInHierarchy();
+            f.activeTab = menu.ActiveTab();
+        }
+        g_sdkMenuFrames->push_back(f);
+    }
+};
+
+// The development build's content has the SDK's floating widget; taps from an input script open the
+// menu it builds on the first tap, pick a top tab and close the menu.
+TEST(GameLibrariesTest, TheSdkDebugWidgetOpensItsMenuFromAnInputScript) {
+    std::vector<SdkMenuFrame> frames;
+    g_sdkMenuFrames = &frames;
+    RunWithProbe<SdkMenuProbe>("sdk-debug-menu.txt", 30);
+    g_sdkMenuFrames = nullptr;
+
+    auto at = [&](int frame) {
+        for (const auto& f : frames)
+            if (f.frame == frame) return f;
+        ADD_FAILURE() << "no probe at frame " << frame;
+        return SdkMenuFrame{};
+    };
+    EXPECT_FALSE(at(9).made) << "nothing is built before the first tap";
+    EXPECT_TRUE(at(12).shown) << "a tap on the widget opens the menu";
+    EXPECT_EQ(at(12).activeTab, "Modules");
+    EXPECT_EQ(at(17).activeTab, "Debug") << "the settings tab shows its first leaf";
+    EXPECT_TRUE(at(17).shown);
+    EXPECT_FALSE(at(22).shown) << "the close button hides it";
 }
 
 }  // namespace

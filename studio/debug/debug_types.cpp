@@ -1,5 +1,6 @@
 #include "studio/debug/debug_types.h"
 
+#include "studio/debug/analysis_provider.h"
 #include "studio/debug/content_provider.h"
 #include "studio/debug/debug_panel.h"
 #include "studio/debug/debug_panel_project_settings.h"
@@ -16,7 +17,7 @@ void RegisterTypes() {
     ::Engine::RegisterTypesOf<SafeAreaZone, BaseSettings, DebugPanel, ContentProvider, OptionsProvider,
                               LoggerProvider>();
     ::Engine::RegisterTypesOf<SerializableMethodInfo, DebugPanelProjectSettings, SystemInfoProvider,
-                              FpsWidgetType>();
+                              FpsWidgetType, AnalysisProvider>();
 }
 
 }  // namespace Tarnwick::Core::Runtime::Debugging

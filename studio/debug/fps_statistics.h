@@ -22,6 +22,8 @@ public:
     static constexpr int StartMin = 2147483647;
 
     explicit FpsStatistics(int cacheFpsCount = 30);
+    // The average's length, set before the first sample.
+    void set_cacheFpsCount(int value) { _cacheFpsCount = value < 1 ? 1 : value; }
 
     // frames / seconds in single precision, rounded half to even; 0 when no real time has passed.
     static int SampleFps(int frames, float seconds);
