@@ -105,6 +105,10 @@ TEST(DeterminismTest, SeededRunEndsInTheCommittedTransformsAndSaveBytes) {
     ASSERT_EQ(a, b) << "two runs with the same seed and input differ: something reads time, addresses or "
                        "unordered containers";
 
+#if !TW_DEBUG_TOOLS
+    // The committed value is the development build's, whose content also holds the debug tools.
+    GTEST_SKIP() << "runs agree (" << a << "); the committed hash is checked in development builds";
+#endif
     const std::filesystem::path expectedFile =
         std::filesystem::path(SourceDir()) / "game/app/determinism.hash";
     if (std::getenv("TW_REFRESH_DETERMINISM")) {
