@@ -19,7 +19,8 @@ namespace Engine {
 void RegisterRenderTypes() {
     RegisterTypesOf<Material, Texture2D, Sprite>();
     RegisterTypesOf<Shader, ShaderPropertyType, ShaderPropertyFlags, ShaderPropertyInfo>();
-    RegisterTypesOf<Camera, ParticleSystem, ParticleSystemSimulationSpace, ParticleSystemStopAction>();
+    RegisterTypesOf<Camera, ParticleSystem, ParticleSystemSimulationSpace, ParticleSystemStopAction,
+                    ParticleSystemShapeType>();
     RegisterTypesOf<Renderer, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, SplinePath>();
     RegisterTypesOf<FogMode>();
     RegisterTypesOf<LineRenderer, LineAlignment, LineTextureMode>();
