@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/test_temp_dir.h"
 #include "game/app/game_libraries.h"
@@ -38,6 +39,7 @@ struct RangeRun {
     float startGap = 0, endGap = 0;
     std::string equippedHand;
     float cameraOffPivot = -1;  // distance of the main camera from the player's camera pivot
+    int bodyVertices = -1;      // of the mesh the player's skin put on its body
 };
 
 // Crates at x = -2 and 2, 10 units in front of the camera, on a 1080 x 1920 screen.
@@ -80,6 +82,9 @@ RangeRun Play(const std::string& dataDir, const std::string& script, int frames)
             if (view && view->Follow() && main) {
                 run.cameraOffPivot = (main->transform()->position() - view->Follow()->position()).magnitude();
             }
+            if (auto filter = player->GetComponentInChildren<Engine::MeshFilter>();
+                filter && filter->sharedMesh())
+                run.bodyVertices = filter->sharedMesh()->vertexCount();
             if (!controller) return false;
             run.ropesAtEnd = controller->ActiveRopeCount();
             if (controller->CurrentHand()) run.equippedHand = controller->CurrentHand()->ItemSource()->GUID();
@@ -117,6 +122,7 @@ TEST(PlayerRangeTest, TouchDragReleaseAimsAndTwoShotsRopeTheCratesTogether) {
     EXPECT_LT(run.endGap, run.startGap - 0.5f) << "the completed rope pulls the crates together";
     EXPECT_EQ(run.equippedHand, "hand.default");
     EXPECT_NEAR(run.cameraOffPivot, 0.0f, 1e-3f) << "the level camera follows the player's pivot";
+    EXPECT_EQ(run.bodyVertices, 8) << "the player's default skin dressed its body";
 }
 
 }  // namespace
