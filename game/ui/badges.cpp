@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/text/format.h"
+#include "engine/core/text/localization_terms.h"
 #include "studio/tweening/easing.h"
 #include "studio/tweening/tween.h"
 
@@ -11,7 +12,31 @@ namespace Game::Scripts::Runtime::UI {
 
 using ::Engine::Ref;
 
-// --- DateTimeLabel ---
+// --- labels ---
+
+void LocalizedParams::Describe(::Engine::TypeBuilder<LocalizedParams>& t) {
+    t.Field("_term", &LocalizedParams::_term).SerializeField();
+    t.Field("_label", &LocalizedParams::_label).SerializeField();
+}
+
+namespace {
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+}  // namespace
+
+void LocalizedParams::SetParameterValue(const std::string& name, const std::string& value, bool localize) {
+    _params[name] = value;
+    if (localize) Localize();
+}
+
+void LocalizedParams::Localize() {
+    ++_rebuilds;
+    std::string text = ::Engine::LocalizationTerms::Translate(_term);
+    for (const auto& [name, value] : _params) ReplaceAll(text, "{[" + name + "]}", value);
+    if (_label) _label->set_text(text);
+}
 
 void DateTimeLabel::Compensation::Describe(::Engine::TypeBuilder<Compensation>& t) {
     t.Field("_compensationValue", &Compensation::_compensationValue).SerializeField();
@@ -21,8 +46,10 @@ void DateTimeLabel::Describe(::Engine::TypeBuilder<DateTimeLabel>& t) {
     t.Field("_hoursCompensation", &DateTimeLabel::_hoursCompensation).SerializeField();
     t.Field("_minutesCompensation", &DateTimeLabel::_minutesCompensation).SerializeField();
     t.Field("_secondsCompensation", &DateTimeLabel::_secondsCompensation).SerializeField();
+    t.Field("_applyMode", &DateTimeLabel::_applyMode).SerializeField();
     t.Field("_format", &DateTimeLabel::_format).SerializeField();
     t.Field("_label", &DateTimeLabel::_label).SerializeField();
+    t.Field("_localizationParams", &DateTimeLabel::_localizationParams).SerializeField();
 }
 
 void DateTimeLabel::set_Compensations(std::optional<int> hours, std::optional<int> minutes,
@@ -36,13 +63,6 @@ void DateTimeLabel::set_Compensations(std::optional<int> hours, std::optional<in
     set(_secondsCompensation, seconds);
 }
 
-namespace {
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
-}  // namespace
-
 void DateTimeLabel::UpdateLabel(::Engine::TimeSpan span) {
     _lastSpanEntered = span;
     long long compensation = 0;
@@ -52,11 +72,21 @@ void DateTimeLabel::UpdateLabel(::Engine::TimeSpan span) {
     constexpr long long Day = 24 * 3600;
     const long long total = static_cast<long long>(span.TotalSeconds()) + compensation;
     const long long timeOfDay = ((total % Day) + Day) % Day;
+    const std::string hours = ::Engine::Format("{0:00}", static_cast<int>(timeOfDay / 3600));
+    const std::string minutes = ::Engine::Format("{0:00}", static_cast<int>(timeOfDay / 60 % 60));
+    const std::string seconds = ::Engine::Format("{0:00}", static_cast<int>(timeOfDay % 60));
+    if (_applyMode == DateTimeApplyMode::LocalizedValue) {
+        if (!_localizationParams) return;
+        _localizationParams->SetParameterValue(HoursParam, hours, false);
+        _localizationParams->SetParameterValue(MinutesParam, minutes, false);
+        _localizationParams->SetParameterValue(SecondsParam, seconds, true);
+        return;
+    }
     if (!_label) return;
     std::string text = _format;
-    ReplaceAll(text, HoursPlaceholder, ::Engine::Format("{0:00}", static_cast<int>(timeOfDay / 3600)));
-    ReplaceAll(text, MinutesPlaceholder, ::Engine::Format("{0:00}", static_cast<int>(timeOfDay / 60 % 60)));
-    ReplaceAll(text, SecondsPlaceholder, ::Engine::Format("{0:00}", static_cast<int>(timeOfDay % 60)));
+    ReplaceAll(text, HoursPlaceholder, hours);
+    ReplaceAll(text, MinutesPlaceholder, minutes);
+    ReplaceAll(text, SecondsPlaceholder, seconds);
     _label->set_text(text);
 }
 
@@ -192,6 +222,21 @@ void MenuModeFlag::OnDisable() {
 void MenuModeFlag::UpdateFlag() {
     Entry& entry = Flags()[_registeredID];
     entry.flag.set_Value(!entry.holders.empty());
+}
+
+// --- gloss ---
+
+void UIShineEffect::Describe(::Engine::TypeBuilder<UIShineEffect>& t) {
+    t.Field("_location", &UIShineEffect::_location).SerializeField();
+}
+
+void GXUIGlossModule::Describe(::Engine::TypeBuilder<GXUIGlossModule>& t) {
+    t.Implements<::Tarnwick::Tweening::Runtime::ITweenModule>();
+    t.Field("_shineEffect", &GXUIGlossModule::_shineEffect).SerializeField();
+}
+
+void GXUIGlossModule::OnUpdate(float tweenProgress) {
+    if (_shineEffect) _shineEffect->set_location(std::clamp(tweenProgress, 0.0f, 1.0f));
 }
 
 }  // namespace Game::Scripts::Runtime::UI

@@ -4,7 +4,9 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
+#include "engine/core/text/localization_terms.h"
 #include "game/ui/ui_types.h"
+#include "studio/tweening/tween.h"
 #include "studio/tweening/tween_engines.h"
 
 namespace Game::Scripts::Runtime::UI {
@@ -35,6 +37,21 @@ TEST(DateTimeLabelTest, ShowsWrappedHoursMinutesAndSecondsAfterCompensation) {
         EXPECT_EQ(text->text(), c.shown);
     }
     EXPECT_TRUE(label->AnyEntered());
+}
+
+TEST(DateTimeLabelTest, LocalizedValueSetsTheThreeParametersAndRebuildsTheLabelOnce) {
+    ::Engine::LocalizationTerms::Set("timer", "{[HOURS]}h {[MINUTES]}m {[SECONDS]}s left");
+    auto go = GameObject::Create("timer");
+    auto text = go->AddComponent<::Engine::Text>();
+    auto params = go->AddComponent<LocalizedParams>();
+    params->set_Term("timer");
+    params->set_Label(text);
+    auto label = go->AddComponent<DateTimeLabel>();
+    label->set_Localized(params);
+    label->UpdateLabel(TimeSpan::FromSeconds(2 * 3600 + 3 * 60 + 4));
+    EXPECT_EQ(text->text(), "02h 03m 04s left");
+    EXPECT_EQ(params->Rebuilds(), 1);
+    ::Engine::LocalizationTerms::Clear();
 }
 
 class BossHealthBarTest : public ::testing::Test {
@@ -103,6 +120,23 @@ TEST(MenuModeFlagTest, TrueWhileAnyEnabledHolderOfTheNameExists) {
     EXPECT_TRUE(flag()) << "forcing an existing flag keeps it";
     b->SetActive(false);
     EXPECT_FALSE(flag());
+}
+
+TEST_F(BossHealthBarTest, GlossSweepsTheShineWithTheTweenAndCopiesItsTarget) {
+    namespace TW = ::Tarnwick::Tweening::Runtime;
+    auto shine = GameObject::Create("shine")->AddComponent<UIShineEffect>();
+    auto gloss = GXUIGlossModule::GetInstance();
+    gloss->_shineEffect = shine;
+    auto copy = std::static_pointer_cast<GXUIGlossModule>(gloss->CopyPooled());
+    EXPECT_EQ(copy->_shineEffect, shine);
+    gloss->OnUpdate(1.4f);
+    EXPECT_EQ(shine->location(), 1.0f) << "overshooting eases stop at the end";
+    TW::TweenHandle tween = TW::Tween::Create(1.0f);
+    tween.AddModule(copy);
+    tween.Push();
+    Run(0.5);
+    EXPECT_GT(shine->location(), 0.3f);
+    EXPECT_LT(shine->location(), 0.7f);
 }
 
 }  // namespace

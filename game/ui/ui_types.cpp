@@ -10,7 +10,8 @@ namespace Game::Scripts::Runtime::UI {
 void RegisterUITypes() {
     ::Engine::RegisterTypesOf<AimInputPanel, AimUI>();
     ::Engine::RegisterTypesOf<DateTimeLabel, DateTimeLabel::Compensation, BossHealthBar, NotifierBadge,
-                              MenuModeFlag>();
+                              MenuModeFlag, UIShineEffect, GXUIGlossModule, LocalizedParams,
+                              DateTimeApplyMode>();
 }
 
 }  // namespace Game::Scripts::Runtime::UI
