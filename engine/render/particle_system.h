@@ -15,6 +15,7 @@
 #include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
 #include "engine/core/script_behaviour.h"
+#include "engine/render/renderer.h"
 
 namespace Engine {
 
@@ -27,6 +28,17 @@ ENGINE_ENUM(ParticleSystemSimulationSpace, "Engine.ParticleSystemSimulationSpace
 enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2, Callback = 3 };
 ENGINE_ENUM(ParticleSystemStopAction, "Engine.ParticleSystemStopAction", "Engine", None, Disable, Destroy,
             Callback)
+
+// Where new particles are said to come from (data only: emission stays at the system's origin).
+enum class ParticleSystemShapeType {
+    Sphere = 0,
+    Box = 5,
+    Mesh = 6,
+    MeshRenderer = 13,
+    SkinnedMeshRenderer = 14
+};
+ENGINE_ENUM(ParticleSystemShapeType, "Engine.ParticleSystemShapeType", "Engine", Sphere, Box, Mesh,
+            MeshRenderer, SkinnedMeshRenderer)
 
 struct Particle {
     Vector3 position;
@@ -56,10 +68,17 @@ public:
     struct EmissionModule {
         float rateOverTime = 10.0f;
     };
+    struct ShapeModule {
+        bool enabled = true;
+        ParticleSystemShapeType shapeType = ParticleSystemShapeType::Sphere;
+        Ref<MeshRenderer> meshRenderer;
+    };
 
     MainModule& main() { return _main; }
     const MainModule& main() const { return _main; }
     EmissionModule& emission() { return _emission; }
+    ShapeModule& shape() { return _shape; }
+    const ShapeModule& shape() const { return _shape; }
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true);
@@ -89,6 +108,7 @@ private:
 
     MainModule _main;
     EmissionModule _emission;
+    ShapeModule _shape;
     std::vector<Particle> _particles;
     bool _playing = false;
     bool _stopHandled = true;

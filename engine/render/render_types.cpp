@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
@@ -18,8 +19,10 @@
 namespace Engine {
 void RegisterRenderTypes() {
     RegisterTypesOf<Material, Texture2D, Sprite>();
+    RegisterTypesOf<Mesh, Mesh::SubMesh, MeshFilter>();
     RegisterTypesOf<Shader, ShaderPropertyType, ShaderPropertyFlags, ShaderPropertyInfo>();
-    RegisterTypesOf<Camera, ParticleSystem, ParticleSystemSimulationSpace, ParticleSystemStopAction>();
+    RegisterTypesOf<Camera, ParticleSystem, ParticleSystemSimulationSpace, ParticleSystemStopAction,
+                    ParticleSystemShapeType>();
     RegisterTypesOf<Renderer, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, SplinePath>();
     RegisterTypesOf<FogMode>();
     RegisterTypesOf<LineRenderer, LineAlignment, LineTextureMode>();

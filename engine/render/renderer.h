@@ -41,6 +41,8 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& block) const;
     void GetPropertyBlock(MaterialPropertyBlock& block, int materialIndex) const;
     void SetPropertyBlock(const MaterialPropertyBlock& block);
+    // Removes the renderer-wide block (per-slot blocks stay).
+    void ClearPropertyBlock() { _block.reset(); }
     // Throws ArgumentOutOfRangeException for a negative slot.
     void SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex);
 

@@ -16,6 +16,7 @@ std::size_t CheckedIndex(int index) {
 }  // namespace
 
 void SkinnedMeshRenderer::Describe(TypeBuilder<SkinnedMeshRenderer>& t) {
+    t.Field("m_Mesh", &SkinnedMeshRenderer::_sharedMesh).SerializeField();
     t.Field("m_BlendShapeWeights", &SkinnedMeshRenderer::_blendShapeWeights).SerializeField();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// SkinnedMeshRenderer: a renderer with blend-shape weights (0..100 by convention, kept as set).
+// SkinnedMeshRenderer: a renderer of a shared mesh with blend-shape weights (0..100 by convention,
+// kept as set).
 #include <vector>
 
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
 namespace Engine {
@@ -13,8 +15,11 @@ public:
     // 0 for a shape never set; a negative index throws ArgumentOutOfRangeException.
     float GetBlendShapeWeight(int index) const;
     void SetBlendShapeWeight(int index, float weight);
+    const Ref<Mesh>& sharedMesh() const { return _sharedMesh; }
+    void set_sharedMesh(Ref<Mesh> mesh) { _sharedMesh = std::move(mesh); }
 
 private:
+    Ref<Mesh> _sharedMesh;
     std::vector<float> _blendShapeWeights;
 };
 

@@ -19,6 +19,7 @@
 #include "game/observers/income.h"
 #include "game/rope/rope_types.h"
 #include "game/scene-flow/scene_flow_types.h"
+#include "game/skinning/skinning.h"
 #include "game/timing/kills_slowmo_manager.h"
 #include "game/ui/ui_types.h"
 #include "game/weapons/weapons_types.h"
@@ -123,6 +124,7 @@ void RegisterGameLibraries() {
     Game::Scripts::Runtime::Level::RegisterLevelTypes();
     Game::Scripts::Runtime::Observers::RegisterObserverTypes();
     Game::Scripts::Runtime::RegisterLevelGlueTypes();
+    Game::Scripts::Runtime::Skinning::RegisterSkinningTypes();
     // Start-up entries.
     Tarnwick::Common::Runtime::RegisterStartup();
     Tarnwick::Pooling::Runtime::RegisterStartup();

@@ -3,20 +3,26 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "engine/app/app_runner.h"
+#include "engine/assets/asset_database.h"
 #include "engine/core/base/statics.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/test_temp_dir.h"
 #include "game/app/app_test_support.h"
 #include "game/app/game_libraries.h"
+#include "game/items/items.h"
 #include "game/weapons/gun_component.h"
+#include "game/weapons/magnet_behaviour.h"
 #include "game/weapons/player.h"
 #include "game/weapons/player_camera.h"
 #include "game/weapons/player_weapon_controller.h"
@@ -24,6 +30,17 @@
 
 namespace Game::Scripts::Runtime {
 namespace {
+
+// Calls onChange every frame.
+class FrameWatch : public Engine::ScriptBehaviour {
+    ENGINE_TYPE_PLAIN(FrameWatch, Engine::ScriptBehaviour, "Tests.FrameWatch", "Tests")
+
+public:
+    void Update() override {
+        if (onChange) onChange();
+    }
+    std::function<void()> onChange;
+};
 
 struct RangeRun {
     int code = 0;
@@ -34,10 +51,14 @@ struct RangeRun {
     float startGap = 0, endGap = 0;
     std::string equippedHand;
     float cameraOffPivot = -1;  // distance of the main camera from the player's camera pivot
+    int bodyVertices = -1;      // of the mesh the player's skin put on its body
+    int magnetFramesShown = 0;  // textures shown in turn on the lines of magnet ropes
 };
 
 // Crates at x = -2 and 2, 10 units in front of the camera, on a 1080 x 1920 screen.
-RangeRun Play(const std::string& dataDir, const std::string& script, int frames) {
+// equip, when given, runs once on the player's weapon controller as soon as the player exists.
+RangeRun Play(const std::string& dataDir, const std::string& script, int frames,
+              std::function<void(Weapons::PlayerWeaponController&)> equip = {}) {
     Engine::Testing::TempDir scriptDir;
     const std::string scriptPath = scriptDir.path() + "/aim.txt";
     std::ofstream(scriptPath) << script;
@@ -61,16 +82,38 @@ RangeRun Play(const std::string& dataDir, const std::string& script, int frames)
                 second = connection->B().OriginalPoint.Rigidbody;
                 if (first && second) run.startGap = (first->position() - second->position()).magnitude();
             });
+        Ropes::Rope::ConnectionMade().Add([&](Ropes::Rope& rope, const std::shared_ptr<Ropes::RopeConnection>&) {
+            if (auto magnet = Engine::RefCast<Weapons::MagnetBehaviour>(rope.CustomBehaviour())) {
+                auto last = std::make_shared<const Engine::Texture2D*>(nullptr);
+                magnet->gameObject()->AddComponent<FrameWatch>()->onChange = [&run, magnet, last] {
+                    if (!magnet || !magnet->Line()) return;
+                    Engine::MaterialPropertyBlock block;
+                    magnet->Line()->GetPropertyBlock(block);
+                    const Engine::Texture2D* shown =
+                        block.GetTexture(Engine::Shader::PropertyToID("_MainTex")).Get();
+                    if (shown && shown != *last) ++run.magnetFramesShown;
+                    *last = shown;
+                };
+            }
+        });
         runner.stopRequested = [&] {
+            if (equip) {
+                if (auto player = Weapons::Player::Instance().GetValue(); player && player->WeaponController()) {
+                    equip(*player->WeaponController());
+                    equip = {};
+                }
+            }
             if (first && second) run.endGap = (first->position() - second->position()).magnitude();
             if (auto player = Weapons::Player::Instance().GetValue()) {
                 auto controller = player->WeaponController();
                 auto view = player->GetComponent<Weapons::PlayerCamera>();
                 auto main = Engine::Camera::main();
                 if (view && view->Follow() && main) {
-                    run.cameraOffPivot =
-                        (main->transform()->position() - view->Follow()->position()).magnitude();
+                    run.cameraOffPivot = (main->transform()->position() - view->Follow()->position()).magnitude();
                 }
+                if (auto filter = player->GetComponentInChildren<Engine::MeshFilter>();
+                    filter && filter->sharedMesh())
+                    run.bodyVertices = filter->sharedMesh()->vertexCount();
                 if (!controller) return false;
                 run.ropesAtEnd = controller->ActiveRopeCount();
                 if (controller->CurrentHand())
@@ -109,6 +152,24 @@ TEST(PlayerRangeTest, TouchDragReleaseAimsAndTwoShotsRopeTheCratesTogether) {
     EXPECT_LT(run.endGap, run.startGap - 0.5f) << "the completed rope pulls the crates together";
     EXPECT_EQ(run.equippedHand, "hand.default");
     EXPECT_NEAR(run.cameraOffPivot, 0.0f, 1e-3f) << "the level camera follows the player's pivot";
+    EXPECT_EQ(run.bodyVertices, 8) << "the player's default skin dressed its body";
+}
+
+TEST(PlayerRangeTest, TheBundledMagnetGunsRopesAnimateTheirLines) {
+    Engine::Testing::TempDir data;
+    const std::string script =
+        "10 down 208 960\n"
+        "12 up 208 960\n"
+        "20 down 872 960\n"
+        "22 up 872 960\n";
+    RangeRun run = Play(data.path(), script, 120, [](Weapons::PlayerWeaponController& controller) {
+        controller.SetWeapon(
+            Engine::RefCast<Items::WeaponItem>(Engine::AssetDatabase::Load("items/MagnetGun")));
+    });
+    ASSERT_EQ(run.code, 0) << run.log;
+    EXPECT_EQ(run.summary.errors, 0) << run.log;
+    EXPECT_EQ(run.shots, 2) << run.log;
+    EXPECT_GT(run.magnetFramesShown, 1) << "the line's texture flips between the frames";
 }
 
 }  // namespace

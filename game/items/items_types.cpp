@@ -12,7 +12,7 @@ void RegisterItemTypes() {
                               WeaponItem, HandItem>();
     ::Engine::RegisterTypesOf<RuntimeItem, RuntimeWeaponItem, RuntimeHandItem, EquippedItems, ItemsSave,
                               InventorySave>();
-    ::Engine::RegisterTypesOf<ItemTagSelectable, ItemsTagSelector>();
+    ::Engine::RegisterTypesOf<ItemTagSelectable, Meta::SavableSelector<ItemTag>, ItemsTagSelector>();
 }
 
 }  // namespace Game::Scripts::Runtime::Items

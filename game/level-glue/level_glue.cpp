@@ -230,19 +230,9 @@ void LevelEventsDispatcher::Describe(::Engine::TypeBuilder<LevelEventsDispatcher
     t.Field("_sceneManagerModel", &LevelEventsDispatcher::_sceneManagerModel).SerializeField();
 }
 
-void LevelCameraFollow::Describe(::Engine::TypeBuilder<LevelCameraFollow>& t) {
-    t.Field("_offset", &LevelCameraFollow::_offset).SerializeField();
-}
-
-void LevelCameraFollow::LateUpdate() {
-    Ref<Level::ILevelPlayer> player = Level::LevelPlayer::Instance();
-    if (player && player->PlayerTransform())
-        transform()->set_position(player->PlayerTransform()->position() + _offset);
-}
-
 void RegisterLevelGlueTypes() {
     ::Engine::RegisterTypesOf<PlayerLevelBinding, CharacterSpawner, LevelStarter, LevelOutcomeReporter,
-                              LevelTimeLogger, LevelCameraFollow, LevelEventsDispatcher>();
+                              LevelTimeLogger, LevelEventsDispatcher>();
 }
 
 }  // namespace Game::Scripts::Runtime

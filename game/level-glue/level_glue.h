@@ -8,7 +8,6 @@
 // - LevelOutcomeReporter: logs each level's outcome (won or lost, kills, currency, keys), saves, and
 //   optionally quits the application once a level has ended.
 // - LevelTimeLogger: logs how long each level took.
-// - LevelCameraFollow: keeps the camera at an offset from the player.
 // - LevelEventsDispatcher: while enabled, the scene-manager model raises its level events from the world
 //   graph manager's level workflow and completion events.
 #include <chrono>
@@ -151,18 +150,6 @@ public:
 
 private:
     ::Tarnwick::MVVM::Runtime::SceneManagerModelInterface _sceneManagerModel;
-};
-
-// Keeps its object at a fixed offset from the level's player (a stand-in for the player camera).
-class LevelCameraFollow : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(LevelCameraFollow, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.LevelCameraFollow",
-                "Game.Scripts")
-
-public:
-    void LateUpdate() override;
-
-private:
-    ::Engine::Vector3 _offset{0, 3, -6};
 };
 
 void RegisterLevelGlueTypes();

@@ -42,6 +42,7 @@ PlayerStatics& Statics() {
 
 void Player::Describe(::Engine::TypeBuilder<Player>& t) {
     t.ImplementsAll<Characters::IDamagable>();
+    t.Implements<Level::ISectionActor>();
     t.Field("_maxReviveCount", &Player::_maxReviveCount).SerializeField();
     t.Field("_maxHealth", &Player::_maxHealth).SerializeField();
     t.Field("_team", &Player::_team).SerializeField();

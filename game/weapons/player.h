@@ -18,6 +18,7 @@
 #include "game/characters/damage_result.h"
 #include "game/characters/idamagable.h"
 #include "game/characters/team.h"
+#include "game/level/section_actor.h"
 #include "game/weapons/audio_simulator.h"
 #include "studio/core/optional.h"
 #include "studio/mvvm/local_property.h"
@@ -38,7 +39,9 @@ public:
     virtual ::Engine::Event<int>& EventReached() = 0;
 };
 
-class Player : public Characters::CharacterModule, public Characters::IDamagable {
+class Player : public Characters::CharacterModule,
+               public Characters::IDamagable,
+               public Level::ISectionActor {
     ENGINE_TYPE(Player, Characters::CharacterModule, "Game.Scripts.Runtime.Player.Player", "Game.Scripts")
 
 public:
@@ -58,6 +61,12 @@ public:
     void Update() override;
     void OnDisable() override;
     void Init() override;
+
+    // A section's volume and fight change nothing of the player itself.
+    void OnSectionEnter(Level::LevelSection&) override {}
+    void OnSectionExit(Level::LevelSection&) override {}
+    void OnActorActivated() override {}
+    void OnActorDeactivated() override {}
 
     bool Dead() const override { return _dead; }
     ::Engine::Ref<Characters::Team> GetTeam() const override { return _team; }

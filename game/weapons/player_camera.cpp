@@ -4,6 +4,7 @@
 
 #include "engine/core/math/quaternion.h"
 #include "engine/core/time.h"
+#include "game/level/sections_manager.h"
 #include "game/weapons/player.h"
 #include "game/weapons/player_weapon_controller.h"
 
@@ -21,6 +22,7 @@ void PlayerCamera::Axis::Describe(::Engine::TypeBuilder<Axis>& t) {
 }
 
 void PlayerCamera::Describe(::Engine::TypeBuilder<PlayerCamera>& t) {
+    t.Implements<Level::ISectionActor>();
     t.Field("_cameraTargetPivot", &PlayerCamera::_cameraTargetPivot).SerializeField();
     t.Field("_lookAt", &PlayerCamera::_lookAt).SerializeField();
     t.Field("_cameraRef", &PlayerCamera::_cameraRef).SerializeField();
@@ -93,10 +95,15 @@ void PlayerCamera::OnActorDeactivated() {
 
 void PlayerCamera::Update() {
     const float dt = ::Engine::Time::deltaTime();
-    // Pivot: the enemies' bounds are not known here yet, so the pivot turns to the module's own rotation.
     if (_cameraTargetPivot) {
-        _cameraTargetPivot->set_rotation(Quaternion::Slerp(
-            _cameraTargetPivot->rotation(), transform()->rotation(), _adaptiveCameraLerpSpeed * dt));
+        Quaternion target = transform()->rotation();
+        if (AdaptiveCameraActive()) {
+            const Vector3 towards = Level::SectionsManager::CurrentSectionEnemiesBounds().center() -
+                                    _cameraTargetPivot->position();
+            if (towards.sqrMagnitude() > 1e-8f) target = Quaternion::LookRotation(towards);
+        }
+        _cameraTargetPivot->set_rotation(
+            Quaternion::Slerp(_cameraTargetPivot->rotation(), target, _adaptiveCameraLerpSpeed * dt));
     }
     for (Axis* axis : {&_xAxis, &_yAxis}) {
         if (!axis->transform) continue;

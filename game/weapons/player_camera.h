@@ -2,7 +2,8 @@
 // PlayerCamera: the player's view and aim. A drag on the aim panel tilts the view within each
 // axis's angle range while the player's section actor is active and offsets are allowed; the held
 // hand's aiming axis turns towards the pointer ray while pressed, else towards the centre of the
-// view; once the player is dead the look-at point moves to the killer, when the killing hit had one.
+// view; while active and adaptive, the pivot turns towards the centre of the current section's
+// enemies; once the player is dead the look-at point moves to the killer, when the killing hit had one.
 // Follow and LookAt are what the level's virtual camera follows (PlayerCameraBinder).
 #include "engine/core/math/ray.h"
 #include "engine/core/math/vector2.h"
@@ -10,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "game/characters/character_module.h"
+#include "game/level/section_actor.h"
 #include "game/ui/aim_input_panel.h"
 
 namespace Game::Scripts::Runtime::Weapons {
@@ -17,7 +19,7 @@ namespace Game::Scripts::Runtime::Weapons {
 class Player;
 class PlayerWeaponController;
 
-class PlayerCamera : public Characters::CharacterModule {
+class PlayerCamera : public Characters::CharacterModule, public Level::ISectionActor {
     ENGINE_TYPE(PlayerCamera, Characters::CharacterModule, "Game.Scripts.Runtime.Player.PlayerCamera",
                 "Game.Scripts")
 
@@ -36,8 +38,10 @@ public:
     void Update() override;
 
     // Section actor callbacks.
-    void OnActorActivated();
-    void OnActorDeactivated();
+    void OnSectionEnter(Level::LevelSection&) override {}
+    void OnSectionExit(Level::LevelSection&) override {}
+    void OnActorActivated() override;
+    void OnActorDeactivated() override;
 
     bool AdaptiveCameraActive() const { return _actorActive && _useAdaptiveCamera; }
     bool OffsetCameraActive() const { return _offsetEnabled && _useOffsetCamera; }
@@ -48,6 +52,7 @@ public:
     const ::Engine::Ray& AimRay() const { return _aimRay; }
 
     void set_UseOffsetCamera(bool value) { _useOffsetCamera = value; }
+    void set_UseAdaptiveCamera(bool value) { _useAdaptiveCamera = value; }
     void set_Targets(::Engine::Ref<::Engine::Transform> pivot, ::Engine::Ref<::Engine::Transform> lookAt) {
         _cameraTargetPivot = std::move(pivot);
         _lookAt = std::move(lookAt);

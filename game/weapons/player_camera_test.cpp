@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/level/sections_manager.h"
 #include "game/weapons/player_camera_binder.h"
 #include "game/weapons/player_test_rig.h"
 
@@ -9,6 +10,7 @@ namespace Game::Scripts::Runtime::Weapons {
 namespace {
 
 using ::Engine::Vector2;
+using ::Engine::Vector3;
 
 TEST(PlayerCameraTest, DragsTiltOnlyWhileTheActorIsActiveAndStopAtTheRange) {
     Testing::PlayerRig rig;
@@ -38,6 +40,27 @@ TEST(PlayerCameraTest, BinderPointsTheVirtualCameraAtTheCurrentPlayer) {
     ASSERT_TRUE(rig.view->Follow());
     EXPECT_EQ(virtualCamera->Follow(), rig.view->Follow());
     EXPECT_EQ(virtualCamera->LookAt(), rig.view->LookAt());
+}
+
+TEST(PlayerCameraTest, AnActiveAdaptiveCameraTurnsThePivotTowardsTheSectionEnemies) {
+    Testing::PlayerRig rig;
+    rig.SpawnPlayer();
+    rig.view->set_UseAdaptiveCamera(true);
+    auto& bounds = Level::SectionsManager::CurrentSectionEnemiesBounds();
+    bounds = ::Engine::Bounds(Vector3(20, 0, -9), Vector3(2, 2, 2));  // to the player's right
+    const auto forward = [&] { return rig.view->Follow()->forward(); };
+    Testing::PlayerRig::Frames(30);
+    EXPECT_NEAR(forward().z, 1.0f, 1e-4f) << "an inactive actor keeps the player's heading";
+    std::vector<::Engine::Ref<Level::ISectionActor>> actors;
+    rig.view->Follow()->GetComponentsInParent<Level::ISectionActor>(false, actors);
+    ASSERT_EQ(actors.size(), 2u) << "the player and its camera both hear their section";
+    for (const auto& actor : actors) actor->OnActorActivated();
+    Testing::PlayerRig::Frames(200);
+    EXPECT_GT(forward().x, 0.99f);
+    rig.view->OnActorDeactivated();
+    Testing::PlayerRig::Frames(200);
+    EXPECT_GT(forward().z, 0.99f) << "back to the player's heading";
+    bounds = ::Engine::Bounds();
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "engine/core/debug.h"
 #include "engine/core/math/quaternion.h"
 #include "engine/core/text/format.h"
+#include "game/characters/active_ragdoll.h"
+#include "game/characters/damagable_character.h"
+#include "game/characters/rig_controller.h"
 
 namespace Game::Scripts::Runtime::Weapons {
 
@@ -52,6 +55,25 @@ std::map<::Engine::HumanoidBone, ::Engine::Ref<GunHolder>> GunHolder::CollectHol
     }
     shared.clear();
     return holders;
+}
+
+}  // namespace Game::Scripts::Runtime::Weapons
+
+namespace Game::Scripts::Runtime::Weapons {
+
+void WeaponItemComponent::Awake() {
+    _collidersIgnoreGroup = GetComponentInChildren<Characters::CollidersIgnoreGroup>(true);
+}
+
+void WeaponItemComponent::Init(const ::Engine::Ref<Characters::IDamagable>& damagable) {
+    _damagable = damagable;
+    if (!_collidersIgnoreGroup) return;
+    auto character = ::Engine::RefCast<Characters::DamagableCharacter>(damagable);
+    if (!character) return;
+    const auto ragdoll = character->Ragdoll();
+    const auto rig = ragdoll ? ragdoll->PhysicsRig() : ::Engine::Ref<Characters::RigController>();
+    if (!rig) return;
+    _collidersIgnoreGroup->SetCollidersIgnoreMatrix(rig->Colliders(), true);
 }
 
 }  // namespace Game::Scripts::Runtime::Weapons

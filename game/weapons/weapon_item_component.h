@@ -13,6 +13,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/script_behaviour.h"
 #include "engine/core/transform.h"
+#include "game/characters/colliders_ignore_group.h"
 #include "game/characters/idamagable.h"
 #include "game/items/items.h"
 
@@ -80,11 +81,18 @@ public:
     const ::Engine::Ref<Characters::IDamagable>& Damagable() const { return _damagable; }
     void set_Damagable(::Engine::Ref<Characters::IDamagable> value) { _damagable = std::move(value); }
 
-    // The holder becomes the weapon's damagable owner; the weapon keeps colliding with it.
-    void Init(const ::Engine::Ref<Characters::IDamagable>& damagable) { _damagable = damagable; }
+    void Awake() override;
+    // The holder becomes the weapon's damagable owner. A character holder's physics rig colliders
+    // are ignored by the weapon's ignore group (replacing the earlier holder's); another holder
+    // keeps colliding with the weapon.
+    void Init(const ::Engine::Ref<Characters::IDamagable>& damagable);
+    const ::Engine::Ref<Characters::CollidersIgnoreGroup>& IgnoreGroup() const {
+        return _collidersIgnoreGroup;
+    }
 
 private:
     ::Engine::Ref<Characters::IDamagable> _damagable;
+    ::Engine::Ref<Characters::CollidersIgnoreGroup> _collidersIgnoreGroup;
 };
 
 }  // namespace Game::Scripts::Runtime::Weapons

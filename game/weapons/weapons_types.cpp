@@ -8,6 +8,7 @@
 #include "game/weapons/gun_component.h"
 #include "game/weapons/hand_ik.h"
 #include "game/weapons/hand_item_component.h"
+#include "game/weapons/magnet_behaviour.h"
 #include "game/weapons/player.h"
 #include "game/weapons/player_camera.h"
 #include "game/weapons/player_camera_binder.h"
@@ -25,6 +26,7 @@ void RegisterWeaponTypes() {
     ::Engine::RegisterTypesOf<Grenade, Grenade::Settings, Grenade::SoundByDistance, GrenadeThrower>();
     ::Engine::RegisterTypesOf<Level::SoundVolumeByDistanceModifire, Level::AudioSimulator>();
     ::Engine::RegisterTypesOf<CharacterEquipment, DetachableEquipment, ShieldEquipment, Glider, HandIK>();
+    ::Engine::RegisterTypesOf<MagnetBehaviour>();
 }
 
 }  // namespace Game::Scripts::Runtime::Weapons
