@@ -1,7 +1,7 @@
 #pragma once
 // The outside ad mediation SDK as the mediation adapter uses it (IMediationSdk), and the local
 // network that stands in for it: ads load, show, fail and close on script, every answer arriving on
-// the engine's clock (a later frame, or after the scripted seconds), never within the call.
+// the engine's real clock (a later frame, or after the scripted seconds), never within the call.
 // LocalMediationNetworkSettings (resource "LocalMediationNetworkSettings") is the script of a run.
 #include <deque>
 #include <functional>
@@ -128,7 +128,7 @@ private:
         ::Engine::RoutineHandle show;
         std::string placement;
     };
-    // Runs after `seconds` of game time (a frame at least).
+    // Runs after `seconds` of real time (a frame at least): the network does not stop with a paused game.
     void After(float seconds, std::function<void(LocalMediationNetwork&)> action);
     MediationAdInfo InfoOf(const std::string& adUnitId, const Unit& unit) const;
     ::Engine::Routine ShowSequence(std::string adUnitId);
