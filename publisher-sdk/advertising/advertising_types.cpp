@@ -25,6 +25,8 @@ void RegisterTypes() {
         Ads::IAdvertisingService, Ads::MediationAdsManager, Ads::MediationAdvertisingServiceImplementor,
         Ads::MediationInstaller, Ads::ISocialAdsAdapter, Ads::SocialAdsAdapter,
         Ads::SocialAdsAdapterInstaller, Ads::CrossPromoAdsManager, Ads::CrossPromoModuleInstaller>();
+    ::Engine::RegisterTypesOf<Ads::LocalCrossPromoContentSettings, Ads::BannerSizeType, Ads::CrossPromoAdView,
+                              Ads::CrossPromoInGameAdsView>();
 }
 
 }  // namespace QuenloSDK::Module::AdNetwork
