@@ -2,6 +2,7 @@
 // The analytics module's service-neutral contracts: an analytics service (IAnalytics), the family
 // objects each service adds per kind of report, and the family services that fan every report out
 // to the family objects present at that moment. Main thread only.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -288,6 +289,39 @@ public:
     std::shared_ptr<T> GetService() const {
         return std::dynamic_pointer_cast<T>(GetService(::Engine::TypeOf<T>()));
     }
+};
+
+// Service-specific sides of the outside services that the identifier relay reaches.
+class IVessikAnalytics {
+    ENGINE_INTERFACE(IVessikAnalytics, "QuenloSDK.Module.Analytics.IVessikAnalytics",
+                     "QuenloSDK.Module.Analytics")
+
+public:
+    virtual ~IVessikAnalytics() = default;
+    virtual void ForceSendEvents() = 0;
+    virtual void SetAbProperties(const std::string& evt, const StringProperties& properties) = 0;
+    virtual void RemoveAbProperties() = 0;
+    virtual void SetAttributionId(const std::string& userId) = 0;
+    virtual void SetCloudId(const std::string& userId) = 0;
+};
+
+class IAttributionAnalytics {
+    ENGINE_INTERFACE(IAttributionAnalytics, "QuenloSDK.Module.Analytics.IAttributionAnalytics",
+                     "QuenloSDK.Module.Analytics")
+
+public:
+    virtual ~IAttributionAnalytics() = default;
+    virtual std::string GetUserId() const = 0;
+};
+
+class ICloudAnalytics {
+    ENGINE_INTERFACE(ICloudAnalytics, "QuenloSDK.Module.Analytics.ICloudAnalytics",
+                     "QuenloSDK.Module.Analytics")
+
+public:
+    virtual ~ICloudAnalytics() = default;
+    // The callback comes later, on the main thread.
+    virtual void GetAnalyticsInstanceIdAsync(std::function<void(const std::string&)> callback) = 0;
 };
 
 }  // namespace QuenloSDK::Module::Analytics

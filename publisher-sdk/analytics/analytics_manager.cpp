@@ -1,5 +1,6 @@
 #include "publisher-sdk/analytics/analytics_manager.h"
 
+#include "engine/core/application.h"
 #include "engine/core/run_on_load.h"
 #include "engine/core/text/format.h"
 #include "engine/core/transform.h"
@@ -9,6 +10,7 @@
 #include "publisher-sdk/analytics/analytics_mediation_ads.h"
 #include "publisher-sdk/analytics/analytics_user.h"
 #include "publisher-sdk/core/iservice_locator.h"
+#include "publisher-sdk/core/routine_runner.h"
 #include "publisher-sdk/privacy/att_service.h"
 
 namespace QuenloSDK::Module::Analytics {
@@ -137,10 +139,43 @@ void AnalyticsModuleConfiguration::RegisterRunOnLoad() {
 
 void AnalyticsServicesEvents::Describe(::Engine::TypeBuilder<AnalyticsServicesEvents>&) {}
 
-void AnalyticsServicesEvents::RelayAttributionId(IIdentifierReceiver& receiver, const std::string& userId) {
-    if (_lastAttributionId && *_lastAttributionId == userId) return;
-    _lastAttributionId = userId;
-    receiver.SetAttributionId(userId);
+AnalyticsServicesEvents::~AnalyticsServicesEvents() {
+    ::Engine::RoutineScheduler::Stop(_check);
+}
+
+std::shared_ptr<IVessikAnalytics> AnalyticsServicesEvents::Vessik() {
+    if (!_vessik) _vessik = Core::Quenlo::ServiceLocator()->ResolveInterface<IVessikAnalytics>();
+    return _vessik;
+}
+
+void AnalyticsServicesEvents::SendCloudIdIfNeeded() {
+    auto cloud = Core::Quenlo::ServiceLocator()->ResolveInterface<ICloudAnalytics>();
+    auto vessik = Vessik();
+    if (!cloud || !vessik) return;
+    cloud->GetAnalyticsInstanceIdAsync([vessik](const std::string& id) { vessik->SetCloudId(id); });
+}
+
+void AnalyticsServicesEvents::StartAttributionIdCheck() {
+    auto runner = Core::Quenlo::ServiceLocator()->Resolve<Core::IRoutineRunner>();
+    auto attribution = Core::Quenlo::ServiceLocator()->ResolveInterface<IAttributionAnalytics>();
+    if (!attribution || !Vessik()) return;
+    if (_check.IsRunning()) return;
+    auto routine = AttributionIdCheck(std::move(attribution));
+    _check = runner ? runner->Run(std::move(routine))
+                    : ::Engine::RoutineScheduler::StartDetached(std::move(routine));
+}
+
+::Engine::Routine AnalyticsServicesEvents::AttributionIdCheck(
+    std::shared_ptr<IAttributionAnalytics> attribution) {
+    for (;;) {
+        const std::string userId = attribution->GetUserId();
+        if (!_lastAttributionId || *_lastAttributionId != userId) {
+            _lastAttributionId = userId;
+            if (auto vessik = Vessik()) vessik->SetAttributionId(userId);
+        }
+        if (!::Engine::Application::isPlaying()) co_return;
+        co_await ::Engine::WaitForSecondsRealtime{AttributionIdCheckInterval};
+    }
 }
 
 }  // namespace QuenloSDK::Module::Analytics

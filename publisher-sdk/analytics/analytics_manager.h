@@ -106,31 +106,26 @@ struct AnalyticsModuleConfiguration {
     static void RegisterRunOnLoad();
 };
 
-// Relays the other services' identifiers into the publisher's own service once both are present.
+// Relays the other services' identifiers into the publisher's own service (IVessikAnalytics): the
+// cloud analytics instance id once, after the modules have started, and the attribution user id,
+// checked every 30 s of real time while the application plays and passed on once per change.
 class AnalyticsServicesEvents final {
     ENGINE_RECORD_POLY(AnalyticsServicesEvents, void, "QuenloSDK.Module.Analytics.AnalyticsServicesEvents",
                        "QuenloSDK.Module.Analytics")
-    virtual ~AnalyticsServicesEvents() = default;
+    static constexpr float AttributionIdCheckInterval = 30.0f;
 
-    // Identity of the publisher's service as the relay reaches it.
-    class IIdentifierReceiver {
-    public:
-        virtual ~IIdentifierReceiver() = default;
-        virtual void SetAttributionId(const std::string& userId) = 0;
-        virtual void SetCloudId(const std::string& userId) = 0;
-    };
-    class IIdentifierSource {
-    public:
-        virtual ~IIdentifierSource() = default;
-        virtual std::string GetUserId() const = 0;
-    };
-
-    // Passes a changed identifier on; the same value twice is passed once.
-    void RelayAttributionId(IIdentifierReceiver& receiver, const std::string& userId);
-    void SendCloudIdIfNeeded() {}
+    virtual ~AnalyticsServicesEvents();
+    // Starts the attribution id check on the routine runner (nothing when a service is missing).
+    void StartAttributionIdCheck();
+    void SendCloudIdIfNeeded();
 
 private:
+    ::Engine::Routine AttributionIdCheck(std::shared_ptr<IAttributionAnalytics> attribution);
+    std::shared_ptr<IVessikAnalytics> Vessik();
+
+    std::shared_ptr<IVessikAnalytics> _vessik;
     std::optional<std::string> _lastAttributionId;
+    ::Engine::RoutineHandle _check;
 };
 
 // Base of every adapter's installer (TSettings: the adapter's settings section, bound by its module).

@@ -17,6 +17,7 @@ void RegisterTypes() {
                               IAnalyticsCrossPromoAdsService, IApplicationHealthAnalyticsService,
                               IDeepLinkAnalyticsService, IRemoteConfigAnalyticsService,
                               IAnalyticsManagerSettings, IAnalyticsManager>();
+    ::Engine::RegisterTypesOf<IVessikAnalytics, IAttributionAnalytics, ICloudAnalytics>();
     ::Engine::RegisterTypesOf<AnalyticsManagerSettings, AnalyticsManager, AnalyticsModuleInstaller,
                               AnalyticsServicesEvents, AnalyticsGameService, AnalyticsUserService,
                               AnalyticsMediationAdsService, AnalyticsCrossPromoAdsService,

@@ -7,6 +7,7 @@
 #include "engine/core/base/statics.h"
 #include "engine/core/run_on_load.h"
 #include "engine/storage/stored_settings.h"
+#include "publisher-sdk/analytics/analytics_manager.h"
 #include "publisher-sdk/analytics/analytics_user.h"
 #include "publisher-sdk/core/json_utility.h"
 #include "publisher-sdk/core/main_thread_dispatcher.h"
@@ -16,7 +17,9 @@ namespace QuenloSDK::Module::Analytics::Attribution {
 
 namespace Core = ::QuenloSDK::Module::Core;
 
-void AttributionAnalyticsService::Describe(::Engine::TypeBuilder<AttributionAnalyticsService>&) {}
+void AttributionAnalyticsService::Describe(::Engine::TypeBuilder<AttributionAnalyticsService>& t) {
+    t.Implements<IAttributionAnalytics>();
+}
 void AttributionInstaller::Describe(::Engine::TypeBuilder<AttributionInstaller>&) {}
 
 namespace {
@@ -243,6 +246,8 @@ void AttributionAnalyticsService::Initialize(bool isTrackingEnabled) {
     AbstractAnalyticsService::Initialize(isTrackingEnabled);
     Core::Quenlo::Logger()->LogInfo("Initialize Attribution (StartSdk)");
     LocalAttributionSdk::Instance().Start();
+    if (auto events = Core::Quenlo::ServiceLocator()->Resolve<AnalyticsServicesEvents>())
+        events->StartAttributionIdCheck();
     InvokeOnServiceInitialized(Core::InitializationStatus::Success);
 }
 

@@ -112,14 +112,14 @@ private:
     ::Engine::EventToken _token = 0;
 };
 
-class AttributionAnalyticsService final : public AbstractAnalyticsService {
+class AttributionAnalyticsService final : public AbstractAnalyticsService, public IAttributionAnalytics {
     ENGINE_RECORD_POLY(AttributionAnalyticsService, AbstractAnalyticsService,
                        "QuenloSDK.Module.Analytics.Attribution.AttributionAnalyticsService",
                        "QuenloSDK.Module.Analytics")
     std::string ServiceName() const override { return "Attribution"; }
     void Initialize(bool isTrackingEnabled) override;
     void PreInitialize();
-    std::string GetUserId() const { return LocalAttributionSdk::Instance().UserId; }
+    std::string GetUserId() const override { return LocalAttributionSdk::Instance().UserId; }
 
 protected:
     const IEventFilter* EventFilter() const override;

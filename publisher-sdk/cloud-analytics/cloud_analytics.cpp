@@ -11,7 +11,9 @@ namespace QuenloSDK::Module::Analytics::Cloud {
 
 namespace Core = ::QuenloSDK::Module::Core;
 
-void CloudAnalyticsService::Describe(::Engine::TypeBuilder<CloudAnalyticsService>&) {}
+void CloudAnalyticsService::Describe(::Engine::TypeBuilder<CloudAnalyticsService>& t) {
+    t.Implements<ICloudAnalytics>();
+}
 void CloudInstaller::Describe(::Engine::TypeBuilder<CloudInstaller>&) {}
 
 namespace {

@@ -18,14 +18,14 @@ struct LocalCloudAnalyticsSdk {
     static std::string& AppInstanceId();
 };
 
-class CloudAnalyticsService final : public AbstractAnalyticsService {
+class CloudAnalyticsService final : public AbstractAnalyticsService, public ICloudAnalytics {
     ENGINE_RECORD_POLY(CloudAnalyticsService, AbstractAnalyticsService,
                        "QuenloSDK.Module.Analytics.Cloud.CloudAnalyticsService", "QuenloSDK.Module.Analytics")
     static constexpr const char* Name = "Cloud";
     std::string ServiceName() const override { return Name; }
     void Initialize(bool isTrackingEnabled) override;
     // Answers on the main thread; a failure logs and does not call back.
-    void GetAnalyticsInstanceIdAsync(std::function<void(const std::string&)> callback);
+    void GetAnalyticsInstanceIdAsync(std::function<void(const std::string&)> callback) override;
     static ::Engine::Event<>& OnCloudDependenciesReady();
 
 protected:

@@ -17,7 +17,9 @@ namespace QuenloSDK::Module::Analytics::VessikAnalytics {
 namespace Core = ::QuenloSDK::Module::Core;
 using Client = ::VessikAnalyticsSDK::VessikAnalytics;
 
-void VessikAnalyticsService::Describe(::Engine::TypeBuilder<VessikAnalyticsService>&) {}
+void VessikAnalyticsService::Describe(::Engine::TypeBuilder<VessikAnalyticsService>& t) {
+    t.Implements<IVessikAnalytics>();
+}
 void VessikAnalyticsInstaller::Describe(::Engine::TypeBuilder<VessikAnalyticsInstaller>&) {}
 
 int VessikAnalyticsService::Hash(const std::string& text) {

@@ -36,16 +36,6 @@ struct VessikAnalyticsConstants {
     };
 };
 
-class IVessikAnalytics {
-public:
-    virtual ~IVessikAnalytics() = default;
-    virtual void ForceSendEvents() = 0;
-    virtual void SetAbProperties(const std::string& evt, const StringProperties& properties) = 0;
-    virtual void RemoveAbProperties() = 0;
-    virtual void SetAttributionId(const std::string& userId) = 0;
-    virtual void SetCloudId(const std::string& userId) = 0;
-};
-
 class VessikAnalyticsService final : public AbstractAnalyticsService, public IVessikAnalytics {
     ENGINE_RECORD_POLY(VessikAnalyticsService, AbstractAnalyticsService,
                        "QuenloSDK.Module.Analytics.VessikAnalytics.VessikAnalyticsService",
