@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/config_asset.h"
 #include "engine/core/game_object.h"
 #include "engine/core/network_reachability.h"
 #include "engine/core/waits.h"
@@ -13,6 +14,7 @@
 #include "publisher-sdk/advertising/local_mediation_network.h"
 #include "publisher-sdk/advertising/mediation_ads.h"
 #include "publisher-sdk/advertising/quenlo_advertising.h"
+#include "publisher-sdk/advertising/retail_ads_adapter.h"
 #include "publisher-sdk/analytics/analytics_test_support.h"
 #include "publisher-sdk/core/iservice_locator.h"
 #include "publisher-sdk/privacy/iconsent_manager.h"
@@ -242,6 +244,44 @@ TEST_F(AdvertisingTest, ConsentIsReportedGivenOnlyWhenItsStatusIsKnownAndFinal) 
             ->FromInstance(std::make_shared<StatusConsent>(c.known, c.mutableConsent));
         StartAds();
         EXPECT_EQ(network->HasUserConsent(), c.given) << c.known << c.mutableConsent;
+    }
+}
+
+// The retail network bids before each load and the load waits for it; an unanswered bid times out
+// after 3 s and the load goes on with the error handed to the mediation SDK.
+TEST_F(AdvertisingTest, RetailBidsComeBeforeEachLoadAndReachTheSdkAsExtraParameters) {
+    struct Case {
+        const char* name;
+        bool neverAnswers;
+        bool fails;
+        const char* key;
+        const char* value;
+        const char* event;
+    };
+    for (const Case& c : {Case{"answered", false, false, RetailAdsAdapter::ResponseKey, "Interstitial:0.5",
+                               "custom_ad_inter_response"},
+                          Case{"failed", false, true, RetailAdsAdapter::ErrorKey, "no fill",
+                               "custom_ad_inter_response_error"},
+                          Case{"unanswered", true, false, RetailAdsAdapter::ErrorKey, "timeout",
+                               "custom_ad_inter_response_timeout"}}) {
+        SCOPED_TRACE(c.name);
+        ::Engine::Statics::ResetAll();
+        Boot(std::string(Settings) + R"(, "_retailAdsSettings": {"_appKey": "retail-key"})");
+        ::QuenloSDK::Module::AdNetwork::RegisterTypes();
+        seen.clear();
+        auto retail = std::make_shared<LocalRetailNetwork>(
+            ::Engine::ConfigAsset::CreateInstance<LocalRetailNetworkSettings>());
+        retail->Script()._bidFails = c.fails;
+        retail->Script()._bidNeverAnswers = c.neverAnswers;
+        Core::Quenlo::ServiceLocator()->Bind<IRetailNetworkSdk>()->FromInstance(retail);
+        StartAds();
+        Frames(50);  // 1 s
+        EXPECT_EQ(network->LoadRequests("inter-unit"), c.neverAnswers ? 0 : 1);
+        Frames(150);
+        EXPECT_EQ(network->LoadRequests("inter-unit"), 1);
+        EXPECT_EQ(network->LocalExtraParameter("inter-unit", c.key), c.value);
+        EXPECT_TRUE(InOrder(AnalyticsSink::Names(), {"ad_inter_request", "custom_ad_inter_request", c.event}))
+            << ::testing::PrintToString(AnalyticsSink::Names());
     }
 }
 

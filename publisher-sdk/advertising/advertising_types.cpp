@@ -27,6 +27,8 @@ void RegisterTypes() {
         Ads::SocialAdsAdapterInstaller, Ads::CrossPromoAdsManager, Ads::CrossPromoModuleInstaller>();
     ::Engine::RegisterTypesOf<Ads::LocalCrossPromoContentSettings, Ads::BannerSizeType, Ads::CrossPromoAdView,
                               Ads::CrossPromoInGameAdsView>();
+    ::Engine::RegisterTypesOf<Ads::IMediationCustomAdapter, Ads::IRetailNetworkSdk, Ads::LocalRetailNetwork,
+                              Ads::LocalRetailNetworkSettings, Ads::RetailAdsAdapter>();
 }
 
 }  // namespace QuenloSDK::Module::AdNetwork

@@ -180,4 +180,12 @@ bool LocalMediationNetwork::IsBannerVisible(const std::string& adUnitId) const {
     return it != _units.end() && it->second.banner && it->second.showing;
 }
 
+std::string LocalMediationNetwork::LocalExtraParameter(const std::string& adUnitId,
+                                                       const std::string& key) const {
+    auto unit = _extraParameters.find(adUnitId);
+    if (unit == _extraParameters.end()) return "";
+    auto it = unit->second.find(key);
+    return it == unit->second.end() ? "" : it->second;
+}
+
 }  // namespace QuenloSDK::Module::Advertising

@@ -141,8 +141,13 @@ namespace {
 // A module of the mediation adapter over the outside SDK's ad unit.
 class MediationModule final : public EventAdsImplementor {
 public:
-    MediationModule(AdType type, std::shared_ptr<IMediationSdk> sdk, std::string adUnitId)
-        : EventAdsImplementor(type), _sdk(std::move(sdk)), _adUnitId(std::move(adUnitId)) {}
+    using CustomAdapterList = MediationAdvertisingServiceImplementor::CustomAdapterList;
+    MediationModule(AdType type, std::shared_ptr<IMediationSdk> sdk, std::string adUnitId,
+                    std::shared_ptr<const CustomAdapterList> adapters)
+        : EventAdsImplementor(type),
+          _sdk(std::move(sdk)),
+          _adUnitId(std::move(adUnitId)),
+          _adapters(std::move(adapters)) {}
     ~MediationModule() override { ::Engine::RoutineScheduler::Stop(_reload); }
 
     void Initialize() override {
@@ -213,10 +218,26 @@ public:
 
 protected:
     std::string MediationName() const override { return MediationAdvertisingServiceImplementor::Name; }
+    // Waits for the bids of the custom adapters of this type (in parallel) before the SDK loads.
     void StartLoadingAd() override {
         EventAdsImplementor::StartLoadingAd();
+        _available = false;
         OnAdRequested(NewParams(AdActionResultType::Unknown));
-        _sdk->LoadAd(_adUnitId);
+        std::vector<std::shared_ptr<IMediationCustomAdapter>> bidders;
+        for (const auto& adapter : *_adapters)
+            if (adapter && adapter->SupportsAdType(GetAdType())) bidders.push_back(adapter);
+        if (bidders.empty()) {
+            _sdk->LoadAd(_adUnitId);
+            return;
+        }
+        auto left = std::make_shared<std::size_t>(bidders.size());
+        std::weak_ptr<EventAdsImplementor> weak = weak_from_this();
+        for (const auto& adapter : bidders)
+            adapter->RequestBid(GetAdType(), _adUnitId, _sdk, [weak, left] {
+                if (--*left != 0) return;
+                if (auto self = std::static_pointer_cast<MediationModule>(weak.lock()))
+                    self->_sdk->LoadAd(self->_adUnitId);
+            });
     }
 
 private:
@@ -265,6 +286,7 @@ private:
 
     std::shared_ptr<IMediationSdk> _sdk;
     std::string _adUnitId;
+    std::shared_ptr<const CustomAdapterList> _adapters;
     bool _available = false;
     int _attempts = 0;
     ::Engine::RoutineHandle _reload;
@@ -609,12 +631,13 @@ const std::shared_ptr<IMediationSdk>& MediationAdvertisingServiceImplementor::Sd
 void MediationAdvertisingServiceImplementor::InstallAdImplementor(AdType type) {
     auto settings = Core::Quenlo::ServiceLocator()->Resolve<Core::MediationSdkSettings>();
     const Core::AdModuleSettings* unit = settings ? settings->ForAdType(type) : nullptr;
-    _modules.push_back(
-        std::make_shared<MediationModule>(type, Sdk(), unit ? unit->_adUnitId : std::string()));
+    _modules.push_back(std::make_shared<MediationModule>(type, Sdk(), unit ? unit->_adUnitId : std::string(),
+                                                         _customAdapters));
 }
 
 void MediationAdvertisingServiceImplementor::Initialize(bool isTrackingEnabled) {
     AbstractInitializable::Initialize(isTrackingEnabled);
+    for (const auto& adapter : *_customAdapters) adapter->Initialize();
     auto locator = Core::Quenlo::ServiceLocator();
     auto advertising = locator->Resolve<Core::AdvertisingSettings>();
     auto mediation = locator->Resolve<Core::MediationSdkSettings>();
@@ -681,6 +704,8 @@ void MediationInstaller::Install() {
     auto service = std::make_shared<MediationAdvertisingServiceImplementor>();
     for (AdType type : {AdType::RewardedVideo, AdType::Interstitial, AdType::Banner})
         service->InstallAdImplementor(type);
+    locator.Bind<RetailAdsAdapter>()->AsSingleton<RetailAdsAdapter>();
+    if (auto retail = locator.Resolve<RetailAdsAdapter>()) service->AddCustomAdapter(retail);
     locator.Bind<IAdvertisingService>()->FromInstance(service);
     locator.Bind<IMediationAdsManager>()->AsSingleton<MediationAdsManager>();
 }

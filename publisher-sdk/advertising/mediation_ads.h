@@ -14,6 +14,7 @@
 #include "publisher-sdk/advertising/ad_action_params.h"
 #include "publisher-sdk/advertising/advertising_interfaces.h"
 #include "publisher-sdk/advertising/local_mediation_network.h"
+#include "publisher-sdk/advertising/retail_ads_adapter.h"
 #include "publisher-sdk/analytics/analytics_interfaces.h"
 #include "publisher-sdk/core/abstract_service_installer.h"
 #include "publisher-sdk/core/iinitializable.h"
@@ -190,9 +191,15 @@ class MediationAdvertisingServiceImplementor final
     // Adds the module of one type (made over this service's SDK).
     void InstallAdImplementor(AdType type);
     const std::shared_ptr<IMediationSdk>& Sdk();
+    using CustomAdapterList = std::vector<std::shared_ptr<IMediationCustomAdapter>>;
+    const CustomAdapterList& CustomAdapters() const { return *_customAdapters; }
+    void AddCustomAdapter(std::shared_ptr<IMediationCustomAdapter> adapter) {
+        _customAdapters->push_back(std::move(adapter));
+    }
 
 private:
     std::vector<std::shared_ptr<EventAdsImplementor>> _modules;
+    std::shared_ptr<CustomAdapterList> _customAdapters = std::make_shared<CustomAdapterList>();
     std::shared_ptr<IMediationSdk> _sdk;
     bool _isStarted = false;
 };
