@@ -35,8 +35,16 @@ public:
     virtual ~EventAdsImplementor();
 
     AdType GetAdType() const { return _adType; }
-    ModuleEvent OnImpressionDataReceive, OnAdRequested, OnAdRespond, OnAdTryShow, OnAdOpened, OnAdClosed,
-        OnAdClick, OnAdFullyWatch, OnAdNeeded;
+    AdStepEvents<ModuleEvent> Events;
+    ModuleEvent& OnImpressionDataReceive = Events[AdStep::Impression];
+    ModuleEvent& OnAdRequested = Events[AdStep::Request];
+    ModuleEvent& OnAdRespond = Events[AdStep::Respond];
+    ModuleEvent& OnAdTryShow = Events[AdStep::TryShow];
+    ModuleEvent& OnAdOpened = Events[AdStep::Opened];
+    ModuleEvent& OnAdClosed = Events[AdStep::Closed];
+    ModuleEvent& OnAdClick = Events[AdStep::Clicked];
+    ModuleEvent& OnAdFullyWatch = Events[AdStep::FullyWatched];
+    ModuleEvent& OnAdNeeded = Events[AdStep::Needed];
 
     // Requests a load once loading of the type is allowed (one pending request at a time).
     void LoadAd();
@@ -92,8 +100,7 @@ public:
     explicit AdvertisingController(AdType type) : _adType(type) {}
     virtual ~AdvertisingController();
 
-    AdSourceEvent OnAdRespond, OnAdRequested, OnAdTryShow, OnAdOpened, OnAdClosed, OnAdClick, OnAdsFullyWatch,
-        OnAdNeeded, OnAdImpression;
+    AdStepEvents<AdSourceEvent> Events;
 
     void Initialize(IAdsManager& owner, const std::vector<std::shared_ptr<IAdvertisingService>>& services);
     bool IsShowing() const override { return _isShowing; }
@@ -115,6 +122,8 @@ private:
     void OnServiceInitialized(IAdvertisingService& service,
                               ::QuenloSDK::Module::Core::InitializationStatus status);
     void Subscribe(EventAdsImplementor& module);
+    // Logs the step, keeps the showing state and the result callback, raises the controller's event.
+    void OnModuleStep(AdStep step, const ParamsPtr& p);
     void Log(const std::string& text) const;
 
     AdType _adType;
