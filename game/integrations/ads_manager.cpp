@@ -29,6 +29,11 @@ using ::Tarnwick::SceneManagement::Runtime::WorldGraphManager;
 namespace {
 constexpr AdType Tracked[] = {AdType::RewardedVideo, AdType::Interstitial, AdType::Banner};
 
+// A show the SDK refuses without any ad event: nothing else would end the request.
+bool RefusedAtOnce(Ads::AdActionResultType result) {
+    return result == Ads::AdActionResultType::NotAvailable || result == Ads::AdActionResultType::NoInternet;
+}
+
 // Runs the action one frame after it is started (stops with its host).
 ::Engine::Routine FrameLater(std::function<void()> action) {
     co_await ::Engine::NextFrame{};
@@ -227,7 +232,10 @@ void AdsManager::ShowInterstitial(const std::string& placement) {
     }
     _isRequestedShowingInterstitial = true;
     onChangedInterState.Raise(true);
-    Facade::ShowInterstitialVideo(placement, {});
+    Facade::ShowInterstitialVideo(placement, [this](Ads::AdActionResultType result) {
+        if (RefusedAtOnce(result) && _isRequestedShowingInterstitial && !_isShowingInterstitial)
+            OnAdShowFailed(AdType::Interstitial);
+    });
 }
 
 void AdsManager::ResetInterTimer() {
@@ -297,7 +305,9 @@ void AdsManager::ShowRewardedVideo(const std::string& placement,
     }
     if (!IsTrackedAdAvailable(placement, AdType::RewardedVideo)) return;
     _rewardedVideoCallback = std::move(onCompleted);
-    Facade::ShowRewardVideo(placement, {});
+    Facade::ShowRewardVideo(placement, [this](Ads::AdActionResultType result) {
+        if (RefusedAtOnce(result) && _rewardedVideoCallback) FinishRewardedVideo(true);
+    });
 }
 
 void AdsManager::FinishRewardedVideo(bool failed) {

@@ -191,6 +191,26 @@ TEST_F(AdsManagerTest, ARewardedVideoReportsOneResultToItsCaller) {
     }
 }
 
+TEST_F(AdsManagerTest, ARewardedVideoTheSdkRefusesAtOnceFailsInsteadOfStayingPending) {
+    Make();
+    StartSdkAndLevel();
+    ads->TrackAdAvailabilityChange("revive", AdType::RewardedVideo, {});
+    for (int i = 0; i < 300 && !ads->IsTrackedAdAvailable("revive", AdType::RewardedVideo); ++i) Frames(1);
+    Facade::LockAd(AdType::RewardedVideo, "tutorial");  // the tracked value still reads available
+    std::vector<RewardedWatchResult> results;
+    auto record = [&](RewardedWatchResult r) { results.push_back(r); };
+    ads->ShowRewardedVideo("revive", record);
+    EXPECT_EQ(results, std::vector<RewardedWatchResult>{RewardedWatchResult::Failed});
+    EXPECT_FALSE(ads->HasPendingRewardedVideo());
+    Facade::UnlockAd(AdType::RewardedVideo, "tutorial");
+    ads->OnApplicationFocus(true);  // regaining focus refreshes the tracked keys
+    for (int i = 0; i < 300 && !ads->IsTrackedAdAvailable("revive", AdType::RewardedVideo); ++i) Frames(1);
+    ads->ShowRewardedVideo("revive", record);  // a later request is served
+    Frames(150);
+    EXPECT_EQ(results,
+              (std::vector<RewardedWatchResult>{RewardedWatchResult::Failed, RewardedWatchResult::Success}));
+}
+
 struct Counter {
     void Hit() { ++hits; }
     int hits = 0;
