@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/network_reachability.h"
 #include "engine/core/time.h"
+#include "engine/ui/button.h"
 #include "game/integrations/integration_components.h"
 #include "game/timing/game_pause.h"
 #include "publisher-sdk/advertising/advertising_module_installer.h"
@@ -15,6 +16,7 @@
 #include "publisher-sdk/analytics/analytics_test_support.h"
 #include "publisher-sdk/anr-checker/ianr_checker.h"
 #include "publisher-sdk/core/iservice_locator.h"
+#include "publisher-sdk/privacy/privacy_test_support.h"
 #include "studio/components/safe_area_fitter.h"
 #include "studio/scene-management/world_graph_manager.h"
 
@@ -300,6 +302,12 @@ TEST_F(AdsManagerTest, ALevelLoadedBeforeTheSdkLeavesTheWatchdogAlone) {
 }
 
 TEST_F(AdsManagerTest, TheConsentSwitchShowsItsContentByFormAvailability) {
+    auto consent =
+        std::make_shared<::QuenloSDK::Module::PrivacyPolicy::Testing::FakeConsentManager>(true, true);
+    Sdk::Quenlo::ServiceLocator()->Bind<::QuenloSDK::Module::PrivacyPolicy::IConsentManager>()->FromInstance(
+        consent);
+    ::Engine::RoutineScheduler::StartDetached(consent->LoadConsentForm());
+    Frames(2);
     for (bool invert : {false, true}) {
         auto content = ::Engine::GameObject::Create("content");
         auto holder = ::Engine::GameObject::Create("cmp");
@@ -308,7 +316,28 @@ TEST_F(AdsManagerTest, TheConsentSwitchShowsItsContentByFormAvailability) {
         checker->set_Content(content);
         checker->set_IsInvert(invert);
         holder->SetActive(true);
-        EXPECT_EQ(content->activeSelf(), invert);  // no consent manager: no form available
+        EXPECT_EQ(content->activeSelf(), !invert);  // a form is available
+    }
+}
+
+TEST_F(AdsManagerTest, ThePrivacyButtonOpensTheConsentFormOnClickAndThePlatformSwitchHidesItsObject) {
+    ::QuenloSDK::Module::Core::Testing::Journal().clear();
+    auto consent =
+        std::make_shared<::QuenloSDK::Module::PrivacyPolicy::Testing::FakeConsentManager>(true, false);
+    Sdk::Quenlo::ServiceLocator()->Bind<::QuenloSDK::Module::PrivacyPolicy::IConsentManager>()->FromInstance(
+        consent);
+    auto object = ::Engine::GameObject::Create("privacy");
+    auto button = object->AddComponent<::Engine::Button>();
+    object->AddComponent<PrivacyButton>()->set_PrivacyAction(PrivacyAction::PrivacySettings);
+    Frames(1);
+    button->Press();
+    EXPECT_EQ(::QuenloSDK::Module::Core::Testing::Journal(), std::vector<std::string>{"consent update form"});
+    for (bool android : {false, true}) {
+        auto holder = ::Engine::GameObject::Create("platform");
+        holder->SetActive(false);
+        holder->AddComponent<DisableAtPlatform>()->set_Android(android);
+        holder->SetActive(true);
+        EXPECT_EQ(holder->activeSelf(), !android);
     }
 }
 
