@@ -213,6 +213,47 @@ TEST_F(AdsManagerTest, ARewardedVideoTheSdkRefusesAtOnceFailsInsteadOfStayingPen
               (std::vector<RewardedWatchResult>{RewardedWatchResult::Failed, RewardedWatchResult::Success}));
 }
 
+std::vector<std::string>& Started() {
+    static std::vector<std::string> started;
+    return started;
+}
+
+class FirstIntegrator final : public AdsIntegrator {
+    ENGINE_TYPE(FirstIntegrator, AdsIntegrator, "Tests.Integrations.FirstIntegrator", "Tests")
+
+public:
+    void InitializeIntegrator(AdsManager&) override { Started().push_back("first"); }
+};
+void FirstIntegrator::Describe(::Engine::TypeBuilder<FirstIntegrator>&) {}
+
+class SecondIntegrator final : public AdsIntegrator {
+    ENGINE_TYPE(SecondIntegrator, AdsIntegrator, "Tests.Integrations.SecondIntegrator", "Tests")
+
+public:
+    void InitializeIntegrator(AdsManager&) override { Started().push_back("second"); }
+};
+void SecondIntegrator::Describe(::Engine::TypeBuilder<SecondIntegrator>&) {}
+
+TEST_F(AdsManagerTest, IntegratorsStartInSiblingOrderOnceTheSdkHasStartedAndOneClassIsRegisteredOnce) {
+    Started().clear();
+    auto ads = ::Engine::GameObject::Create("ads");
+    ads->SetActive(false);
+    auto manager = ads->AddComponent<AdsManager>();
+    ::Engine::GameObject::Create("b", ads->transform().Get())->AddComponent<SecondIntegrator>();
+    ::Engine::GameObject::Create("a", ads->transform().Get())->AddComponent<FirstIntegrator>();
+    ads->SetActive(true);
+    auto root = ::Engine::GameObject::Create("root");
+    ads->transform()->SetParent(root->transform(), false);
+    root->AddComponent<IntegrationManager>();
+    EXPECT_TRUE(Started().empty());
+    EXPECT_TRUE(
+        manager->AdditionalIntegrationServiceLocator().IsRegistered(::Engine::TypeOf<FirstIntegrator>()));
+    StartSdkAndLevel();
+    EXPECT_EQ(Started(), (std::vector<std::string>{"second", "first"}));
+    ::Engine::GameObject::Create("c", ads->transform().Get())->AddComponent<FirstIntegrator>();
+    EXPECT_ANY_THROW(manager->Init(*root->GetComponent<IntegrationManager>()));
+}
+
 struct Counter {
     void Hit() { ++hits; }
     int hits = 0;
