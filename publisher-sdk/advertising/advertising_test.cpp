@@ -5,6 +5,7 @@
 
 #include "engine/core/config_asset.h"
 #include "engine/core/game_object.h"
+#include "engine/core/input.h"
 #include "engine/core/network_reachability.h"
 #include "engine/core/waits.h"
 #include "publisher-sdk/advertising/advertising_manager.h"
@@ -374,6 +375,16 @@ TEST_F(CrossPromoTest, AShownBannerChangesToThePreparedContentEveryRefreshTime) 
     EXPECT_EQ(refreshed, 1);
     EXPECT_THAT(Logs(), Contains(HasSubstr("[CrossPromo] [BannerAds] Refresh ad content.")));
     EXPECT_THAT(AnalyticsSink::Names(), Contains("ad_banner_show_cp").Times(2));
+    int clicks = 0;
+    crossPromo->OnAdClicked().Add([&](IAdsManager&, const std::shared_ptr<IAdActionParams>&) { ++clicks; });
+    for (auto at : {::Engine::Vector2{540, 25}, ::Engine::Vector2{540, 200}}) {  // on the banner, above it
+        ::Engine::Input::Touch(0, ::Engine::TouchPhase::Began, at);
+        Frames(1);
+        ::Engine::Input::Touch(0, ::Engine::TouchPhase::Ended, at);
+        Frames(1);
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(AnalyticsSink::Find("ad_banner_click"));
 }
 
 TEST_F(CrossPromoTest, AContentThatNeverArrivesTimesOutAndTheCycleMovesOnAfterTheErrorDelay) {

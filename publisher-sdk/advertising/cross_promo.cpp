@@ -5,11 +5,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/network_reachability.h"
 #include "engine/core/run_on_load.h"
+#include "engine/core/screen.h"
 #include "engine/core/text/format.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/waits.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "publisher-sdk/core/iservice_locator.h"
 #include "publisher-sdk/core/json_utility.h"
 #include "publisher-sdk/core/quenlo.h"
@@ -279,13 +282,21 @@ public:
 private:
     CrossPromoAdView& View() {
         if (!_view) {
+            // An overlay canvas of its own, the banner at the bottom centre of the screen.
             auto object = ::Engine::GameObject::Create(ObjectName);
             if (auto quenlo = Core::Quenlo::Instance(); quenlo && quenlo->RootObject())
                 object->transform()->SetParent(quenlo->RootObject()->transform(), false);
             else
                 ::Engine::Object::DontDestroyOnLoad(object.Get());
-            _view = object->AddComponent<CrossPromoAdView>();
-            _view->SetSize(BannerSizeOf(BannerSizeType::BannerType_320x50));
+            object->AddComponent<::Engine::Canvas>();
+            object->AddComponent<::Engine::GraphicRaycaster>();
+            auto banner = ::Engine::GameObject::Create("Banner", object->transform().Get());
+            _view = banner->AddComponent<CrossPromoAdView>();
+            const auto size = BannerSizeOf(BannerSizeType::BannerType_320x50);
+            _view->SetSize(size);
+            banner->AddComponent<::Engine::Image>();
+            // The canvas fits itself to the screen around its centre: the banner sits on its bottom edge.
+            banner->transform()->set_localPosition({0, size.y / 2 - ::Engine::Screen::height() / 2.0f, 0});
             _owner.WatchClicks(AdType::Banner, *_view);
         }
         _view->gameObject()->SetActive(true);
