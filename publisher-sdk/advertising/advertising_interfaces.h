@@ -20,6 +20,33 @@ class IAdsManager;
 using AdSourceEvent = ::Engine::Event<IAdsManager&, const std::shared_ptr<IAdActionParams>&>;
 using AdEvent = ::Engine::Event<const std::shared_ptr<IAdActionParams>&>;
 
+// The steps of an ad that modules, controllers and sources report, one event each.
+enum class AdStep : int {
+    Request,
+    Respond,
+    TryShow,
+    Opened,
+    Closed,
+    Clicked,
+    Needed,
+    FullyWatched,
+    Impression
+};
+inline constexpr int AdStepCount = 9;
+inline constexpr AdStep AllAdSteps[AdStepCount] = {AdStep::Request, AdStep::Respond,      AdStep::TryShow,
+                                                   AdStep::Opened,  AdStep::Closed,       AdStep::Clicked,
+                                                   AdStep::Needed,  AdStep::FullyWatched, AdStep::Impression};
+
+// One event of type E per step.
+template <class E>
+class AdStepEvents {
+public:
+    E& operator[](AdStep step) { return _events[static_cast<int>(step)]; }
+
+private:
+    E _events[AdStepCount];
+};
+
 // Any ad controller; banners also implement IBannerController.
 class IAdsController {
 public:
@@ -57,6 +84,30 @@ public:
     virtual void TryShowAdByModule(AdType type, const std::string& placement, PreShowCallback preShowCallback,
                                    AdCallback callback) = 0;
     virtual void TryHideAdByModule(AdType type, AdCallback callback) = 0;
+    // The event of a step.
+    AdSourceEvent& On(AdStep step) {
+        switch (step) {
+            case AdStep::Request:
+                return OnAdRequest();
+            case AdStep::Respond:
+                return OnAdRespond();
+            case AdStep::TryShow:
+                return OnAdTryShow();
+            case AdStep::Opened:
+                return OnAdOpened();
+            case AdStep::Closed:
+                return OnAdClosed();
+            case AdStep::Clicked:
+                return OnAdClicked();
+            case AdStep::Needed:
+                return OnAdNeeded();
+            case AdStep::FullyWatched:
+                return OnAdsFullyWatch();
+            case AdStep::Impression:
+                break;
+        }
+        return OnAdImpression();
+    }
     // The banner controller, or none.
     IBannerController* BannerController() {
         return dynamic_cast<IBannerController*>(GetAdsControllerForAdType(AdType::Banner));
@@ -84,22 +135,22 @@ public:
     virtual void set_WasBannerShown(bool value) = 0;
 };
 
-// The nine source events of an IAdsManager (or an interface derived from it), held in one place.
+// The source events of an IAdsManager (or an interface derived from it), held by step.
 template <class I>
 class AdsSourceEvents : public I {
 public:
-    AdSourceEvent& OnAdRequest() override { return _sourceEvents[0]; }
-    AdSourceEvent& OnAdRespond() override { return _sourceEvents[1]; }
-    AdSourceEvent& OnAdTryShow() override { return _sourceEvents[2]; }
-    AdSourceEvent& OnAdOpened() override { return _sourceEvents[3]; }
-    AdSourceEvent& OnAdClosed() override { return _sourceEvents[4]; }
-    AdSourceEvent& OnAdClicked() override { return _sourceEvents[5]; }
-    AdSourceEvent& OnAdNeeded() override { return _sourceEvents[6]; }
-    AdSourceEvent& OnAdsFullyWatch() override { return _sourceEvents[7]; }
-    AdSourceEvent& OnAdImpression() override { return _sourceEvents[8]; }
+    AdSourceEvent& OnAdRequest() override { return _events[AdStep::Request]; }
+    AdSourceEvent& OnAdRespond() override { return _events[AdStep::Respond]; }
+    AdSourceEvent& OnAdTryShow() override { return _events[AdStep::TryShow]; }
+    AdSourceEvent& OnAdOpened() override { return _events[AdStep::Opened]; }
+    AdSourceEvent& OnAdClosed() override { return _events[AdStep::Closed]; }
+    AdSourceEvent& OnAdClicked() override { return _events[AdStep::Clicked]; }
+    AdSourceEvent& OnAdNeeded() override { return _events[AdStep::Needed]; }
+    AdSourceEvent& OnAdsFullyWatch() override { return _events[AdStep::FullyWatched]; }
+    AdSourceEvent& OnAdImpression() override { return _events[AdStep::Impression]; }
 
 private:
-    AdSourceEvent _sourceEvents[9];
+    AdStepEvents<AdSourceEvent> _events;
 };
 
 class IMediationAdsSettings {

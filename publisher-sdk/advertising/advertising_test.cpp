@@ -3,6 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/config_asset.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
 #include "engine/core/network_reachability.h"
 #include "engine/core/waits.h"
 #include "publisher-sdk/advertising/advertising_manager.h"
@@ -12,6 +15,7 @@
 #include "publisher-sdk/advertising/local_mediation_network.h"
 #include "publisher-sdk/advertising/mediation_ads.h"
 #include "publisher-sdk/advertising/quenlo_advertising.h"
+#include "publisher-sdk/advertising/retail_ads_adapter.h"
 #include "publisher-sdk/analytics/analytics_test_support.h"
 #include "publisher-sdk/core/iservice_locator.h"
 #include "publisher-sdk/privacy/iconsent_manager.h"
@@ -23,6 +27,7 @@ namespace Core = ::QuenloSDK::Module::Core;
 using ::QuenloSDK::Module::Analytics::AnalyticsSink;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::Not;
 
 constexpr const char* Settings = R"(,
@@ -243,6 +248,44 @@ TEST_F(AdvertisingTest, ConsentIsReportedGivenOnlyWhenItsStatusIsKnownAndFinal) 
     }
 }
 
+// The retail network bids before each load and the load waits for it; an unanswered bid times out
+// after 3 s and the load goes on with the error handed to the mediation SDK.
+TEST_F(AdvertisingTest, RetailBidsComeBeforeEachLoadAndReachTheSdkAsExtraParameters) {
+    struct Case {
+        const char* name;
+        bool neverAnswers;
+        bool fails;
+        const char* key;
+        const char* value;
+        const char* event;
+    };
+    for (const Case& c : {Case{"answered", false, false, RetailAdsAdapter::ResponseKey, "Interstitial:0.5",
+                               "custom_ad_inter_response"},
+                          Case{"failed", false, true, RetailAdsAdapter::ErrorKey, "no fill",
+                               "custom_ad_inter_response_error"},
+                          Case{"unanswered", true, false, RetailAdsAdapter::ErrorKey, "timeout",
+                               "custom_ad_inter_response_timeout"}}) {
+        SCOPED_TRACE(c.name);
+        ::Engine::Statics::ResetAll();
+        Boot(std::string(Settings) + R"(, "_retailAdsSettings": {"_appKey": "retail-key"})");
+        ::QuenloSDK::Module::AdNetwork::RegisterTypes();
+        seen.clear();
+        auto retail = std::make_shared<LocalRetailNetwork>(
+            ::Engine::ConfigAsset::CreateInstance<LocalRetailNetworkSettings>());
+        retail->Script()._bidFails = c.fails;
+        retail->Script()._bidNeverAnswers = c.neverAnswers;
+        Core::Quenlo::ServiceLocator()->Bind<IRetailNetworkSdk>()->FromInstance(retail);
+        StartAds();
+        Frames(50);  // 1 s
+        EXPECT_EQ(network->LoadRequests("inter-unit"), c.neverAnswers ? 0 : 1);
+        Frames(150);
+        EXPECT_EQ(network->LoadRequests("inter-unit"), 1);
+        EXPECT_EQ(network->LocalExtraParameter("inter-unit", c.key), c.value);
+        EXPECT_TRUE(InOrder(AnalyticsSink::Names(), {"ad_inter_request", "custom_ad_inter_request", c.event}))
+            << ::testing::PrintToString(AnalyticsSink::Names());
+    }
+}
+
 TEST_F(AdvertisingTest, WithoutTheModuleShowsLogAndNeverCallBack) {
     QuenloAdvertising::ShowRewardVideo("p", Result());
     QuenloAdvertising::HideBanner(Result());
@@ -264,18 +307,33 @@ constexpr const char* CrossPromoJson = R"({"CrossPromoBanner": [
     {"CreativeId": "self", "AndroidAppId": "com.this.game", "ArtInfoModels": [{"ContentType": "IMAGE", "ContentPath": "a"}]},
     {"CreativeId": "c1", "AndroidAppId": "com.other.one", "ArtInfoModels": [{"ContentType": "IMAGE", "ContentPath": "b"}]},
     {"CreativeId": "web", "AndroidAppId": "com.other.web", "ArtInfoModels": [{"ContentType": "VIDEO", "ContentPath": "https://x/v"}]},
-    {"CreativeId": "c3", "AndroidAppId": "com.other.three", "ArtInfoModels": [{"ContentType": "IMAGE", "ContentPath": "atlas://c"}]}]})";
+    {"CreativeId": "c3", "AndroidAppId": "com.other.three", "ArtInfoModels": [{"ContentType": "IMAGE", "ContentPath": "atlas://atlas/c"}]}],
+  "CrossPromoInGameAds": [
+    {"CreativeId": "hang", "AndroidAppId": "com.other.h", "ArtInfoModels": [{"ContentType": "VIDEO", "ContentPath": "https://x/hang"}]},
+    {"CreativeId": "vid", "AndroidAppId": "com.other.v", "ArtInfoModels": [{"ContentType": "VIDEO", "ContentPath": "https://x/vid"}]}]})";
 
 class CrossPromoTest : public AdvertisingTest {
 protected:
     void SetUp() override {
         std::string settings = Settings;
-        settings.replace(settings.find("\"_isMediationEnabled\": true"), 27,
-                         "\"_isMediationEnabled\": true, \"_isCrossPromoEnabled\": true");
+        settings.replace(
+            settings.find("\"_isMediationEnabled\": true"), 27,
+            "\"_isMediationEnabled\": true, \"_isCrossPromoEnabled\": true, \"_supportedAdModules\": 15");
         nlohmann::json escaped = CrossPromoJson;
-        settings += R"(, "_crossPromoSettings": {"_appId": "com.this.game", "_localCreativesJson": )" +
+        settings += R"(, "_crossPromoSettings": {"_appId": "com.this.game", "_bannerRefreshTime": 0.4,
+                        "_localCreativesJson": )" +
                     escaped.dump() + "}";
         Boot(settings);
+        // Creative content: a resource, an atlas region, and web content that answers after 0.2 s
+        // (a 2 s video) or never.
+        ::Engine::Testing::WriteFile(_content / "resources/b.txt", R"({"width": 320, "height": 50})");
+        ::Engine::Testing::WriteFile(_content / "resources/atlas.txt",
+                                     R"({"regions": {"c": {"width": 320, "height": 50}}})");
+        ::Engine::Testing::WriteFile(
+            _content / "resources/LocalCrossPromoContentSettings.asset.json",
+            R"({"$type": "QuenloSDK.Module.CrossPromo.LocalCrossPromoContentSettings",
+                                         "_duration": 2, "_width": 600, "_height": 600,
+                                         "_hangingPaths": ["https://x/hang"]})");
         ::QuenloSDK::Module::AdNetwork::RegisterTypes();
         CrossPromoModuleConfiguration::Configure();
     }
@@ -298,6 +356,87 @@ TEST_F(CrossPromoTest, TheCrossPromotionBannerComesFirstAndHandsOverToTheMediati
     EXPECT_FALSE(crossPromo->BannerController()->IsBannerShowing());
     EXPECT_EQ(manager->MediationAdsManager()->GetPlacementForAdType(AdType::Banner), "menu");
     EXPECT_TRUE(AnalyticsSink::Find("ad_banner_show_cp"));
+}
+
+TEST_F(CrossPromoTest, AShownBannerChangesToThePreparedContentEveryRefreshTime) {
+    StartAds();
+    auto crossPromo = QuenloAdvertising::AdvertisingManager()->CrossPromoAdsManager();
+    ASSERT_TRUE(crossPromo);
+    for (int i = 0; i < 100 && !crossPromo->IsAdTypeAvailable(AdType::Banner, "menu"); ++i) Frames(1);
+    int refreshed = 0;
+    crossPromo->OnAdDataRefreshed().Add(
+        [&](IAdsManager&, const std::shared_ptr<IAdActionParams>&) { ++refreshed; });
+    QuenloAdvertising::DisplayBanner("menu", Result());
+    // Offline the hand-over to the mediation banner waits, and the web creative is skipped.
+    ::Engine::Network::set_internetReachability(::Engine::NetworkReachability::NotReachable);
+    Frames(30);  // the next content is prepared only at the cycle's next check (1 s)
+    EXPECT_EQ(refreshed, 0);
+    Frames(50);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_THAT(Logs(), Contains(HasSubstr("[CrossPromo] [BannerAds] Refresh ad content.")));
+    EXPECT_THAT(AnalyticsSink::Names(), Contains("ad_banner_show_cp").Times(2));
+    int clicks = 0;
+    crossPromo->OnAdClicked().Add([&](IAdsManager&, const std::shared_ptr<IAdActionParams>&) { ++clicks; });
+    for (auto at : {::Engine::Vector2{540, 25}, ::Engine::Vector2{540, 200}}) {  // on the banner, above it
+        ::Engine::Input::Touch(0, ::Engine::TouchPhase::Began, at);
+        Frames(1);
+        ::Engine::Input::Touch(0, ::Engine::TouchPhase::Ended, at);
+        Frames(1);
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(AnalyticsSink::Find("ad_banner_click"));
+}
+
+TEST_F(CrossPromoTest, AContentThatNeverArrivesTimesOutAndTheCycleMovesOnAfterTheErrorDelay) {
+    StartAds();
+    auto manager = QuenloAdvertising::AdvertisingManager();
+    auto crossPromo = manager->CrossPromoAdsManager();
+    ASSERT_TRUE(crossPromo);
+    int timeouts = 0;
+    crossPromo->OnAdLoadingTimeout().Add(
+        [&](IAdsManager&, const std::shared_ptr<IAdActionParams>&) { ++timeouts; });
+    Frames(240);  // 4.8 s: the first content is still awaited
+    EXPECT_EQ(timeouts, 0);
+    EXPECT_FALSE(manager->IsAdTypeAvailable(AdType::InGameAds, "menu"));
+    Frames(20);
+    EXPECT_EQ(timeouts, 1);
+    EXPECT_THAT(Logs(), Contains(HasSubstr("[CrossPromo] [InGameAds] 1 5000 timeout")));
+    const auto* timeout = AnalyticsSink::Find("ad_ingameads_timeout_cp");
+    ASSERT_TRUE(timeout);
+    EXPECT_EQ(timeout->Parameters.At("retry").Get<int>(), 1);
+    EXPECT_EQ(timeout->Parameters.At("timeout").Get<int>(), 5000);
+    Frames(90);  // 1.8 s of the 2 s delay after a failed attempt
+    EXPECT_FALSE(manager->IsAdTypeAvailable(AdType::InGameAds, "menu"));
+    Frames(30);
+    EXPECT_TRUE(manager->IsAdTypeAvailable(AdType::InGameAds, "menu"));
+}
+
+TEST_F(CrossPromoTest, InGameAdsNeedAPanelOfTheMinimumSizeAndAVideoIsFullyWatchedAfterItsDuration) {
+    StartAds();
+    auto manager = QuenloAdvertising::AdvertisingManager();
+    for (int i = 0; i < 600 && !manager->IsAdTypeAvailable(AdType::InGameAds, "menu"); ++i) Frames(1);
+    ASSERT_TRUE(manager->IsAdTypeAvailable(AdType::InGameAds, "menu"));
+    auto panel = ::Engine::GameObject::Create("panel")->AddComponent<CrossPromoInGameAdsView>();
+    panel->SetSize({300, 200});
+    manager->TryShowAdByModule(AdType::InGameAds, "menu", Result());
+    EXPECT_THAT(Logs(::Engine::LogType::Error),
+                Contains(HasSubstr("min available w:300 h:345, current w: 300 h: 200")));
+    panel->SetSize({300, 345});
+    manager->TryShowAdByModule(AdType::InGameAds, "menu", Result());
+    EXPECT_THAT(seen, ElementsAre("result NotAvailable", "opened InGameAds", "result Success"));
+    ASSERT_TRUE(panel->Content());
+    EXPECT_EQ(panel->Content()->Item.CreativeId, "vid");
+    EXPECT_TRUE(AnalyticsSink::Find("ad_ingameads_show_cp"));
+    int fullyWatched = 0;
+    manager->CrossPromoAdsManager()->OnAdsFullyWatch().Add(
+        [&](IAdsManager&, const std::shared_ptr<IAdActionParams>&) { ++fullyWatched; });
+    Frames(95);
+    EXPECT_EQ(fullyWatched, 0);
+    Frames(10);
+    EXPECT_EQ(fullyWatched, 1);
+    manager->CrossPromoAdsManager()->TryHideAdByModule(AdType::InGameAds, Result());
+    EXPECT_FALSE(panel->Content());
+    EXPECT_EQ(seen.back(), "result Success");
 }
 
 TEST_F(CrossPromoTest, WaterfallSkipsThisAppAndWebContentOfflineAndStartsANewRoundWhenAllWereShown) {

@@ -2,11 +2,17 @@
 
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
+#include "engine/core/game_object.h"
 #include "engine/core/network_reachability.h"
 #include "engine/core/run_on_load.h"
+#include "engine/core/screen.h"
 #include "engine/core/text/format.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/core/waits.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "publisher-sdk/core/iservice_locator.h"
 #include "publisher-sdk/core/json_utility.h"
 #include "publisher-sdk/core/quenlo.h"
@@ -14,13 +20,6 @@
 namespace QuenloSDK::Module::Advertising {
 
 namespace Core = ::QuenloSDK::Module::Core;
-
-int ContentSourceTypeOf(const std::string& path) {
-    if (path.rfind("file://", 0) == 0) return 1;
-    if (path.rfind("https://", 0) == 0) return 2;
-    if (path.rfind("atlas://", 0) == 0) return 3;
-    return 0;
-}
 
 namespace {
 std::string TextOf(const Core::JsonValue::Object& object, const char* key) {
@@ -51,12 +50,18 @@ std::map<AdType, std::vector<PromotionModel>> CrossPromoConfiguration::Parse(con
                              TextOf(*fields, "IOSAppId"),
                              TextOf(*fields, "StoreId"),
                              "",
+                             "",
+                             "",
+                             "",
                              ""};
             if (const auto* arts = fields->Find("ArtInfoModels");
                 arts && arts->AsArray() && !arts->AsArray()->empty())
                 if (const auto* art = arts->AsArray()->front().AsObject()) {
                     m.ContentType = TextOf(*art, "ContentType");
                     m.ContentPath = TextOf(*art, "ContentPath");
+                    m.BackgroundPath = TextOf(*art, "BackgroundPath");
+                    m.DownloadButtonPath = TextOf(*art, "DownloadButtonPath");
+                    m.BackgroundColor = TextOf(*art, "BackgroundColor");
                 }
             models.push_back(std::move(m));
         }
@@ -108,9 +113,132 @@ std::optional<PromotionModel> AdsWaterfall::GetNextItem() {
     return std::nullopt;
 }
 
+std::string CrossPromoTrackingName(AdType type) {
+    if (type == AdType::Banner) return "crosspromo_banner";
+    if (type == AdType::InGameAds) return "crosspromo_ingame_ads";
+    Core::Quenlo::Logger()->LogError(::Engine::Format(
+        "[CrossPromo] AdType event tracking is not supported: {0}", ::Engine::Enum::ToString(type)));
+    return "";
+}
+
+// ---- a source and its loading cycle
+
+CommonAdSource::CommonAdSource(CrossPromoAdsManager& owner, AdType type, AdsWaterfall waterfall,
+                               const ContentProviderManager& providers)
+    : _owner(owner), _type(type), _waterfall(std::move(waterfall)), _providers(providers) {}
+
+CommonAdSource::~CommonAdSource() {
+    StopLoading();
+}
+
+std::string CommonAdSource::Identifier() const {
+    return _type == AdType::Banner ? "BannerAds" : "InGameAds";
+}
+
+void CommonAdSource::Log(const std::string& text) const {
+    Core::Quenlo::Logger()->LogInfo("[CrossPromo] [" + Identifier() + text);
+}
+
+void CommonAdSource::StartLoading() {
+    if (_cycle.IsRunning()) return;
+    _cycle = ::Engine::RoutineScheduler::StartDetached(LoadingCycle());
+}
+
+void CommonAdSource::StopLoading() {
+    if (!_cycle.IsRunning()) return;
+    ::Engine::RoutineScheduler::Stop(_cycle);
+    Log("] Exit from loading cycle.");
+}
+
+std::optional<AdContent> CommonAdSource::TakeNext() {
+    if (!_next) return std::nullopt;
+    _current = std::move(_next);
+    _next.reset();
+    AdsWaterfall::MarkShown(_current->Item);
+    Log("] content checked out: " + CrossPromoTrackingName(_type) + " " + _current->Item.CreativeId);
+    return _current;
+}
+
+bool CommonAdSource::Validate(const AdContent& content, std::string& error) const {
+    if (content.Item.CreativeId.empty()) {
+        error = "empty creative id";
+        return false;
+    }
+    if (content.Item.ContentType != "IMAGE" && content.Item.ContentType != "VIDEO") {
+        error = "unsupported content type " + content.Item.ContentType;
+        return false;
+    }
+    if (content.IsVideo() && content.Duration <= 0 && content.PlayError.empty()) {
+        error = "video without duration";
+        return false;
+    }
+    return true;
+}
+
+::Engine::Routine CommonAdSource::LoadingCycle() {
+    int delay = DefaultNextAdsLoadingDelay;
+    for (;;) {
+        if (_next) {
+            co_await ::Engine::WaitForSecondsRealtime{DefaultCheckForNextAdsLoading / 1000.0f};
+            continue;
+        }
+        if (delay > 0)
+            co_await ::Engine::WaitForSecondsRealtime{delay / 1000.0f};
+        else
+            co_await ::Engine::NextFrame{};
+        delay = NextAdsLoadingDelayAfterErrorAttempt;  // unless this attempt succeeds
+        auto item = _waterfall.GetNextItem();
+        if (!item) {
+            Log("] Impression queue is empty.");
+            continue;
+        }
+        IContentProvider* provider = _providers.ProviderFor(ContentSourceTypeOf(item->ContentPath));
+        if (!provider) continue;
+        struct Answer {
+            bool done = false;
+            std::optional<AdContent> content;
+            std::string error;
+        };
+        auto answer = std::make_shared<Answer>();
+        std::weak_ptr<Answer> weak = answer;
+        ++_attempt;
+        provider->Load(*item, [weak](std::optional<AdContent> content, const std::string& error) {
+            if (auto a = weak.lock()) *a = Answer{true, std::move(content), error};
+        });
+        const double deadline = ::Engine::Time::realtimeSinceStartupAsDouble() + _timeoutMs / 1000.0;
+        co_await ::Engine::WaitUntil{
+            [&] { return answer->done || ::Engine::Time::realtimeSinceStartupAsDouble() >= deadline; }};
+        if (!answer->done || !answer->content) {
+            Log("] " + ::Engine::Format("{0} {1} timeout", _attempt, _timeoutMs) +
+                (answer->done ? ": " + answer->error : std::string()));
+            auto params = _owner.ParamsOf(_type, *item, AdActionResultType::Error);
+            params->RetryCount = _attempt;
+            params->TimeoutMs = _timeoutMs;
+            params->Message = answer->done ? answer->error : "timeout";
+            _owner.OnAdLoadingTimeout()(_owner, params);
+            continue;
+        }
+        std::string error;
+        if (!Validate(*answer->content, error)) {
+            Log("] ad config is not valid: CreativeId: " + item->CreativeId + " Error: " + error);
+            continue;
+        }
+        _attempt = 0;
+        delay = DefaultNextAdsLoadingDelay;
+        _next = std::move(answer->content);
+        Log("] next ad content is available");
+        _owner.OnAdRespond()(_owner, _owner.ParamsOf(_type, *item, AdActionResultType::Success));
+    }
+}
+
+// ---- the banner controller
+
 class CrossPromoAdsManager::Banner final : public IBannerController {
 public:
+    static constexpr const char* ObjectName = "CrossPromoBanner";
+
     explicit Banner(CrossPromoAdsManager& owner) : _owner(owner) {}
+    ~Banner() override { StopRefresh(); }
     bool IsShowing() const override { return _showing; }
     std::string Placement() const override { return _placement; }
     void SetPlacement(const std::string& placement) override { _placement = placement; }
@@ -121,45 +249,97 @@ public:
             if (callback) callback(AdActionResultType::Success);
             return;
         }
-        auto* waterfall = _owner.WaterfallFor(AdType::Banner);
-        auto item = waterfall ? waterfall->GetNextItem() : std::nullopt;
-        if (!item) {
+        CommonAdSource* source = _owner.SourceFor(AdType::Banner);
+        auto content = source ? source->TakeNext() : std::nullopt;
+        if (!content) {
             if (callback) callback(AdActionResultType::NotAvailable);
             return;
         }
         _showing = true;
-        _owner._shownBanner = item;
-        AdsWaterfall::MarkShown(*item);
-        _owner.OnAdOpened()(_owner, _owner.ParamsOf(AdType::Banner, *item, AdActionResultType::Success));
-        _owner.OnAdImpression()(_owner, _owner.ParamsOf(AdType::Banner, *item, AdActionResultType::Success));
+        _owner.Present(*source, View(), *content, false);
+        _refresh = ::Engine::RoutineScheduler::StartDetached(Refresh(*source));
         if (callback) callback(AdActionResultType::Success);
     }
     void HideBanner(AdCallback callback) override {
         if (_showing) {
             _showing = false;
-            if (_owner._shownBanner)
-                _owner.OnAdClosed()(_owner, _owner.ParamsOf(AdType::Banner, *_owner._shownBanner,
-                                                            AdActionResultType::Success));
+            StopRefresh();
+            CommonAdSource* source = _owner.SourceFor(AdType::Banner);
+            if (_view) {
+                _view->Hide();
+                _view->gameObject()->SetActive(false);
+            }
+            if (source && source->Current()) {
+                auto params =
+                    _owner.ParamsOf(AdType::Banner, source->Current()->Item, AdActionResultType::Success);
+                source->ClearCurrent();
+                _owner.OnAdClosed()(_owner, params);
+            }
         }
         if (callback) callback(AdActionResultType::Success);
     }
 
 private:
+    CrossPromoAdView& View() {
+        if (!_view) {
+            // An overlay canvas of its own, the banner at the bottom centre of the screen.
+            auto object = ::Engine::GameObject::Create(ObjectName);
+            if (auto quenlo = Core::Quenlo::Instance(); quenlo && quenlo->RootObject())
+                object->transform()->SetParent(quenlo->RootObject()->transform(), false);
+            else
+                ::Engine::Object::DontDestroyOnLoad(object.Get());
+            object->AddComponent<::Engine::Canvas>();
+            object->AddComponent<::Engine::GraphicRaycaster>();
+            auto banner = ::Engine::GameObject::Create("Banner", object->transform().Get());
+            _view = banner->AddComponent<CrossPromoAdView>();
+            const auto size = BannerSizeOf(BannerSizeType::BannerType_320x50);
+            _view->SetSize(size);
+            banner->AddComponent<::Engine::Image>();
+            // The canvas fits itself to the screen around its centre: the banner sits on its bottom edge.
+            banner->transform()->set_localPosition({0, size.y / 2 - ::Engine::Screen::height() / 2.0f, 0});
+            _owner.WatchClicks(AdType::Banner, *_view);
+        }
+        _view->gameObject()->SetActive(true);
+        return *_view;
+    }
+    ::Engine::Routine Refresh(CommonAdSource& source) {
+        auto settings = Core::Quenlo::ServiceLocator()->Resolve<Core::CrossPromoSettings>();
+        const float every = settings ? settings->_bannerRefreshTime : 30.0f;
+        for (;;) {
+            co_await ::Engine::WaitForSecondsRealtime{every};
+            while (!source.HasNextContent()) co_await ::Engine::NextFrame{};
+            Core::Quenlo::Logger()->LogInfo("[CrossPromo] [" + source.Identifier() + "] Refresh ad content.");
+            if (auto content = source.TakeNext(); content && _view)
+                _owner.Present(source, *_view, *content, true);
+        }
+    }
+    void StopRefresh() {
+        if (_refresh.IsRunning()) ::Engine::RoutineScheduler::Stop(_refresh);
+    }
+
     CrossPromoAdsManager& _owner;
+    ::Engine::Ref<CrossPromoAdView> _view;
+    ::Engine::RoutineHandle _refresh;
     bool _showing = false;
     std::string _placement = "Unknown";
 };
+
+// ---- the manager
 
 void CrossPromoAdsManager::Describe(::Engine::TypeBuilder<CrossPromoAdsManager>& t) {
     t.Implements<ICrossPromoAdsManager>();
 }
 
 CrossPromoAdsManager::CrossPromoAdsManager() : _banner(std::make_unique<Banner>(*this)) {}
-CrossPromoAdsManager::~CrossPromoAdsManager() = default;
 
-AdsWaterfall* CrossPromoAdsManager::WaterfallFor(AdType type) {
-    auto it = _waterfalls.find(type);
-    return it == _waterfalls.end() ? nullptr : &it->second;
+CrossPromoAdsManager::~CrossPromoAdsManager() {
+    for (auto& [type, handle] : _videos) ::Engine::RoutineScheduler::Stop(handle);
+    _sources.clear();
+}
+
+CommonAdSource* CrossPromoAdsManager::SourceFor(AdType type) {
+    auto it = _sources.find(type);
+    return it == _sources.end() ? nullptr : it->second.get();
 }
 
 std::shared_ptr<CrossPromoAdActionParams> CrossPromoAdsManager::ParamsOf(AdType type,
@@ -178,6 +358,44 @@ std::shared_ptr<CrossPromoAdActionParams> CrossPromoAdsManager::ParamsOf(AdType 
     return p;
 }
 
+void CrossPromoAdsManager::WatchClicks(AdType type, CrossPromoAdView& view) {
+    view.OnClicked().Add([this, type, &view] {
+        if (view.Content())
+            OnAdClicked()(*this, ParamsOf(type, view.Content()->Item, AdActionResultType::Success));
+    });
+}
+
+void CrossPromoAdsManager::Present(CommonAdSource& source, CrossPromoAdView& view, const AdContent& content,
+                                   bool refresh) {
+    const AdType type = source.Type();
+    view.Show(content);
+    Core::Quenlo::Logger()->LogInfo("[CrossPromo] [" + source.Identifier() + "] show " +
+                                    CrossPromoTrackingName(type) + " " + content.Item.CreativeId);
+    if (!content.PlayError.empty()) {
+        auto failed = ParamsOf(type, content.Item, AdActionResultType::Error);
+        failed->Message = content.PlayError;
+        OnAdOpened()(*this, failed);
+        return;
+    }
+    auto params = ParamsOf(type, content.Item, AdActionResultType::Success);
+    if (refresh) {
+        _dataRefreshed(*this, params);
+    } else {
+        OnAdOpened()(*this, params);
+        OnAdImpression()(*this, params);
+    }
+    if (_videos.count(type)) ::Engine::RoutineScheduler::Stop(_videos[type]);
+    if (content.IsVideo())
+        _videos[type] = ::Engine::RoutineScheduler::StartDetached(WatchVideo(type, content));
+}
+
+::Engine::Routine CrossPromoAdsManager::WatchVideo(AdType type, AdContent content) {
+    co_await ::Engine::WaitForSecondsRealtime{content.Duration};
+    Core::Quenlo::Logger()->LogInfo("[CrossPromo] fully watched " + CrossPromoTrackingName(type) + " " +
+                                    content.Item.CreativeId);
+    OnAdsFullyWatch()(*this, ParamsOf(type, content.Item, AdActionResultType::Success));
+}
+
 ::Engine::Routine CrossPromoAdsManager::Initialize() {
     auto self = shared_from_this();
     auto settings = Core::Quenlo::ServiceLocator()->Resolve<Core::CrossPromoSettings>();
@@ -189,9 +407,17 @@ std::shared_ptr<CrossPromoAdActionParams> CrossPromoAdsManager::ParamsOf(AdType 
     const std::string ownAppId = settings ? settings->_appId : std::string();
     for (auto& [type, models] : CrossPromoConfiguration::Parse(json)) {
         const char* name = type == AdType::Banner ? "BannerAds" : "InGameAds";
+        if (!IsAdTypeEnabled(type)) {
+            Core::Quenlo::Logger()->LogInfo(
+                ::Engine::Format("[CrossPromoService] Missing ad source with type '{0}'", name));
+            continue;
+        }
         Core::Quenlo::Logger()->LogInfo(
             ::Engine::Format("[CrossPromoService] Received data for ad source of type: {0}", name));
-        _waterfalls.emplace(type, AdsWaterfall(std::move(models), ownAppId));
+        auto source = std::make_unique<CommonAdSource>(*this, type, AdsWaterfall(std::move(models), ownAppId),
+                                                       _providers);
+        source->StartLoading();
+        _sources[type] = std::move(source);
     }
     _isInitialized = true;
 }
@@ -212,8 +438,10 @@ std::string CrossPromoAdsManager::GetPlacementForAdType(AdType adType) {
 
 bool CrossPromoAdsManager::IsAdTypeAvailable(AdType adType, const std::string&) {
     if (!IsAdTypeEnabled(adType)) return false;
-    auto* waterfall = WaterfallFor(adType);
-    return waterfall && waterfall->HasAcceptable();
+    CommonAdSource* source = SourceFor(adType);
+    if (adType == AdType::Banner && _banner->IsBannerShowing())
+        return true;  // a shown banner stays available
+    return source && source->HasNextContent();
 }
 
 void CrossPromoAdsManager::TryShowAdByModule(AdType type, const std::string& placement,
@@ -221,15 +449,24 @@ void CrossPromoAdsManager::TryShowAdByModule(AdType type, const std::string& pla
     if (type != AdType::InGameAds) return;  // the banner shows through its controller
     if (preShowCallback) preShowCallback();
     _inGamePlacement = placement;
-    auto* waterfall = WaterfallFor(type);
-    auto item = waterfall ? waterfall->GetNextItem() : std::nullopt;
-    if (!item) {
+    auto view = CrossPromoInGameAdsView::Active();
+    if (view) {
+        const auto size = view->Size();
+        if (size.x < CrossPromoInGameAdsView::MinWidth || size.y < CrossPromoInGameAdsView::MinHeight) {
+            Core::Quenlo::Logger()->LogError(
+                ::Engine::Format("min available w:300 h:345, current w: {0} h: {1}", size.x, size.y));
+            view = {};
+        }
+    }
+    CommonAdSource* source = SourceFor(type);
+    auto content = view && source ? source->TakeNext() : std::nullopt;
+    if (!content) {
         if (callback) callback(AdActionResultType::NotAvailable);
         return;
     }
-    AdsWaterfall::MarkShown(*item);
-    OnAdOpened()(*this, ParamsOf(type, *item, AdActionResultType::Success));
-    OnAdImpression()(*this, ParamsOf(type, *item, AdActionResultType::Success));
+    if (_inGameView.Get() != view.Get()) WatchClicks(type, *view);
+    _inGameView = view;
+    Present(*source, *view, *content, false);
     if (callback) callback(AdActionResultType::Success);
 }
 
@@ -238,7 +475,17 @@ void CrossPromoAdsManager::TryHideAdByModule(AdType type, AdCallback callback) {
         _banner->HideBanner(std::move(callback));
         return;
     }
-    if (callback) callback(AdActionResultType::NotAvailable);
+    CommonAdSource* source = type == AdType::InGameAds ? SourceFor(type) : nullptr;
+    if (!source || !source->Current()) {
+        if (callback) callback(AdActionResultType::NotAvailable);
+        return;
+    }
+    auto params = ParamsOf(type, source->Current()->Item, AdActionResultType::Success);
+    source->ClearCurrent();
+    if (_inGameView) _inGameView->Hide();
+    if (_videos.count(type)) ::Engine::RoutineScheduler::Stop(_videos[type]);
+    OnAdClosed()(*this, params);
+    if (callback) callback(AdActionResultType::Success);
 }
 
 void CrossPromoModuleInstaller::Describe(::Engine::TypeBuilder<CrossPromoModuleInstaller>&) {}

@@ -50,7 +50,7 @@ void LocalMediationNetwork::After(float seconds, std::function<void(LocalMediati
     auto routine = [](std::weak_ptr<LocalMediationNetwork> weak, float seconds,
                       std::function<void(LocalMediationNetwork&)> action) -> ::Engine::Routine {
         co_await ::Engine::NextFrame{};
-        if (seconds > 0) co_await ::Engine::WaitForSeconds{seconds};
+        if (seconds > 0) co_await ::Engine::WaitForSecondsRealtime{seconds};
         if (auto self = weak.lock()) action(*self);
     };
     auto handle =
@@ -122,13 +122,13 @@ void LocalMediationNetwork::LoadAd(const std::string& adUnitId) {
     if (unit->listener.OnRevenuePaid) unit->listener.OnRevenuePaid(InfoOf(adUnitId, *unit));
     float elapsed = 0;
     if (unit->rewarded && _script._rewardAfter < _script._closeAfter) {
-        co_await ::Engine::WaitForSeconds{_script._rewardAfter};
+        co_await ::Engine::WaitForSecondsRealtime{_script._rewardAfter};
         if (!alive.lock()) co_return;
         elapsed = _script._rewardAfter;
         unit = &_units[adUnitId];
         if (unit->listener.OnRewardReceived) unit->listener.OnRewardReceived(InfoOf(adUnitId, *unit));
     }
-    co_await ::Engine::WaitForSeconds{_script._closeAfter - elapsed};
+    co_await ::Engine::WaitForSecondsRealtime{_script._closeAfter - elapsed};
     if (!alive.lock()) co_return;
     unit = &_units[adUnitId];
     unit->showing = false;
@@ -178,6 +178,14 @@ int LocalMediationNetwork::LoadRequests(const std::string& adUnitId) const {
 bool LocalMediationNetwork::IsBannerVisible(const std::string& adUnitId) const {
     auto it = _units.find(adUnitId);
     return it != _units.end() && it->second.banner && it->second.showing;
+}
+
+std::string LocalMediationNetwork::LocalExtraParameter(const std::string& adUnitId,
+                                                       const std::string& key) const {
+    auto unit = _extraParameters.find(adUnitId);
+    if (unit == _extraParameters.end()) return "";
+    auto it = unit->second.find(key);
+    return it == unit->second.end() ? "" : it->second;
 }
 
 }  // namespace QuenloSDK::Module::Advertising

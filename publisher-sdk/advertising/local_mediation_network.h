@@ -1,7 +1,7 @@
 #pragma once
 // The outside ad mediation SDK as the mediation adapter uses it (IMediationSdk), and the local
 // network that stands in for it: ads load, show, fail and close on script, every answer arriving on
-// the engine's clock (a later frame, or after the scripted seconds), never within the call.
+// the engine's real clock (a later frame, or after the scripted seconds), never within the call.
 // LocalMediationNetworkSettings (resource "LocalMediationNetworkSettings") is the script of a run.
 #include <deque>
 #include <functional>
@@ -62,6 +62,9 @@ public:
     virtual void ShowBanner(const std::string& adUnitId, const std::string& placement) = 0;
     virtual void HideBanner(const std::string& adUnitId) = 0;
     virtual void ShowIntegrationDebugger() = 0;
+    // A value that the next loads of the unit carry to the networks (bids of custom adapters).
+    virtual void SetLocalExtraParameter(const std::string& adUnitId, const std::string& key,
+                                        const std::string& value) = 0;
 };
 
 class LocalMediationNetworkSettings final
@@ -104,6 +107,10 @@ class LocalMediationNetwork final : public IMediationSdk,
     void ShowBanner(const std::string& adUnitId, const std::string& placement) override;
     void HideBanner(const std::string& adUnitId) override;
     void ShowIntegrationDebugger() override { ++_debuggerOpened; }
+    void SetLocalExtraParameter(const std::string& adUnitId, const std::string& key,
+                                const std::string& value) override {
+        _extraParameters[adUnitId][key] = value;
+    }
 
     // Script and inspection, for tests and the headless run.
     LocalMediationNetworkSettings& Script() { return _script; }
@@ -115,6 +122,8 @@ class LocalMediationNetwork final : public IMediationSdk,
     const std::string& SdkKey() const { return _sdkKey; }
     int LoadRequests(const std::string& adUnitId) const;
     bool IsBannerVisible(const std::string& adUnitId) const;
+    // The unit's extra parameter, "" when none was set.
+    std::string LocalExtraParameter(const std::string& adUnitId, const std::string& key) const;
 
 private:
     struct Unit {
@@ -128,7 +137,7 @@ private:
         ::Engine::RoutineHandle show;
         std::string placement;
     };
-    // Runs after `seconds` of game time (a frame at least).
+    // Runs after `seconds` of real time (a frame at least): the network does not stop with a paused game.
     void After(float seconds, std::function<void(LocalMediationNetwork&)> action);
     MediationAdInfo InfoOf(const std::string& adUnitId, const Unit& unit) const;
     ::Engine::Routine ShowSequence(std::string adUnitId);
@@ -136,6 +145,7 @@ private:
     LocalMediationNetworkSettings _script;
     std::map<std::string, Unit> _units;
     std::map<std::string, std::deque<bool>> _outcomes;
+    std::map<std::string, std::map<std::string, std::string>> _extraParameters;
     std::vector<::Engine::RoutineHandle> _pending;
     bool _hasUserConsent = false;
     bool _doNotSell = false;

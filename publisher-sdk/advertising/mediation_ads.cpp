@@ -141,8 +141,13 @@ namespace {
 // A module of the mediation adapter over the outside SDK's ad unit.
 class MediationModule final : public EventAdsImplementor {
 public:
-    MediationModule(AdType type, std::shared_ptr<IMediationSdk> sdk, std::string adUnitId)
-        : EventAdsImplementor(type), _sdk(std::move(sdk)), _adUnitId(std::move(adUnitId)) {}
+    using CustomAdapterList = MediationAdvertisingServiceImplementor::CustomAdapterList;
+    MediationModule(AdType type, std::shared_ptr<IMediationSdk> sdk, std::string adUnitId,
+                    std::shared_ptr<const CustomAdapterList> adapters)
+        : EventAdsImplementor(type),
+          _sdk(std::move(sdk)),
+          _adUnitId(std::move(adUnitId)),
+          _adapters(std::move(adapters)) {}
     ~MediationModule() override { ::Engine::RoutineScheduler::Stop(_reload); }
 
     void Initialize() override {
@@ -213,10 +218,26 @@ public:
 
 protected:
     std::string MediationName() const override { return MediationAdvertisingServiceImplementor::Name; }
+    // Waits for the bids of the custom adapters of this type (in parallel) before the SDK loads.
     void StartLoadingAd() override {
         EventAdsImplementor::StartLoadingAd();
+        _available = false;
         OnAdRequested(NewParams(AdActionResultType::Unknown));
-        _sdk->LoadAd(_adUnitId);
+        std::vector<std::shared_ptr<IMediationCustomAdapter>> bidders;
+        for (const auto& adapter : *_adapters)
+            if (adapter && adapter->SupportsAdType(GetAdType())) bidders.push_back(adapter);
+        if (bidders.empty()) {
+            _sdk->LoadAd(_adUnitId);
+            return;
+        }
+        auto left = std::make_shared<std::size_t>(bidders.size());
+        std::weak_ptr<EventAdsImplementor> weak = weak_from_this();
+        for (const auto& adapter : bidders)
+            adapter->RequestBid(GetAdType(), _adUnitId, _sdk, [weak, left] {
+                if (--*left != 0) return;
+                if (auto self = std::static_pointer_cast<MediationModule>(weak.lock()))
+                    self->_sdk->LoadAd(self->_adUnitId);
+            });
     }
 
 private:
@@ -265,6 +286,7 @@ private:
 
     std::shared_ptr<IMediationSdk> _sdk;
     std::string _adUnitId;
+    std::shared_ptr<const CustomAdapterList> _adapters;
     bool _available = false;
     int _attempts = 0;
     ::Engine::RoutineHandle _reload;
@@ -310,53 +332,56 @@ void AdvertisingController::Initialize(IAdsManager& owner,
 }
 
 void AdvertisingController::Subscribe(EventAdsImplementor& module) {
-    auto relay = [this](ModuleEvent& from, AdSourceEvent& to, std::function<void(const ParamsPtr&)> before) {
-        _moduleTokens.emplace_back(&from, from.Add([this, &to, before](const ParamsPtr& p) {
-            if (before) before(p);
-            if (_owner) to(*_owner, std::static_pointer_cast<IAdActionParams>(p));
-        }));
-    };
-    relay(module.OnAdRequested, OnAdRequested, nullptr);
-    relay(module.OnAdRespond, OnAdRespond, [this](const ParamsPtr& p) {
-        Log(::Engine::Format("On {0} AdRespond: AdType = {1}; ", p->MediationName(), TypeName(_adType)) +
-            "AdNetworkName = " + p->AdNetworkName() +
-            ::Engine::Format("Result = {0}; {1}", ::Engine::Enum::ToString(p->ActionResultType()),
-                             ErrorPart(*p)));
-    });
-    relay(module.OnAdTryShow, OnAdTryShow, nullptr);
-    _moduleTokens.emplace_back(&module.OnAdOpened, module.OnAdOpened.Add([this](const ParamsPtr& p) {
-        Log(::Engine::Format("On {0} AdOpened: AdType = {1}; ", p->MediationName(), TypeName(_adType)) +
-            ::Engine::Format("Result = {0}; ", ::Engine::Enum::ToString(p->ActionResultType())) +
-            "Placement = " + p->Placement() + "; " + ErrorPart(*p));
-        if (p->ActionResultType() == AdActionResultType::Error) {
+    for (AdStep step : AllAdSteps) {
+        ModuleEvent& from = module.Events[step];
+        _moduleTokens.emplace_back(&from,
+                                   from.Add([this, step](const ParamsPtr& p) { OnModuleStep(step, p); }));
+    }
+}
+
+void AdvertisingController::OnModuleStep(AdStep step, const ParamsPtr& p) {
+    const std::string head = ::Engine::Format("On {0} ", p->MediationName());
+    AdCallback callback;
+    switch (step) {
+        case AdStep::Respond:
+            Log(head + ::Engine::Format("AdRespond: AdType = {0}; ", TypeName(_adType)) +
+                "AdNetworkName = " + p->AdNetworkName() +
+                ::Engine::Format("Result = {0}; {1}", ::Engine::Enum::ToString(p->ActionResultType()),
+                                 ErrorPart(*p)));
+            break;
+        case AdStep::Opened:
+            Log(head + ::Engine::Format("AdOpened: AdType = {0}; ", TypeName(_adType)) +
+                ::Engine::Format("Result = {0}; ", ::Engine::Enum::ToString(p->ActionResultType())) +
+                "Placement = " + p->Placement() + "; " + ErrorPart(*p));
+            if (p->ActionResultType() == AdActionResultType::Error) {
+                SetShowing(false);
+                if (auto failed = std::exchange(_advertisingHideCallback, nullptr))
+                    failed(AdActionResultType::Error);
+            }
+            break;
+        case AdStep::Closed:
+            Log(head + ::Engine::Format("AdClosed: AdType = {0}; ", TypeName(_adType)) +
+                ::Engine::Format("AdNetworkName = {0}; Result = {1}; ", p->AdNetworkName(),
+                                 ::Engine::Enum::ToString(p->ActionResultType())) +
+                "Placement = " + p->Placement() + "; " + ErrorPart(*p));
             SetShowing(false);
-            auto callback = std::exchange(_advertisingHideCallback, nullptr);
-            if (callback) callback(AdActionResultType::Error);
-        }
-        if (_owner) OnAdOpened(*_owner, std::static_pointer_cast<IAdActionParams>(p));
-    }));
-    _moduleTokens.emplace_back(&module.OnAdClosed, module.OnAdClosed.Add([this](const ParamsPtr& p) {
-        Log(::Engine::Format("On {0} AdClosed: AdType = {1}; ", p->MediationName(), TypeName(_adType)) +
-            ::Engine::Format("AdNetworkName = {0}; Result = {1}; ", p->AdNetworkName(),
-                             ::Engine::Enum::ToString(p->ActionResultType())) +
-            "Placement = " + p->Placement() + "; " + ErrorPart(*p));
-        SetShowing(false);
-        if (_owner) OnAdClosed(*_owner, std::static_pointer_cast<IAdActionParams>(p));
-        auto callback = std::exchange(_advertisingHideCallback, nullptr);
-        if (callback) callback(p->ActionResultType());
-    }));
-    relay(module.OnAdClick, OnAdClick, nullptr);
-    relay(module.OnAdFullyWatch, OnAdsFullyWatch, [this](const ParamsPtr& p) {
-        Log(::Engine::Format("On {0} Ads Fully Watched: AdType = {1}; ", p->MediationName(),
-                             TypeName(_adType)) +
-            "AdNetworkName = " + p->AdNetworkName() + "; Placement = " + p->Placement());
-    });
-    relay(module.OnAdNeeded, OnAdNeeded, nullptr);
-    relay(module.OnImpressionDataReceive, OnAdImpression, [this](const ParamsPtr& p) {
-        Log("On " + p->MediationName() + " ImpressionDataReceive: " +
-            ::Engine::Format("AdType = {0}; AdNetworkName = {1}; ", TypeName(_adType), p->AdNetworkName()) +
-            "AdFormatName = " + p->AdFormatName());
-    });
+            callback = std::exchange(_advertisingHideCallback, nullptr);  // after the closed event
+            break;
+        case AdStep::FullyWatched:
+            Log(head + ::Engine::Format("Ads Fully Watched: AdType = {0}; ", TypeName(_adType)) +
+                "AdNetworkName = " + p->AdNetworkName() + "; Placement = " + p->Placement());
+            break;
+        case AdStep::Impression:
+            Log("On " + p->MediationName() + " ImpressionDataReceive: " +
+                ::Engine::Format("AdType = {0}; AdNetworkName = {1}; ", TypeName(_adType),
+                                 p->AdNetworkName()) +
+                "AdFormatName = " + p->AdFormatName());
+            break;
+        default:
+            break;
+    }
+    if (_owner) Events[step](*_owner, std::static_pointer_cast<IAdActionParams>(p));
+    if (callback) callback(p->ActionResultType());
 }
 
 void AdvertisingController::OnServiceInitialized(IAdvertisingService& service, InitializationStatus status) {
@@ -474,21 +499,13 @@ AdvertisingController* MediationAdsManager::ControllerFor(AdType type) {
         if (service->IsSupportedByCurrentPlatform()) _services.push_back(service);
     _analytics = locator->Resolve<::QuenloSDK::Module::Analytics::IAnalyticsMediationAdsService>();
     for (AdvertisingController* controller : {&_rewarded, &_interstitial, &_banner}) {
-        std::pair<AdSourceEvent*, AdSourceEvent*> pairs[] = {
-            {&controller->OnAdRequested, &OnAdRequest()},
-            {&controller->OnAdRespond, &OnAdRespond()},
-            {&controller->OnAdTryShow, &OnAdTryShow()},
-            {&controller->OnAdOpened, &OnAdOpened()},
-            {&controller->OnAdClosed, &OnAdClosed()},
-            {&controller->OnAdClick, &OnAdClicked()},
-            {&controller->OnAdNeeded, &OnAdNeeded()},
-            {&controller->OnAdImpression, &OnAdImpression()},
-            {&controller->OnAdsFullyWatch, &OnAdsFullyWatch()}};
-        for (auto [from, to] : pairs)
+        for (AdStep step : AllAdSteps) {
+            AdSourceEvent& from = controller->Events[step];
             _controllerTokens.emplace_back(
-                from, from->Add([this, to](IAdsManager&, const std::shared_ptr<IAdActionParams>& p) {
-                    (*to)(*this, p);
+                &from, from.Add([this, step](IAdsManager&, const std::shared_ptr<IAdActionParams>& p) {
+                    On(step)(*this, p);
                 }));
+        }
         controller->Initialize(*this, _services);
     }
     std::vector<std::shared_ptr<Core::IInitializable>> initializables;
@@ -609,12 +626,13 @@ const std::shared_ptr<IMediationSdk>& MediationAdvertisingServiceImplementor::Sd
 void MediationAdvertisingServiceImplementor::InstallAdImplementor(AdType type) {
     auto settings = Core::Quenlo::ServiceLocator()->Resolve<Core::MediationSdkSettings>();
     const Core::AdModuleSettings* unit = settings ? settings->ForAdType(type) : nullptr;
-    _modules.push_back(
-        std::make_shared<MediationModule>(type, Sdk(), unit ? unit->_adUnitId : std::string()));
+    _modules.push_back(std::make_shared<MediationModule>(type, Sdk(), unit ? unit->_adUnitId : std::string(),
+                                                         _customAdapters));
 }
 
 void MediationAdvertisingServiceImplementor::Initialize(bool isTrackingEnabled) {
     AbstractInitializable::Initialize(isTrackingEnabled);
+    for (const auto& adapter : *_customAdapters) adapter->Initialize();
     auto locator = Core::Quenlo::ServiceLocator();
     auto advertising = locator->Resolve<Core::AdvertisingSettings>();
     auto mediation = locator->Resolve<Core::MediationSdkSettings>();
@@ -681,6 +699,8 @@ void MediationInstaller::Install() {
     auto service = std::make_shared<MediationAdvertisingServiceImplementor>();
     for (AdType type : {AdType::RewardedVideo, AdType::Interstitial, AdType::Banner})
         service->InstallAdImplementor(type);
+    locator.Bind<RetailAdsAdapter>()->AsSingleton<RetailAdsAdapter>();
+    if (auto retail = locator.Resolve<RetailAdsAdapter>()) service->AddCustomAdapter(retail);
     locator.Bind<IAdvertisingService>()->FromInstance(service);
     locator.Bind<IMediationAdsManager>()->AsSingleton<MediationAdsManager>();
 }

@@ -14,6 +14,7 @@
 #include "publisher-sdk/advertising/ad_action_params.h"
 #include "publisher-sdk/advertising/advertising_interfaces.h"
 #include "publisher-sdk/advertising/local_mediation_network.h"
+#include "publisher-sdk/advertising/retail_ads_adapter.h"
 #include "publisher-sdk/analytics/analytics_interfaces.h"
 #include "publisher-sdk/core/abstract_service_installer.h"
 #include "publisher-sdk/core/iinitializable.h"
@@ -34,8 +35,16 @@ public:
     virtual ~EventAdsImplementor();
 
     AdType GetAdType() const { return _adType; }
-    ModuleEvent OnImpressionDataReceive, OnAdRequested, OnAdRespond, OnAdTryShow, OnAdOpened, OnAdClosed,
-        OnAdClick, OnAdFullyWatch, OnAdNeeded;
+    AdStepEvents<ModuleEvent> Events;
+    ModuleEvent& OnImpressionDataReceive = Events[AdStep::Impression];
+    ModuleEvent& OnAdRequested = Events[AdStep::Request];
+    ModuleEvent& OnAdRespond = Events[AdStep::Respond];
+    ModuleEvent& OnAdTryShow = Events[AdStep::TryShow];
+    ModuleEvent& OnAdOpened = Events[AdStep::Opened];
+    ModuleEvent& OnAdClosed = Events[AdStep::Closed];
+    ModuleEvent& OnAdClick = Events[AdStep::Clicked];
+    ModuleEvent& OnAdFullyWatch = Events[AdStep::FullyWatched];
+    ModuleEvent& OnAdNeeded = Events[AdStep::Needed];
 
     // Requests a load once loading of the type is allowed (one pending request at a time).
     void LoadAd();
@@ -91,8 +100,7 @@ public:
     explicit AdvertisingController(AdType type) : _adType(type) {}
     virtual ~AdvertisingController();
 
-    AdSourceEvent OnAdRespond, OnAdRequested, OnAdTryShow, OnAdOpened, OnAdClosed, OnAdClick, OnAdsFullyWatch,
-        OnAdNeeded, OnAdImpression;
+    AdStepEvents<AdSourceEvent> Events;
 
     void Initialize(IAdsManager& owner, const std::vector<std::shared_ptr<IAdvertisingService>>& services);
     bool IsShowing() const override { return _isShowing; }
@@ -114,6 +122,8 @@ private:
     void OnServiceInitialized(IAdvertisingService& service,
                               ::QuenloSDK::Module::Core::InitializationStatus status);
     void Subscribe(EventAdsImplementor& module);
+    // Logs the step, keeps the showing state and the result callback, raises the controller's event.
+    void OnModuleStep(AdStep step, const ParamsPtr& p);
     void Log(const std::string& text) const;
 
     AdType _adType;
@@ -190,9 +200,15 @@ class MediationAdvertisingServiceImplementor final
     // Adds the module of one type (made over this service's SDK).
     void InstallAdImplementor(AdType type);
     const std::shared_ptr<IMediationSdk>& Sdk();
+    using CustomAdapterList = std::vector<std::shared_ptr<IMediationCustomAdapter>>;
+    const CustomAdapterList& CustomAdapters() const { return *_customAdapters; }
+    void AddCustomAdapter(std::shared_ptr<IMediationCustomAdapter> adapter) {
+        _customAdapters->push_back(std::move(adapter));
+    }
 
 private:
     std::vector<std::shared_ptr<EventAdsImplementor>> _modules;
+    std::shared_ptr<CustomAdapterList> _customAdapters = std::make_shared<CustomAdapterList>();
     std::shared_ptr<IMediationSdk> _sdk;
     bool _isStarted = false;
 };

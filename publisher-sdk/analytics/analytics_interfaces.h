@@ -2,6 +2,7 @@
 // The analytics module's service-neutral contracts: an analytics service (IAnalytics), the family
 // objects each service adds per kind of report, and the family services that fan every report out
 // to the family objects present at that moment. Main thread only.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>

@@ -167,8 +167,8 @@ void AnalyticsServicesEvents::StartAttributionIdCheck() {
     auto runner = locator->Resolve<Core::IRoutineRunner>();
     auto source = locator->ResolveInterface<IAnalyticsIdentifierSource>();
     auto receiver = locator->ResolveInterface<IAnalyticsIdentifierReceiver>();
-    if (!runner || !source || !receiver) return;
-    runner->Run(AttributionIdCheck(std::move(source), std::move(receiver), _lastAttributionId));
+    if (!runner || !source || !receiver || _check.IsRunning()) return;
+    _check = runner->Run(AttributionIdCheck(std::move(source), std::move(receiver), _lastAttributionId));
 }
 
 void AnalyticsServicesEvents::SendCloudIdIfNeeded() {

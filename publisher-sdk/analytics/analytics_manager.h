@@ -159,6 +159,7 @@ class AnalyticsServicesEvents final {
 private:
     std::shared_ptr<std::optional<std::string>> _lastAttributionId =
         std::make_shared<std::optional<std::string>>();
+    ::Engine::RoutineHandle _check;  // one check at a time
 };
 
 // Base of every adapter's installer (TSettings: the adapter's settings section, bound by its module).

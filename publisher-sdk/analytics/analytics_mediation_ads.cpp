@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <string_view>
 
 #include "engine/core/text/format.h"
 #include "engine/core/time.h"
@@ -113,22 +115,45 @@ void AnalyticsMediationAdsService::SendCustomAdapterAdRequestTimeout(
     for (auto m : _analyticsAdMediationsWithCustomAdapters) m->SendCustomAdapterAdRequestTimeout(data);
 }
 
+namespace {
+using Names = AbstractAnalyticsMediationAdsWithCounters::EventNames;
+// Each name of the dialect is "ad_" + the type's word + "_" + the step's suffix, for the steps the
+// type reports; the others are empty.
+constexpr const char* Names::*NameFields[] = {&Names::Requested, &Names::Loaded,     &Names::LoadFailed,
+                                              &Names::Needed,    &Names::TryShow,    &Names::Show,
+                                              &Names::ShowError, &Names::Full,       &Names::Close,
+                                              &Names::Click,     &Names::Impression, &Names::Visibility};
+constexpr const char* NameSuffixes[] = {"request",  "response", "response_error", "needed",
+                                        "try_show", "show",     "show_error",     "full",
+                                        "close",    "click",    "ilrd",           "visible"};
+constexpr int NameCount = sizeof(NameSuffixes) / sizeof(NameSuffixes[0]);
+
+struct Dialect {
+    Dialect(const char* word, std::initializer_list<const char*> reported) {
+        for (int i = 0; i < NameCount; ++i) {
+            bool on = false;
+            for (const char* r : reported) on = on || std::string_view(r) == NameSuffixes[i];
+            if (on) text[i] = std::string("ad_") + word + "_" + NameSuffixes[i];
+            names.*NameFields[i] = text[i].c_str();
+        }
+    }
+    Dialect(const Dialect&) = delete;
+    std::string text[NameCount];
+    Names names{};
+};
+}  // namespace
+
 const AbstractAnalyticsMediationAdsWithCounters::EventNames&
 AbstractAnalyticsMediationAdsWithCounters::NamesFor(AdType type) {
-    static const EventNames inter{
-        "ad_inter_request",  "ad_inter_response", "ad_inter_response_error", "ad_inter_needed",
-        "ad_inter_try_show", "ad_inter_show",     "ad_inter_show_error",     "",
-        "ad_inter_close",    "ad_inter_click",    "ad_inter_ilrd",           ""};
-    static const EventNames reward{"ad_reward_request",    "ad_reward_response", "ad_reward_response_error",
-                                   "ad_reward_needed",     "ad_reward_try_show", "ad_reward_show",
-                                   "ad_reward_show_error", "ad_reward_full",     "ad_reward_close",
-                                   "ad_reward_click",      "ad_reward_ilrd",     ""};
-    static const EventNames banner{
-        "ad_banner_request", "ad_banner_response", "ad_banner_response_error", "", "", "", "", "", "",
-        "ad_banner_click",   "ad_banner_ilrd",     "ad_banner_visible"};
-    if (type == AdType::RewardedVideo) return reward;
-    if (type == AdType::Banner) return banner;
-    return inter;
+    static const Dialect inter("inter", {"request", "response", "response_error", "needed", "try_show",
+                                         "show", "show_error", "close", "click", "ilrd"});
+    static const Dialect reward("reward", {"request", "response", "response_error", "needed", "try_show",
+                                           "show", "show_error", "full", "close", "click", "ilrd"});
+    static const Dialect banner("banner",
+                                {"request", "response", "response_error", "click", "ilrd", "visible"});
+    if (type == AdType::RewardedVideo) return reward.names;
+    if (type == AdType::Banner) return banner.names;
+    return inter.names;
 }
 
 AbstractAnalyticsMediationAdsWithCounters::AbstractAnalyticsMediationAdsWithCounters(

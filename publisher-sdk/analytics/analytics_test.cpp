@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "engine/core/waits.h"
 #include "engine/storage/stored_settings.h"
 #include "publisher-sdk/analytics/analytics_families.h"
 #include "publisher-sdk/analytics/analytics_game.h"
@@ -407,6 +408,84 @@ TEST_F(AnalyticsModuleTest, RemoteConfigResponseCarriesTheMapAsOneValue) {
     auto nested = recorder->parameters[0].At("config_params").Get<std::shared_ptr<NestedProperties>>();
     ASSERT_TRUE(nested);
     EXPECT_EQ(nested->Values.At("levels_per_theme").Get<std::string>(), "5");
+}
+
+// The relay's peers: the publisher's service records what it is given; the cloud service answers a
+// frame later, as the platform's does.
+class RecordingVessik final : public IAnalyticsIdentifierReceiver {
+public:
+    void SetAttributionId(const std::string& userId) override { calls.push_back("attribution " + userId); }
+    void SetCloudId(const std::string& userId) override { calls.push_back("cloud " + userId); }
+    std::vector<std::string> calls;
+};
+
+class ScriptedAttribution final : public IAnalyticsIdentifierSource {
+public:
+    std::string GetUserId() const override { return userId; }
+    std::string userId = "A";
+};
+
+class LaterCloud final : public IAsyncAnalyticsIdentifierSource {
+public:
+    void GetAnalyticsInstanceIdAsync(std::function<void(const std::string&)> callback) override {
+        auto answer = [](std::function<void(const std::string&)> callback) -> ::Engine::Routine {
+            co_await ::Engine::NextFrame{};
+            callback("instance-1");
+        };
+        ::Engine::RoutineScheduler::StartDetached(answer(std::move(callback)));
+    }
+};
+
+class ServicesEventsTest : public Testing::AnalyticsFixture {
+protected:
+    void SetUp() override {
+        AnalyticsFixture::SetUp();
+        StartSdk();
+        Frames(5);
+        events = Core::Quenlo::ServiceLocator()->Resolve<AnalyticsServicesEvents>();
+        ASSERT_TRUE(events);
+    }
+    void Bind(bool withVessik) {
+        if (withVessik)
+            Core::Quenlo::ServiceLocator()->Bind<IAnalyticsIdentifierReceiver>()->FromInstance(vessik);
+        Core::Quenlo::ServiceLocator()->Bind<IAnalyticsIdentifierSource>()->FromInstance(attribution);
+        Core::Quenlo::ServiceLocator()->Bind<IAsyncAnalyticsIdentifierSource>()->FromInstance(cloud);
+    }
+    std::shared_ptr<AnalyticsServicesEvents> events;
+    std::shared_ptr<RecordingVessik> vessik = std::make_shared<RecordingVessik>();
+    std::shared_ptr<ScriptedAttribution> attribution = std::make_shared<ScriptedAttribution>();
+    std::shared_ptr<LaterCloud> cloud = std::make_shared<LaterCloud>();
+};
+
+TEST_F(ServicesEventsTest, TheAttributionIdIsPassedOnOncePerChangeCheckedEveryThirtySeconds) {
+    Bind(true);
+    events->StartAttributionIdCheck();
+    events->StartAttributionIdCheck();  // one check runs
+    Frames(1);
+    EXPECT_EQ(vessik->calls, std::vector<std::string>{"attribution A"});
+    Frames(1000);  // 20 s
+    attribution->userId = "B";
+    Frames(495);  // 29.9 s: not yet read again
+    EXPECT_EQ(vessik->calls, std::vector<std::string>{"attribution A"});
+    Frames(10);
+    Frames(3100);  // two more checks of the same value
+    EXPECT_EQ(vessik->calls, (std::vector<std::string>{"attribution A", "attribution B"}));
+}
+
+TEST_F(ServicesEventsTest, TheCloudIdReachesThePublishersServiceWhenTheCloudAnswers) {
+    Bind(true);
+    events->SendCloudIdIfNeeded();
+    EXPECT_TRUE(vessik->calls.empty());
+    Frames(2);
+    EXPECT_EQ(vessik->calls, std::vector<std::string>{"cloud instance-1"});
+}
+
+TEST_F(ServicesEventsTest, WithoutThePublishersServiceNothingIsAskedOrStarted) {
+    Bind(false);
+    events->SendCloudIdIfNeeded();
+    events->StartAttributionIdCheck();
+    Frames(3);
+    EXPECT_TRUE(vessik->calls.empty());
 }
 
 }  // namespace
