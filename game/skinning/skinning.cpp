@@ -1,5 +1,6 @@
 #include "game/skinning/skinning.h"
 
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/exceptions.h"
 #include "engine/core/base/statics.h"
 #include "engine/core/game_object.h"
@@ -310,12 +311,8 @@ void CollisionSkin::Describe(::Engine::TypeBuilder<CollisionSkin>& t) {
 namespace {
 // Reusable tables for CollisionSkin; one per nesting depth of applications.
 std::vector<std::unique_ptr<std::map<std::string, CollisionRebinder>>>& TablePool() {
-    static auto* pool = [] {
-        auto* p = new std::vector<std::unique_ptr<std::map<std::string, CollisionRebinder>>>();
-        ::Engine::Statics::Register([p] { p->clear(); });
-        return p;
-    }();
-    return *pool;
+    return ::Engine::TaggedStatic<std::vector<std::unique_ptr<std::map<std::string, CollisionRebinder>>>,
+                                  CollisionSkin>();
 }
 }  // namespace
 
@@ -384,15 +381,10 @@ struct PickState {
     ::Engine::Event<const Ref<SkinsContainer>&> picked;
 };
 PickState& Picks() {
-    static auto* state = [] {
-        auto* s = new PickState();
-        ::Engine::Statics::Register([s] {
-            s->last = {};
-            s->picked.Clear();
-        });
-        return s;
-    }();
-    return *state;
+    return ::Engine::TaggedStatic<PickState, PickState>([](PickState& s) {
+        s.last = {};
+        s.picked.Clear();
+    });
 }
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "publisher-sdk/advertising/quenlo_advertising.h"
 #include "publisher-sdk/advertising/retail_ads_adapter.h"
 #include "publisher-sdk/analytics/analytics_test_support.h"
+#include "publisher-sdk/core/cross_promo_click_processor.h"
 #include "publisher-sdk/core/iservice_locator.h"
 #include "publisher-sdk/privacy/iconsent_manager.h"
 
@@ -358,6 +359,13 @@ TEST_F(CrossPromoTest, TheCrossPromotionBannerComesFirstAndHandsOverToTheMediati
     EXPECT_TRUE(AnalyticsSink::Find("ad_banner_show_cp"));
 }
 
+// An attributing adapter as the cross-promotion ads reach it.
+class RecordingClickProcessor final : public Core::ICrossPromoClickProcessor {
+public:
+    void OnClick(const ICrossPromoAdActionParams& adData) override { clickedApps.push_back(adData.PlatformAppId()); }
+    std::vector<std::string> clickedApps;
+};
+
 TEST_F(CrossPromoTest, AShownBannerChangesToThePreparedContentEveryRefreshTime) {
     StartAds();
     auto crossPromo = QuenloAdvertising::AdvertisingManager()->CrossPromoAdsManager();
@@ -377,6 +385,8 @@ TEST_F(CrossPromoTest, AShownBannerChangesToThePreparedContentEveryRefreshTime) 
     EXPECT_THAT(AnalyticsSink::Names(), Contains("ad_banner_show_cp").Times(2));
     int clicks = 0;
     crossPromo->OnAdClicked().Add([&](IAdsManager&, const std::shared_ptr<IAdActionParams>&) { ++clicks; });
+    auto processor = std::make_shared<RecordingClickProcessor>();
+    Core::Quenlo::ServiceLocator()->Bind<Core::ICrossPromoClickProcessor>()->FromInstance(processor);
     for (auto at : {::Engine::Vector2{540, 25}, ::Engine::Vector2{540, 200}}) {  // on the banner, above it
         ::Engine::Input::Touch(0, ::Engine::TouchPhase::Began, at);
         Frames(1);
@@ -384,6 +394,8 @@ TEST_F(CrossPromoTest, AShownBannerChangesToThePreparedContentEveryRefreshTime) 
         Frames(1);
     }
     EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(processor->clickedApps.size(), 1u) << "the tap on the banner reaches the bound processor";
+    EXPECT_FALSE(processor->clickedApps[0].empty());
     EXPECT_TRUE(AnalyticsSink::Find("ad_banner_click"));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "publisher-sdk/core/cross_promo_click_processor.h"
 #include "publisher-sdk/core/iservice_locator.h"
 #include "publisher-sdk/core/json_utility.h"
 #include "publisher-sdk/core/quenlo.h"
@@ -360,8 +361,12 @@ std::shared_ptr<CrossPromoAdActionParams> CrossPromoAdsManager::ParamsOf(AdType 
 
 void CrossPromoAdsManager::WatchClicks(AdType type, CrossPromoAdView& view) {
     view.OnClicked().Add([this, type, &view] {
-        if (view.Content())
-            OnAdClicked()(*this, ParamsOf(type, view.Content()->Item, AdActionResultType::Success));
+        if (!view.Content()) return;
+        auto params = ParamsOf(type, view.Content()->Item, AdActionResultType::Success);
+        OnAdClicked()(*this, params);
+        // An adapter that attributes clicks (and opens the store) may be bound.
+        if (auto processor = Core::Quenlo::ServiceLocator()->ResolveInterface<Core::ICrossPromoClickProcessor>())
+            processor->OnClick(*params);
     });
 }
 

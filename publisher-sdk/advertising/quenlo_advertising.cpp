@@ -1,5 +1,6 @@
 #include "publisher-sdk/advertising/quenlo_advertising.h"
 
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
 #include "publisher-sdk/core/iservice_locator.h"
 #include "publisher-sdk/core/quenlo.h"
@@ -11,12 +12,7 @@ namespace Core = ::QuenloSDK::Module::Core;
 namespace {
 template <class T>
 T& StaticOf() {
-    static T* value = [] {
-        auto* created = new T();
-        ::Engine::Statics::Register([created] { created->Clear(); });
-        return created;
-    }();
-    return *value;
+    return ::Engine::TaggedStatic<T, T>([](T& value) { value.Clear(); });
 }
 struct LoadedEvent : ::Engine::Event<AdType> {};
 struct TryShowEvent : ::Engine::Event<AdType> {};

@@ -1,5 +1,6 @@
 #include "publisher-sdk/analytics/analytics_game.h"
 
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
 #include "engine/storage/stored_settings.h"
 #include "publisher-sdk/core/iservice_locator.h"
@@ -71,11 +72,7 @@ void AnalyticsGameService::SendScreenAction(const std::string& screenName,
 }
 
 IAnalyticsGameService* CommonEvents::Service() {
-    static std::shared_ptr<IAnalyticsGameService>* kept = [] {
-        auto* created = new std::shared_ptr<IAnalyticsGameService>();
-        ::Engine::Statics::Register([created] { created->reset(); });
-        return created;
-    }();
+    auto* kept = &::Engine::TaggedStatic<std::shared_ptr<IAnalyticsGameService>, CommonEvents>();
     if (!*kept) *kept = Core::Quenlo::ServiceLocator()->Resolve<IAnalyticsGameService>();
     return kept->get();
 }

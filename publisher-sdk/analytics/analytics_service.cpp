@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
 #include "publisher-sdk/core/quenlo.h"
 
@@ -30,13 +31,9 @@ bool AbstractAnalyticsService::ShouldSendEvent(const std::string& eventName) con
 }
 
 namespace {
+struct FiltersTag;
 std::array<std::shared_ptr<IEventFilter>, 6>& Filters() {
-    static auto* filters = [] {
-        auto* created = new std::array<std::shared_ptr<IEventFilter>, 6>();
-        ::Engine::Statics::Register([created] { created->fill(nullptr); });
-        return created;
-    }();
-    return *filters;
+    return ::Engine::TaggedStatic<std::array<std::shared_ptr<IEventFilter>, 6>, FiltersTag>();
 }
 }  // namespace
 

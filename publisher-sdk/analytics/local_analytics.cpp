@@ -1,5 +1,6 @@
 #include "publisher-sdk/analytics/local_analytics.h"
 
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
 #include "engine/core/run_on_load.h"
 #include "publisher-sdk/analytics/analytics_families.h"
@@ -14,12 +15,7 @@ namespace QuenloSDK::Module::Analytics {
 namespace Core = ::QuenloSDK::Module::Core;
 
 std::vector<RecordedEvent>& AnalyticsSink::Events() {
-    static auto* events = [] {
-        auto* created = new std::vector<RecordedEvent>();
-        ::Engine::Statics::Register([created] { created->clear(); });
-        return created;
-    }();
-    return *events;
+    return ::Engine::TaggedStatic<std::vector<RecordedEvent>, AnalyticsSink>();
 }
 
 std::vector<std::string> AnalyticsSink::Names() {

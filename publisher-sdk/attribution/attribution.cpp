@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
 #include "engine/core/game_object.h"
 #include "engine/core/network_reachability.h"
@@ -37,12 +38,9 @@ namespace {
 // One object per run: the engine's statics reset makes a fresh one.
 template <class T>
 T& RunStatic() {
-    static auto* holder = [] {
-        auto* created = new std::unique_ptr<T>(std::make_unique<T>());
-        ::Engine::Statics::Register([created] { *created = std::make_unique<T>(); });
-        return created;
-    }();
-    return **holder;
+    return *::Engine::TaggedStatic<std::unique_ptr<T>, T>(
+        [] { return new std::unique_ptr<T>(std::make_unique<T>()); },
+        [](std::unique_ptr<T>& held) { held = std::make_unique<T>(); });
 }
 
 std::string Lower(std::string text) {

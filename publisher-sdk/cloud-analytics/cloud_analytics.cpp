@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
 #include "engine/core/text/format.h"
 #include "engine/core/text/string_util.h"
@@ -19,26 +20,28 @@ void CloudAnalyticsService::Describe(::Engine::TypeBuilder<CloudAnalyticsService
 void CloudInstaller::Describe(::Engine::TypeBuilder<CloudInstaller>&) {}
 
 namespace {
-// One value per tag and run: the engine's statics reset restores the initial value.
-template <int Tag, class T>
-T& RunValue(T initial) {
-    static auto* value = [initial] {
-        auto* created = new T(initial);
-        ::Engine::Statics::Register([created, initial] { *created = initial; });
-        return created;
-    }();
-    return *value;
+// One text per tag and run: the engine's statics reset restores Tag::Initial.
+template <class Tag>
+std::string& RunText() {
+    return ::Engine::TaggedStatic<std::string, Tag>([] { return new std::string(Tag::Initial); },
+                                                    [](std::string& text) { text = Tag::Initial; });
 }
+struct DependencyStatusTag {
+    static constexpr const char* Initial = "Available";
+};
+struct AppInstanceIdTag {
+    static constexpr const char* Initial = "local-app-instance";
+};
 }  // namespace
 
 std::vector<std::string>& LocalCloudAnalyticsSdk::Calls() {
-    return RunValue<0, std::vector<std::string>>({});
+    return ::Engine::TaggedStatic<std::vector<std::string>, LocalCloudAnalyticsSdk>();
 }
 std::string& LocalCloudAnalyticsSdk::DependencyStatus() {
-    return RunValue<1, std::string>("Available");
+    return RunText<DependencyStatusTag>();
 }
 std::string& LocalCloudAnalyticsSdk::AppInstanceId() {
-    return RunValue<2, std::string>("local-app-instance");
+    return RunText<AppInstanceIdTag>();
 }
 
 ::Engine::Event<>& CloudAnalyticsService::OnCloudDependenciesReady() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/base/tagged_static.h"
 #include "engine/assets/instantiate.h"
 #include "engine/assets/resources.h"
 #include "engine/core/base/statics.h"
@@ -16,12 +17,7 @@ namespace QuenloSDK::Module::Debug {
 namespace {
 
 std::unique_ptr<QLSDKDebug>& Slot() {
-    static auto* slot = [] {
-        auto* created = new std::unique_ptr<QLSDKDebug>();
-        ::Engine::Statics::Register([created] { created->reset(); });
-        return created;
-    }();
-    return *slot;
+    return ::Engine::TaggedStatic<std::unique_ptr<QLSDKDebug>, QLSDKDebug>();
 }
 
 void LogError(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "publisher-sdk/play-stats/play_stats.h"
 
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
 #include "engine/core/text/format.h"
 #include "publisher-sdk/core/json_utility.h"
@@ -13,12 +14,7 @@ void PlayStatsService::Describe(::Engine::TypeBuilder<PlayStatsService>&) {}
 void PlayStatsInstaller::Describe(::Engine::TypeBuilder<PlayStatsInstaller>&) {}
 
 std::vector<std::string>& LocalPlayStatsSdk::Calls() {
-    static auto* calls = [] {
-        auto* created = new std::vector<std::string>();
-        ::Engine::Statics::Register([created] { created->clear(); });
-        return created;
-    }();
-    return *calls;
+    return ::Engine::TaggedStatic<std::vector<std::string>, LocalPlayStatsSdk>();
 }
 
 void PlayStatsService::Initialize(bool isTrackingEnabled) {

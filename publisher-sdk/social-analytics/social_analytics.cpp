@@ -1,5 +1,6 @@
 #include "publisher-sdk/social-analytics/social_analytics.h"
 
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
 #include "publisher-sdk/core/main_thread_dispatcher.h"
 #include "publisher-sdk/core/quenlo.h"
@@ -12,21 +13,12 @@ void SocialAnalyticsService::Describe(::Engine::TypeBuilder<SocialAnalyticsServi
 void SocialInstaller::Describe(::Engine::TypeBuilder<SocialInstaller>&) {}
 
 std::vector<std::string>& LocalSocialSdk::Calls() {
-    static auto* calls = [] {
-        auto* created = new std::vector<std::string>();
-        ::Engine::Statics::Register([created] { created->clear(); });
-        return created;
-    }();
-    return *calls;
+    return ::Engine::TaggedStatic<std::vector<std::string>, LocalSocialSdk>();
 }
 
 bool& LocalSocialSdk::InitializesSuccessfully() {
-    static auto* ok = [] {
-        auto* created = new bool(true);
-        ::Engine::Statics::Register([created] { *created = true; });
-        return created;
-    }();
-    return *ok;
+    return ::Engine::TaggedStatic<bool, LocalSocialSdk>([] { return new bool(true); },
+                                                        [](bool& ok) { ok = true; });
 }
 
 void SocialAnalyticsService::Initialize(bool isTrackingEnabled) {

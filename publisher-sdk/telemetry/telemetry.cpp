@@ -1,5 +1,6 @@
 #include "publisher-sdk/telemetry/telemetry.h"
 
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
 #include "publisher-sdk/analytics/analytics_game.h"
 #include "publisher-sdk/core/json_utility.h"
@@ -14,12 +15,7 @@ void TelemetryAnalyticsService::Describe(::Engine::TypeBuilder<TelemetryAnalytic
 void TelemetryInstaller::Describe(::Engine::TypeBuilder<TelemetryInstaller>&) {}
 
 std::vector<std::string>& LocalTelemetrySdk::Calls() {
-    static auto* calls = [] {
-        auto* created = new std::vector<std::string>();
-        ::Engine::Statics::Register([created] { created->clear(); });
-        return created;
-    }();
-    return *calls;
+    return ::Engine::TaggedStatic<std::vector<std::string>, LocalTelemetrySdk>();
 }
 
 void TelemetryUtility::ForceSendEvents() {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
 #include "engine/core/debug.h"
 
@@ -11,12 +12,7 @@ namespace VessikAnalyticsSDK {
 using ::QuenloSDK::Module::Analytics::NestedProperties;
 
 std::vector<NativeCall>& VessikAnalyticsRecorder::Calls() {
-    static auto* calls = [] {
-        auto* created = new std::vector<NativeCall>();
-        ::Engine::Statics::Register([created] { created->clear(); });
-        return created;
-    }();
-    return *calls;
+    return ::Engine::TaggedStatic<std::vector<NativeCall>, VessikAnalyticsRecorder>();
 }
 
 void VessikAnalyticsRecorder::Call(const std::string& instanceName, const std::string& method,
