@@ -21,6 +21,7 @@
 #include "game/characters/rig_controller.h"
 #include "game/enemies/boss.h"
 #include "game/enemies/rider_controllers.h"
+#include "game/weapons/glider.h"
 #include "game/weapons/grenade.h"
 #include "game/weapons/player.h"
 #include "studio/scene-management/world_graph_project_settings.h"
@@ -45,7 +46,9 @@ struct RangeRun {
     float bossStartDistance = -1, bossClosest = 1e9f;
     int playerDiedAtFrame = -1;
     int grenadesThrown = 0;
-    bool riderOnGliderAtStart = false, riderStillOnGlider = false;
+    bool riderOnGliderAtStart = false, riderStillOnGlider = false, riderOnGliderAfterFirstShot = false;
+    bool gliderKinematicAtEnd = true;
+    int gliderFiniteRopes = 0;
     bool shieldOnAfterFirstShot = false, shieldOnAtEnd = true, shieldDetached = false;
     bool bodyCollidersOffWhileShielded = false;
 };
@@ -89,6 +92,7 @@ RangeRun Play(int frames, const std::function<Script(RangeRun&)>& makeScript) {
         for (const auto& rider : Engine::Object::FindObjectsOfType<Characters::GliderCharacterController>()) {
             if (frame == 5) run.riderOnGliderAtStart = rider->OnGlider();
             run.riderStillOnGlider = rider->OnGlider();
+            if (frame == 60) run.riderOnGliderAfterFirstShot = rider->OnGlider();
         }
         for (const auto& shield :
              Engine::Object::FindObjectsOfType<Characters::ShieldCharacterController>()) {
@@ -99,6 +103,12 @@ RangeRun Play(int frames, const std::function<Script(RangeRun&)>& makeScript) {
                     anyOn = anyOn || c->enabled();
                 run.bodyCollidersOffWhileShielded = !anyOn;
             }
+        }
+        for (const auto& glider : Engine::Object::FindObjectsOfType<Weapons::Glider>()) {
+            if (frame == 5)
+                glider->RopeConntected.Add(
+                    [&run](const std::shared_ptr<Ropes::RopeConnection>&) { ++run.gliderFiniteRopes; });
+            run.gliderKinematicAtEnd = glider->GetComponent<Engine::Rigidbody>()->isKinematic();
         }
         for (const auto& e : Engine::Object::FindObjectsOfType<Weapons::DetachableEquipment>())
             run.shieldDetached = run.shieldDetached || e->IsDetached();
@@ -125,6 +135,12 @@ void Shot(Script& script, int frame, const std::function<Vector3()>& target) {
     };
     script[frame + 2] = [target] { Engine::Input::PointerMove(ScreenPoint(target())); };
     script[frame + 4] = [target] { Engine::Input::PointerUp(ScreenPoint(target())); };
+}
+
+Vector3 GliderPosition() {
+    for (const auto& glider : Engine::Object::FindObjectsOfType<Weapons::Glider>())
+        return glider->transform()->position() - Vector3(0, 0.05f, 0);
+    return {};
 }
 
 Vector3 ShieldPosition() {
@@ -162,6 +178,20 @@ TEST(EnemyRangeTest, ARopeFromTheGunDoesNotTearTheShieldOffTheSecondShotThatMake
     EXPECT_TRUE(run.shieldOnAfterFirstShot) << run.log;
     EXPECT_TRUE(run.shieldDetached) << run.log;
     EXPECT_FALSE(run.shieldOnAtEnd) << "the bearer is hittable again";
+}
+
+TEST(EnemyRangeTest, TheRiderStaysOnItsGliderUnderARopeFromTheGunAndDropsWhenTheRopeJoinsTwoShotPoints) {
+    RangeRun run = Play(140, [](RangeRun&) {
+        Script script;
+        Shot(script, 30, GliderPosition);
+        Shot(script, 70, [] { return Vector3(GliderPosition().x, 0.0f, 8.0f); });  // the ground below
+        return script;
+    });
+    ASSERT_EQ(run.code, 0) << run.log;
+    EXPECT_TRUE(run.riderOnGliderAfterFirstShot) << run.log;
+    EXPECT_EQ(run.gliderFiniteRopes, 1) << "the first shot hit the glider, the second made the rope finite";
+    EXPECT_FALSE(run.riderStillOnGlider) << run.log;
+    EXPECT_FALSE(run.gliderKinematicAtEnd) << "the glider falls free";
 }
 
 }  // namespace

@@ -17,16 +17,18 @@ namespace Game::Scripts::Runtime::Characters {
 using ::Engine::Ref;
 
 namespace {
+// Overrides left without an original clip are not configured and are skipped.
 void Apply(const Ref<AnimationsController>& animations, const std::vector<ExplicitClipOverride*>& overrides) {
     if (!animations) return;
     for (ExplicitClipOverride* o : overrides) {
         o->Init();
-        animations->SetClipOverride(*o);
+        if (o->OriginalClip()) animations->SetClipOverride(*o);
     }
 }
 void Reset(const Ref<AnimationsController>& animations, const std::vector<ExplicitClipOverride*>& overrides) {
     if (!animations) return;
-    for (ExplicitClipOverride* o : overrides) animations->ResetClipOverride(*o);
+    for (ExplicitClipOverride* o : overrides)
+        if (o->OriginalClip()) animations->ResetClipOverride(*o);
 }
 float PositiveDegrees(float degrees) {
     const float d = std::fmod(degrees, 360.0f);
@@ -147,7 +149,7 @@ void GliderCharacterController::TryDisableGliderSetup() {
         _kinematicRagdoll->set_KinematicEnabled(false);
     }
     if (const Ref<ActiveRagdoll> ragdoll = Ragdoll()) ragdoll->set_BalanceEnabled(false);
-    if (animations) animations->SetClipOverride(_fallOverride);
+    if (animations && _fallOverride.OriginalClip()) animations->SetClipOverride(_fallOverride);
     _getUpRoutine =
         ::Tarnwick::Core::Runtime::CoroutineExt::WaitForSeconds(this, _fallTime, [this] { GetUp(); });
     if (_gliderDetachSound.Enabled) Level::PlayAndGetSource(_gliderDetachSound.Value);
