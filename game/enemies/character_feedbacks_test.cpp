@@ -6,13 +6,18 @@
 
 #include "engine/core/base/statics.h"
 #include "engine/core/frame_loop.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "game/characters/damage.h"
 #include "game/enemies/enemy_test_rig.h"
+#include "game/level/key_drop_point.h"
 #include "game/rope/connection_point.h"
 #include "game/rope/rope_test_util.h"
 #include "game/rope/static_rope_mesh.h"
+#include "studio/mvvm/property_members.h"
+#include "studio/mvvm/property_reference.h"
+#include "studio/pooling/universal_pool_object.h"
 #include "studio/tweening/tween_engines.h"
 
 namespace Game::Scripts::Runtime::Characters {
@@ -132,6 +137,71 @@ TEST_F(FeedbacksTest, ARopeMarkIsScaledByItsBonesAnchorScaleAndASkinWithoutStati
     EXPECT_NEAR(onSpine[0]->transform()->localScale().x, 1.0f, 1e-5f);
     ropes.skin->set_SpawnStaticMeshes(false);
     EXPECT_TRUE(tie(HumanoidBone::Hips).empty());
+}
+
+// The particles taken from a pool of one template and playing, by position.
+std::vector<Vector3> Playing() {
+    std::vector<Vector3> at;
+    for (const auto& fx :
+         ::Engine::Object::FindObjectsOfType<::Tarnwick::Pooling::Runtime::PoolableParticle>())
+        if (fx->ParticleSystem() && fx->ParticleSystem()->isPlaying())
+            at.push_back(fx->transform()->position());
+    return at;
+}
+
+TEST_F(FeedbacksTest, HitsPlayAnEffectWhereTheyLandAndDeathOneAboveTheBodyAtMostOncePerInterval) {
+    auto templateObject = GameObject::Create("Spark");
+    templateObject->SetActive(false);
+    templateObject->AddComponent<::Engine::ParticleSystem>();
+    auto particle = templateObject->AddComponent<::Tarnwick::Pooling::Runtime::PoolableParticle>();
+    auto pool = ::Engine::ConfigAsset::CreateInstance<::Tarnwick::Pooling::Runtime::UniversalPoolObject>();
+    pool->set_serializedTargetType(::Tarnwick::Core::Runtime::SerializableType(
+        ::Engine::TypeOf<::Tarnwick::Pooling::Runtime::PoolableParticle>()));
+    pool->set_elementPrefab(particle);
+    pool->Init();
+    Ref<CharacterFeedbacks> feedbacks;
+    rig = std::make_unique<Testing::EnemyRig>([&](Testing::RagdollCharacter& c) {
+        feedbacks = c.root->AddComponent<CharacterFeedbacks>();
+        feedbacks->set_DamageFx(CharacterFeedbacks::ParticlePool(pool));
+        feedbacks->set_PowerfulDamageFx(CharacterFeedbacks::ParticlePool(pool));
+    });
+    (void)rig->damagable->TakeDamage(Damage(10.0f, true, Vector3(0.5f, 1.2f, 0.1f), {}, false));
+    ASSERT_EQ(Playing().size(), 1u);
+    EXPECT_LT((Playing()[0] - Vector3(0.5f, 1.2f, 0.1f)).magnitude(), 1e-4f);
+
+    (void)rig->damagable->TakeDamage(Damage::Infinity());
+    const auto bounds = rig->body->ragdoll->PhysicsRig()->Bounds();
+    const Vector3 above = bounds.center() + Vector3(0, bounds.extents().y + 1.0f, 0);
+    bool deathFx = false;
+    for (const Vector3& p : Playing()) deathFx = deathFx || (p - above).magnitude() < 1e-3f;
+    EXPECT_TRUE(deathFx);
+    const std::size_t afterDeath = Playing().size();
+    feedbacks->PlayPowerfulDamageFX();
+    EXPECT_EQ(Playing().size(), afterDeath) << "within the minimum interval";
+    Seconds(0.6f);
+    const std::size_t later = Playing().size();
+    feedbacks->PlayPowerfulDamageFX();
+    EXPECT_EQ(Playing().size(), later + 1);
+}
+
+TEST_F(FeedbacksTest, DeathTriesTheKeyDropOnTheModulesObjectOnlyWhileTheModuleIsEnabled) {
+    auto keys = ::Engine::ConfigAsset::CreateInstance<::Tarnwick::MVVM::Runtime::Members::IntProperty>();
+    const auto withKeyDrop = [&](bool enabled) {
+        return [&keys, enabled](Testing::RagdollCharacter& c) {
+            auto point = c.root->AddComponent<Level::KeyDropPoint>();
+            point->set_LevelKeys(::Tarnwick::MVVM::Runtime::ValueProvider<int>(
+                std::make_shared<::Tarnwick::MVVM::Runtime::Property<int>>(keys)));
+            point->set_RawParams(::Tarnwick::MVVM::Runtime::ValueProvider<std::optional<std::string>>(
+                std::optional<std::string>("0;-1;0")));
+            c.root->AddComponent<CharacterKeyDrop>()->set_enabled(enabled);
+        };
+    };
+    rig = std::make_unique<Testing::EnemyRig>(withKeyDrop(true));
+    Testing::EnemyRig other(withKeyDrop(false));
+    (void)other.damagable->TakeDamage(Damage::Infinity());
+    EXPECT_EQ(keys->Value(), 0);
+    (void)rig->damagable->TakeDamage(Damage::Infinity());
+    EXPECT_EQ(keys->Value(), 1);
 }
 
 }  // namespace
