@@ -5,13 +5,17 @@
 #include "engine/core/base/statics.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
+#include "engine/core/member_info.h"
+#include "engine/core/type_of.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics_test_util.h"
 #include "game/characters/active_ragdoll.h"
 #include "game/characters/damage.h"
 #include "game/characters/rig_controller.h"
 #include "game/enemies/enemy_test_rig.h"
 #include "game/rope/connection_point.h"
 #include "game/rope/rope_test_util.h"
+#include "game/weapons/player_test_rig.h"
 
 namespace Game::Scripts::Runtime::Characters {
 namespace {
@@ -97,6 +101,102 @@ TEST_F(ShieldTest, ABearerThatDiesShieldedFallsAsARagdollWithItsBodyHittableAndT
     EXPECT_TRUE(AnyBodyColliderOn());
     EXPECT_FALSE(equipment->IsDetached());
     EXPECT_EQ(shieldObject->transform()->parent(), rig->body->root->transform());
+}
+
+// A rider with a grenade launcher on a glider swinging between two points, and a player with a
+// shoot spot to throw at.
+class GliderRiderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::Engine::Statics::ResetAll();
+        players = std::make_unique<Weapons::Testing::PlayerRig>();
+        players->SpawnPlayer();
+        auto spot = GameObject::Create("ShootSpot", players->playerObject->transform().Get());
+        ::Engine::TypeOf<Weapons::Player>()
+            ->FindField("_shootSpot")
+            ->Set(::Engine::Instance(*players->player.Get()), ::Engine::Boxed::From(spot->transform()));
+        auto a = GameObject::Create("A");
+        a->transform()->set_position({-4, 4, 0});
+        auto b = GameObject::Create("B");
+        b->transform()->set_position({4, 4, 0});
+        auto gliderObject = ::Engine::Testing::MakeBox("Glider", Vector3(0, 4, 0), Vector3(1, 0.2f, 1), true);
+        gliderObject->SetActive(false);
+        glider = gliderObject->AddComponent<Weapons::Glider>();
+        glider->set_Path(a->transform(), b->transform());
+        gliderObject->SetActive(true);
+
+        auto launcher = GameObject::Create("Launcher");
+        launcher->SetActive(false);
+        auto weapon = launcher->AddComponent<Weapons::WeaponItemComponent>();
+        launcher->AddComponent<Weapons::GrenadeThrower>();
+        rig = std::make_unique<Testing::EnemyRig>(
+            [&](Testing::RagdollCharacter& c) {
+                c.root->AddComponent<CharacterFollower>();
+                auto combat = c.root->AddComponent<CharacterCombat>();
+                combat->set_HandConfigs({}, {true, weapon, false});
+                rider = c.root->AddComponent<GliderCharacterController>();
+                rider->set_Glider(glider);
+                rider->set_FallTime(1.0f);
+            },
+            true);
+        combat = rig->body->root->GetComponent<CharacterCombat>();
+    }
+    void TearDown() override {
+        rig.reset();
+        players.reset();
+        ::Engine::Statics::ResetAll();
+    }
+    static void Seconds(float s) { ::Engine::StepFrames(static_cast<int>(s / 0.02f + 0.5f), 0.02); }
+
+    std::unique_ptr<Weapons::Testing::PlayerRig> players;
+    Ref<Weapons::Glider> glider;
+    std::unique_ptr<Testing::EnemyRig> rig;
+    Ref<GliderCharacterController> rider;
+    Ref<CharacterCombat> combat;
+};
+
+TEST_F(GliderRiderTest, TheRiderSitsOnItsGliderThrowsAtTheShootSpotAndDoesNotFightCloseWhileThere) {
+    EXPECT_TRUE(rider->OnGlider());
+    EXPECT_EQ(rig->body->root->transform()->parent(), glider->transform());
+    EXPECT_FALSE(combat->AttackCloseToTarget());
+    EXPECT_FALSE(rig->kinematic->MoveInKinematicMode());
+    EXPECT_TRUE(rig->kinematic->Rigidbody()->isKinematic());
+    ASSERT_TRUE(rider->GrenadeThrower());
+
+    rider->OnActorActivated();
+    Seconds(2.1f);  // past the first attack's delay, 1 to 2 s
+    EXPECT_TRUE(rig->animator->GetBool("Attack"));
+    EXPECT_TRUE(glider->Paused) << "the glider holds still for the throw";
+    rig->animator->GetComponent<CharacterCombatReciever>()->OnAttack();
+    EXPECT_FALSE(glider->Paused);
+}
+
+TEST_F(GliderRiderTest, TwoDropCausesInOneFrameDropOnceAndARiderKilledWhileFallingDoesNotGetUp) {
+    int modeChanges = 0;
+    rig->kinematic->KinematicModeChanged.Add([&](bool) { ++modeChanges; });
+    rider->TryDisableGliderSetup();
+    const int changes = modeChanges;
+    rig->kinematic->RagdollActivatedFromDamage.Raise();
+    EXPECT_EQ(modeChanges, changes) << "the second cause finds the rider already off";
+    EXPECT_FALSE(rider->OnGlider());
+    EXPECT_TRUE(combat->AttackCloseToTarget());
+    EXPECT_EQ(rig->body->root->transform()->parent(), nullptr);
+    EXPECT_FALSE(glider->GetComponent<::Engine::Rigidbody>()->isKinematic());
+    EXPECT_FALSE(rig->body->ragdoll->BalanceEnabled());
+
+    (void)rig->damagable->TakeDamage(Damage::Infinity());
+    Seconds(1.2f);
+    EXPECT_FALSE(rig->body->ragdoll->BalanceEnabled()) << "dead riders stay down";
+    EXPECT_FALSE(rig->kinematic->MoveInKinematicMode());
+}
+
+TEST_F(GliderRiderTest, AFallenRiderGetsUpAfterItsFallTime) {
+    rider->TryDisableGliderSetup();
+    Seconds(0.9f);
+    EXPECT_FALSE(rig->body->ragdoll->BalanceEnabled());
+    Seconds(0.2f);
+    EXPECT_TRUE(rig->body->ragdoll->BalanceEnabled());
+    EXPECT_TRUE(rig->kinematic->MoveInKinematicMode());
 }
 
 }  // namespace
