@@ -20,6 +20,7 @@
 #include "game/characters/active_ragdoll.h"
 #include "game/characters/rig_controller.h"
 #include "game/enemies/boss.h"
+#include "game/enemies/level_object_ab_selector.h"
 #include "game/enemies/rider_controllers.h"
 #include "game/weapons/glider.h"
 #include "game/weapons/grenade.h"
@@ -49,6 +50,7 @@ struct RangeRun {
     bool riderOnGliderAtStart = false, riderStillOnGlider = false, riderOnGliderAfterFirstShot = false;
     bool gliderKinematicAtEnd = true;
     int gliderFiniteRopes = 0;
+    bool extraGuardShown = false;
     bool shieldOnAfterFirstShot = false, shieldOnAtEnd = true, shieldDetached = false;
     bool bodyCollidersOffWhileShielded = false;
 };
@@ -110,6 +112,8 @@ RangeRun Play(int frames, const std::function<Script(RangeRun&)>& makeScript) {
                     [&run](const std::shared_ptr<Ropes::RopeConnection>&) { ++run.gliderFiniteRopes; });
             run.gliderKinematicAtEnd = glider->GetComponent<Engine::Rigidbody>()->isKinematic();
         }
+        for (const auto& selector : Engine::Object::FindObjectsOfType<Characters::LevelObjectAbSelector>())
+            run.extraGuardShown = selector->transform()->GetChild(0)->gameObject()->activeSelf();
         for (const auto& e : Engine::Object::FindObjectsOfType<Weapons::DetachableEquipment>())
             run.shieldDetached = run.shieldDetached || e->IsDetached();
         return false;
@@ -159,6 +163,7 @@ TEST(EnemyRangeTest, WokenByTheSectionTheBossTauntsWalksUpAndKillsTheRiderThrows
     EXPECT_LT(run.bossClosest, 2.0f) << "the boss walked up to the player";
     EXPECT_GT(run.playerDiedAtFrame, 0) << "and struck it down";
     EXPECT_TRUE(run.riderOnGliderAtStart);
+    EXPECT_TRUE(run.extraGuardShown) << "its remote parameters show it from level 0 on";
     EXPECT_GT(run.grenadesThrown, 0) << "the rider threw at the player from its glider";
     EXPECT_TRUE(run.bodyCollidersOffWhileShielded);
     EXPECT_TRUE(run.shieldOnAtEnd);
