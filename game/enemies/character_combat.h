@@ -7,6 +7,7 @@
 //   frame; the clip's strike event kills whatever damagable the target's own object provides, if the
 //   target is still in range and the character alive.
 //   WeaponHolderPoint: marks where a hand's weapon goes under a hand bone of the physics rig.
+#include <limits>
 #include <vector>
 
 #include "engine/core/base/event.h"
@@ -51,7 +52,7 @@ private:
     bool _fillWithPlayerAtStart = false;
     bool _fillWithPlayerAtActorActivated = true;
     ::Engine::Ref<DamagableCharacter> _damagable;
-    float _distanceToTarget;
+    float _distanceToTarget = std::numeric_limits<float>::infinity();
 };
 
 class CharacterCombat : public CharacterModule {
