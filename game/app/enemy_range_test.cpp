@@ -51,6 +51,7 @@ struct RangeRun {
     bool gliderKinematicAtEnd = true;
     int gliderFiniteRopes = 0;
     bool extraGuardShown = false;
+    float gliderTopSpeed = 0;
     bool shieldOnAfterFirstShot = false, shieldOnAtEnd = true, shieldDetached = false;
     bool bodyCollidersOffWhileShielded = false;
 };
@@ -110,6 +111,7 @@ RangeRun Play(int frames, const std::function<Script(RangeRun&)>& makeScript) {
             if (frame == 5)
                 glider->RopeConntected.Add(
                     [&run](const std::shared_ptr<Ropes::RopeConnection>&) { ++run.gliderFiniteRopes; });
+            run.gliderTopSpeed = std::max(run.gliderTopSpeed, glider->Speed());
             run.gliderKinematicAtEnd = glider->GetComponent<Engine::Rigidbody>()->isKinematic();
         }
         for (const auto& selector : Engine::Object::FindObjectsOfType<Characters::LevelObjectAbSelector>())
@@ -164,6 +166,7 @@ TEST(EnemyRangeTest, WokenByTheSectionTheBossTauntsWalksUpAndKillsTheRiderThrows
     EXPECT_GT(run.playerDiedAtFrame, 0) << "and struck it down";
     EXPECT_TRUE(run.riderOnGliderAtStart);
     EXPECT_TRUE(run.extraGuardShown) << "its remote parameters show it from level 0 on";
+    EXPECT_GT(run.gliderTopSpeed, 0.0f) << "the section woke the glider";
     EXPECT_GT(run.grenadesThrown, 0) << "the rider threw at the player from its glider";
     EXPECT_TRUE(run.bodyCollidersOffWhileShielded);
     EXPECT_TRUE(run.shieldOnAtEnd);
