@@ -12,6 +12,7 @@
 #include "game/characters/character.h"
 #include "game/characters/hostage_animation_controller.h"
 #include "game/level/cage.h"
+#include "game/level/level_test_support.h"
 #include "game/level/sections_manager.h"
 #include "studio/tweening/tween_engines.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 using ::Engine::GameObject;
 using ::Engine::Ref;
+using ::Engine::Vector3;
 
 // A hostage in a one-bar cage, its animator knowing the three triggers.
 class HostageTest : public ::testing::Test {
@@ -81,6 +83,20 @@ TEST_F(HostageTest, ItCallsForHelpLoopsOnceOnlyHostagesAreLeftAndTheBrokenCageSa
     EXPECT_TRUE(animator->GetBool("Run"));
     Seconds(4.0f);
     EXPECT_EQ(hostage->HelpCalls(), 3) << "the loop stopped with the save";
+}
+
+TEST_F(HostageTest, ASavedHostageOnThePlayersLeftRunsToHalfAUnitLeftOfThePlayerAndDisappears) {
+    auto playerObject = GameObject::Create("Player");
+    playerObject->transform()->set_position({0, 0, -5});
+    LevelPlayer::Instance() = Ref<ILevelPlayer>(playerObject->AddComponent<Testing::InstantPlayer>());
+    hostage->transform()->set_position({-3, 0, 0});
+    hostage->OnActorActivated();
+    cage->DestructCage();
+    Seconds(0.4f);
+    EXPECT_TRUE(hostage->Running());
+    Seconds(12.0f);  // about 5.8 units at 0.5 per second
+    EXPECT_FALSE(hostage->gameObject()->activeSelf());
+    EXPECT_LT((hostage->transform()->position() - Vector3(-0.5f, 0, -5)).magnitude(), 1e-3f);
 }
 
 }  // namespace
