@@ -16,10 +16,12 @@
 #include "engine/render/camera.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/storage/test_temp_dir.h"
+#include "engine/ui/canvas_group.h"
 #include "game/app/game_libraries.h"
 #include "game/characters/active_ragdoll.h"
 #include "game/characters/rig_controller.h"
 #include "game/enemies/boss.h"
+#include "game/enemies/character_feedbacks.h"
 #include "game/enemies/level_object_ab_selector.h"
 #include "game/enemies/rider_controllers.h"
 #include "game/weapons/glider.h"
@@ -52,6 +54,8 @@ struct RangeRun {
     int gliderFiniteRopes = 0;
     bool extraGuardShown = false;
     float gliderTopSpeed = 0;
+    bool bossAngryAtStart = false;
+    float healthBarAlphaAtStart = -1;
     bool shieldOnAfterFirstShot = false, shieldOnAtEnd = true, shieldDetached = false;
     bool bodyCollidersOffWhileShielded = false;
 };
@@ -114,6 +118,12 @@ RangeRun Play(int frames, const std::function<Script(RangeRun&)>& makeScript) {
             run.gliderTopSpeed = std::max(run.gliderTopSpeed, glider->Speed());
             run.gliderKinematicAtEnd = glider->GetComponent<Engine::Rigidbody>()->isKinematic();
         }
+        if (frame == 20) {
+            for (const auto& emotes : Engine::Object::FindObjectsOfType<Characters::CharacterEmotes>())
+                run.bossAngryAtStart = emotes->ActiveEmote() && emotes->ActiveEmote()->name() == "Angry";
+            for (const auto& bar : Engine::Object::FindObjectsOfType<Engine::CanvasGroup>())
+                run.healthBarAlphaAtStart = bar->alpha();
+        }
         for (const auto& selector : Engine::Object::FindObjectsOfType<Characters::LevelObjectAbSelector>())
             run.extraGuardShown = selector->transform()->GetChild(0)->gameObject()->activeSelf();
         for (const auto& e : Engine::Object::FindObjectsOfType<Weapons::DetachableEquipment>())
@@ -169,6 +179,8 @@ TEST(EnemyRangeTest, WokenByTheSectionTheBossTauntsWalksUpAndKillsTheRiderThrows
     EXPECT_GT(run.gliderTopSpeed, 0.0f) << "the section woke the glider";
     EXPECT_GT(run.grenadesThrown, 0) << "the rider threw at the player from its glider";
     EXPECT_TRUE(run.bodyCollidersOffWhileShielded);
+    EXPECT_TRUE(run.bossAngryAtStart);
+    EXPECT_EQ(run.healthBarAlphaAtStart, 0.0f) << "the shield bearer's bar waits for a health change";
     EXPECT_TRUE(run.shieldOnAtEnd);
     EXPECT_FALSE(run.shieldDetached);
 }
