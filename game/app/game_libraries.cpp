@@ -10,6 +10,7 @@
 #include "engine/scenes/scene_types.h"
 #include "engine/ui/ui_types.h"
 #include "game/characters/characters_types.h"
+#include "game/enemies/enemies_types.h"
 #include "game/integrations/integrations_types.h"
 #include "game/items/items_types.h"
 #include "game/level-glue/level_glue.h"
@@ -125,6 +126,7 @@ void RegisterGameLibraries() {
     Game::Scripts::Runtime::Observers::RegisterObserverTypes();
     Game::Scripts::Runtime::RegisterLevelGlueTypes();
     Game::Scripts::Runtime::Skinning::RegisterSkinningTypes();
+    Game::Scripts::Runtime::Characters::RegisterEnemyTypes();
     // Start-up entries.
     Tarnwick::Common::Runtime::RegisterStartup();
     Tarnwick::Pooling::Runtime::RegisterStartup();

@@ -5,6 +5,7 @@
 #include "game/characters/animation_rigging_foot_planter.h"
 #include "game/characters/animations_controller.h"
 #include "game/characters/bone_component.h"
+#include "game/characters/boss_health_bar.h"
 #include "game/characters/character.h"
 #include "game/characters/character_bone_mapping.h"
 #include "game/characters/character_combat_reciever.h"
@@ -16,6 +17,7 @@
 #include "game/characters/damage.h"
 #include "game/characters/damage_result.h"
 #include "game/characters/feets_friction_adapter.h"
+#include "game/characters/hostage_animation_controller.h"
 #include "game/characters/human_bones_collection.h"
 #include "game/characters/idamagable.h"
 #include "game/characters/kill_zone.h"
@@ -47,6 +49,7 @@ void RegisterTypes() {
                               CharacterDismembering, CharacterDismembering::AnimatorModifier,
                               CharacterDismembering::AdditionalDismemberingConfig, HumanBonesCollection,
                               CharacterBoneMapping>();
+    ::Engine::RegisterTypesOf<HostageAnimationController, IBossHealthBar>();
 }
 
 }  // namespace Game::Scripts::Runtime::Characters

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/waits.h"
+#include "game/characters/hostage_animation_controller.h"
 #include "game/level/cage.h"
 #include "game/level/level_player.h"
 #include "game/level/sections_manager.h"
@@ -18,6 +19,8 @@ using ::Tarnwick::Tweening::Runtime::UpdateType;
 void Hostage::Describe(::Engine::TypeBuilder<Hostage>& t) {
     t.Implements<ISectionActor>();
     t.Field("_happyDuration", &Hostage::_happyDuration).SerializeField();
+    t.Field("_happyParticle", &Hostage::_happyParticle).SerializeField();
+    t.Field("_helpParticle", &Hostage::_helpParticle).SerializeField();
     t.Field("_delayLoopForceCall", &Hostage::_delayLoopForceCall).SerializeField();
     t.Field("_runSpeed", &Hostage::_runSpeed).SerializeField();
 }
@@ -61,6 +64,12 @@ void Hostage::OnActorDeactivated() {
 void Hostage::CallForHelp() {
     if (_running || _saved) return;
     ++_helpCalls;
+    if (_helpParticle.Enabled && _helpParticle.Value) _helpParticle.Value->Play();
+    Animate(&Characters::HostageAnimationController::StartHelp);
+}
+
+void Hostage::Animate(void (Characters::HostageAnimationController::*trigger)()) {
+    if (auto controller = GetComponent<Characters::HostageAnimationController>()) ((*controller).*trigger)();
 }
 
 void Hostage::ForceHelpLoopCall() {
@@ -76,6 +85,8 @@ void Hostage::ForceHelpLoopCall() {
 void Hostage::OnCageDestructed() {
     if (_saved) return;
     _saved = true;
+    Animate(&Characters::HostageAnimationController::StartHappy);
+    if (_happyParticle.Enabled && _happyParticle.Value) _happyParticle.Value->Play();
     sSaved().Raise(*this);
     StartCoroutine(SavedRoutine());
     _helpLoopTween.StopIfAlive(false);
@@ -89,6 +100,7 @@ void Hostage::OnCageDestructed() {
 void Hostage::RunToPlayer() {
     ::Engine::Ref<ILevelPlayer> player = LevelPlayer::Instance();
     _running = true;
+    Animate(&Characters::HostageAnimationController::StartRun);
     ::Engine::Ref<::Engine::Transform> self = transform();
     ::Engine::Vector3 target = self->position();
     if (player && player->PlayerTransform()) {

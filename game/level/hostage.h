@@ -5,9 +5,15 @@
 #include "engine/core/base/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/type.h"
+#include "engine/render/particle_system.h"
 #include "game/characters/character_module.h"
 #include "game/level/section_actor.h"
+#include "studio/core/optional.h"
 #include "studio/tweening/tween_handle.h"
+
+namespace Game::Scripts::Runtime::Characters {
+class HostageAnimationController;
+}  // namespace Game::Scripts::Runtime::Characters
 
 namespace Game::Scripts::Runtime::Level {
 
@@ -39,8 +45,11 @@ private:
     void OnCageDestructed();
     ::Engine::Routine SavedRoutine();
     void RunToPlayer();
+    void Animate(void (Characters::HostageAnimationController::*trigger)());
 
     float _happyDuration = 0.3f;
+    ::Tarnwick::Core::Runtime::Optional<::Engine::Ref<::Engine::ParticleSystem>> _happyParticle;
+    ::Tarnwick::Core::Runtime::Optional<::Engine::Ref<::Engine::ParticleSystem>> _helpParticle;
     float _delayLoopForceCall = 2.0f;
     float _runSpeed = 0.5f;
     ::Engine::Ref<Cage> _cage;
