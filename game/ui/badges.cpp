@@ -93,6 +93,7 @@ void DateTimeLabel::UpdateLabel(::Engine::TimeSpan span) {
 // --- BossHealthBar ---
 
 void BossHealthBar::Describe(::Engine::TypeBuilder<BossHealthBar>& t) {
+    t.Implements<Characters::IBossHealthBar>();
     t.Field("_canvasGroup", &BossHealthBar::_canvasGroup).SerializeField();
     t.Field("_barApplicator", &BossHealthBar::_barApplicator).SerializeField();
     t.Field("_visibleTweenDuration", &BossHealthBar::_visibleTweenDuration).SerializeField();

@@ -23,6 +23,7 @@
 #include "engine/core/text/timespan.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "game/characters/boss_health_bar.h"
 #include "game/characters/damagable_character.h"
 #include "studio/core/optional.h"
 #include "studio/mvvm/local_property.h"
@@ -99,7 +100,7 @@ private:
     std::optional<::Engine::TimeSpan> _lastSpanEntered;
 };
 
-class BossHealthBar : public ::Engine::ScriptBehaviour {
+class BossHealthBar : public ::Engine::ScriptBehaviour, public Characters::IBossHealthBar {
     ENGINE_TYPE(BossHealthBar, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.UI.BossHealthBar",
                 "Game.Scripts")
 
@@ -110,10 +111,10 @@ public:
     void OnDestroy() override;
 
     // Follows health (kept alive by its owner until ClearLinkedValue).
-    void SetLinkedValue(Health& health, float maxHealth);
+    void SetLinkedValue(Health& health, float maxHealth) override;
     // Follows the character's health while the character exists.
     void SetLinkedValue(const ::Engine::Ref<Characters::DamagableCharacter>& boss);
-    void ClearLinkedValue();
+    void ClearLinkedValue() override;
 
     bool Linked() const { return _linkedHealth != nullptr; }
     float TargetProgress() const;
