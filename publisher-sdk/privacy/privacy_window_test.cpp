@@ -133,6 +133,10 @@ TEST_F(PrivacyWindowTest, SafeAreaAnchorsFollowTheInsetsAndTheLayoutTheSafeWidth
         EXPECT_FLOAT_EQ(safeArea->anchorMin().x, c.safe.x / c.width);
         EXPECT_FLOAT_EQ(safeArea->anchorMin().y, c.safe.y / 1920.0f);
         EXPECT_FLOAT_EQ(safeArea->anchorMax().y, (c.safe.y + c.safe.height) / 1920.0f);
+        // The layout stretches over the safe area, in canvas units (one per pixel here).
+        const auto layout = window->ActiveWindow()->RectTransform()->rect();
+        EXPECT_FLOAT_EQ(layout.width, c.safe.width) << c.width;
+        EXPECT_FLOAT_EQ(layout.height, c.safe.height) << c.width;
         TearDown();
     }
 }
