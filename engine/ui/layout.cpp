@@ -241,9 +241,10 @@ void ContentSizeFitter::Fit(int axis) {
     if (mode == FitMode::Unconstrained) return;
     Ref<RectTransform> rect = GetComponent<RectTransform>();
     if (!rect) return;
-    const float size =
-        mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
-    rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+    const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
+                                                : LayoutUtility::GetPreferredSize(rect, axis);
+    rect->SetSizeWithCurrentAnchors(
+        axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
 }  // namespace Engine

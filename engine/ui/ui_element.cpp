@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/debug.h"
+
 namespace Engine::UIElements {
 
 Element::Element(std::string name) : _name(std::move(name)) {}
@@ -130,6 +132,45 @@ void Element::SetAttached(bool value) {
     auto kids = _children;
     for (auto& c : kids) c->SetAttached(value);
     if (!value) OnDetached();
+}
+
+int Element::AddCallback(std::type_index type, bool trickle, std::function<void(EventBase&)> fn) {
+    const int token = _nextCallbackToken++;
+    _callbacks.push_back(Callback{token, type, trickle, std::move(fn)});
+    return token;
+}
+
+void Element::UnregisterCallback(int token) {
+    std::erase_if(_callbacks, [token](const Callback& c) { return c.token == token; });
+}
+
+void Element::InvokeCallbacks(EventBase& e, bool trickle) {
+    e._currentTarget = this;
+    const std::type_index type = typeid(e);
+    const auto callbacks = _callbacks;  // a callback may register or unregister others
+    for (const auto& c : callbacks) {
+        if (e._stoppedImmediately) return;
+        if (c.trickle != trickle || c.type != type) continue;
+        ::Engine::Debug::Guarded([&] { c.fn(e); });
+    }
+}
+
+void Element::SendEvent(EventBase& e) {
+    auto keep = shared_from_this();
+    std::vector<std::shared_ptr<Element>> path;  // parent first
+    for (Element* p = _parent; p; p = p->_parent) path.push_back(p->shared_from_this());
+    e._target = this;
+    e._phase = PropagationPhase::TrickleDown;
+    for (auto it = path.rbegin(); it != path.rend() && !e._stopped; ++it) (*it)->InvokeCallbacks(e, true);
+    if (!e._stopped) {
+        e._phase = PropagationPhase::AtTarget;
+        InvokeCallbacks(e, true);
+        InvokeCallbacks(e, false);
+    }
+    e._phase = PropagationPhase::BubbleUp;
+    for (auto it = path.begin(); it != path.end() && !e._stopped; ++it) (*it)->InvokeCallbacks(e, false);
+    e._phase = PropagationPhase::None;
+    e._currentTarget = nullptr;
 }
 
 void Element::RaiseIfDisplayChanged(bool before) {

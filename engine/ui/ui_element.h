@@ -8,12 +8,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/base/event.h"
 #include "engine/core/math/color.h"
 #include "engine/core/math/rect.h"
 #include "engine/core/math/vector2.h"
+#include "engine/ui/ui_events.h"
 
 namespace Engine::UIElements {
 
@@ -119,7 +121,22 @@ public:
     // The pointer's press went to it: RepeatButton and friends react to PointerDown.
     virtual bool TakesPointerDown() const { return false; }
 
-    // Pointer events in panel pixels; the default does nothing.
+    // Event callbacks (see ui_events.h), for events of exactly the type E. Returns a token.
+    template <class E>
+    int RegisterCallback(std::function<void(E&)> callback, TrickleDown phase = TrickleDown::NoTrickleDown) {
+        return AddCallback(typeid(E), phase == TrickleDown::TrickleDown,
+                           [callback = std::move(callback)](EventBase& e) { callback(static_cast<E&>(e)); });
+    }
+    void UnregisterCallback(int token);
+    // Dispatches the event with this element as its target. Callbacks that throw are logged.
+    void SendEvent(EventBase& e);
+
+    // Takes the pointer: its moves and its lift go to this element until released.
+    void CapturePointer(int pointerId);
+    void ReleasePointer(int pointerId);
+    bool HasPointerCapture(int pointerId) const;
+
+    // The engine's own reaction to pointer events, in panel pixels; the default does nothing.
     virtual void PointerDown(::Engine::Vector2) {}
     virtual void PointerMove(::Engine::Vector2) {}
     virtual void PointerUp(::Engine::Vector2) {}
@@ -146,6 +163,17 @@ private:
     }
     void SetAttached(bool value);
     void RaiseIfDisplayChanged(bool before);
+    int AddCallback(std::type_index type, bool trickle, std::function<void(EventBase&)> fn);
+    void InvokeCallbacks(EventBase& e, bool trickle);
+
+    struct Callback {
+        int token;
+        std::type_index type;
+        bool trickle;
+        std::function<void(EventBase&)> fn;
+    };
+    std::vector<Callback> _callbacks;
+    int _nextCallbackToken = 1;
 
     std::string _name, _text;
     std::vector<std::string> _classes, _styleSheets;
