@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/debug.h"
+#include "engine/ui/ui_layout_document.h"
 
 namespace Engine::UIElements {
 
@@ -16,6 +17,7 @@ void Element::AddToClassList(const std::string& cls) {
     if (ClassListContains(cls)) return;
     bool before = ResolvedDisplayNone();
     _classes.push_back(cls);
+    Restyle();
     RaiseIfDisplayChanged(before);
 }
 
@@ -24,7 +26,47 @@ void Element::RemoveFromClassList(const std::string& cls) {
     if (it == _classes.end()) return;
     bool before = ResolvedDisplayNone();
     _classes.erase(it);
+    Restyle();
     RaiseIfDisplayChanged(before);
+}
+
+void Element::AddStyleRules(std::shared_ptr<const StyleRules> rules) {
+    if (!rules) return;
+    if (_styleRules.empty()) _unstyled = _sheetStyle = _style;
+    if (std::find(_styleRules.begin(), _styleRules.end(), rules) == _styleRules.end())
+        _styleRules.push_back(std::move(rules));
+    bool before = ResolvedDisplayNone();
+    Restyle();
+    RaiseIfDisplayChanged(before);
+}
+
+namespace {
+template <class T>
+void Keep(T& out, const T& now, const T& sheet, const T& fresh) {
+    out = now == sheet ? fresh : now;
+}
+}  // namespace
+
+void Element::Restyle() {
+    if (_styleRules.empty()) return;
+    InlineStyle fresh = _unstyled;
+    for (const auto& rules : _styleRules) rules->Apply(_classes, fresh);
+    InlineStyle& s = _style;
+    const InlineStyle& was = _sheetStyle;
+    Keep(s.left, s.left, was.left, fresh.left);
+    Keep(s.top, s.top, was.top, fresh.top);
+    Keep(s.width, s.width, was.width, fresh.width);
+    Keep(s.height, s.height, was.height, fresh.height);
+    Keep(s.heightPercent, s.heightPercent, was.heightPercent, fresh.heightPercent);
+    Keep(s.flexGrow, s.flexGrow, was.flexGrow, fresh.flexGrow);
+    Keep(s.flexShrink, s.flexShrink, was.flexShrink, fresh.flexShrink);
+    Keep(s.row, s.row, was.row, fresh.row);
+    Keep(s.fontSize, s.fontSize, was.fontSize, fresh.fontSize);
+    Keep(s.displayNone, s.displayNone, was.displayNone, fresh.displayNone);
+    Keep(s.visible, s.visible, was.visible, fresh.visible);
+    Keep(s.absolute, s.absolute, was.absolute, fresh.absolute);
+    Keep(s.backgroundTint, s.backgroundTint, was.backgroundTint, fresh.backgroundTint);
+    _sheetStyle = fresh;
 }
 
 void Element::EnableInClassList(const std::string& cls, bool on) {

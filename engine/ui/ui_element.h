@@ -34,6 +34,8 @@ struct InlineStyle {
     ::Engine::Color backgroundTint{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
+struct StyleRules;
+
 class Element : public std::enable_shared_from_this<Element> {
 public:
     // The full type name that lookups report.
@@ -89,6 +91,8 @@ public:
 
     InlineStyle& style() { return _style; }
     const InlineStyle& style() const { return _style; }
+    // Styles the element by the sheet's rules now and again at every later class change.
+    void AddStyleRules(std::shared_ptr<const StyleRules> rules);
     void SetDisplayNone(bool none);
     bool ResolvedDisplayNone() const { return _style.displayNone || ClassListContains("hidden"); }
     float resolvedWidth() const { return _style.width.value_or(0.0f); }
@@ -163,6 +167,7 @@ private:
     }
     void SetAttached(bool value);
     void RaiseIfDisplayChanged(bool before);
+    void Restyle();
     int AddCallback(std::type_index type, bool trickle, std::function<void(EventBase&)> fn);
     void InvokeCallbacks(EventBase& e, bool trickle);
 
@@ -183,6 +188,10 @@ private:
     bool _panelRoot = false;
     bool _attached = false;
     InlineStyle _style;
+    // Styling: the sheets kept, the style before the first of them, and what they gave last time
+    // (a field that differs from it now was set by the document or code, and stays).
+    std::vector<std::shared_ptr<const StyleRules>> _styleRules;
+    InlineStyle _unstyled, _sheetStyle;
     ::Engine::Rect _layout{};
     ::Engine::Event<> _geometryChanged, _clicked;
 };
