@@ -22,6 +22,8 @@ struct FactoryState {
         makers["Toggle"] = [] { return Make<Toggle>(); };
         makers["Foldout"] = [] { return Make<Foldout>(); };
         makers["ScrollView"] = [] { return Make<ScrollView>(); };
+        makers["ListView"] = [] { return Make<ListView>(); };
+        makers["DropdownField"] = [] { return Make<DropdownField>(); };
     }
 };
 

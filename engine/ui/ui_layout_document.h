@@ -5,8 +5,8 @@
 //   {"type": "Element", "name": "Header", "classes": ["dp-header"], "text": "...",
 //    "style": {...}, "children": [...]}
 // "type" names a factory entry (default "Element"); the built-in entries are Element, Label,
-// Button, Toggle, Foldout and ScrollView, and libraries register their own. The document's root
-// stands for the element it is built into: its classes, style and children go there.
+// Button, Toggle, Foldout, ScrollView, ListView and DropdownField, and libraries register their own. The
+// document's root stands for the element it is built into: its classes, style and children go there.
 //
 // A style sheet maps class names to styles: {"classes": {"dp-hidden": {"display": "none"}}}.
 // Style keys: left, top, width, height (px, or "N%" for height), flexGrow, flexShrink,

@@ -9,27 +9,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/panel_test_input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_controls.h"
 
 namespace Engine::UIElements {
 namespace {
 
-void Frame() {
-    Step(1.0 / 60.0);
-}
-
-// Screen points for panel points (the panel counts y from the top of the 1920 px screen).
-Vector2 At(float x, float y) {
-    return Vector2(x, 1920.0f - y);
-}
-
-void Tap(Vector2 screen) {
-    Input::PointerDown(screen);
-    Frame();
-    Input::PointerUp(screen);
-    Frame();
-}
+using Testing::At;
+using Testing::Frame;
+using Testing::Tap;
 
 TEST(DocumentLayout, FlexColumnsRowsAndAbsoluteChildren) {
     auto root = Make<Element>("root");
