@@ -86,6 +86,14 @@ TEST_F(PrivacyWindowTest, PortraitLayoutIsFilledScaledAndAcceptsATapOnItsButton)
     EXPECT_FLOAT_EQ(window->gameObject()->GetComponent<::Engine::CanvasScaler>()->scaleFactor(),
                     420.0f / 160.0f);
 
+    // The links row lays its two buttons out side by side, centred under the description.
+    auto row = view->PopupRect()->transform()->Find("Links");
+    ASSERT_TRUE(row);
+    const float scale = 420.0f / 160.0f;
+    EXPECT_NEAR(row->Find("PrivacyLink")->position().x, 540 - 85 * scale, 1e-3);
+    EXPECT_NEAR(row->Find("TermsLink")->position().x, 540 + 85 * scale, 1e-3);
+    EXPECT_NEAR(row->Find("TermsLink")->position().y, 960 - 130 * scale, 1e-3);
+
     Tap({540, 900});  // the popup's body: nothing happens
     EXPECT_FALSE(Accepted());
     Tap({540, 436});  // the Continue button
