@@ -100,6 +100,13 @@ void Element::Insert(std::size_t index, std::shared_ptr<Element> child) {
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->_parent = this;
     child->SetAttached(_attached);
+    child->InheritStyleRules(_styleRules);
+}
+
+void Element::InheritStyleRules(const std::vector<std::shared_ptr<const StyleRules>>& rules) {
+    for (const auto& r : rules)
+        if (std::find(_styleRules.begin(), _styleRules.end(), r) == _styleRules.end()) AddStyleRules(r);
+    for (auto& c : _children) c->InheritStyleRules(rules);
 }
 
 void Element::RemoveFromHierarchy() {

@@ -91,7 +91,8 @@ public:
 
     InlineStyle& style() { return _style; }
     const InlineStyle& style() const { return _style; }
-    // Styles the element by the sheet's rules now and again at every later class change.
+    // Styles the element by the sheet's rules now and again at every later class change. Elements
+    // added below it later take its rules too.
     void AddStyleRules(std::shared_ptr<const StyleRules> rules);
     void SetDisplayNone(bool none);
     bool ResolvedDisplayNone() const { return _style.displayNone || ClassListContains("hidden"); }
@@ -168,6 +169,7 @@ private:
     void SetAttached(bool value);
     void RaiseIfDisplayChanged(bool before);
     void Restyle();
+    void InheritStyleRules(const std::vector<std::shared_ptr<const StyleRules>>& rules);
     int AddCallback(std::type_index type, bool trickle, std::function<void(EventBase&)> fn);
     void InvokeCallbacks(EventBase& e, bool trickle);
 

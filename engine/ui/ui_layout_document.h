@@ -13,8 +13,9 @@
 // flexDirection ("row" / "column"), display ("none" / "flex"), visibility ("hidden" / "visible"),
 // position ("absolute" / "relative"), fontSize. An element takes the styles of its classes, sheet
 // by sheet and class by class in order, then its own inline style. Sheets are applied when the tree
-// is built (or by ApplyTo / ApplyToTree), and the element keeps them: a class added or removed later
-// restyles it from those sheets, keeping what its document or code set since (the inline style wins).
+// is built (or by ApplyTo / ApplyToTree), and the element keeps them, as do elements added below it
+// later: a class added or removed later restyles it from those sheets, keeping what its document or
+// code set since (the inline style wins).
 // The "hidden" class is the engine's own and always means display none.
 //
 // Errors (bad JSON, an unknown type or style key) throw FormatException naming the document.

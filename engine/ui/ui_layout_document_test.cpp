@@ -42,6 +42,12 @@ TEST(StyleSheetTest, ClassChangesAfterTheBuildRestyleButKeepTheInlineStyle) {
     EXPECT_FALSE(b->ResolvedDisplayNone());
     EXPECT_EQ(geometry, 2);
 
+    // An element added later takes the sheets of the tree it joins.
+    auto late = Make<Element>("late");
+    late->AddToClassList("big");
+    b->Add(late);
+    EXPECT_EQ(late->style().height, 100.0f);
+
     // A later sheet kept by the tree wins for the same class.
     StyleSheet::Parse(R"({"classes": {"big": {"height": 300}}})").ApplyToTree(*root);
     EXPECT_EQ(a->style().height, 300.0f);
