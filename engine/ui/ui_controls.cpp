@@ -52,6 +52,55 @@ void DropdownField::set_value(const std::string& text) {
     set_index(it == _choices.end() ? -1 : static_cast<int>(it - _choices.begin()));
 }
 
+DropdownField::~DropdownField() {
+    CloseMenu();
+}
+
+void DropdownField::CloseMenu() {
+    if (_menu) _menu->RemoveFromHierarchy();
+    if (_blocker) _blocker->RemoveFromHierarchy();
+    _menu.reset();
+    _blocker.reset();
+}
+
+void DropdownField::OnClicked() {
+    if (isMenuOpen()) {
+        CloseMenu();
+        return;
+    }
+    Element* root = this;
+    while (root->parent()) root = root->parent();
+    if (root == this) return;
+    _blocker = Make<Element>("DropdownBlocker");
+    InlineStyle& b = _blocker->style();
+    b.absolute = true;
+    b.left = b.top = 0.0f;
+    b.width = root->layout().width;
+    b.height = root->layout().height;
+    _blocker->onClick().Add([this] { CloseMenu(); });
+    _menu = Make<Element>("DropdownMenu");
+    _menu->AddToClassList("dropdown-menu");
+    InlineStyle& m = _menu->style();
+    m.absolute = true;
+    m.left = layout().x - root->layout().x;
+    m.top = layout().y + layout().height - root->layout().y;
+    m.width = layout().width;
+    m.height = menuItemHeight * static_cast<float>(_choices.size());
+    for (std::size_t i = 0; i < _choices.size(); ++i) {
+        auto item = Make<Button>(_choices[i], "DropdownMenuItem");
+        item->AddToClassList("dropdown-menu-item");
+        item->style().height = menuItemHeight;
+        const int index = static_cast<int>(i);
+        item->onClick().Add([this, index] {
+            CloseMenu();
+            Choose(index);
+        });
+        _menu->Add(item);
+    }
+    root->Add(_blocker);
+    root->Add(_menu);
+}
+
 ListView::ListView(std::string name) : Element(std::move(name)), _scroll(Make<ScrollView>("ListViewScroll")) {
     _scroll->virtualItemHeight = _itemHeight;
     _scroll->style().flexGrow = 1.0f;

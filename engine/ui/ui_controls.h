@@ -86,9 +86,18 @@ private:
 
 // A choice among texts. index is -1 (nothing chosen) or a valid position in choices; others given
 // become -1. A change of index notifies onValueChanged with the new index.
+// A press runs onPointerPress (the owner may refresh the choices); a click opens its menu on the
+// panel's root: an element "DropdownMenu" (class "dropdown-menu") below the field, as wide as it,
+// with one button per choice (class "dropdown-menu-item", menuItemHeight tall), over a screen-wide
+// "DropdownBlocker". A click on a choice chooses it and closes the menu; a click beside it closes it.
 class DropdownField : public Element {
 public:
+    static constexpr float menuItemHeight = 40.0f;
+
     explicit DropdownField(std::string label = {}) { set_text(std::move(label)); }
+    ~DropdownField() override;
+    bool isMenuOpen() const { return _menu != nullptr; }
+    void CloseMenu();
     std::vector<std::string>& choices() { return _choices; }
     int index() const;
     void set_index(int value);
@@ -106,6 +115,11 @@ public:
     void PointerDown(::Engine::Vector2) override {
         if (onPointerPress) onPointerPress();
     }
+    bool IsClickable() const override { return true; }
+
+protected:
+    void OnClicked() override;
+    void OnDetached() override { CloseMenu(); }
 
 private:
     int Valid(int value) const {
@@ -115,6 +129,7 @@ private:
     std::vector<std::string> _choices;
     int _index = -1;
     ::Engine::Event<int> _changed;
+    ElementPtr _menu, _blocker;
 };
 
 // A virtualised list: only the rows the viewport shows exist, made by makeItem and bound to item

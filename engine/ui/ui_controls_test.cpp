@@ -105,5 +105,35 @@ TEST(DropdownFieldTest, IndexStaysWithinTheChoicesAndNotifiesChanges) {
     EXPECT_EQ(dropdown.valueText(), "");
 }
 
+TEST(DropdownFieldTest, TapsOpenItsMenuAndChooseFromIt) {
+    auto root = Make<Element>("root");
+    Panels::Add(root);
+    auto dropdown = Make<DropdownField>("pick");
+    dropdown->style().height = 50.0f;
+    root->Add(dropdown);
+    int presses = 0;
+    dropdown->onPointerPress = [&] {
+        ++presses;
+        dropdown->choices() = {"low", "mid", "high"};
+    };
+    Frame();
+    Testing::Tap(At(10, 10));
+    ASSERT_TRUE(dropdown->isMenuOpen());
+    Element* menu = root->Q("DropdownMenu");
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->children().size(), 3u);
+    Testing::Tap(At(10, 50 + 40 + 20));  // the second choice
+    EXPECT_EQ(dropdown->index(), 1);
+    EXPECT_FALSE(dropdown->isMenuOpen());
+    EXPECT_FALSE(root->Q("DropdownMenu"));
+
+    Testing::Tap(At(10, 10));
+    EXPECT_TRUE(dropdown->isMenuOpen());
+    Testing::Tap(At(10, 1500));  // beside the menu: closes it, chooses nothing
+    EXPECT_FALSE(dropdown->isMenuOpen());
+    EXPECT_EQ(dropdown->index(), 1);
+    EXPECT_EQ(presses, 2);
+}
+
 }  // namespace
 }  // namespace Engine::UIElements

@@ -161,6 +161,7 @@ void Element::MakePanelRoot() {
 
 void Element::Click() {
     if (!enabledInHierarchy()) return;
+    auto keep = weak_from_this().lock();  // a handler may take it out of its tree
     OnClicked();
     _clicked.Raise();
 }
