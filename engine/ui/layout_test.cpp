@@ -102,6 +102,15 @@ TEST(RectAnchorsTest, SizeWithCurrentAnchorsAndEdgeInsets) {
     ExpectPlaced(child, {270, 170, 100, 20}, "right and bottom insets");
     EXPECT_EQ(rect->anchorMin(), Vector2(1, 0));
     EXPECT_EQ(rect->anchorMax(), Vector2(1, 0));
+
+    // Offsets from stretched anchors: left 10, bottom 20, right 30, top 40 inside the parent.
+    rect->set_anchorMin({0, 0});
+    rect->set_anchorMax({1, 1});
+    rect->set_offsetMin({10, 20});
+    rect->set_offsetMax({-30, -40});
+    ExpectPlaced(child, {10, 40, 360, 140}, "offsets");
+    EXPECT_EQ(rect->offsetMin(), Vector2(10, 20));
+    EXPECT_EQ(rect->offsetMax(), Vector2(-30, -40));
     GameObject::DestroyImmediate(parent);
 }
 
