@@ -73,6 +73,10 @@ void Canvas::FitToScreen() {
     t->set_localScale(Vector3(_scaleFactor, _scaleFactor, _scaleFactor));
 }
 
+void Canvas::LifecycleEnable() {
+    if (gameObject()->GetComponent<RectTransform>()) FitToScreen();
+}
+
 void Canvas::FitCanvasesToScreen() {
     for (const auto& scaler : Object::FindObjectsOfType<CanvasScaler>())
         if (scaler && scaler->isActiveAndEnabled()) scaler->Handle();

@@ -52,7 +52,8 @@ public:
     static void FitCanvasesToScreen();
 
 protected:
-    void LifecycleEnable() override { FitToScreen(); }
+    // Fits at once when the rectangle is there (a canvas added before its RectTransform waits).
+    void LifecycleEnable() override;
 
 private:
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
