@@ -4,6 +4,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -70,6 +71,17 @@ void Canvas::FitToScreen() {
     Ref<Transform> t = transform();
     t->set_position(Vector3(w * 0.5f, h * 0.5f, 0.0f));
     t->set_localScale(Vector3(_scaleFactor, _scaleFactor, _scaleFactor));
+}
+
+void Canvas::LifecycleEnable() {
+    if (gameObject()->GetComponent<RectTransform>()) FitToScreen();
+}
+
+void Canvas::FitCanvasesToScreen() {
+    for (const auto& scaler : Object::FindObjectsOfType<CanvasScaler>())
+        if (scaler && scaler->isActiveAndEnabled()) scaler->Handle();
+    for (const auto& canvas : Object::FindObjectsOfType<Canvas>())
+        if (canvas && canvas->isActiveAndEnabled()) canvas->FitToScreen();
 }
 
 void GraphicRaycaster::Describe(TypeBuilder<GraphicRaycaster>& t) {

@@ -3,9 +3,9 @@
 // pointer input. A canvas with overrideSorting (or one with no canvas above it) is a sort root:
 // its elements are hit in its sortingOrder, higher on top; the elements of a nested canvas
 // without overrideSorting sort with their parent canvas. An overlay root canvas's rectangle follows
-// the screen: before pointer dispatch and at the canvas update it is sized to the screen divided by
-// scaleFactor, its pivot at the screen's centre and its scale scaleFactor; so its children's local
-// positions count from the screen's centre in reference units.
+// the screen: when enabled, before pointer dispatch and at the canvas update it is sized to the
+// screen divided by scaleFactor, its pivot at the screen's centre and its scale scaleFactor; so its
+// children's local positions count from the screen's centre in reference units.
 #include "engine/core/behaviour.h"
 #include "engine/core/enum_type.h"
 #include "engine/core/ref.h"
@@ -48,6 +48,12 @@ public:
 
     // Fits an overlay root canvas's rectangle and transform to the screen.
     void FitToScreen();
+    // Every active canvas scaler, then every active overlay root canvas.
+    static void FitCanvasesToScreen();
+
+protected:
+    // Fits at once when the rectangle is there (a canvas added before its RectTransform waits).
+    void LifecycleEnable() override;
 
 private:
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;

@@ -78,6 +78,17 @@ void CanvasScaler::Handle() {
     Ref<Canvas> canvas = gameObject()->GetComponent<Canvas>();
     if (!canvas || !canvas->isRootCanvas()) return;
     canvas->set_scaleFactor(ComputeScaleFactor());
+    canvas->FitToScreen();
+}
+
+void CanvasScaler::set_uiScaleMode(ScaleMode value) {
+    _uiScaleMode = value;
+    if (isActiveAndEnabled()) Handle();
+}
+
+void CanvasScaler::set_scaleFactor(float value) {
+    _scaleFactor = value > 0.01f ? value : 0.01f;
+    if (isActiveAndEnabled()) Handle();
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
-// CanvasScaler: sets the scale factor of the canvas on its object from the screen, before each
-// pointer dispatch and canvas update.
+// CanvasScaler: sets the scale factor of the canvas on its object from the screen (and fits an
+// overlay root canvas to it) when enabled, when its mode or constant factor changes while enabled,
+// and before each pointer dispatch and canvas update.
 //   ConstantPixelSize: scaleFactor as set.
 //   ScaleWithScreenSize: against referenceResolution; MatchWidthOrHeight blends the width and
 //     height ratios logarithmically by matchWidthOrHeight (0 width, 1 height); Expand takes the
@@ -28,9 +29,9 @@ class CanvasScaler : public Behaviour {
 
 public:
     ScaleMode uiScaleMode() const { return _uiScaleMode; }
-    void set_uiScaleMode(ScaleMode value) { _uiScaleMode = value; }
+    void set_uiScaleMode(ScaleMode value);
     float scaleFactor() const { return _scaleFactor; }
-    void set_scaleFactor(float value) { _scaleFactor = value > 0.01f ? value : 0.01f; }
+    void set_scaleFactor(float value);
     Vector2 referenceResolution() const { return _referenceResolution; }
     // Each side at least 0.00001.
     void set_referenceResolution(Vector2 value);
@@ -47,6 +48,9 @@ public:
     float ComputeScaleFactor() const;
     // Applies it to the canvas on the object.
     void Handle();
+
+protected:
+    void LifecycleEnable() override { Handle(); }
 
 private:
     ScaleMode _uiScaleMode = ScaleMode::ConstantPixelSize;

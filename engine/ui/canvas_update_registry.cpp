@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/core/player_loop.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/ui_panel.h"
 
 namespace Engine {
@@ -31,6 +32,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
     } scope;
     UIElements::Panels::RunScheduled();
     UIElements::Panels::LayoutAll();
+    LayoutRebuilder::Update();
     for (const auto& graphic : Object::FindObjectsOfType<Graphic>())
         if (graphic && graphic->IsMaterialDirty()) graphic->RebuildMaterial();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// CanvasUpdateRegistry: the canvas update's graphic rebuild. PerformUpdate rebuilds the material of
+// CanvasUpdateRegistry: the canvas update. PerformUpdate runs the document panels' scheduled actions
+// and layout, the canvas layout pass (LayoutRebuilder::Update), then rebuilds the material of
 // every dirty graphic on an active object; IsRebuildingGraphics is true meanwhile. The frame runs it
 // in its canvas-update step (after LateUpdate) once the first graphic exists.
 namespace Engine {

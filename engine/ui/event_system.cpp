@@ -14,6 +14,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Engine {
@@ -57,13 +58,6 @@ void CollectHits(const Ref<Transform>& t, const Ref<Canvas>& root, int canvasInd
     }
     for (int i = 0; i < t->childCount(); ++i)
         CollectHits(t->GetChild(i), root, canvasIndex, point, camera, order, hits);
-}
-
-void FitCanvases() {
-    for (const auto& scaler : Object::FindObjectsOfType<CanvasScaler>())
-        if (scaler && scaler->isActiveAndEnabled()) scaler->Handle();
-    for (const auto& canvas : Object::FindObjectsOfType<Canvas>())
-        if (canvas && canvas->isActiveAndEnabled()) canvas->FitToScreen();
 }
 
 }  // namespace
@@ -262,7 +256,7 @@ void EventSystem::Release(PointerEventData& data, bool touchLeaves) {
 }
 
 void EventSystem::Process() {
-    FitCanvases();
+    LayoutRebuilder::Update();  // fits the canvases, then lays them out
     for (const Touch& touch : Input::touches()) {
         const bool ends = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
         const bool begins = touch.phase == TouchPhase::Began;

@@ -84,14 +84,28 @@ private:
     ::Engine::Event<> _scrolled;
 };
 
+// A choice among texts. index is -1 (nothing chosen) or a valid position in choices; others given
+// become -1. A change of index notifies onValueChanged with the new index.
+// A press runs onPointerPress (the owner may refresh the choices); a click opens its menu on the
+// panel's root: an element "DropdownMenu" (class "dropdown-menu") below the field, as wide as it,
+// with one button per choice (class "dropdown-menu-item", menuItemHeight tall), over a screen-wide
+// "DropdownBlocker". A click on a choice chooses it and closes the menu; a click beside it closes it.
 class DropdownField : public Element {
 public:
+    static constexpr float menuItemHeight = 40.0f;
+
     explicit DropdownField(std::string label = {}) { set_text(std::move(label)); }
+    ~DropdownField() override;
+    bool isMenuOpen() const { return _menu != nullptr; }
+    void CloseMenu();
     std::vector<std::string>& choices() { return _choices; }
-    int index() const { return _index; }
+    int index() const;
     void set_index(int value);
+    void SetIndexWithoutNotify(int value) { _index = Valid(value); }
     // The chosen text, empty without a valid index.
     std::string valueText() const;
+    // Chooses the first choice with the text (none: -1).
+    void set_value(const std::string& text);
     // A user choice by index.
     void Choose(int index) { set_index(index); }
     ::Engine::Event<int>& onValueChanged() { return _changed; }
@@ -101,11 +115,82 @@ public:
     void PointerDown(::Engine::Vector2) override {
         if (onPointerPress) onPointerPress();
     }
+    bool IsClickable() const override { return true; }
+
+protected:
+    void OnClicked() override;
+    void OnDetached() override { CloseMenu(); }
 
 private:
+    int Valid(int value) const {
+        return value >= 0 && value < static_cast<int>(_choices.size()) ? value : -1;
+    }
+
     std::vector<std::string> _choices;
     int _index = -1;
     ::Engine::Event<int> _changed;
+    ElementPtr _menu, _blocker;
+};
+
+// A virtualised list: only the rows the viewport shows exist, made by makeItem and bound to item
+// indices by bindItem (unbindItem before a row takes another index or leaves). Rows are
+// fixedItemHeight tall and stack in the inner scroll view (scrollView()), which fills the list.
+// The item count comes from SetItemsSource. Rows carry the class "list-view-item"; the row of the
+// selected index also "list-view-item--selected". A click on a row selects its index (selectionType
+// Single) and notifies onSelectedIndexChanged; a change of the items or the viewport refreshes the
+// bound rows (RefreshItems), Rebuild makes them anew.
+class ListView : public Element {
+public:
+    enum class SelectionType { None = 0, Single = 1 };
+    static constexpr const char* itemClass = "list-view-item";
+    static constexpr const char* selectedItemClass = "list-view-item--selected";
+
+    explicit ListView(std::string name = {});
+
+    std::function<ElementPtr()> makeItem;
+    std::function<void(Element&, int)> bindItem;
+    std::function<void(Element&, int)> unbindItem;
+    SelectionType selectionType = SelectionType::Single;
+
+    float fixedItemHeight() const { return _itemHeight; }
+    // Values <= 0 are ignored.
+    void set_fixedItemHeight(float value);
+    // The number of items, read at every refresh.
+    void SetItemsSource(std::function<int()> count) { _count = std::move(count); }
+    template <class Container>
+    void BindItemsSource(const Container& items) {
+        SetItemsSource([&items] { return static_cast<int>(items.size()); });
+    }
+    int itemsCount() const { return _count ? _count() : 0; }
+
+    ScrollView& scrollView() { return *_scroll; }
+    // The rows that exist now, top first, and the item each shows (-1: none).
+    const std::vector<ElementPtr>& rows() const { return _rows; }
+    int IndexOfRow(const Element* row) const;
+
+    void RefreshItems();
+    void Rebuild();
+    // Scrolls the least so that the item is in view; -1 is the last item.
+    void ScrollToItem(int index);
+
+    int selectedIndex() const { return _selected; }
+    void set_selectedIndex(int index);
+    void SetSelectionWithoutNotify(int index);
+    void ClearSelection() { set_selectedIndex(-1); }
+    ::Engine::Event<int>& onSelectedIndexChanged() { return _selectionChanged; }
+
+private:
+    void Select(int index, bool notify);
+    void FitViewport();
+
+    float _itemHeight = 22.0f;
+    std::function<int()> _count;
+    std::shared_ptr<ScrollView> _scroll;
+    std::vector<ElementPtr> _rows;
+    std::vector<int> _bound;
+    int _first = 0;
+    int _selected = -1;
+    ::Engine::Event<int> _selectionChanged;
 };
 
 // Runs its action at the press, then after delayMs and every intervalMs while held. Advance is fed

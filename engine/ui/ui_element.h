@@ -8,12 +8,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/base/event.h"
 #include "engine/core/math/color.h"
 #include "engine/core/math/rect.h"
 #include "engine/core/math/vector2.h"
+#include "engine/ui/ui_events.h"
 
 namespace Engine::UIElements {
 
@@ -31,6 +33,8 @@ struct InlineStyle {
     bool absolute = false;
     ::Engine::Color backgroundTint{1.0f, 1.0f, 1.0f, 1.0f};
 };
+
+struct StyleRules;
 
 class Element : public std::enable_shared_from_this<Element> {
 public:
@@ -87,6 +91,9 @@ public:
 
     InlineStyle& style() { return _style; }
     const InlineStyle& style() const { return _style; }
+    // Styles the element by the sheet's rules now and again at every later class change. Elements
+    // added below it later take its rules too.
+    void AddStyleRules(std::shared_ptr<const StyleRules> rules);
     void SetDisplayNone(bool none);
     bool ResolvedDisplayNone() const { return _style.displayNone || ClassListContains("hidden"); }
     float resolvedWidth() const { return _style.width.value_or(0.0f); }
@@ -119,7 +126,22 @@ public:
     // The pointer's press went to it: RepeatButton and friends react to PointerDown.
     virtual bool TakesPointerDown() const { return false; }
 
-    // Pointer events in panel pixels; the default does nothing.
+    // Event callbacks (see ui_events.h), for events of exactly the type E. Returns a token.
+    template <class E>
+    int RegisterCallback(std::function<void(E&)> callback, TrickleDown phase = TrickleDown::NoTrickleDown) {
+        return AddCallback(typeid(E), phase == TrickleDown::TrickleDown,
+                           [callback = std::move(callback)](EventBase& e) { callback(static_cast<E&>(e)); });
+    }
+    void UnregisterCallback(int token);
+    // Dispatches the event with this element as its target. Callbacks that throw are logged.
+    void SendEvent(EventBase& e);
+
+    // Takes the pointer: its moves and its lift go to this element until released.
+    void CapturePointer(int pointerId);
+    void ReleasePointer(int pointerId);
+    bool HasPointerCapture(int pointerId) const;
+
+    // The engine's own reaction to pointer events, in panel pixels; the default does nothing.
     virtual void PointerDown(::Engine::Vector2) {}
     virtual void PointerMove(::Engine::Vector2) {}
     virtual void PointerUp(::Engine::Vector2) {}
@@ -146,6 +168,19 @@ private:
     }
     void SetAttached(bool value);
     void RaiseIfDisplayChanged(bool before);
+    void Restyle();
+    void InheritStyleRules(const std::vector<std::shared_ptr<const StyleRules>>& rules);
+    int AddCallback(std::type_index type, bool trickle, std::function<void(EventBase&)> fn);
+    void InvokeCallbacks(EventBase& e, bool trickle);
+
+    struct Callback {
+        int token;
+        std::type_index type;
+        bool trickle;
+        std::function<void(EventBase&)> fn;
+    };
+    std::vector<Callback> _callbacks;
+    int _nextCallbackToken = 1;
 
     std::string _name, _text;
     std::vector<std::string> _classes, _styleSheets;
@@ -155,6 +190,10 @@ private:
     bool _panelRoot = false;
     bool _attached = false;
     InlineStyle _style;
+    // Styling: the sheets kept, the style before the first of them, and what they gave last time
+    // (a field that differs from it now was set by the document or code, and stays).
+    std::vector<std::shared_ptr<const StyleRules>> _styleRules;
+    InlineStyle _unstyled, _sheetStyle;
     ::Engine::Rect _layout{};
     ::Engine::Event<> _geometryChanged, _clicked;
 };

@@ -22,6 +22,8 @@ struct FactoryState {
         makers["Toggle"] = [] { return Make<Toggle>(); };
         makers["Foldout"] = [] { return Make<Foldout>(); };
         makers["ScrollView"] = [] { return Make<ScrollView>(); };
+        makers["ListView"] = [] { return Make<ListView>(); };
+        makers["DropdownField"] = [] { return Make<DropdownField>(); };
     }
 };
 
@@ -132,27 +134,31 @@ std::shared_ptr<Element> ElementFactory::Create(const std::string& typeName) {
 StyleSheet StyleSheet::Parse(const std::string& json, const std::string& source) {
     const Json doc = ParseJson(json, source);
     StyleSheet sheet;
-    sheet._source = source;
+    sheet._rules->source = source;
     if (!doc.is_object() || !doc.contains("classes") || !doc["classes"].is_object())
         Fail(source, "a style sheet is {\"classes\": {...}}");
     for (const auto& [cls, style] : doc["classes"].items()) {
         InlineStyle probe;
         ApplyStyle(style, probe, source);  // checks the keys now, not at the first use
-        sheet._classes.emplace_back(cls, style.dump());
+        sheet._rules->classes.emplace_back(cls, style.dump());
     }
     return sheet;
 }
 
 bool StyleSheet::HasClass(const std::string& cls) const {
-    for (const auto& [name, style] : _classes)
+    for (const auto& [name, style] : _rules->classes)
         if (name == cls) return true;
     return false;
 }
 
+void StyleRules::Apply(const std::vector<std::string>& elementClasses, InlineStyle& style) const {
+    for (const auto& cls : elementClasses)
+        for (const auto& [name, text] : classes)
+            if (name == cls) ApplyStyle(Json::parse(text), style, source);
+}
+
 void StyleSheet::ApplyTo(Element& element) const {
-    for (const auto& cls : element.classes())
-        for (const auto& [name, style] : _classes)
-            if (name == cls) ApplyStyle(Json::parse(style), element.style(), _source);
+    element.AddStyleRules(_rules);
 }
 
 void StyleSheet::ApplyToTree(Element& element) const {

@@ -5,16 +5,18 @@
 //   {"type": "Element", "name": "Header", "classes": ["dp-header"], "text": "...",
 //    "style": {...}, "children": [...]}
 // "type" names a factory entry (default "Element"); the built-in entries are Element, Label,
-// Button, Toggle, Foldout and ScrollView, and libraries register their own. The document's root
-// stands for the element it is built into: its classes, style and children go there.
+// Button, Toggle, Foldout, ScrollView, ListView and DropdownField, and libraries register their own. The
+// document's root stands for the element it is built into: its classes, style and children go there.
 //
 // A style sheet maps class names to styles: {"classes": {"dp-hidden": {"display": "none"}}}.
 // Style keys: left, top, width, height (px, or "N%" for height), flexGrow, flexShrink,
 // flexDirection ("row" / "column"), display ("none" / "flex"), visibility ("hidden" / "visible"),
 // position ("absolute" / "relative"), fontSize. An element takes the styles of its classes, sheet
 // by sheet and class by class in order, then its own inline style. Sheets are applied when the tree
-// is built (or by ApplyToTree), into the inline style: a class added or removed later does not
-// restyle the element (the "hidden" class is the engine's own and always means display none).
+// is built (or by ApplyTo / ApplyToTree), and the element keeps them, as do elements added below it
+// later: a class added or removed later restyles it from those sheets, keeping what its document or
+// code set since (the inline style wins).
+// The "hidden" class is the engine's own and always means display none.
 //
 // Errors (bad JSON, an unknown type or style key) throw FormatException naming the document.
 #include <functional>
@@ -36,6 +38,14 @@ public:
     static std::shared_ptr<Element> Create(const std::string& typeName);
 };
 
+// The parsed rules of one sheet, shared by its copies and the elements it styled.
+struct StyleRules {
+    std::vector<std::pair<std::string, std::string>> classes;  // class -> its style as JSON text
+    std::string source;
+    // Applies the styles of the classes, in the element's order, onto the style.
+    void Apply(const std::vector<std::string>& elementClasses, InlineStyle& style) const;
+};
+
 class StyleSheet {
 public:
     static StyleSheet Parse(const std::string& json, const std::string& source = "style sheet");
@@ -46,8 +56,7 @@ public:
     bool HasClass(const std::string& cls) const;
 
 private:
-    std::vector<std::pair<std::string, std::string>> _classes;  // class -> its style as JSON text
-    std::string _source;
+    std::shared_ptr<StyleRules> _rules = std::make_shared<StyleRules>();
 };
 
 class LayoutDocument {

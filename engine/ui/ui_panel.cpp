@@ -180,7 +180,8 @@ struct Capture {
     std::weak_ptr<Element> pressed;   // the press's target
     std::weak_ptr<Element> captured;  // where moves and the lift go
     Vector2 pressAt;
-    bool dragged = false;  // moved past the drag threshold: no click
+    bool dragged = false;          // moved past the drag threshold: no click
+    bool explicitCapture = false;  // taken by CapturePointer
 };
 
 struct PanelEntry {
@@ -226,6 +227,17 @@ Element* NearestClickable(Element* e) {
     return nullptr;
 }
 
+template <class E>
+bool Dispatch(Element* target, int pointerId, Vector2 p, Vector2 delta = Vector2::zero()) {
+    if (!target || !target->enabledInHierarchy()) return true;
+    E e;
+    e.pointerId = pointerId;
+    e.position = p;
+    e.deltaPosition = delta;
+    target->SendEvent(e);
+    return !e.isDefaultPrevented();
+}
+
 bool RoutePointer(int pointerId, EventSystem::PointerPhase phase, Vector2 screen, Vector2 delta) {
     auto& s = S();
     const Vector2 p = Panels::ScreenToPanel(screen);
@@ -234,21 +246,33 @@ bool RoutePointer(int pointerId, EventSystem::PointerPhase phase, Vector2 screen
         Panels::LayoutAll();
         Element* target = Panels::Pick(p);
         if (!target) return false;
-        Element* captured = target;
-        for (Element* e = target; e; e = e->parent()) {
-            e->PointerDown(p);
-            if (e->TakesPointerDown()) {
-                captured = e;
-                break;
+        s.captures[pointerId] = Capture{Shared(target), Shared(target), p, false, false};
+        if (Dispatch<PointerDownEvent>(target, pointerId, p)) {
+            Element* captured = target;
+            for (Element* e = target; e; e = e->parent()) {
+                e->PointerDown(p);
+                if (e->TakesPointerDown()) {
+                    captured = e;
+                    break;
+                }
             }
+            auto it = s.captures.find(pointerId);
+            if (it != s.captures.end() && !it->second.explicitCapture) it->second.captured = Shared(captured);
         }
-        s.captures[pointerId] = Capture{Shared(target), Shared(captured), p, false};
         return true;
     }
     if (phase == Phase::Scroll) {
         Panels::LayoutAll();
         Element* target = Panels::Pick(p);
         if (!target) return false;
+        if (target->enabledInHierarchy()) {
+            WheelEvent e;
+            e.pointerId = pointerId;
+            e.position = p;
+            e.delta = Vector2(0.0f, -delta.y);
+            target->SendEvent(e);
+            if (e.isDefaultPrevented()) return true;
+        }
         for (Element* e = target; e; e = e->parent())
             if (auto* view = dynamic_cast<ScrollView*>(e)) {
                 view->ScrollBy(-delta.y);
@@ -262,16 +286,19 @@ bool RoutePointer(int pointerId, EventSystem::PointerPhase phase, Vector2 screen
     const float threshold = static_cast<float>(EventSystem::current()->pixelDragThreshold());
     if (Vector2::Distance(p, it->second.pressAt) >= threshold) it->second.dragged = true;
     if (phase == Phase::Move) {
-        if (captured && captured->attached()) captured->PointerMove(p);
+        if (captured && captured->attached() &&
+            Dispatch<PointerMoveEvent>(captured.get(), pointerId, p, delta))
+            captured->PointerMove(p);
         return true;
     }
     std::shared_ptr<Element> pressed = it->second.pressed.lock();
     const bool dragged = it->second.dragged;
     s.captures.erase(it);
-    if (captured) captured->PointerUp(p);
+    if (captured && Dispatch<PointerUpEvent>(captured.get(), pointerId, p)) captured->PointerUp(p);
     Element* upTarget = Panels::Pick(p);
     Element* clickable = NearestClickable(pressed.get());
-    if (!dragged && clickable && clickable == NearestClickable(upTarget) && clickable->attached())
+    if (!dragged && clickable && clickable == NearestClickable(upTarget) && clickable->attached() &&
+        Dispatch<ClickEvent>(upTarget, pointerId, p))
         clickable->Click();
     return true;
 }
@@ -335,6 +362,24 @@ Vector2 Panels::ScreenToPanel(Vector2 screenPoint) {
 void Element::Scheduler::Execute(std::function<void()> action) const {
     EnsureRouter();
     S().scheduled.push_back({owner->weak_from_this(), Time::frameCount(), std::move(action)});
+}
+
+void Element::CapturePointer(int pointerId) {
+    auto& capture = S().captures[pointerId];
+    capture.captured = weak_from_this();
+    capture.explicitCapture = true;
+}
+
+void Element::ReleasePointer(int pointerId) {
+    auto& captures = S().captures;
+    auto it = captures.find(pointerId);
+    if (it == captures.end() || it->second.captured.lock().get() != this) return;
+    it->second.captured = it->second.pressed;
+    it->second.explicitCapture = false;
+}
+
+bool Element::HasPointerCapture(int pointerId) const {
+    return Panels::CapturedBy(pointerId) == this;
 }
 
 Element* Panels::CapturedBy(int pointerId) {

@@ -14,12 +14,18 @@
 //
 // Pointers (screen pixels, bottom-left origin, turned into panel pixels from the top-left): a press
 // goes to the topmost visible element with picking on under it, in the topmost panel (higher
-// sortingOrder, then the later panel); the panel root itself is never a target. The press calls
-// PointerDown from the target up through its ancestors until one that takes presses (a scroll
-// view, a repeat button, a dropdown), which captures the pointer: its moves and its lift go there.
-// A lift over the same clickable element as the press (the nearest one that is clickable, from the
-// target up) clicks it, unless the pointer moved the event system's drag threshold meanwhile. Disabled
-// elements are hit but do nothing. The wheel scrolls the nearest scroll view under the pointer.
+// sortingOrder, then the later panel); the panel root itself is never a target. Each step first
+// sends its event (ui_events.h) through the target's ancestors, to elements enabled in the
+// hierarchy; unless a callback prevents the default, the engine's reaction follows:
+//   press (PointerDownEvent to the target): PointerDown from the target up through its ancestors
+//     until one that takes presses (a scroll view, a repeat button, a dropdown), which captures the
+//     pointer, unless a callback captured it (CapturePointer); moves (PointerMoveEvent) and the
+//     lift (PointerUpEvent) go to the capturing element;
+//   click: a lift over the same clickable element as the press (the nearest one that is clickable,
+//     from the target up), unless the pointer moved the event system's drag threshold meanwhile,
+//     sends a ClickEvent to the element under the lift, then clicks the clickable one;
+//   wheel (WheelEvent to the element under the pointer): scrolls the nearest scroll view.
+// Disabled elements are hit but get no events and do nothing.
 #include <memory>
 #include <string>
 

@@ -9,27 +9,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/panel_test_input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_controls.h"
 
 namespace Engine::UIElements {
 namespace {
 
-void Frame() {
-    Step(1.0 / 60.0);
-}
-
-// Screen points for panel points (the panel counts y from the top of the 1920 px screen).
-Vector2 At(float x, float y) {
-    return Vector2(x, 1920.0f - y);
-}
-
-void Tap(Vector2 screen) {
-    Input::PointerDown(screen);
-    Frame();
-    Input::PointerUp(screen);
-    Frame();
-}
+using Testing::At;
+using Testing::Frame;
+using Testing::Tap;
 
 TEST(DocumentLayout, FlexColumnsRowsAndAbsoluteChildren) {
     auto root = Make<Element>("root");
@@ -215,6 +204,122 @@ TEST_F(PanelFixture, RepeatButtonRepeatsWhileHeldAndCapturesThePointer) {
     Frame();
     EXPECT_FALSE(repeat->held());
     EXPECT_EQ(Panels::CapturedBy(0), nullptr);
+}
+
+TEST(DocumentEvents, TrickleDownThenBubbleUpAndTheStops) {
+    // root > outer > inner (target); each notes "<name>:<t|b>" for trickle-down and bubble callbacks.
+    struct Case {
+        const char* name;
+        std::string stopAt;  // the callback that stops, "" for none
+        bool immediate;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"all", "", false, {"root:t", "outer:t", "inner:t", "inner:b", "inner:b2", "outer:b", "root:b"}},
+        {"stopped while trickling", "outer:t", false, {"root:t", "outer:t"}},
+        {"stopped at the target still runs its other callbacks",
+         "inner:b",
+         false,
+         {"root:t", "outer:t", "inner:t", "inner:b", "inner:b2"}},
+        {"stopped immediately at the target", "inner:b", true, {"root:t", "outer:t", "inner:t", "inner:b"}},
+        {"stopped while bubbling",
+         "outer:b",
+         false,
+         {"root:t", "outer:t", "inner:t", "inner:b", "inner:b2", "outer:b"}},
+    };
+    for (const Case& c : cases) {
+        auto root = Make<Element>("root");
+        auto outer = Make<Element>("outer");
+        auto inner = Make<Element>("inner");
+        root->Add(outer);
+        outer->Add(inner);
+        std::vector<std::string> log;
+        auto note = [&](const std::string& what) {
+            return [&log, &c, what](PointerDownEvent& e) {
+                log.push_back(what);
+                EXPECT_EQ(e.target()->name(), "inner");
+                if (what != c.stopAt) return;
+                if (c.immediate)
+                    e.StopImmediatePropagation();
+                else
+                    e.StopPropagation();
+            };
+        };
+        // Registered bubble-first on purpose: the phase, not the order, decides.
+        for (auto* e : {root.get(), outer.get(), inner.get()}) {
+            e->RegisterCallback<PointerDownEvent>(note(e->name() + ":b"));
+            e->RegisterCallback<PointerDownEvent>(note(e->name() + ":t"), TrickleDown::TrickleDown);
+        }
+        inner->RegisterCallback<PointerDownEvent>(note("inner:b2"));
+        const int other =
+            inner->RegisterCallback<PointerUpEvent>([&](PointerUpEvent&) { log.push_back("up"); });
+        inner->UnregisterCallback(other);
+        PointerDownEvent e;
+        inner->SendEvent(e);
+        PointerUpEvent up;
+        inner->SendEvent(up);
+        EXPECT_EQ(log, c.expected) << c.name;
+        EXPECT_EQ(e.propagationPhase(), PropagationPhase::None);
+    }
+}
+
+TEST_F(PanelFixture, PreventDefaultKeepsTheEnginesReactionAndCallbacksCanCapture) {
+    auto button = Make<UIElements::Button>("button", "button");
+    button->style().height = 100.0f;
+    auto view = Make<ScrollView>("view");
+    view->style().height = 200.0f;
+    auto grabber = Make<Element>("grabber");
+    grabber->style().height = 100.0f;
+    for (int i = 0; i < 5; ++i) {
+        auto row = Make<Element>("row");
+        row->style().height = 100.0f;
+        view->Add(row);
+    }
+    root->Add(button);
+    root->Add(view);
+    root->Add(grabber);
+    int clicks = 0;
+    button->onClick().Add([&] { ++clicks; });
+
+    // A trickle-down callback on the root prevents the click, and the scroll view's wheel.
+    bool prevent = true;
+    root->RegisterCallback<ClickEvent>(
+        [&](ClickEvent& e) {
+            if (prevent) e.PreventDefault();
+        },
+        TrickleDown::TrickleDown);
+    const int wheel = root->RegisterCallback<WheelEvent>([&](WheelEvent& e) { e.PreventDefault(); });
+    Tap(At(10, 10));
+    EXPECT_EQ(clicks, 0);
+    prevent = false;
+    Tap(At(10, 10));
+    EXPECT_EQ(clicks, 1);
+    Input::PointerDown(At(10, 150));  // puts the pointer over the view
+    Input::PointerUp(At(10, 150));
+    Input::Scroll({0, -100});
+    Frame();
+    EXPECT_FLOAT_EQ(view->scrollOffset.y, 0.0f);
+    root->UnregisterCallback(wheel);
+    Input::Scroll({0, -100});
+    Frame();
+    EXPECT_FLOAT_EQ(view->scrollOffset.y, 100.0f);
+
+    // An element that captures in its press callback gets the moves and the lift from anywhere.
+    std::vector<Vector2> moves;
+    grabber->RegisterCallback<PointerDownEvent>(
+        [&](PointerDownEvent& e) { e.target()->CapturePointer(e.pointerId); });
+    grabber->RegisterCallback<PointerMoveEvent>([&](PointerMoveEvent& e) { moves.push_back(e.position); });
+    grabber->RegisterCallback<PointerUpEvent>(
+        [&](PointerUpEvent& e) { e.target()->ReleasePointer(e.pointerId); });
+    Input::PointerDown(At(10, 350));
+    Frame();
+    EXPECT_TRUE(grabber->HasPointerCapture(0));
+    Input::PointerMove(At(500, 1500));
+    Frame();
+    Input::PointerUp(At(500, 1500));
+    Frame();
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0], Vector2(500, 1500));
+    EXPECT_FALSE(grabber->HasPointerCapture(0));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/material_modifier.h"
 #include "engine/ui/pointer_event_data.h"
@@ -24,6 +25,11 @@ void RegisterUITypes() {
     RegisterTypesOf<RectTransform, RectOffset, Graphic, Image, CanvasGroup>();
     RegisterTypesOf<IMaterialModifier>();
     RegisterTypesOf<LayoutGroup, GridLayoutGroup, GridLayoutConstraint>();
+    RegisterTypesOf<TextAnchor, ILayoutElement, ILayoutController, ILayoutGroup, ILayoutSelfController,
+                    ILayoutIgnorer>();
+    RegisterTypesOf<LayoutElement, ContentSizeFitter, ContentSizeFitter::FitMode,
+                    HorizontalOrVerticalLayoutGroup, HorizontalLayoutGroup, VerticalLayoutGroup,
+                    GridLayoutCorner, GridLayoutAxis>();
     RegisterTypesOf<IPointerEnterHandler, IPointerExitHandler, IPointerDownHandler, IPointerUpHandler,
                     IPointerClickHandler, IPointerMoveHandler, IInitializePotentialDragHandler>();
     RegisterTypesOf<IBeginDragHandler, IDragHandler, IEndDragHandler, IDropHandler, IScrollHandler,

@@ -17,7 +17,7 @@ inline ::Engine::Ref<AimInputPanel> MakeAimPanel() {
     auto rect = panel->AddComponent<::Engine::RectTransform>();
     rect->set_anchorMin({0, 0});
     rect->set_anchorMax({1, 1});
-    rect->set_sizeDelta({20000, 20000});  // headless layout does not stretch by anchors
+    rect->set_sizeDelta({0, 0});
     panel->AddComponent<::Engine::Image>();
     return panel->AddComponent<AimInputPanel>();
 }

@@ -162,7 +162,6 @@ void PrivacyPolicyController::Refresh() {
     const float height = static_cast<float>(::Engine::Screen::height());
     const Core::Insets insets = _screenUtility.GetScreenInsets();
     float safeWidth = width - static_cast<float>(insets.Left + insets.Right);
-    const float safeHeight = height - static_cast<float>(insets.Top + insets.Bottom);
     if (_safeAreaRect && width > 0 && height > 0) {
         _safeAreaRect->set_anchorMin({std::fabs(insets.Left / width), std::fabs(insets.Bottom / height)});
         _safeAreaRect->set_anchorMax(
@@ -174,7 +173,6 @@ void PrivacyPolicyController::Refresh() {
     ::Engine::Ref<PrivacyWindowView> next =
         UsesLandscapeLayout(static_cast<int>(safeWidth / scale)) ? _landscapeWindow : _portraitWindow;
     if (!next) return;
-    if (auto rect = next->RectTransform()) rect->set_sizeDelta({safeWidth / scale, safeHeight / scale});
     if (next == _currentActiveWindow) {
         next->UpdateViewSize();
         return;

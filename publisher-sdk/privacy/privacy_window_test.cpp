@@ -86,6 +86,14 @@ TEST_F(PrivacyWindowTest, PortraitLayoutIsFilledScaledAndAcceptsATapOnItsButton)
     EXPECT_FLOAT_EQ(window->gameObject()->GetComponent<::Engine::CanvasScaler>()->scaleFactor(),
                     420.0f / 160.0f);
 
+    // The links row lays its two buttons out side by side, centred under the description.
+    auto row = view->PopupRect()->transform()->Find("Links");
+    ASSERT_TRUE(row);
+    const float scale = 420.0f / 160.0f;
+    EXPECT_NEAR(row->Find("PrivacyLink")->position().x, 540 - 85 * scale, 1e-3);
+    EXPECT_NEAR(row->Find("TermsLink")->position().x, 540 + 85 * scale, 1e-3);
+    EXPECT_NEAR(row->Find("TermsLink")->position().y, 960 - 130 * scale, 1e-3);
+
     Tap({540, 900});  // the popup's body: nothing happens
     EXPECT_FALSE(Accepted());
     Tap({540, 436});  // the Continue button
@@ -133,6 +141,10 @@ TEST_F(PrivacyWindowTest, SafeAreaAnchorsFollowTheInsetsAndTheLayoutTheSafeWidth
         EXPECT_FLOAT_EQ(safeArea->anchorMin().x, c.safe.x / c.width);
         EXPECT_FLOAT_EQ(safeArea->anchorMin().y, c.safe.y / 1920.0f);
         EXPECT_FLOAT_EQ(safeArea->anchorMax().y, (c.safe.y + c.safe.height) / 1920.0f);
+        // The layout stretches over the safe area, in canvas units (one per pixel here).
+        const auto layout = window->ActiveWindow()->RectTransform()->rect();
+        EXPECT_FLOAT_EQ(layout.width, c.safe.width) << c.width;
+        EXPECT_FLOAT_EQ(layout.height, c.safe.height) << c.width;
         TearDown();
     }
 }
