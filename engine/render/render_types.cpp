@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/spline_container.h"
 #include "engine/render/spline_path.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -21,6 +22,7 @@ void RegisterRenderTypes() {
     RegisterTypesOf<Shader, ShaderPropertyType, ShaderPropertyFlags, ShaderPropertyInfo>();
     RegisterTypesOf<Camera, ParticleSystem, ParticleSystemSimulationSpace, ParticleSystemStopAction>();
     RegisterTypesOf<Renderer, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, SplinePath>();
+    RegisterTypesOf<DepthTextureMode, SplineKnotData, SplineContainer>();
     RegisterTypesOf<FogMode>();
     RegisterTypesOf<LineRenderer, LineAlignment, LineTextureMode>();
     RegisterTypesOf<VirtualCamera, TrailRenderer>();

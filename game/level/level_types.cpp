@@ -23,7 +23,7 @@ namespace Game::Scripts::Runtime::Level {
 
 void RegisterLevelTypes() {
     ::Engine::RegisterTypesOf<ISectionActor, ILevelPlayer, LevelSection, TransitionImplBase,
-                              TwoPointTransition, SectionTransition, FinishPattern, FinishBehaviour,
+                              TwoPointTransition, PathTransition, SectionTransition, FinishPattern, FinishBehaviour,
                               SectionsManager>();
     ::Engine::RegisterTypesOf<Enemy, Hostage, Cage, CageElement, KeyDropPoint, FlyValues, Drone, ReviveMenu,
                               DamageDealer>();
