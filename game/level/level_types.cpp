@@ -9,6 +9,7 @@
 #include "game/level/hazards.h"
 #include "game/level/enemy.h"
 #include "game/level/finish_behaviour.h"
+#include "game/level/finish_helicopter.h"
 #include "game/level/hostage.h"
 #include "game/level/key_drop_point.h"
 #include "game/level/level_section.h"
@@ -23,7 +24,7 @@ namespace Game::Scripts::Runtime::Level {
 
 void RegisterLevelTypes() {
     ::Engine::RegisterTypesOf<ISectionActor, ILevelPlayer, LevelSection, TransitionImplBase,
-                              TwoPointTransition, PathTransition, SectionTransition, FinishPattern, FinishBehaviour,
+                              TwoPointTransition, PathTransition, SectionTransition, FinishPattern, FinishBehaviour, FinishHelicopterPattern,
                               SectionsManager>();
     ::Engine::RegisterTypesOf<Enemy, Hostage, Cage, CageElement, KeyDropPoint, FlyValues, Drone, ReviveMenu,
                               DamageDealer>();
