@@ -8,7 +8,11 @@
 #include "engine/core/type_of.h"
 #include "game/characters/damagable_character.h"
 #include "game/characters/idamagable.h"
+#include "game/level/drone.h"
 #include "game/level/hostage.h"
+#include "game/weapons/equipment.h"
+#include "game/weapons/grenade.h"
+#include "studio/scene-management/world_graph_manager.h"
 
 namespace Game::Scripts::Runtime::Observers {
 
@@ -25,6 +29,37 @@ void TeamDeathProcessor::Describe(::Engine::TypeBuilder<TeamDeathProcessor>& t) 
     t.Field("_targetTeam", &TeamDeathProcessor::_targetTeam).SerializeField();
 }
 void HostageProcessor::Describe(::Engine::TypeBuilder<HostageProcessor>&) {}
+void GrenadeKillProcessor::Describe(::Engine::TypeBuilder<GrenadeKillProcessor>&) {}
+void DroneDeathProcessor::Describe(::Engine::TypeBuilder<DroneDeathProcessor>&) {}
+void CharacterEquipmetProcessor::Describe(::Engine::TypeBuilder<CharacterEquipmetProcessor>&) {}
+
+DamageProcessor::ResolveResult GrenadeKillProcessor::Resolve(const DamageResult& r) const {
+    ::Engine::Ref<Weapons::Grenade> grenade;
+    ResolveResult result(false, Killing(r) && r.Damage.TryGetAgent(grenade), this);
+    result.OverridePopupChain = true;
+    return result;
+}
+
+DamageProcessor::ResolveResult DroneDeathProcessor::Resolve(const DamageResult& r) const {
+    ::Engine::Ref<Weapons::Grenade> grenade;
+    const bool byDrone = Killing(r) && r.Damage.TryGetAgent(grenade) && grenade->Damage().Dealer &&
+                         ::Engine::RefCast<Level::Drone>(grenade->Damage().Dealer);
+    ResolveResult result(false, byDrone, this);
+    result.OverridePopupChain = true;
+    return result;
+}
+
+void CharacterEquipmetProcessor::Init() {
+    _token = Weapons::DetachableEquipment::sDetached().Add(
+        [this](Weapons::DetachableEquipment&, const Ropes::ConnectedPoint&) {
+            if (Observer) Observer->ResolveGenericProcessor(*this);
+        });
+}
+
+void CharacterEquipmetProcessor::Destroy() {
+    if (_token) Weapons::DetachableEquipment::sDetached().Remove(_token);
+    _token = 0;
+}
 
 DamageProcessor::ResolveResult RegularDeathProcessor::Resolve(const DamageResult& r) const {
     return ResolveResult(false, Killing(r), this);
@@ -176,10 +211,55 @@ void KeysObserver::OnBeforeLevelCompletion() {
     _allKeys.set_Value(std::clamp(_allKeys.Value(), 0, MaxKeys));
 }
 
+void OutGameplayCacher::Describe(::Engine::TypeBuilder<OutGameplayCacher>& t) {
+    t.Field("_cacheEntries", &OutGameplayCacher::_cacheEntries).SerializeField();
+}
+
+void OutGameplayCacher::Entry::Describe(::Engine::TypeBuilder<Entry>& t) {
+    t.Field("_original", &Entry::_original).SerializeField();
+    t.Field("_cache", &Entry::_cache).SerializeField();
+    t.Field("_worldGraphWhiteList", &Entry::_worldGraphWhiteList).SerializeField();
+}
+
+void OutGameplayCacher::OnAfterLevelLoad() {
+    for (const auto& e : _cacheEntries)
+        if (e) e->TryBeginCaching();
+}
+
+void OutGameplayCacher::StopAll() {
+    for (const auto& e : _cacheEntries)
+        if (e) e->StopCaching();
+}
+
+void OutGameplayCacher::Entry::TryBeginCaching() {
+    using ::Tarnwick::SceneManagement::Runtime::WorldGraphManager;
+    if (_worldGraphWhiteList.Enabled) {
+        const ::Engine::Ref<WorldGraphManager> manager = WorldGraphManager::CurrentManager();
+        const auto graph = manager ? manager->CurrentGraph() : ::Engine::Ref<::Tarnwick::SceneManagement::Runtime::WorldGraph>();
+        const auto& list = _worldGraphWhiteList.Value;
+        if (!graph || std::find(list.begin(), list.end(), graph) == list.end()) return;
+    }
+    if (!_original.HasReference() || !_cache.HasReference()) return;
+    Cache();
+    StopCaching();
+    _token = _original.VoidValueChanged().Add([this] { Cache(); });
+}
+
+void OutGameplayCacher::Entry::StopCaching() {
+    if (_token && _original.HasReference()) _original.VoidValueChanged().Remove(_token);
+    _token = 0;
+}
+
+void OutGameplayCacher::Entry::Cache() {
+    _cache.set_ObjectValue(_original.ObjectValue());
+}
+
 void RegisterObserverTypes() {
     ::Engine::RegisterTypesOf<GameObserver, GameObserversManager, GenericIncomeProcessor, DamageProcessor,
                               RegularDeathProcessor, HeadshotDeathProcessor, TeamDeathProcessor,
                               HostageProcessor, IncomeProcessorsObserver, KeysObserver>();
+    ::Engine::RegisterTypesOf<GrenadeKillProcessor, DroneDeathProcessor, CharacterEquipmetProcessor,
+                              OutGameplayCacher, OutGameplayCacher::Entry>();
 }
 
 }  // namespace Game::Scripts::Runtime::Observers

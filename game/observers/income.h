@@ -16,7 +16,10 @@
 #include "game/characters/damage_result.h"
 #include "game/characters/team.h"
 #include "game/observers/game_observer.h"
+#include "studio/core/optional.h"
+#include "studio/mvvm/property_reference.h"
 #include "studio/mvvm/value_provider.h"
+#include "studio/scene-management/world_graph.h"
 
 namespace Game::Scripts::Runtime::Observers {
 
@@ -91,6 +94,34 @@ public:
 
 private:
     ::Engine::Ref<Characters::Team> _targetTeam;
+};
+
+// A killing blow by a grenade that still exists.
+class GrenadeKillProcessor : public DamageProcessor {
+    ENGINE_RECORD_POLY(GrenadeKillProcessor, DamageProcessor,
+                       "Game.Scripts.Runtime.Observers.GrenadeKillProcessor", "Game.Scripts")
+public:
+    ResolveResult Resolve(const Characters::DamageResult& result) const override;
+};
+
+// A killing blow by the grenade of a drone's blast.
+class DroneDeathProcessor : public DamageProcessor {
+    ENGINE_RECORD_POLY(DroneDeathProcessor, DamageProcessor,
+                       "Game.Scripts.Runtime.Observers.DroneDeathProcessor", "Game.Scripts")
+public:
+    ResolveResult Resolve(const Characters::DamageResult& result) const override;
+};
+
+// Pays whenever a piece of equipment comes off a character.
+class CharacterEquipmetProcessor : public GenericIncomeProcessor {
+    ENGINE_RECORD_POLY(CharacterEquipmetProcessor, GenericIncomeProcessor,
+                       "Game.Scripts.Runtime.Observers.CharacterEquipmetProcessor", "Game.Scripts")
+public:
+    void Init() override;
+    void Destroy() override;
+
+private:
+    ::Engine::EventToken _token = 0;
 };
 
 class HostageProcessor : public GenericIncomeProcessor {
@@ -191,6 +222,50 @@ public:
 private:
     ::Tarnwick::MVVM::Runtime::ValueProvider<int> _levelKeys{0};
     ::Tarnwick::MVVM::Runtime::ValueProvider<int> _allKeys{0};
+};
+
+// Keeps copies of model values that follow their sources only between a level scene's load and
+// the level's start (or the scene's unload), optionally only in listed world graphs.
+class OutGameplayCacher : public GameObserver {
+    ENGINE_TYPE(OutGameplayCacher, GameObserver, "Game.Scripts.Runtime.Observers.OutGameplayCacher", "Game.Scripts")
+
+public:
+    class Entry {
+        ENGINE_RECORD_POLY(Entry, void, "Game.Scripts.Runtime.Observers.OutGameplayCacher+Entry", "Game.Scripts")
+
+    public:
+        virtual ~Entry() = default;
+        void TryBeginCaching();
+        void StopCaching();
+        void Cache();
+        void set_Properties(::Tarnwick::MVVM::Runtime::Property<void> original,
+                            ::Tarnwick::MVVM::Runtime::Property<void> cache) {
+            _original = std::move(original);
+            _cache = std::move(cache);
+        }
+        void set_WhiteList(std::vector<::Engine::Ref<::Tarnwick::SceneManagement::Runtime::WorldGraph>> graphs) {
+            _worldGraphWhiteList.Enabled = true;
+            _worldGraphWhiteList.Value = std::move(graphs);
+        }
+
+    private:
+        ::Tarnwick::MVVM::Runtime::Property<void> _original;
+        ::Tarnwick::MVVM::Runtime::Property<void> _cache;
+        ::Tarnwick::Core::Runtime::Optional<std::vector<::Engine::Ref<::Tarnwick::SceneManagement::Runtime::WorldGraph>>>
+            _worldGraphWhiteList;
+        ::Engine::EventToken _token = 0;
+    };
+
+    void Init() override {}
+    void OnAfterLevelLoad() override;
+    void OnLevelStarted() override { StopAll(); }
+    void OnBeforeLevelUnload() override { StopAll(); }
+    void OnDestroy() override { StopAll(); }
+    void set_Entries(std::vector<std::shared_ptr<Entry>> entries) { _cacheEntries = std::move(entries); }
+
+private:
+    void StopAll();
+    std::vector<std::shared_ptr<Entry>> _cacheEntries;
 };
 
 void RegisterObserverTypes();
