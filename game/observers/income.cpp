@@ -114,6 +114,82 @@ void IncomeProcessorsUI::EnqueuePopup(const PopupData& popup) {
     Queue().push_back(popup);
 }
 
+void IncomeProcessorsUI::Describe(::Engine::TypeBuilder<IncomeProcessorsUI>& t) {
+    t.Field("_entryTemplate", &IncomeProcessorsUI::_entryTemplate).SerializeField();
+    t.Field("_entriesParent", &IncomeProcessorsUI::_entriesParent).SerializeField();
+    t.Field("_maxActiveElements", &IncomeProcessorsUI::_maxActiveElements).SerializeField();
+}
+
+void IncomeEntryUI::Describe(::Engine::TypeBuilder<IncomeEntryUI>& t) {
+    t.Field("_text", &IncomeEntryUI::_text).SerializeField();
+    t.Field("_tweenSource", &IncomeEntryUI::_tweenSource).SerializeField();
+}
+
+void IncomeProcessorsUI::Awake() {
+    if (!_entryTemplate) return;
+    _pool = std::make_unique<::Tarnwick::Pooling::Runtime::ComponentRecordPool<IncomeEntryUI>>(_entryTemplate,
+                                                                                              _entriesParent);
+    if (!_entriesParent) return;
+    for (const auto& entry : _entriesParent->GetComponentsInChildren<IncomeEntryUI>(true))
+        if (entry && entry != _entryTemplate) _pool->Release(entry);
+}
+
+void IncomeProcessorsUI::Update() {
+    if (!_pool) return;
+    auto& queue = Queue();
+    while (!queue.empty() && static_cast<int>(ActiveEntries().size()) < _maxActiveElements) {
+        const PopupData next = queue.front();
+        queue.pop_front();
+        ShowPopup(next);
+    }
+}
+
+void IncomeProcessorsUI::OnDisable() {
+    if (_pool) _pool->ReleaseAll();
+}
+
+std::vector<::Engine::Ref<IncomeEntryUI>> IncomeProcessorsUI::ActiveEntries() const {
+    std::vector<::Engine::Ref<IncomeEntryUI>> out;
+    if (_pool)
+        for (const auto& e : _pool->ActiveElements())
+            if (e) out.push_back(e);
+    return out;
+}
+
+void IncomeProcessorsUI::ShowPopup(const PopupData& data) {
+    if (!_pool) return;
+    ::Engine::Ref<IncomeEntryUI> entry = _pool->Get();
+    entry->SetPopup(data);
+    entry->transform()->SetAsLastSibling();
+}
+
+void IncomeEntryUI::OnEnable() {
+    if (!_tweenSource) return;
+    _tween = _tweenSource->ConstructTween();
+    if (!_tween) return;
+    const ::Engine::Ref<IncomeEntryUI> self(this);
+    const auto tween = _tween;
+    _tween->AddOnCompleteIfAlive(::Tarnwick::Tweening::Runtime::CompleteCallback(
+        [self, tween](::Tarnwick::Tweening::Runtime::ITween&) {
+            tween->ResetValuesIfAlive();
+            if (self) self->ReturnToPool();
+        }));
+    _tween->Push(::Tarnwick::Tweening::Runtime::UpdateType::PerFrame);
+}
+
+void IncomeEntryUI::OnDisable() {
+    if (_tween && _tween->IsAlive()) {
+        _tween->ResetValuesIfAlive();
+        _tween->StopIfAlive(false);
+    }
+    _tween = nullptr;
+}
+
+void IncomeEntryUI::SetPopup(const PopupData& data) {
+    if (!_text) return;
+    _text->set_text(::Engine::LocalizationTerms::Translate(data.Term) + std::to_string(data.Income));
+}
+
 void IncomeProcessorsObserver::Describe(::Engine::TypeBuilder<IncomeProcessorsObserver>& t) {
     t.Field("_levelMoney", &IncomeProcessorsObserver::_levelMoney).SerializeField();
     t.Field("_allMoney", &IncomeProcessorsObserver::_allMoney).SerializeField();
@@ -259,7 +335,7 @@ void RegisterObserverTypes() {
                               RegularDeathProcessor, HeadshotDeathProcessor, TeamDeathProcessor,
                               HostageProcessor, IncomeProcessorsObserver, KeysObserver>();
     ::Engine::RegisterTypesOf<GrenadeKillProcessor, DroneDeathProcessor, CharacterEquipmetProcessor,
-                              OutGameplayCacher, OutGameplayCacher::Entry>();
+                              OutGameplayCacher, OutGameplayCacher::Entry, IncomeEntryUI, IncomeProcessorsUI>();
 }
 
 }  // namespace Game::Scripts::Runtime::Observers

@@ -16,7 +16,13 @@
 #include "game/characters/damage_result.h"
 #include "game/characters/team.h"
 #include "game/observers/game_observer.h"
+#include "engine/core/script_behaviour.h"
+#include "engine/ui/text.h"
 #include "studio/core/optional.h"
+#include "studio/pooling/component_record_pool.h"
+#include "studio/pooling/pool_element_behaviour.h"
+#include "studio/tweening/i_tween_handle.h"
+#include "studio/tweening/tween_runner_base.h"
 #include "studio/mvvm/property_reference.h"
 #include "studio/mvvm/value_provider.h"
 #include "studio/scene-management/world_graph.h"
@@ -147,10 +153,54 @@ struct PopupData {
     std::string Text() const;
 };
 
-class IncomeProcessorsUI {
+// One popup label: shows the translation of its term followed by the income's digits, and returns
+// to its pool when its animation completes.
+class IncomeEntryUI : public ::Tarnwick::Pooling::Runtime::PoolElementBehaviour {
+    ENGINE_TYPE(IncomeEntryUI, ::Tarnwick::Pooling::Runtime::PoolElementBehaviour,
+                "Game.Scripts.Runtime.Observers.IncomeEntryUI", "Game.Scripts")
+
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    void SetPopup(const PopupData& data);
+    const ::Engine::Ref<::Engine::Text>& Label() const { return _text; }
+    void set_Label(::Engine::Ref<::Engine::Text> text, ::Engine::Ref<::Tarnwick::Tweening::Runtime::TweenRunnerBase> tween) {
+        _text = std::move(text);
+        _tweenSource = std::move(tween);
+    }
+
+private:
+    ::Engine::Ref<::Engine::Text> _text;
+    ::Engine::Ref<::Tarnwick::Tweening::Runtime::TweenRunnerBase> _tweenSource;
+    ::Tarnwick::Tweening::Runtime::ITweenHandlePtr _tween;
+};
+
+// The popup display: each frame it shows queued popups (oldest first, from one queue shared by every
+// display for the whole run) while fewer than _maxActiveElements labels are in use.
+class IncomeProcessorsUI : public ::Engine::ScriptBehaviour {
+    ENGINE_TYPE(IncomeProcessorsUI, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Observers.IncomeProcessorsUI",
+                "Game.Scripts")
+
 public:
     static void EnqueuePopup(const PopupData& popup);
     static std::deque<PopupData>& Queue();
+
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+    void ShowPopup(const PopupData& data);
+    std::vector<::Engine::Ref<IncomeEntryUI>> ActiveEntries() const;
+    void set_Entries(::Engine::Ref<IncomeEntryUI> entryTemplate, ::Engine::Ref<::Engine::Transform> parent, int max) {
+        _entryTemplate = std::move(entryTemplate);
+        _entriesParent = std::move(parent);
+        _maxActiveElements = max;
+    }
+
+private:
+    ::Engine::Ref<IncomeEntryUI> _entryTemplate;
+    ::Engine::Ref<::Engine::Transform> _entriesParent;
+    int _maxActiveElements = 4;
+    std::unique_ptr<::Tarnwick::Pooling::Runtime::ComponentRecordPool<IncomeEntryUI>> _pool;
 };
 
 class IncomeProcessorsObserver : public GameObserver {
