@@ -125,6 +125,19 @@ void IncomeEntryUI::Describe(::Engine::TypeBuilder<IncomeEntryUI>& t) {
     t.Field("_tweenSource", &IncomeEntryUI::_tweenSource).SerializeField();
 }
 
+void TermTranslations::Entry::Describe(::Engine::TypeBuilder<Entry>& t) {
+    t.Field("Term", &Entry::Term).Public();
+    t.Field("Text", &Entry::Text).Public();
+}
+
+void TermTranslations::Describe(::Engine::TypeBuilder<TermTranslations>& t) {
+    t.Field("_terms", &TermTranslations::_terms).SerializeField();
+}
+
+void TermTranslations::Awake() {
+    for (const Entry& e : _terms) ::Engine::LocalizationTerms::Set(e.Term, e.Text);
+}
+
 void IncomeProcessorsUI::Awake() {
     if (!_entryTemplate) return;
     _pool = std::make_unique<::Tarnwick::Pooling::Runtime::ComponentRecordPool<IncomeEntryUI>>(_entryTemplate,
@@ -335,7 +348,8 @@ void RegisterObserverTypes() {
                               RegularDeathProcessor, HeadshotDeathProcessor, TeamDeathProcessor,
                               HostageProcessor, IncomeProcessorsObserver, KeysObserver>();
     ::Engine::RegisterTypesOf<GrenadeKillProcessor, DroneDeathProcessor, CharacterEquipmetProcessor,
-                              OutGameplayCacher, OutGameplayCacher::Entry, IncomeEntryUI, IncomeProcessorsUI>();
+                              OutGameplayCacher, OutGameplayCacher::Entry, IncomeEntryUI, IncomeProcessorsUI,
+                              TermTranslations::Entry, TermTranslations>();
 }
 
 }  // namespace Game::Scripts::Runtime::Observers

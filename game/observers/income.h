@@ -175,6 +175,23 @@ private:
     ::Tarnwick::Tweening::Runtime::ITweenHandlePtr _tween;
 };
 
+// Fills the term table with the translations of its entries when it wakes.
+class TermTranslations : public ::Engine::ScriptBehaviour {
+    ENGINE_TYPE(TermTranslations, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Observers.TermTranslations",
+                "Game.Scripts")
+
+public:
+    struct Entry {
+        ENGINE_RECORD(Entry, void, "Game.Scripts.Runtime.Observers.TermTranslations+Entry", "Game.Scripts")
+        std::string Term;
+        std::string Text;
+    };
+    void Awake() override;
+
+private:
+    std::vector<Entry> _terms;
+};
+
 // The popup display: each frame it shows queued popups (oldest first, from one queue shared by every
 // display for the whole run) while fewer than _maxActiveElements labels are in use.
 class IncomeProcessorsUI : public ::Engine::ScriptBehaviour {
