@@ -5,7 +5,12 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/core/debug.h"
 #include "engine/ui/button.h"
+#include "game/characters/damage_result.h"
+#include "game/weapons/player.h"
+#include "studio/tweening/tween_engines.h"
+#include "studio/tweening/tween_runner.h"
 #include "studio/mvvm/data_model_property.h"
 #include "studio/mvvm/mvvm_test_support.h"
 
@@ -91,6 +96,32 @@ TEST_F(VibrationTest, TheSwitchFollowsTheSettingAndButtonsStillAskForTheirPreset
     updaterObject->SetActive(false);
     setting->set_Value(false);
     EXPECT_TRUE(::Engine::Haptics::HapticsActive());  // no longer followed
+}
+
+TEST(PlayerDamage, RestsFinishedAndEveryHurtRestartsTheEffect) {
+    ::Tarnwick::Tweening::Runtime::TweenEngines::InitRuntimeEngines();
+    ::Engine::Debug::ClearCaptured();
+    auto object = GameObject::Create("hurt");
+    object->SetActive(false);
+    auto runner = object->AddComponent<::Tarnwick::Tweening::Runtime::TweenRunner>();
+    runner->set_SourceType(::Tarnwick::Tweening::Runtime::TweenRunner::TweenSourceType::InlineTween);
+    runner->inlineTween()._baseData.duration = 0.5f;
+    auto effect = object->AddComponent<PlayerDamage>();
+    effect->set_DamageTween(runner);
+    object->SetActive(true);
+    ASSERT_TRUE(effect->CurrentTween());
+    EXPECT_TRUE(effect->CurrentTween()->Value()->IsCompleted());  // finished state only
+
+    Weapons::Player::sDamaged().Raise(Characters::DamageResult());
+    auto first = effect->CurrentTween();
+    EXPECT_FALSE(first->Value()->IsCompleted());
+    ::Engine::Step(0.1);
+    Weapons::Player::sDamaged().Raise(Characters::DamageResult());
+    EXPECT_TRUE(first->Value()->IsCompleted());  // completed and replaced
+    EXPECT_NE(effect->CurrentTween()->Value(), first->Value());
+    EXPECT_FALSE(effect->CurrentTween()->Value()->IsCompleted());
+    EXPECT_EQ(::Engine::Debug::CapturedMessages(::Engine::LogType::Log),
+              (std::vector<std::string>{PlayerDamage::HurtMessage, PlayerDamage::HurtMessage}));
 }
 
 TEST(CameraDepthTextureEnabler, AddsTheDepthFlagAndKeepsTheOthers) {

@@ -15,6 +15,8 @@
 #include "game/characters/damage.h"
 #include "game/characters/ragdoll_test_rig.h"
 #include "game/level/drone.h"
+#include "engine/render/renderer.h"
+#include "game/rope/anchor_point.h"
 #include "game/rope/rope_test_util.h"
 
 namespace Game::Scripts::Runtime::Level {
@@ -162,6 +164,43 @@ TEST_F(ExplosionObjectTest, IsSetOffOnlyByACharactersBoneAndNotWhenNothingIsInRa
     explosion->Explosion();
     EXPECT_FALSE(explosion->Exploded());
     EXPECT_TRUE(barrel->activeSelf());
+}
+
+TEST(Saw, WrapsAMeshCloneAroundItsDrumAtEachRopeEndOrShowsTheAnchorModelWithoutOne) {
+    Ropes::Testing::RopeRig rig{3};
+    auto sawObject = GameObject::Create("saw");
+    sawObject->transform()->set_position(Vector3(0, 2, 0));
+    auto drum = GameObject::Create("drum", sawObject->transform().Get());
+    auto templateObject = GameObject::Create("wrap");
+    templateObject->transform()->set_localPosition(Vector3(0, 0.3f, 0.1f));
+    templateObject->AddComponent<::Engine::MeshRenderer>();
+    auto wrap = templateObject->AddComponent<Ropes::StaticRopeMesh>();
+    auto saw = sawObject->AddComponent<Saw>();
+    auto post = GameObject::Create("post");
+    auto join = [&](const Ref<Ropes::Rope>& rope, Vector3 at) {
+        rope->MakeConnection(Ropes::ConnectionPoint::Static(sawObject->transform(), at, Vector3::up()),
+                             Ropes::ConnectionPoint::Static(post->transform(), Vector3(0, 0, -5), Vector3::up()), true);
+    };
+
+    auto bare = rig.pool->Get();
+    join(bare, Vector3(0.4f, 2, 0));  // neither skin override nor own mesh: the anchor model shows
+    EXPECT_TRUE(saw->MeshesOf(bare).empty());
+    EXPECT_TRUE(bare->CurrentConnection()->A().ConnectedAnchor->DisplayModel()->activeSelf());
+
+    saw->set_Drum(drum->transform(), wrap);
+    auto rope = rig.pool->Get();
+    join(rope, Vector3(0.7f, 2, 0));
+    ASSERT_EQ(saw->MeshesOf(rope).size(), 1u);
+    auto clone = saw->MeshesOf(rope)[0];
+    EXPECT_EQ(clone->transform()->parent(), drum->transform());
+    EXPECT_NEAR(clone->transform()->localPosition().x, 0.7f, 1e-4f);
+    EXPECT_NEAR(clone->transform()->localPosition().y, 0.3f, 1e-4f);  // y and z as in the template
+    EXPECT_FALSE(rope->CurrentConnection()->A().ConnectedAnchor->DisplayModel()->activeSelf());
+
+    rope->DestroyConnection();
+    ::Engine::Step(0.02);
+    EXPECT_TRUE(saw->MeshesOf(rope).empty());
+    EXPECT_FALSE(clone);
 }
 
 TEST(Drone, AKamikazeDroneHitByAThrownBodyBlowsUpAndItsGrenadeDamagesWhatIsAround) {
