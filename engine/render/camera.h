@@ -18,7 +18,8 @@ namespace Engine {
 
 // Textures a camera renders besides its image, for effects that read them.
 enum class DepthTextureMode : int { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
-ENGINE_FLAGS_ENUM(DepthTextureMode, "Engine.DepthTextureMode", "Engine", None, Depth, DepthNormals, MotionVectors)
+ENGINE_FLAGS_ENUM(DepthTextureMode, "Engine.DepthTextureMode", "Engine", None, Depth, DepthNormals,
+                  MotionVectors)
 
 class Camera : public Behaviour {
     ENGINE_TYPE(Camera, Behaviour, "Engine.Camera", "Engine")

@@ -119,7 +119,8 @@ std::vector<std::string> ThemedDecor(const std::string& dataDir, const std::stri
                 for (const auto& root : scene.GetRootGameObjects())
                     if (root->name() == "DecorAnchor")
                         for (int i = 0; i < root->transform()->childCount(); ++i)
-                            if (auto child = root->transform()->GetChild(i)->gameObject(); child->activeSelf())
+                            if (auto child = root->transform()->GetChild(i)->gameObject();
+                                child->activeSelf())
                                 shown.push_back(child->name());
             });
     });

@@ -72,8 +72,8 @@ TEST_F(ObjectRangeTest, ARopeJoiningTheLeverToThePostOpensTheGate) {
     ::Engine::RaycastHit leverHit, postHit;
     ASSERT_TRUE(::Engine::Physics::Raycast(Vector3(0, 1, -3), Vector3::forward(), leverHit, 10.0f));
     ASSERT_TRUE(::Engine::Physics::Raycast(Vector3(0, 1.2f, -3), Vector3::back(), postHit, 10.0f));
-    rope->MakeConnection(Ropes::ConnectionPoint::FromHit(postHit, 0.0f), Ropes::ConnectionPoint::FromHit(leverHit, 0.0f),
-                         true);
+    rope->MakeConnection(Ropes::ConnectionPoint::FromHit(postHit, 0.0f),
+                         Ropes::ConnectionPoint::FromHit(leverHit, 0.0f), true);
     EXPECT_TRUE(lever->Activated());
     ::Engine::StepFrames(30, kDt);
     EXPECT_GT(part->localPosition().y, 0.5f);

@@ -71,7 +71,8 @@ void ThemeAnchorObject::AddThemeObject(const Ref<ThemeAnchor>& anchor, const Ref
         it->second.push_back(object.Get());
 }
 
-void ThemeAnchorObject::RemoveThemeObject(const Ref<ThemeAnchor>& anchor, const Ref<ThemeAnchorObject>& object) {
+void ThemeAnchorObject::RemoveThemeObject(const Ref<ThemeAnchor>& anchor,
+                                          const Ref<ThemeAnchorObject>& object) {
     auto& entries = Registry().entries;
     auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == anchor; });
     if (it == entries.end()) return;
@@ -93,7 +94,8 @@ Ref<GameObject> ThemeAnchorObject::InstanceOf(const Ref<GameObject>& templ) cons
     return {};
 }
 
-void ThemeAnchorObject::AddOrEnable(const Ref<ThemeAnchor>& anchor, const std::vector<Ref<GameObject>>& templates) {
+void ThemeAnchorObject::AddOrEnable(const Ref<ThemeAnchor>& anchor,
+                                    const std::vector<Ref<GameObject>>& templates) {
     for (const auto& t : templates) AddOrEnable(anchor, t);
 }
 
@@ -105,7 +107,8 @@ void ThemeAnchorObject::AddOrEnable(const Ref<ThemeAnchor>& anchor, const Ref<Ga
             instance->SetActive(true);
             continue;
         }
-        auto instance = ::Engine::RefCast<GameObject>(::Engine::Instantiate(templ.Get(), object->transform().Get()));
+        auto instance =
+            ::Engine::RefCast<GameObject>(::Engine::Instantiate(templ.Get(), object->transform().Get()));
         if (!instance) continue;
         instance->SetActive(true);
         object->_spawnedObjects.emplace_back(templ, instance);

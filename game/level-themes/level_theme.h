@@ -23,7 +23,8 @@
 namespace Game::Scripts::Runtime::Level {
 
 class ThemeAnchor : public ::Engine::ConfigAsset {
-    ENGINE_TYPE_PLAIN(ThemeAnchor, ::Engine::ConfigAsset, "Game.Scripts.Runtime.Level.ThemeAnchor", "Game.Scripts")
+    ENGINE_TYPE_PLAIN(ThemeAnchor, ::Engine::ConfigAsset, "Game.Scripts.Runtime.Level.ThemeAnchor",
+                      "Game.Scripts")
 };
 
 class ThemeAnchorObject : public ::Engine::ScriptBehaviour {
@@ -34,11 +35,14 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    static void AddThemeObject(const ::Engine::Ref<ThemeAnchor>& anchor, const ::Engine::Ref<ThemeAnchorObject>& object);
-    static void RemoveThemeObject(const ::Engine::Ref<ThemeAnchor>& anchor, const ::Engine::Ref<ThemeAnchorObject>& object);
+    static void AddThemeObject(const ::Engine::Ref<ThemeAnchor>& anchor,
+                               const ::Engine::Ref<ThemeAnchorObject>& object);
+    static void RemoveThemeObject(const ::Engine::Ref<ThemeAnchor>& anchor,
+                                  const ::Engine::Ref<ThemeAnchorObject>& object);
     static void AddOrEnable(const ::Engine::Ref<ThemeAnchor>& anchor,
                             const std::vector<::Engine::Ref<::Engine::GameObject>>& templates);
-    static void AddOrEnable(const ::Engine::Ref<ThemeAnchor>& anchor, const ::Engine::Ref<::Engine::GameObject>& templ);
+    static void AddOrEnable(const ::Engine::Ref<ThemeAnchor>& anchor,
+                            const ::Engine::Ref<::Engine::GameObject>& templ);
     static void DisableAllRegistered();
     // The registered anchor objects of a kind, in registration order.
     static std::vector<::Engine::Ref<ThemeAnchorObject>> Registered(const ::Engine::Ref<ThemeAnchor>& anchor);
@@ -48,7 +52,8 @@ public:
 
 private:
     ::Engine::Ref<ThemeAnchor> _themeAnchor;
-    std::vector<std::pair<::Engine::Ref<::Engine::GameObject>, ::Engine::Ref<::Engine::GameObject>>> _spawnedObjects;
+    std::vector<std::pair<::Engine::Ref<::Engine::GameObject>, ::Engine::Ref<::Engine::GameObject>>>
+        _spawnedObjects;
 };
 
 class LevelTheme : public ::Engine::ConfigAsset {

@@ -26,7 +26,8 @@ void LevelThemeProcessor::Describe(::Engine::TypeBuilder<LevelThemeProcessor>& t
 }
 
 void LevelThemeProcessor::OnEnable() {
-    if (_rawParams.InPropertyMode()) _rawToken = _rawParams.VoidValueChanged().Add([this] { UpdateThemeParams(); });
+    if (_rawParams.InPropertyMode())
+        _rawToken = _rawParams.VoidValueChanged().Add([this] { UpdateThemeParams(); });
     UpdateThemeParams();
 }
 
@@ -47,8 +48,9 @@ void LevelThemeProcessor::UpdateThemeParams() {
 
 int LevelThemeProcessor::ThemeIndex(int levelNumber, int changeAfter, int themes) {
     if (themes <= 0) return -1;
-    const float step = changeAfter == 0 ? 0.0f
-                                        : std::trunc(static_cast<float>(levelNumber - 1) / static_cast<float>(changeAfter));
+    const float step =
+        changeAfter == 0 ? 0.0f
+                         : std::trunc(static_cast<float>(levelNumber - 1) / static_cast<float>(changeAfter));
     const float n = static_cast<float>(themes);
     const float repeated = std::clamp(step - std::floor(step / n) * n, 0.0f, n);
     return std::min(static_cast<int>(std::floor(repeated)), themes - 1);
@@ -84,7 +86,8 @@ void LevelThemeProcessor::UpdateTheme() {
 
 ::Engine::Routine LevelThemeProcessor::WaitLoadingActiveScene(LevelTheme::Action onLoaded) {
     WGM::SceneWorkflow& workflow = WGM::Environment().Handle() ? WGM::Environment() : WGM::Level();
-    while (!(workflow.Handle() && workflow.Scene() && !workflow.Loading())) co_await ::Engine::WaitForEndOfFrame{};
+    while (!(workflow.Handle() && workflow.Scene() && !workflow.Loading()))
+        co_await ::Engine::WaitForEndOfFrame{};
     if (onLoaded) onLoaded();
 }
 

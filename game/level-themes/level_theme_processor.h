@@ -21,13 +21,13 @@
 namespace Game::Scripts::Runtime::Level {
 
 class LevelThemeProcessor : public Observers::GameObserver {
-    ENGINE_TYPE(LevelThemeProcessor, Observers::GameObserver, "Game.Scripts.Runtime.Level.LevelThemeProcessor",
-                "Game.Scripts")
+    ENGINE_TYPE(LevelThemeProcessor, Observers::GameObserver,
+                "Game.Scripts.Runtime.Level.LevelThemeProcessor", "Game.Scripts")
 
 public:
     struct LevelThemeContainer {
-        ENGINE_RECORD(LevelThemeContainer, void, "Game.Scripts.Runtime.Level.LevelThemeProcessor+LevelThemeContainer",
-                      "Game.Scripts")
+        ENGINE_RECORD(LevelThemeContainer, void,
+                      "Game.Scripts.Runtime.Level.LevelThemeProcessor+LevelThemeContainer", "Game.Scripts")
         std::string Group;
         std::vector<::Engine::Ref<LevelTheme>> LevelThemes;
     };
@@ -46,8 +46,9 @@ public:
     static int ThemeIndex(int levelNumber, int changeAfter, int themes);
     const Integrations::LevelThemeParams& Params() const { return _themeParams; }
 
-    void set_Models(Value<int> levelNumber, Value<std::optional<std::string>> rawParams, Value<int> setPointsCount,
-                    Value<int> progressValue, Value<::Engine::Ref<::Engine::Sprite>> currentIcon,
+    void set_Models(Value<int> levelNumber, Value<std::optional<std::string>> rawParams,
+                    Value<int> setPointsCount, Value<int> progressValue,
+                    Value<::Engine::Ref<::Engine::Sprite>> currentIcon,
                     Value<::Engine::Ref<::Engine::Sprite>> nextIcon) {
         _levelNumber = std::move(levelNumber);
         _rawParams = std::move(rawParams);

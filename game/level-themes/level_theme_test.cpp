@@ -22,9 +22,11 @@ TEST(LevelThemeProcessor, TheThemeAdvancesEveryChangeAfterLevelsAndWrapsAroundIt
     struct Case {
         int level, changeAfter, themes, index;
     };
-    for (const Case c : {Case{1, 3, 2, 0}, Case{3, 3, 2, 0}, Case{4, 3, 2, 1}, Case{6, 3, 2, 1}, Case{7, 3, 2, 0},
-                         Case{9, 0, 2, 0}, Case{0, 1, 3, 2}, Case{0, 2, 3, 0}, Case{5, 1, 1, 0}}) {
-        SCOPED_TRACE(::testing::Message() << "level " << c.level << ", every " << c.changeAfter << ", of " << c.themes);
+    for (const Case c :
+         {Case{1, 3, 2, 0}, Case{3, 3, 2, 0}, Case{4, 3, 2, 1}, Case{6, 3, 2, 1}, Case{7, 3, 2, 0},
+          Case{9, 0, 2, 0}, Case{0, 1, 3, 2}, Case{0, 2, 3, 0}, Case{5, 1, 1, 0}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "level " << c.level << ", every " << c.changeAfter << ", of " << c.themes);
         EXPECT_EQ(LevelThemeProcessor::ThemeIndex(c.level, c.changeAfter, c.themes), c.index);
     }
 }
@@ -39,10 +41,12 @@ protected:
             auto templ = GameObject::Create(std::string("decor ") + name);
             templ->SetActive(false);
             auto icon = ConfigAsset::CreateInstance<::Engine::Sprite>();
-            auto skins = ConfigAsset::CreateInstance<ThemeAnchor>();  // any asset stands for a skins container
+            auto skins =
+                ConfigAsset::CreateInstance<ThemeAnchor>();  // any asset stands for a skins container
             auto theme = ConfigAsset::CreateInstance<LevelTheme>();
             theme->set_Contents(icon, {}, {LevelTheme::AnchorData{anchor, {templ}}},
-                                {LevelTheme::SkinContainerPicker{"default", skins}, LevelTheme::SkinContainerPicker{"alt", {}}});
+                                {LevelTheme::SkinContainerPicker{"default", skins},
+                                 LevelTheme::SkinContainerPicker{"alt", {}}});
             themes.push_back(theme);
             templates.push_back(templ);
             icons.push_back(icon);
@@ -59,7 +63,8 @@ protected:
     template <class M, class T>
     static ::Tarnwick::MVVM::Runtime::ValueProvider<T> Model(T value) {
         auto member = ConfigAsset::CreateInstance<M>();
-        ::Tarnwick::MVVM::Runtime::ValueProvider<T> p(std::make_shared<::Tarnwick::MVVM::Runtime::Property<T>>(member));
+        ::Tarnwick::MVVM::Runtime::ValueProvider<T> p(
+            std::make_shared<::Tarnwick::MVVM::Runtime::Property<T>>(member));
         p.set_Value(value);
         return p;
     }
@@ -68,8 +73,10 @@ protected:
         auto object = GameObject::Create("themes");
         object->SetActive(false);
         auto p = object->AddComponent<LevelThemeProcessor>();
-        p->set_Models(level, raw = Model<::Tarnwick::MVVM::Runtime::Members::StringProperty>(std::optional<std::string>(params)), points, progress,
-                      current, next);
+        p->set_Models(level,
+                      raw = Model<::Tarnwick::MVVM::Runtime::Members::StringProperty>(
+                          std::optional<std::string>(params)),
+                      points, progress, current, next);
         p->set_Themes({{"other", {themes[1]}}, {"main", {themes[0], themes[1]}}});
         object->SetActive(true);
         return p;
@@ -122,7 +129,7 @@ TEST_F(LevelThemeTest, EachLoadPlacesTheLevelsThemeAtItsAnchorsAndReusesEarlierI
 
 TEST_F(LevelThemeTest, RemoteChangesWaitForTheNextLoadOnceTheLevelStartedAndBadStringsKeepTheDefaults) {
     auto processor = MakeProcessor("1;nothing;nope");  // unknown groups: the first of each
-    EXPECT_EQ(current.Value(), icons[1]);               // group "other" holds theme B only
+    EXPECT_EQ(current.Value(), icons[1]);              // group "other" holds theme B only
     EXPECT_EQ(LevelTheme::LastAppliedSkins(), Ref<::Engine::ConfigAsset>(skinSets[1]));
 
     processor->OnLevelStarted();

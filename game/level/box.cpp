@@ -6,9 +6,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math/random.h"
 #include "engine/core/routine.h"
-#include "engine/core/waits.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/core/waits.h"
 #include "engine/physics/box_collider.h"
 #include "studio/tweening/easing.h"
 #include "studio/tweening/tween.h"
@@ -65,7 +65,8 @@ void Fragment::Detach(float lifetime, float removeDuration) {
     _tween = Tween::Create(removeDuration, lifetime);
     _tween.SetEase(&Easing::Back::In)
         .AddOnUpdate([target, from](float p) {
-            if (target) target->set_localScale(Vector3::LerpUnclamped(from, Vector3(0.001f, 0.001f, 0.001f), p));
+            if (target)
+                target->set_localScale(Vector3::LerpUnclamped(from, Vector3(0.001f, 0.001f, 0.001f), p));
         })
         .AddOnComplete([target] {
             if (target) target->gameObject()->SetActive(false);
@@ -117,8 +118,9 @@ void Box::UpdateCollisionMesh() {
         const Vector3 half = shape->size() * 0.5f;
         const int base = static_cast<int>(vertices.size());
         for (int i = 0; i < 8; ++i) {
-            const Vector3 corner = shape->center() + Vector3(i & 4 ? half.x : -half.x, i & 2 ? half.y : -half.y,
-                                                             i & 1 ? half.z : -half.z);
+            const Vector3 corner =
+                shape->center() +
+                Vector3(i & 4 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 1 ? half.z : -half.z);
             vertices.push_back(ft->localPosition() + ft->localRotation() * Vector3::Scale(corner, scale));
         }
         for (const auto& face : kFaces)

@@ -62,7 +62,9 @@ public:
     void UpdateCollisionMesh();
 
     ::Engine::Ref<Ropes::IRopeAgent> GetRopetAgent() override { return this; }
-    Ropes::ConnectionConfig ConnectionConfig() const override { return Ropes::ConnectionConfig(true, 0.5f, 0.0f); }
+    Ropes::ConnectionConfig ConnectionConfig() const override {
+        return Ropes::ConnectionConfig(true, 0.5f, 0.0f);
+    }
     void RegisterRope(const ::Engine::Ref<Ropes::Rope>&, const std::shared_ptr<Ropes::RopeConnection>&,
                       const Ropes::ConnectedPoint&, bool) override {}
     void UnregisterRope(const ::Engine::Ref<Ropes::Rope>&, const std::shared_ptr<Ropes::RopeConnection>&,

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/instantiate.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "game/characters/colliders_ignore_group.h"
 #include "game/characters/damage.h"
 #include "game/characters/damage_result.h"
-#include "game/characters/colliders_ignore_group.h"
 #include "game/characters/team.h"
-#include "engine/assets/instantiate.h"
 #include "game/level/level_player.h"
 #include "game/rope/connection_point.h"
 #include "game/rope/rope.h"

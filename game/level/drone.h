@@ -1,9 +1,9 @@
 #pragma once
 // Drone: hovers in a section, bobbing. A finite rope on it sets it loose (FlyUp: it rises and drops
 // the rope when its flight ends; Kamikaze: it flies along the rope and blows up on its explosion
-// body's first hit, and its grenade's blast damages what is around). The player's revive sends the awake section's idle drones up. Ropes are pooled
-// and reused: the drone forgets its rope when the rope is unregistered, so it never acts on a rope
-// that now serves someone else.
+// body's first hit, and its grenade's blast damages what is around). The player's revive sends the awake
+// section's idle drones up. Ropes are pooled and reused: the drone forgets its rope when the rope is
+// unregistered, so it never acts on a rope that now serves someone else.
 #include <memory>
 
 #include "engine/core/base/event.h"
@@ -36,7 +36,8 @@ struct FlyValues {
 
 // Raises CollisionEnter when a collision of its object begins.
 class RBHook : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE_PLAIN(RBHook, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.Drone+RBHook", "Game.Scripts")
+    ENGINE_TYPE_PLAIN(RBHook, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.Drone+RBHook",
+                      "Game.Scripts")
 
 public:
     void OnCollisionEnter(::Engine::Collision& collision) override { CollisionEnter.Raise(collision); }
@@ -86,8 +87,8 @@ public:
     ::Engine::Ref<Ropes::Rope> CurrentRope() const { return _rope; }
     void set_FlyValues(DroneFlyOutType type, FlyValues values);
     void set_Tutorial(::Engine::Ref<WorldTargetTutorial> v) { _tutorial = std::move(v); }
-    void set_Blast(::Engine::Ref<::Engine::Rigidbody> explosionBody, ::Engine::Ref<Weapons::Grenade> grenadeTemplate,
-                   float damage) {
+    void set_Blast(::Engine::Ref<::Engine::Rigidbody> explosionBody,
+                   ::Engine::Ref<Weapons::Grenade> grenadeTemplate, float damage) {
         _explosionRigidbody = std::move(explosionBody);
         _grenadeTemplate = std::move(grenadeTemplate);
         _damage = damage;

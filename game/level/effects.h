@@ -37,7 +37,8 @@ public:
     void Awake() override;
     // The drips' collision events with one object, in order (the particle collision report).
     void OnDripsCollided(const std::vector<ParticleCollisionEvent>& events);
-    void set_Systems(::Engine::Ref<::Engine::ParticleSystem> drips, ::Engine::Ref<::Engine::ParticleSystem> splatters) {
+    void set_Systems(::Engine::Ref<::Engine::ParticleSystem> drips,
+                     ::Engine::Ref<::Engine::ParticleSystem> splatters) {
         _drips = std::move(drips);
         _splatters = std::move(splatters);
     }
@@ -51,14 +52,17 @@ private:
 };
 
 class PlayerDamage : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(PlayerDamage, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.PlayerDamage", "Game.Scripts")
+    ENGINE_TYPE(PlayerDamage, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.PlayerDamage",
+                "Game.Scripts")
 
 public:
     static constexpr const char* HurtMessage = "Player hurt: damage effect";
     void OnEnable() override;
     void OnDisable() override;
     void OnPlayerDamaged();
-    void set_DamageTween(::Engine::Ref<::Tarnwick::Tweening::Runtime::TweenRunnerBase> v) { _damageTween = std::move(v); }
+    void set_DamageTween(::Engine::Ref<::Tarnwick::Tweening::Runtime::TweenRunnerBase> v) {
+        _damageTween = std::move(v);
+    }
     const ::Tarnwick::Tweening::Runtime::ITweenHandlePtr& CurrentTween() const { return _tween; }
 
 private:
@@ -70,8 +74,8 @@ private:
 };
 
 class ParticleRandomText : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(ParticleRandomText, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.ParticleRandomText",
-                "Game.Scripts")
+    ENGINE_TYPE(ParticleRandomText, ::Engine::ScriptBehaviour,
+                "Game.Scripts.Runtime.Level.ParticleRandomText", "Game.Scripts")
 
 public:
     void Awake() override;

@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/debug.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
-#include "engine/core/debug.h"
 #include "engine/ui/button.h"
 #include "game/characters/damage_result.h"
 #include "game/weapons/player.h"
-#include "studio/tweening/tween_engines.h"
-#include "studio/tweening/tween_runner.h"
 #include "studio/mvvm/data_model_property.h"
 #include "studio/mvvm/mvvm_test_support.h"
+#include "studio/tweening/tween_engines.h"
+#include "studio/tweening/tween_runner.h"
 
 namespace Game::Scripts::Runtime::Level {
 namespace {
@@ -45,7 +45,8 @@ TEST(DripingBloodFX, TurnsTheNewestLiveSplattersToTheCollisionNormals) {
         ASSERT_EQ(splatters->GetParticles(after), c.live);
         for (int p = 0; p < c.live; ++p) {
             const auto it = std::find(c.oriented.begin(), c.oriented.end(), p);
-            const float expected = it == c.oriented.end() ? 0.0f : static_cast<float>(it - c.oriented.begin() + 1);
+            const float expected =
+                it == c.oriented.end() ? 0.0f : static_cast<float>(it - c.oriented.begin() + 1);
             EXPECT_EQ(after[static_cast<std::size_t>(p)].rotation3D.x, expected) << "particle " << p;
         }
     }
@@ -88,7 +89,8 @@ TEST_F(VibrationTest, TheSwitchFollowsTheSettingAndButtonsStillAskForTheirPreset
     auto button = buttonObject->AddComponent<::Engine::Button>();
     buttonObject->AddComponent<ButtonVibration>()->set_Preset(::Engine::HapticTypes::MediumImpact);
     button->onClick().Invoke();
-    EXPECT_EQ(::Engine::Haptics::Requested(), std::vector<::Engine::HapticTypes>{::Engine::HapticTypes::MediumImpact});
+    EXPECT_EQ(::Engine::Haptics::Requested(),
+              std::vector<::Engine::HapticTypes>{::Engine::HapticTypes::MediumImpact});
     EXPECT_TRUE(::Engine::Haptics::Played().empty());
 
     setting->set_Value(true);
@@ -131,7 +133,8 @@ TEST(CameraDepthTextureEnabler, AddsTheDepthFlagAndKeepsTheOthers) {
     camera->set_depthTextureMode(::Engine::DepthTextureMode::MotionVectors);
     object->AddComponent<CameraDepthTextureEnabler>();
     object->SetActive(true);
-    EXPECT_EQ(camera->depthTextureMode(), ::Engine::DepthTextureMode::MotionVectors | ::Engine::DepthTextureMode::Depth);
+    EXPECT_EQ(camera->depthTextureMode(),
+              ::Engine::DepthTextureMode::MotionVectors | ::Engine::DepthTextureMode::Depth);
 }
 
 }  // namespace

@@ -32,8 +32,10 @@ Ref<HandIK> IkOf(const Ref<HandItemComponent>& hand) {
 void FinishHelicopterPattern::Describe(::Engine::TypeBuilder<FinishHelicopterPattern>& t) {
     t.Field("_helicopter", &FinishHelicopterPattern::_helicopter).SerializeField();
     t.Field("_helicopterUpPosition", &FinishHelicopterPattern::_helicopterUpPosition).SerializeField();
-    t.Field("_helicopterMoveDownDuration", &FinishHelicopterPattern::_helicopterMoveDownDuration).SerializeField();
-    t.Field("_helicopterUpRotationRange", &FinishHelicopterPattern::_helicopterUpRotationRange).SerializeField();
+    t.Field("_helicopterMoveDownDuration", &FinishHelicopterPattern::_helicopterMoveDownDuration)
+        .SerializeField();
+    t.Field("_helicopterUpRotationRange", &FinishHelicopterPattern::_helicopterUpRotationRange)
+        .SerializeField();
     t.Field("_ladder", &FinishHelicopterPattern::_ladder).SerializeField();
     t.Field("_ladderBlendShapeIndex", &FinishHelicopterPattern::_ladderBlendShapeIndex).SerializeField();
     t.Field("_ladderBlendShapeMin", &FinishHelicopterPattern::_ladderBlendShapeMin).SerializeField();
@@ -54,7 +56,8 @@ void FinishHelicopterPattern::Start() {
     if (_helicopter) {
         _helicopter->set_localPosition(_helicopter->localPosition() + Vector3(0, _helicopterUpPosition, 0));
         const float yaw = ::Tarnwick::Core::Runtime::VectorExt::GetRandom(_helicopterUpRotationRange);
-        _helicopter->set_localRotation(_helicopter->localRotation() * Quaternion::AngleAxis(yaw, Vector3::up()));
+        _helicopter->set_localRotation(_helicopter->localRotation() *
+                                       Quaternion::AngleAxis(yaw, Vector3::up()));
     }
     if (_ladder) _ladder->SetBlendShapeWeight(_ladderBlendShapeIndex, _ladderBlendShapeMin);
 }
@@ -73,14 +76,17 @@ void FinishHelicopterPattern::OnDestroy() {
         const float ladderFrom = _ladder ? _ladder->GetBlendShapeWeight(_ladderBlendShapeIndex) : 0.0f;
         _helicopterTween.StopIfAlive(false);
         _helicopterTween = Tween::Create(_helicopterMoveDownDuration);
-        _helicopterTween.SetEase(&Easing::Sinusoidal::InOut).AddOnUpdate([self, from, fromRotation, ladderFrom](float p) {
-            if (!self || !self->_helicopter) return;
-            self->_helicopter->set_localPosition(Vector3(from.x, from.y + (0.0f - from.y) * p, from.z));
-            self->_helicopter->set_localRotation(Quaternion::SlerpUnclamped(fromRotation, Quaternion::identity(), p));
-            if (self->_ladder)
-                self->_ladder->SetBlendShapeWeight(self->_ladderBlendShapeIndex,
-                                                   ladderFrom + (self->_ladderBlendShapeMax - ladderFrom) * p);
-        });
+        _helicopterTween.SetEase(&Easing::Sinusoidal::InOut)
+            .AddOnUpdate([self, from, fromRotation, ladderFrom](float p) {
+                if (!self || !self->_helicopter) return;
+                self->_helicopter->set_localPosition(Vector3(from.x, from.y + (0.0f - from.y) * p, from.z));
+                self->_helicopter->set_localRotation(
+                    Quaternion::SlerpUnclamped(fromRotation, Quaternion::identity(), p));
+                if (self->_ladder)
+                    self->_ladder->SetBlendShapeWeight(
+                        self->_ladderBlendShapeIndex,
+                        ladderFrom + (self->_ladderBlendShapeMax - ladderFrom) * p);
+            });
         _helicopterTween.Push(UpdateType::PerFrame);
     }
     co_await ::Engine::WaitForSeconds{_waitHelicopter};
@@ -88,9 +94,10 @@ void FinishHelicopterPattern::OnDestroy() {
     if (_path && _pathToken) _path->EventInvoked.Remove(_pathToken);
     _path = path;
     _handsPlaced = false;
-    if (_path) _pathToken = _path->EventInvoked.Add([self](const TimeEventDefinition& e) {
-        if (self) self->OnPathEvent(e);
-    });
+    if (_path)
+        _pathToken = _path->EventInvoked.Add([self](const TimeEventDefinition& e) {
+            if (self) self->OnPathEvent(e);
+        });
 
     const Ref<Weapons::PlayerWeaponController> controller = WeaponController();
     if (!controller) co_return;

@@ -30,7 +30,8 @@ public:
     ::Engine::Routine BeforeMovement(std::shared_ptr<TransitionPath> path) override;
     ::Engine::Routine AfterMovement() override;
 
-    void set_Helicopter(::Engine::Ref<::Engine::Transform> helicopter, ::Engine::Ref<::Engine::SkinnedMeshRenderer> ladder) {
+    void set_Helicopter(::Engine::Ref<::Engine::Transform> helicopter,
+                        ::Engine::Ref<::Engine::SkinnedMeshRenderer> ladder) {
         _helicopter = std::move(helicopter);
         _ladder = std::move(ladder);
     }

@@ -18,10 +18,10 @@
 
 namespace Game::Scripts::Runtime::Level {
 
-using ::Engine::Ref;
-using ::Engine::Vector3;
 using Characters::IDamagable;
 using Characters::IDamagableProvider;
+using ::Engine::Ref;
+using ::Engine::Vector3;
 
 void SpikeWall::Describe(::Engine::TypeBuilder<SpikeWall>& t) {
     t.Field("_damageDealer", &SpikeWall::_damageDealer).SerializeField();
@@ -150,13 +150,15 @@ void Fan::FixedUpdate() {
 
 // --- explosion object ---
 
-void ExplosionObject::RegisterRope(const Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>&,
+void ExplosionObject::RegisterRope(const Ref<Ropes::Rope>& rope,
+                                   const std::shared_ptr<Ropes::RopeConnection>&,
                                    const Ropes::ConnectedPoint&, bool) {
     if (_disableKinematic.Enabled && _disableKinematic.Value) _disableKinematic.Value->set_isKinematic(false);
     if (rope && std::find(_ropes.begin(), _ropes.end(), rope) == _ropes.end()) _ropes.push_back(rope);
 }
 
-void ExplosionObject::UnregisterRope(const Ref<Ropes::Rope>& rope, const std::shared_ptr<Ropes::RopeConnection>&,
+void ExplosionObject::UnregisterRope(const Ref<Ropes::Rope>& rope,
+                                     const std::shared_ptr<Ropes::RopeConnection>&,
                                      const Ropes::ConnectedPoint&) {
     std::erase(_ropes, rope);
 }

@@ -118,7 +118,9 @@ public:
     static bool ValidateByBone(const ::Engine::Collider& collider);
 
     ::Engine::Ref<Ropes::IRopeAgent> GetRopetAgent() override { return this; }
-    Ropes::ConnectionConfig ConnectionConfig() const override { return Ropes::ConnectionConfig(true, 0.5f, 0.0f); }
+    Ropes::ConnectionConfig ConnectionConfig() const override {
+        return Ropes::ConnectionConfig(true, 0.5f, 0.0f);
+    }
     void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope,
                       const std::shared_ptr<Ropes::RopeConnection>& connection,
                       const Ropes::ConnectedPoint& point, bool isNewConnection) override;
@@ -150,8 +152,8 @@ private:
 };
 
 class IgnoreCollidersSetup : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(IgnoreCollidersSetup, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.IgnoreCollidersSetup",
-                "Game.Scripts")
+    ENGINE_TYPE(IgnoreCollidersSetup, ::Engine::ScriptBehaviour,
+                "Game.Scripts.Runtime.Level.IgnoreCollidersSetup", "Game.Scripts")
 
 public:
     void Awake() override;

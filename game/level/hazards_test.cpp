@@ -11,11 +11,11 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_test_util.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/renderer.h"
 #include "game/characters/damagable_character.h"
 #include "game/characters/damage.h"
 #include "game/characters/ragdoll_test_rig.h"
 #include "game/level/drone.h"
-#include "engine/render/renderer.h"
 #include "game/rope/anchor_point.h"
 #include "game/rope/rope_test_util.h"
 
@@ -82,7 +82,8 @@ TEST(SpikeWall, PullsEveryHurtVictimTowardsItsPlaneFromEitherSideEvenOnceItRefus
 }
 
 TEST(Fan, SpinsItsRotorUpToTheCap) {
-    auto rotor = ::Engine::Testing::MakeBox("rotor", {}, Vector3(2, 0.2f, 0.2f), true)->GetComponent<::Engine::Rigidbody>();
+    auto rotor = ::Engine::Testing::MakeBox("rotor", {}, Vector3(2, 0.2f, 0.2f), true)
+                     ->GetComponent<::Engine::Rigidbody>();
     rotor->set_useGravity(false);
     auto fan = rotor->gameObject()->AddComponent<Fan>();
     fan->set_Rotor(rotor);
@@ -106,9 +107,10 @@ TEST(IgnoreCollidersSetup, EveryPairOfTheTwoGroupsIgnoresEachOther) {
 class ExplosionObjectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        enemy = std::make_unique<Characters::Testing::RagdollCharacter>([&](Characters::Testing::RagdollCharacter& c) {
-            damagable = c.root->AddComponent<Characters::DamagableCharacter>();
-        });
+        enemy = std::make_unique<Characters::Testing::RagdollCharacter>(
+            [&](Characters::Testing::RagdollCharacter& c) {
+                damagable = c.root->AddComponent<Characters::DamagableCharacter>();
+            });
         Steps(1);
         barrel = GameObject::Create("barrel");
         barrel->transform()->set_position(enemy->root->transform()->position() + Vector3(0, 1, 1));
@@ -127,13 +129,15 @@ protected:
 TEST_F(ExplosionObjectTest, DamagesEachCharacterInItsRadiusOnceCutsItsRopesAndSwitchesOff) {
     Ropes::Testing::RopeRig rig{3};
     auto rope = rig.pool->Get();
-    rope->MakeConnection(Ropes::ConnectionPoint::Static(barrel->transform(), barrel->transform()->position(), Vector3::up()),
-                         Ropes::ConnectionPoint::Static(GameObject::Create("post")->transform(), Vector3(0, 3, 5),
-                                                        Vector3::up()),
-                         true);
+    rope->MakeConnection(
+        Ropes::ConnectionPoint::Static(barrel->transform(), barrel->transform()->position(), Vector3::up()),
+        Ropes::ConnectionPoint::Static(GameObject::Create("post")->transform(), Vector3(0, 3, 5),
+                                       Vector3::up()),
+        true);
     ASSERT_TRUE(rope->CurrentConnection());
     std::vector<Characters::DamageResult> results;
-    Characters::DamagableCharacter::sDamaged().Add([&](const Characters::DamageResult& r) { results.push_back(r); });
+    Characters::DamagableCharacter::sDamaged().Add(
+        [&](const Characters::DamageResult& r) { results.push_back(r); });
     const float before = damagable->Health().GetValue();
 
     explosion->Explosion();
@@ -150,12 +154,14 @@ TEST_F(ExplosionObjectTest, DamagesEachCharacterInItsRadiusOnceCutsItsRopesAndSw
 
 TEST_F(ExplosionObjectTest, IsSetOffOnlyByACharactersBoneAndNotWhenNothingIsInRange) {
     auto target = MakeTarget("crate", barrel->transform()->position() + Vector3(0, 0, 0.5f));
-    EXPECT_FALSE(explosion->ValidCharacter(Ref<Characters::IDamagableProvider>(target)));  // no bone, no character
+    EXPECT_FALSE(
+        explosion->ValidCharacter(Ref<Characters::IDamagableProvider>(target)));  // no bone, no character
     auto bone = enemy->root->GetComponentsInChildren<Characters::BoneComponent>(true);
     ASSERT_FALSE(bone.empty());
     EXPECT_TRUE(explosion->ValidCharacter(Ref<Characters::IDamagableProvider>(bone.front())));
     explosion->set_OnlyWithBones(false);
-    EXPECT_FALSE(explosion->ValidCharacter(Ref<Characters::IDamagableProvider>(target)));  // still no character
+    EXPECT_FALSE(
+        explosion->ValidCharacter(Ref<Characters::IDamagableProvider>(target)));  // still no character
 
     // Far from everything and without a collider of its own, the query finds nothing.
     barrel->transform()->set_position(Vector3(100, 100, 100));
@@ -178,8 +184,9 @@ TEST(Saw, WrapsAMeshCloneAroundItsDrumAtEachRopeEndOrShowsTheAnchorModelWithoutO
     auto saw = sawObject->AddComponent<Saw>();
     auto post = GameObject::Create("post");
     auto join = [&](const Ref<Ropes::Rope>& rope, Vector3 at) {
-        rope->MakeConnection(Ropes::ConnectionPoint::Static(sawObject->transform(), at, Vector3::up()),
-                             Ropes::ConnectionPoint::Static(post->transform(), Vector3(0, 0, -5), Vector3::up()), true);
+        rope->MakeConnection(
+            Ropes::ConnectionPoint::Static(sawObject->transform(), at, Vector3::up()),
+            Ropes::ConnectionPoint::Static(post->transform(), Vector3(0, 0, -5), Vector3::up()), true);
     };
 
     auto bare = rig.pool->Get();

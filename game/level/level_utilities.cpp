@@ -90,8 +90,8 @@ void SizeData::Apply() const {
 void ObjectResizer::Resize() {
     if (_selectedSize < 0 || _selectedSize >= static_cast<int>(_sizes.size()))
         throw ::Engine::ArgumentOutOfRangeException("Selected size " + std::to_string(_selectedSize) +
-                                                     " outside the " + std::to_string(_sizes.size()) +
-                                                     " sizes");
+                                                    " outside the " + std::to_string(_sizes.size()) +
+                                                    " sizes");
     _sizes[static_cast<std::size_t>(_selectedSize)].Apply();
 }
 

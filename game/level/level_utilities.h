@@ -58,7 +58,8 @@ private:
 };
 
 struct ResizeElement {
-    ENGINE_RECORD(ResizeElement, void, "Game.Scripts.Runtime.Level.ObjectResizer+ResizeElement", "Game.Scripts")
+    ENGINE_RECORD(ResizeElement, void, "Game.Scripts.Runtime.Level.ObjectResizer+ResizeElement",
+                  "Game.Scripts")
     ::Engine::Ref<::Engine::Transform> _target;
     ::Engine::Vector3 _size{1, 1, 1};
     void Apply() const;

@@ -19,7 +19,8 @@ namespace {
 using ::Engine::GameObject;
 using ::Engine::Ref;
 using ::Engine::Vector3;
-using SoundEvent = ::Tarnwick::MVVM::Runtime::DataModelEvent<::Tarnwick::Core::Runtime::Audio::AudioEventData>;
+using SoundEvent =
+    ::Tarnwick::MVVM::Runtime::DataModelEvent<::Tarnwick::Core::Runtime::Audio::AudioEventData>;
 
 class CollisionSoundTest : public MVVMTest::ModelTest {
 protected:
@@ -86,7 +87,9 @@ TEST(ObjectResizer, AppliesTheChosenSetAndRefusesAnIndexOutsideTheSets) {
     auto part = GameObject::Create("part");
     auto other = GameObject::Create("other");
     SizeData small{"small", {ResizeElement{part->transform(), Vector3(0.5f, 0.5f, 0.5f)}}};
-    SizeData tall{"tall", {ResizeElement{part->transform(), Vector3(1, 3, 1)}, ResizeElement{other->transform(), Vector3(2, 2, 2)}}};
+    SizeData tall{"tall",
+                  {ResizeElement{part->transform(), Vector3(1, 3, 1)},
+                   ResizeElement{other->transform(), Vector3(2, 2, 2)}}};
     auto object = GameObject::Create("resizer");
     object->SetActive(false);
     auto resizer = object->AddComponent<ObjectResizer>();

@@ -13,8 +13,8 @@ namespace Game::Scripts::Runtime::Level {
 
 using ::Engine::Ref;
 using ::Engine::Vector3;
-using ::Tarnwick::Tweening::Runtime::TweenRunnerBase;
 using ::Tarnwick::Tweening::Runtime::Tween;
+using ::Tarnwick::Tweening::Runtime::TweenRunnerBase;
 using ::Tarnwick::Tweening::Runtime::UpdateType;
 
 void ActivateLever::Describe(::Engine::TypeBuilder<ActivateLever>& t) {
@@ -116,9 +116,10 @@ void MovingWall::OnLeverActivate() {
     _tween.StopIfAlive(false);
     const Ref<MovingWall> self(this);
     _tween = Tween::Create(_tweenData);
-    _tween.AddOnUpdate([self](float p) {
-              if (self) self->SetProgress(p);
-          })
+    _tween
+        .AddOnUpdate([self](float p) {
+            if (self) self->SetProgress(p);
+        })
         .AddOnComplete([self] {
             if (self) self->CompleteActivation();
         });

@@ -51,7 +51,9 @@ public:
     void OnDestroy() override;
 
     ::Engine::Ref<Ropes::IRopeAgent> GetRopetAgent() override { return this; }
-    Ropes::ConnectionConfig ConnectionConfig() const override { return Ropes::ConnectionConfig(false, 1.0f, 0.0f); }
+    Ropes::ConnectionConfig ConnectionConfig() const override {
+        return Ropes::ConnectionConfig(false, 1.0f, 0.0f);
+    }
     void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope,
                       const std::shared_ptr<Ropes::RopeConnection>& connection,
                       const Ropes::ConnectedPoint& point, bool isNewConnection) override;

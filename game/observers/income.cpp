@@ -140,8 +140,8 @@ void TermTranslations::Awake() {
 
 void IncomeProcessorsUI::Awake() {
     if (!_entryTemplate) return;
-    _pool = std::make_unique<::Tarnwick::Pooling::Runtime::ComponentRecordPool<IncomeEntryUI>>(_entryTemplate,
-                                                                                              _entriesParent);
+    _pool = std::make_unique<::Tarnwick::Pooling::Runtime::ComponentRecordPool<IncomeEntryUI>>(
+        _entryTemplate, _entriesParent);
     if (!_entriesParent) return;
     for (const auto& entry : _entriesParent->GetComponentsInChildren<IncomeEntryUI>(true))
         if (entry && entry != _entryTemplate) _pool->Release(entry);
@@ -324,7 +324,8 @@ void OutGameplayCacher::Entry::TryBeginCaching() {
     using ::Tarnwick::SceneManagement::Runtime::WorldGraphManager;
     if (_worldGraphWhiteList.Enabled) {
         const ::Engine::Ref<WorldGraphManager> manager = WorldGraphManager::CurrentManager();
-        const auto graph = manager ? manager->CurrentGraph() : ::Engine::Ref<::Tarnwick::SceneManagement::Runtime::WorldGraph>();
+        const auto graph = manager ? manager->CurrentGraph()
+                                   : ::Engine::Ref<::Tarnwick::SceneManagement::Runtime::WorldGraph>();
         const auto& list = _worldGraphWhiteList.Value;
         if (!graph || std::find(list.begin(), list.end(), graph) == list.end()) return;
     }

@@ -12,20 +12,20 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/script_behaviour.h"
 #include "engine/core/type.h"
+#include "engine/ui/text.h"
 #include "game/characters/damage_result.h"
 #include "game/characters/team.h"
 #include "game/observers/game_observer.h"
-#include "engine/core/script_behaviour.h"
-#include "engine/ui/text.h"
 #include "studio/core/optional.h"
-#include "studio/pooling/component_record_pool.h"
-#include "studio/pooling/pool_element_behaviour.h"
-#include "studio/tweening/i_tween_handle.h"
-#include "studio/tweening/tween_runner_base.h"
 #include "studio/mvvm/property_reference.h"
 #include "studio/mvvm/value_provider.h"
+#include "studio/pooling/component_record_pool.h"
+#include "studio/pooling/pool_element_behaviour.h"
 #include "studio/scene-management/world_graph.h"
+#include "studio/tweening/i_tween_handle.h"
+#include "studio/tweening/tween_runner_base.h"
 
 namespace Game::Scripts::Runtime::Observers {
 
@@ -164,7 +164,8 @@ public:
     void OnDisable() override;
     void SetPopup(const PopupData& data);
     const ::Engine::Ref<::Engine::Text>& Label() const { return _text; }
-    void set_Label(::Engine::Ref<::Engine::Text> text, ::Engine::Ref<::Tarnwick::Tweening::Runtime::TweenRunnerBase> tween) {
+    void set_Label(::Engine::Ref<::Engine::Text> text,
+                   ::Engine::Ref<::Tarnwick::Tweening::Runtime::TweenRunnerBase> tween) {
         _text = std::move(text);
         _tweenSource = std::move(tween);
     }
@@ -177,8 +178,8 @@ private:
 
 // Fills the term table with the translations of its entries when it wakes.
 class TermTranslations : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(TermTranslations, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Observers.TermTranslations",
-                "Game.Scripts")
+    ENGINE_TYPE(TermTranslations, ::Engine::ScriptBehaviour,
+                "Game.Scripts.Runtime.Observers.TermTranslations", "Game.Scripts")
 
 public:
     struct Entry {
@@ -195,8 +196,8 @@ private:
 // The popup display: each frame it shows queued popups (oldest first, from one queue shared by every
 // display for the whole run) while fewer than _maxActiveElements labels are in use.
 class IncomeProcessorsUI : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(IncomeProcessorsUI, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Observers.IncomeProcessorsUI",
-                "Game.Scripts")
+    ENGINE_TYPE(IncomeProcessorsUI, ::Engine::ScriptBehaviour,
+                "Game.Scripts.Runtime.Observers.IncomeProcessorsUI", "Game.Scripts")
 
 public:
     static void EnqueuePopup(const PopupData& popup);
@@ -207,7 +208,8 @@ public:
     void OnDisable() override;
     void ShowPopup(const PopupData& data);
     std::vector<::Engine::Ref<IncomeEntryUI>> ActiveEntries() const;
-    void set_Entries(::Engine::Ref<IncomeEntryUI> entryTemplate, ::Engine::Ref<::Engine::Transform> parent, int max) {
+    void set_Entries(::Engine::Ref<IncomeEntryUI> entryTemplate, ::Engine::Ref<::Engine::Transform> parent,
+                     int max) {
         _entryTemplate = std::move(entryTemplate);
         _entriesParent = std::move(parent);
         _maxActiveElements = max;
@@ -294,11 +296,13 @@ private:
 // Keeps copies of model values that follow their sources only between a level scene's load and
 // the level's start (or the scene's unload), optionally only in listed world graphs.
 class OutGameplayCacher : public GameObserver {
-    ENGINE_TYPE(OutGameplayCacher, GameObserver, "Game.Scripts.Runtime.Observers.OutGameplayCacher", "Game.Scripts")
+    ENGINE_TYPE(OutGameplayCacher, GameObserver, "Game.Scripts.Runtime.Observers.OutGameplayCacher",
+                "Game.Scripts")
 
 public:
     class Entry {
-        ENGINE_RECORD_POLY(Entry, void, "Game.Scripts.Runtime.Observers.OutGameplayCacher+Entry", "Game.Scripts")
+        ENGINE_RECORD_POLY(Entry, void, "Game.Scripts.Runtime.Observers.OutGameplayCacher+Entry",
+                           "Game.Scripts")
 
     public:
         virtual ~Entry() = default;
@@ -310,7 +314,8 @@ public:
             _original = std::move(original);
             _cache = std::move(cache);
         }
-        void set_WhiteList(std::vector<::Engine::Ref<::Tarnwick::SceneManagement::Runtime::WorldGraph>> graphs) {
+        void set_WhiteList(
+            std::vector<::Engine::Ref<::Tarnwick::SceneManagement::Runtime::WorldGraph>> graphs) {
             _worldGraphWhiteList.Enabled = true;
             _worldGraphWhiteList.Value = std::move(graphs);
         }
@@ -318,7 +323,8 @@ public:
     private:
         ::Tarnwick::MVVM::Runtime::Property<void> _original;
         ::Tarnwick::MVVM::Runtime::Property<void> _cache;
-        ::Tarnwick::Core::Runtime::Optional<std::vector<::Engine::Ref<::Tarnwick::SceneManagement::Runtime::WorldGraph>>>
+        ::Tarnwick::Core::Runtime::Optional<
+            std::vector<::Engine::Ref<::Tarnwick::SceneManagement::Runtime::WorldGraph>>>
             _worldGraphWhiteList;
         ::Engine::EventToken _token = 0;
     };

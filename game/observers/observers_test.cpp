@@ -227,8 +227,11 @@ TEST_F(ObserversTest, CachedCopiesFollowOnlyBetweenALevelLoadAndItsStartInListed
     auto listed = std::make_shared<Entry>();
     listed->set_Properties(::Tarnwick::MVVM::Runtime::Property<void>(source),
                            ::Tarnwick::MVVM::Runtime::Property<void>(listedCopy));
-    listed->set_WhiteList({::Engine::ConfigAsset::CreateInstance<::Tarnwick::SceneManagement::Runtime::WorldGraph>()});
-    GameObject::Create("cache", root->transform().Get())->AddComponent<OutGameplayCacher>()->set_Entries({follows, listed});
+    listed->set_WhiteList(
+        {::Engine::ConfigAsset::CreateInstance<::Tarnwick::SceneManagement::Runtime::WorldGraph>()});
+    GameObject::Create("cache", root->transform().Get())
+        ->AddComponent<OutGameplayCacher>()
+        ->set_Entries({follows, listed});
     Start();
     auto value = [](const Ref<::Tarnwick::MVVM::Runtime::Members::IntProperty>& m) {
         return ::Tarnwick::MVVM::Runtime::Property<int>(m).Value();

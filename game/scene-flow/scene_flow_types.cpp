@@ -12,9 +12,11 @@ void RegisterSceneFlowTypes() {
     ::Engine::RegisterTypesOf<SerializationBinder, SerializationBinder::AssemblyConversion,
                               SerializationBinder::RenamingData, SerializationBinder::CustomBinder,
                               SceneHandles::BossMarker>();
-    ::Engine::RegisterTypesOf<TransitionProfile, ScreenTransitionAnimator, FadeScreen, TransitionFadeScreen>();
+    ::Engine::RegisterTypesOf<TransitionProfile, ScreenTransitionAnimator, FadeScreen,
+                              TransitionFadeScreen>();
     ::Engine::RegisterTypesOf<WorldGraphButtonBase::Type, WorldGraphButtonBase, WorldGraphEventInvokeButton,
-                              WorldGraphEventWithTransitionInvokeButton, WorldGraphWithTransition, WorldsManager>();
+                              WorldGraphEventWithTransitionInvokeButton, WorldGraphWithTransition,
+                              WorldsManager>();
 }
 
 }  // namespace Game::Scripts::Runtime

@@ -99,8 +99,9 @@ void TransitionFadeScreen::StopTweens() {
 }
 
 void TransitionFadeScreen::RunTransitionTween(Action onComplete) {
-    const float duration =
-        _transitionAnimator && _transitionAnimator->Profile() ? _transitionAnimator->Profile()->Duration() : 0.0f;
+    const float duration = _transitionAnimator && _transitionAnimator->Profile()
+                               ? _transitionAnimator->Profile()->Duration()
+                               : 0.0f;
     const Ref<ScreenTransitionAnimator> animator = _transitionAnimator;
     _transitionHandle = Tween::Create(duration);
     _transitionHandle.SetEase(&::Tarnwick::Tweening::Runtime::Easing::Linear)

@@ -21,7 +21,8 @@
 namespace Game::Scripts::Runtime {
 
 class TransitionProfile : public ::Engine::ConfigAsset {
-    ENGINE_TYPE(TransitionProfile, ::Engine::ConfigAsset, "Game.Scripts.Runtime.TransitionProfile", "Game.Scripts")
+    ENGINE_TYPE(TransitionProfile, ::Engine::ConfigAsset, "Game.Scripts.Runtime.TransitionProfile",
+                "Game.Scripts")
 
 public:
     float Duration() const { return _duration; }
@@ -32,8 +33,8 @@ private:
 };
 
 class ScreenTransitionAnimator : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(ScreenTransitionAnimator, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.ScreenTransitionAnimator",
-                "Game.Scripts")
+    ENGINE_TYPE(ScreenTransitionAnimator, ::Engine::ScriptBehaviour,
+                "Game.Scripts.Runtime.ScreenTransitionAnimator", "Game.Scripts")
 
 public:
     const ::Engine::Ref<TransitionProfile>& Profile() const { return _profile; }
@@ -101,7 +102,8 @@ private:
     void StopTweens();
     void RunTransitionTween(Action onComplete);
     // Completes the previous loading tween, then builds and starts runner's; done runs at its end.
-    void RunLoadingTween(const ::Engine::Ref<::Tarnwick::Tweening::Runtime::TweenRunnerBase>& runner, Action done);
+    void RunLoadingTween(const ::Engine::Ref<::Tarnwick::Tweening::Runtime::TweenRunnerBase>& runner,
+                         Action done);
 
     ::Engine::Ref<::Engine::Canvas> _parentCanvas;
     ::Engine::Ref<ScreenTransitionAnimator> _transitionAnimator;

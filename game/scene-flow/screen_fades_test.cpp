@@ -95,11 +95,13 @@ TEST_F(TransitionScreenTest, ALevelRequestIsCoveredAndTheScreenHidesOnceAFrameAf
     EXPECT_EQ(requests, 1);
     EXPECT_TRUE(screen->ScreenActive());  // nothing loaded: it stays up
 
-    WGM::Level().AfterLoad().Raise(Ref<WGM>(), Ref<::Tarnwick::SceneManagement::Runtime::SceneHandle>(), ::Engine::Scene());
+    WGM::Level().AfterLoad().Raise(Ref<WGM>(), Ref<::Tarnwick::SceneManagement::Runtime::SceneHandle>(),
+                                   ::Engine::Scene());
     EXPECT_TRUE(screen->ScreenActive());
     Frames(10);
     EXPECT_FALSE(screen->ScreenActive());
-    WGM::Level().AfterLoad().Raise(Ref<WGM>(), Ref<::Tarnwick::SceneManagement::Runtime::SceneHandle>(), ::Engine::Scene());  // no wait left
+    WGM::Level().AfterLoad().Raise(Ref<WGM>(), Ref<::Tarnwick::SceneManagement::Runtime::SceneHandle>(),
+                                   ::Engine::Scene());  // no wait left
     Frames(10);
     EXPECT_FALSE(screen->ScreenActive());
 }
@@ -120,7 +122,7 @@ TEST(WorldGraphButtons, WithoutAManagerTheyAreGreyedOutAndAClickOnlyLogs) {
     const auto logs = ::Engine::Debug::CapturedMessages(::Engine::LogType::Log);
     ASSERT_FALSE(logs.empty());
     EXPECT_EQ(logs.back(), ::Tarnwick::Core::Runtime::StringExt::Bold("WorldGraphEventInvokeButton") +
-                              WorldGraphEventInvokeButton::NoManagerMessage);
+                               WorldGraphEventInvokeButton::NoManagerMessage);
 }
 
 }  // namespace

@@ -52,9 +52,12 @@ bool WorldGraphButtonBase::Available() const {
     Ref<::Tarnwick::SceneManagement::Runtime::SceneHandle> level;
     switch (_type) {
         case Type::Reload:
-        case Type::Complete: return idle;
-        case Type::LoadNext: return idle && manager->TryGetNextLevel(level);
-        case Type::LoadPrevious: return idle && manager->TryGetPreviousLevel(level);
+        case Type::Complete:
+            return idle;
+        case Type::LoadNext:
+            return idle && manager->TryGetNextLevel(level);
+        case Type::LoadPrevious:
+            return idle && manager->TryGetPreviousLevel(level);
     }
     throw ::Engine::ArgumentOutOfRangeException("Unknown world graph button type " +
                                                 std::to_string(static_cast<int>(_type)));
@@ -73,10 +76,18 @@ void WorldGraphEventInvokeButton::OnClick() {
         return;
     }
     switch (_type) {
-        case Type::Reload: WGM::TryReloadLevel(); return;
-        case Type::LoadNext: WGM::TryLoadNextLevel(); return;
-        case Type::Complete: WGM::TryCompleteLevel(); return;
-        case Type::LoadPrevious: WGM::TryLoadPreviousLevel(); return;
+        case Type::Reload:
+            WGM::TryReloadLevel();
+            return;
+        case Type::LoadNext:
+            WGM::TryLoadNextLevel();
+            return;
+        case Type::Complete:
+            WGM::TryCompleteLevel();
+            return;
+        case Type::LoadPrevious:
+            WGM::TryLoadPreviousLevel();
+            return;
     }
     throw ::Engine::ArgumentOutOfRangeException("Unknown world graph button type " +
                                                 std::to_string(static_cast<int>(_type)));
@@ -88,9 +99,14 @@ void WorldGraphEventWithTransitionInvokeButton::OnClick() {
         return;
     }
     switch (_type) {
-        case Type::Reload: WorldGraphWithTransition::ReloadLevel(); return;
-        case Type::LoadNext: WorldGraphWithTransition::LoadNextLevel(); return;
-        default: break;
+        case Type::Reload:
+            WorldGraphWithTransition::ReloadLevel();
+            return;
+        case Type::LoadNext:
+            WorldGraphWithTransition::LoadNextLevel();
+            return;
+        default:
+            break;
     }
     throw ::Engine::ArgumentOutOfRangeException("Unsupported transition button type " +
                                                 std::to_string(static_cast<int>(_type)));
@@ -162,7 +178,8 @@ void WorldsManager::LoadManager(const Ref<WGM>& manager) {
     WorldGraphWithTransition::ShowAndWaitLevel([manager] {
         if (!manager) return;
         manager->Init();
-        std::shared_ptr<::Tarnwick::SceneManagement::Runtime::WorldGraphResolver> resolver = manager->CurrentResolver();
+        std::shared_ptr<::Tarnwick::SceneManagement::Runtime::WorldGraphResolver> resolver =
+            manager->CurrentResolver();
         if (!resolver) return;
         const auto guid = manager->Data().NextLevelGUID.Value();
         const auto result = resolver->ResolveGUID(guid.value_or(std::string()));

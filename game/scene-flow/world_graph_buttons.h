@@ -45,8 +45,8 @@ private:
     ::Engine::EventToken _beforeLoad = 0, _afterLoad = 0;
 };
 
-ENGINE_ENUM(WorldGraphButtonBase::Type, "Game.Scripts.Runtime.WorldGraphEventInvokeButton+Type", "Game.Scripts",
-            Reload, LoadNext, Complete, LoadPrevious)
+ENGINE_ENUM(WorldGraphButtonBase::Type, "Game.Scripts.Runtime.WorldGraphEventInvokeButton+Type",
+            "Game.Scripts", Reload, LoadNext, Complete, LoadPrevious)
 
 class WorldGraphEventInvokeButton : public WorldGraphButtonBase {
     ENGINE_TYPE_PLAIN(WorldGraphEventInvokeButton, WorldGraphButtonBase,
@@ -69,8 +69,8 @@ public:
 };
 
 class WorldGraphWithTransition : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE(WorldGraphWithTransition, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Utils.WorldGraphWithTransition",
-                "Game.Scripts")
+    ENGINE_TYPE(WorldGraphWithTransition, ::Engine::ScriptBehaviour,
+                "Game.Scripts.Runtime.Utils.WorldGraphWithTransition", "Game.Scripts")
 
 public:
     void Awake() override;
@@ -90,11 +90,12 @@ private:
 };
 
 class WorldsManager : public ::Engine::ScriptBehaviour {
-    ENGINE_TYPE_PLAIN(WorldsManager, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.WorldsManagement.WorldsManager",
-                      "Game.Scripts")
+    ENGINE_TYPE_PLAIN(WorldsManager, ::Engine::ScriptBehaviour,
+                      "Game.Scripts.Runtime.WorldsManagement.WorldsManager", "Game.Scripts")
 
 public:
-    static void LoadManager(const ::Engine::Ref<::Tarnwick::SceneManagement::Runtime::WorldGraphManager>& manager);
+    static void LoadManager(
+        const ::Engine::Ref<::Tarnwick::SceneManagement::Runtime::WorldGraphManager>& manager);
 };
 
 }  // namespace Game::Scripts::Runtime
