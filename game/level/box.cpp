@@ -62,7 +62,7 @@ void Fragment::Detach(float lifetime, float removeDuration) {
     if (Collider) Collider->set_enabled(true);
     const Vector3 from = transform()->localScale();
     const Ref<::Engine::Transform> target = transform();
-    _tween = Tween::Create(removeDuration, lifetime);
+    _tween = Tween::Create(std::max(removeDuration, 1e-4f), lifetime);  // a zero length never completes
     _tween.SetEase(&Easing::Back::In)
         .AddOnUpdate([target, from](float p) {
             if (target)

@@ -183,12 +183,16 @@ TEST_F(LeverTest, AFiniteRopeMovesBothWallsAndTheLeverSpringsBackOnlyAfterBothAr
     }
 }
 
-TEST_F(LeverTest, WithoutRetractTheLeverStaysPressed) {
-    auto wall = MakeWall("wall", 0.1f, Vector3(1, 0, 0));
+TEST_F(LeverTest, WithoutRetractTheLeverStaysPressedAndAWallOfNoDurationArrivesAtOnce) {
+    auto wall = MakeWall("wall", 0.0f, Vector3(1, 0, 0));
+    int arrived = 0;
+    wall->ActivationCompleted.Add([&] { ++arrived; });
     auto lever = GameObject::Create("lever")->AddComponent<ActivateLever>();
     lever->set_Activatables({wall});
     ::Engine::Step(0.02);
     Join(lever, true);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_LT((wall->transform()->GetChild(0)->position() - Vector3(1, 0, 0)).magnitude(), 1e-4f);
     Seconds(0.3f);
     EXPECT_TRUE(lever->Activated());
 }

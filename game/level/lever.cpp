@@ -114,6 +114,11 @@ void ActivateLever::OnActivatableCompleted() {
 
 void MovingWall::OnLeverActivate() {
     _tween.StopIfAlive(false);
+    if (_tweenData.duration <= 0.0f) {  // a tween of no length never completes: arrive at once
+        SetProgress(1.0f);
+        CompleteActivation();
+        return;
+    }
     const Ref<MovingWall> self(this);
     _tween = Tween::Create(_tweenData);
     _tween

@@ -103,6 +103,11 @@ void TransitionFadeScreen::RunTransitionTween(Action onComplete) {
                                ? _transitionAnimator->Profile()->Duration()
                                : 0.0f;
     const Ref<ScreenTransitionAnimator> animator = _transitionAnimator;
+    if (duration <= 0.0f) {  // a tween of no length never completes: end at once
+        if (animator) animator->set_Progress(1.0f);
+        if (onComplete) onComplete();
+        return;
+    }
     _transitionHandle = Tween::Create(duration);
     _transitionHandle.SetEase(&::Tarnwick::Tweening::Runtime::Easing::Linear)
         .SetIgnoreTimescale(true)
