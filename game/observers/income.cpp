@@ -12,6 +12,7 @@
 #include "game/level/hostage.h"
 #include "game/weapons/equipment.h"
 #include "game/weapons/grenade.h"
+#include "studio/mvvm/text_applicator.h"
 #include "studio/scene-management/world_graph_manager.h"
 
 namespace Game::Scripts::Runtime::Observers {
@@ -123,6 +124,18 @@ void IncomeProcessorsUI::Describe(::Engine::TypeBuilder<IncomeProcessorsUI>& t) 
 void IncomeEntryUI::Describe(::Engine::TypeBuilder<IncomeEntryUI>& t) {
     t.Field("_text", &IncomeEntryUI::_text).SerializeField();
     t.Field("_tweenSource", &IncomeEntryUI::_tweenSource).SerializeField();
+}
+
+void TextApplicatorManualValueSetter::Describe(::Engine::TypeBuilder<TextApplicatorManualValueSetter>& t) {
+    t.Field("_initialValue", &TextApplicatorManualValueSetter::_initialValue).SerializeField();
+    t.Field("_targetValue", &TextApplicatorManualValueSetter::_targetValue).SerializeField();
+}
+
+void TextApplicatorManualValueSetter::OnEnable() {
+    auto applicator = GetComponent<::Tarnwick::MVVM::Runtime::TextApplicator>();
+    if (!applicator) return;
+    applicator->SetValue(0, ::Engine::Boxed::From(_initialValue), true);
+    if (_targetValue.HasReference()) applicator->SetValue(0, _targetValue.ObjectValue(), false);
 }
 
 void TermTranslations::Entry::Describe(::Engine::TypeBuilder<Entry>& t) {
@@ -350,7 +363,7 @@ void RegisterObserverTypes() {
                               HostageProcessor, IncomeProcessorsObserver, KeysObserver>();
     ::Engine::RegisterTypesOf<GrenadeKillProcessor, DroneDeathProcessor, CharacterEquipmetProcessor,
                               OutGameplayCacher, OutGameplayCacher::Entry, IncomeEntryUI, IncomeProcessorsUI,
-                              TermTranslations::Entry, TermTranslations>();
+                              TermTranslations::Entry, TermTranslations, TextApplicatorManualValueSetter>();
 }
 
 }  // namespace Game::Scripts::Runtime::Observers

@@ -176,6 +176,23 @@ private:
     ::Tarnwick::Tweening::Runtime::ITweenHandlePtr _tween;
 };
 
+// Makes the text applicator on its object count from _initialValue up to the model value when enabled.
+class TextApplicatorManualValueSetter : public ::Engine::ScriptBehaviour {
+    ENGINE_TYPE(TextApplicatorManualValueSetter, ::Engine::ScriptBehaviour,
+                "Game.Scripts.Runtime.Observers.TextApplicatorManualValueSetter", "Game.Scripts")
+
+public:
+    void OnEnable() override;
+    void set_Values(int initial, ::Tarnwick::MVVM::Runtime::Property<void> target) {
+        _initialValue = initial;
+        _targetValue = std::move(target);
+    }
+
+private:
+    int _initialValue = 0;
+    ::Tarnwick::MVVM::Runtime::Property<void> _targetValue;
+};
+
 // Fills the term table with the translations of its entries when it wakes.
 class TermTranslations : public ::Engine::ScriptBehaviour {
     ENGINE_TYPE(TermTranslations, ::Engine::ScriptBehaviour,

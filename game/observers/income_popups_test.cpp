@@ -6,6 +6,9 @@
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
 #include "game/observers/income.h"
+#include "studio/mvvm/mvvm_test_support.h"
+#include "studio/mvvm/property_members.h"
+#include "studio/mvvm/text_applicator.h"
 #include "studio/tweening/tween_engines.h"
 #include "studio/tweening/tween_runner.h"
 
@@ -74,6 +77,33 @@ TEST_F(IncomePopupsTest, ANonPositiveLimitShowsNothingAndTheQueueOnlyGrows) {
     ::Engine::Step(0.05);
     EXPECT_TRUE(display->ActiveEntries().empty());
     EXPECT_EQ(IncomeProcessorsUI::Queue().size(), 1u);
+}
+
+class CounterTest : public MVVMTest::ModelTest {};
+
+TEST_F(CounterTest, TheLabelCountsFromTheStartValueUpToTheModelValueWhenShown) {
+    auto money = Add<::Tarnwick::MVVM::Runtime::Members::IntProperty>("money");
+    money->set_Value(50);
+    auto object = GameObject::Create("counter");
+    object->SetActive(false);
+    auto label = object->AddComponent<::Engine::Text>();
+    label->set_text("Money m");
+    auto applicator = object->AddComponent<::Tarnwick::MVVM::Runtime::TextApplicator>();
+    applicator->set_Label(label);
+    ::Tarnwick::MVVM::Runtime::TextApplicator::Entry entry;
+    entry.property.set_Reference(money);
+    entry.wildcard = "m";
+    entry.smooth = true;
+    applicator->TextParts() = {entry};
+    object->AddComponent<TextApplicatorManualValueSetter>()->set_Values(
+        10, ::Tarnwick::MVVM::Runtime::Property<void>(money));
+    object->SetActive(true);
+    EXPECT_EQ(label->text(), "Money 10");
+    ::Engine::Step(0.1);
+    EXPECT_NE(label->text(), "Money 10");
+    EXPECT_NE(label->text(), "Money 50");  // counting
+    for (int i = 0; i < 20; ++i) ::Engine::Step(0.1);
+    EXPECT_EQ(label->text(), "Money 50");
 }
 
 }  // namespace
