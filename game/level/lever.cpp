@@ -57,6 +57,9 @@ void ActivateLever::Start() {
 
 void ActivateLever::OnDestroy() {
     if (_tween) _tween->StopIfAlive(false);
+    for (const auto& [activatable, token] : _subscribed)
+        if (activatable) activatable->ActivationCompleted.Remove(token);
+    _subscribed.clear();
 }
 
 void ActivateLever::OnActorActivated() {
@@ -78,10 +81,9 @@ void ActivateLever::RegisterRope(const Ref<Ropes::Rope>& rope, const std::shared
     for (const Ref<ButtonActivatable>& a : _activatable) {
         if (!a) continue;
         a->OnLeverActivate();
-        if (std::find(_subscribed.begin(), _subscribed.end(), a.Get()) == _subscribed.end()) {
-            a->ActivationCompleted.Add(this, &ActivateLever::OnActivatableCompleted);
-            _subscribed.push_back(a.Get());
-        }
+        if (std::none_of(_subscribed.begin(), _subscribed.end(), [&](const auto& e) { return e.first == a; }))
+            _subscribed.emplace_back(
+                a, a->ActivationCompleted.Add(this, &ActivateLever::OnActivatableCompleted));
     }
     RaiseIfEnabled(_activationSound);
     _event.Invoke();

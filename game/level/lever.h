@@ -94,7 +94,7 @@ private:
     bool _activated = false;
     int _completedCount = 0;
     ::Engine::Ref<Ropes::Rope> _activatingRope;
-    std::vector<ButtonActivatable*> _subscribed;
+    std::vector<std::pair<::Engine::Ref<ButtonActivatable>, ::Engine::EventToken>> _subscribed;
 };
 
 class MovingWall : public ButtonActivatable {
