@@ -98,10 +98,6 @@ PopupData PopupData::Combine(const std::vector<PopupData>& popups) {
     return result;
 }
 
-std::string PopupData::Text() const {
-    return "+" + std::to_string(Income) + " " + ::Engine::LocalizationTerms::Translate(Term);
-}
-
 namespace {
 struct PopupQueue {
     std::deque<PopupData> queue;

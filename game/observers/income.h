@@ -5,7 +5,7 @@
 // processors pay on their own events (a hostage saved). Before a completion the level's money joins
 // the player's money, and a share of it is paid as hammers (single precision, half to even).
 //
-// IncomeProcessorsUI holds the queue of popups the display shows, texts through the term table.
+// IncomeProcessorsUI shows the queued popups as pooled labels: the translated term, then the income.
 #include <deque>
 #include <memory>
 #include <string>
@@ -149,8 +149,6 @@ struct PopupData {
     explicit PopupData(const GenericIncomeProcessor& p) : Term(p.Term()), Income(p.Income()) {}
     // The last entry's term with the sum of all incomes.
     static PopupData Combine(const std::vector<PopupData>& popups);
-    // "+<income> <translated term>".
-    std::string Text() const;
 };
 
 // One popup label: shows the translation of its term followed by the income's digits, and returns
