@@ -8,12 +8,18 @@
 #include <optional>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/enum_type.h"
 #include "engine/core/math/ray.h"
 #include "engine/core/math/rect.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
 
 namespace Engine {
+
+// Textures a camera renders besides its image, for effects that read them.
+enum class DepthTextureMode : int { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
+ENGINE_FLAGS_ENUM(DepthTextureMode, "Engine.DepthTextureMode", "Engine", None, Depth, DepthNormals,
+                  MotionVectors)
 
 class Camera : public Behaviour {
     ENGINE_TYPE(Camera, Behaviour, "Engine.Camera", "Engine")
@@ -43,6 +49,8 @@ public:
     Rect rect() const { return _rect; }
     void set_rect(Rect value) { _rect = value; }
     Rect pixelRect() const;
+    DepthTextureMode depthTextureMode() const { return _depthTextureMode; }
+    void set_depthTextureMode(DepthTextureMode value) { _depthTextureMode = value; }
     int pixelWidth() const;
     int pixelHeight() const;
 
@@ -70,6 +78,7 @@ private:
     float _farClipPlane = 1000.0f;
     std::optional<float> _aspect;
     Rect _rect{0.0f, 0.0f, 1.0f, 1.0f};
+    DepthTextureMode _depthTextureMode = DepthTextureMode::None;
 };
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/spline_container.h"
 #include "engine/render/spline_path.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -24,6 +25,7 @@ void RegisterRenderTypes() {
     RegisterTypesOf<Camera, ParticleSystem, ParticleSystemSimulationSpace, ParticleSystemStopAction,
                     ParticleSystemShapeType>();
     RegisterTypesOf<Renderer, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, SplinePath>();
+    RegisterTypesOf<DepthTextureMode, SplineKnotData, SplineContainer>();
     RegisterTypesOf<FogMode>();
     RegisterTypesOf<LineRenderer, LineAlignment, LineTextureMode>();
     RegisterTypesOf<VirtualCamera, TrailRenderer>();

@@ -30,6 +30,7 @@
 #include "game/level/level_section.h"
 #include "game/level/sections_manager.h"
 #include "game/models/scene_manager_model_interface.h"
+#include "studio/scene-management/world_graph_manager.h"
 
 namespace Game::Scripts::Runtime {
 namespace {
@@ -95,6 +96,30 @@ TEST(DemoLevelTest, TheScriptWinsTheFirstLevelAndASecondRunContinuesWithTheNext)
     EXPECT_EQ(OutcomeOf(second),
               "[level] level 2 won: kills 3, currency earned 30 (money 85), keys 0 (keys 1)")
         << second.log;
+}
+
+// What the boot scene's theme processor placed at the level's decoration anchor once it loaded.
+std::vector<std::string> ThemedDecor(const std::string& dataDir, const std::string& script) {
+    std::vector<std::string> shown;
+    Play(dataDir, script, 1500, [&] {
+        Tarnwick::SceneManagement::Runtime::WorldGraphManager::Level().AfterLoad().Add(
+            [&](auto&&, auto&&, Engine::Scene scene) {
+                for (const auto& root : scene.GetRootGameObjects())
+                    if (root->name() == "DecorAnchor")
+                        for (int i = 0; i < root->transform()->childCount(); ++i)
+                            if (auto child = root->transform()->GetChild(i)->gameObject();
+                                child->activeSelf())
+                                shown.push_back(child->name());
+            });
+    });
+    return shown;
+}
+
+TEST(DemoLevelTest, EachLevelShowsTheDecorOfItsTheme) {
+    Engine::Testing::TempDir data;
+    const std::string script = SourceDir() + "/content/input/Level_01.txt";
+    EXPECT_EQ(ThemedDecor(data.path(), script), std::vector<std::string>{"Lamp(Clone)"});
+    EXPECT_EQ(ThemedDecor(data.path(), script), std::vector<std::string>{"Banner(Clone)"});
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/instantiate.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "game/characters/colliders_ignore_group.h"
 #include "game/characters/damage.h"
 #include "game/characters/damage_result.h"
 #include "game/characters/team.h"
@@ -36,14 +38,26 @@ void Drone::Describe(::Engine::TypeBuilder<Drone>& t) {
     t.Field("_kamikazeFlyValues", &Drone::_kamikazeFlyValues).SerializeField();
     t.Field("_damage", &Drone::_damage).SerializeField();
     t.Field("_team", &Drone::_team).SerializeField();
+    t.Field("_explosionRigidbody", &Drone::_explosionRigidbody).SerializeField();
+    t.Field("_grenadeTemplate", &Drone::_grenadeTemplate).SerializeField();
     t.Field("_floatingModel", &Drone::_floatingModel).SerializeField();
     t.Field("_floatingSpeed", &Drone::_floatingSpeed).SerializeField();
     t.Field("_floatingRadius", &Drone::_floatingRadius).SerializeField();
 }
 
 void Drone::Awake() {
+    _colliders = GetComponentsInChildren<::Engine::Collider>(false);
     _body = GetComponentInChildren<::Engine::Rigidbody>();
     if (_body) _body->set_isKinematic(true);
+    if (!_explosionRigidbody) return;
+    auto hook = _explosionRigidbody->gameObject()->AddComponent<RBHook>();
+    auto ignore = _explosionRigidbody->gameObject()->AddComponent<Characters::CollidersIgnoreGroup>();
+    ignore->SetCollidersIgnoreMatrix(_colliders, true);
+    const ::Engine::Ref<Drone> self(this);
+    hook->CollisionEnter.Add([self](::Engine::Collision&) {
+        if (self) self->OnExplosionBodyHit();
+    });
+    _explosionRigidbody->set_isKinematic(true);
 }
 
 void Drone::OnEnable() {
@@ -82,6 +96,7 @@ void Drone::RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope,
     const Vector3 d = a - self;
     _kamikazeDirection = d.magnitude() < 1e-5f ? Vector3::zero() : d.normalized();
     _activated = true;
+    if (_explosionRigidbody) _explosionRigidbody->set_isKinematic(false);
     FlyOff();
 }
 
@@ -141,6 +156,18 @@ void Drone::OnExplosionBodyHit() {
     _rope = {};
     _exploded = true;
     gameObject()->SetActive(false);
+    const Vector3 at = transform()->position();
+    if (_grenadeTemplate) {
+        auto grenade = ::Engine::RefCast<Weapons::Grenade>(
+            ::Engine::Instantiate(_grenadeTemplate.Get(), at, ::Engine::Quaternion::identity()));
+        if (grenade) {
+            grenade->SetDamage(
+                Characters::Damage(_damage, true, at, ::Engine::Ref<Characters::IDamagable>(this), false));
+            grenade->SetCollidersIgnoreMatrix(_colliders);
+            grenade->Explode();
+            ::Engine::Object::Destroy(grenade->gameObject());
+        }
+    }
     ::Engine::Object::Destroy(gameObject());
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Drone: hovers in a section, bobbing. A finite rope on it sets it loose (FlyUp: it rises and drops
 // the rope when its flight ends; Kamikaze: it flies along the rope and blows up on its explosion
-// body's first hit). The player's revive sends the awake section's idle drones up. Ropes are pooled
-// and reused: the drone forgets its rope when the rope is unregistered, so it never acts on a rope
-// that now serves someone else.
+// body's first hit, and its grenade's blast damages what is around). The player's revive sends the awake
+// section's idle drones up. Ropes are pooled and reused: the drone forgets its rope when the rope is
+// unregistered, so it never acts on a rope that now serves someone else.
 #include <memory>
 
 #include "engine/core/base/event.h"
@@ -12,11 +12,14 @@
 #include "engine/core/ref.h"
 #include "engine/core/script_behaviour.h"
 #include "engine/core/type.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "game/characters/idamagable.h"
 #include "game/level/section_actor.h"
 #include "game/level/tutorials.h"
 #include "game/rope-agents/rope_agent.h"
+#include "game/weapons/grenade.h"
 
 namespace Game::Scripts::Runtime::Level {
 
@@ -29,6 +32,16 @@ struct FlyValues {
     float FlyOffDuration = 0;
     float FlyOffMaxSpeed = 0;
     float FlyOffAcceleration = 0;
+};
+
+// Raises CollisionEnter when a collision of its object begins.
+class RBHook : public ::Engine::ScriptBehaviour {
+    ENGINE_TYPE_PLAIN(RBHook, ::Engine::ScriptBehaviour, "Game.Scripts.Runtime.Level.Drone+RBHook",
+                      "Game.Scripts")
+
+public:
+    void OnCollisionEnter(::Engine::Collision& collision) override { CollisionEnter.Raise(collision); }
+    ::Engine::Event<::Engine::Collision&> CollisionEnter;
 };
 
 class Drone : public ::Engine::ScriptBehaviour,
@@ -74,6 +87,13 @@ public:
     ::Engine::Ref<Ropes::Rope> CurrentRope() const { return _rope; }
     void set_FlyValues(DroneFlyOutType type, FlyValues values);
     void set_Tutorial(::Engine::Ref<WorldTargetTutorial> v) { _tutorial = std::move(v); }
+    void set_Blast(::Engine::Ref<::Engine::Rigidbody> explosionBody,
+                   ::Engine::Ref<Weapons::Grenade> grenadeTemplate, float damage) {
+        _explosionRigidbody = std::move(explosionBody);
+        _grenadeTemplate = std::move(grenadeTemplate);
+        _damage = damage;
+    }
+    void set_FlyOutType(DroneFlyOutType type) { _flyOutType = type; }
 
 private:
     void OnPlayerRevived();
@@ -85,6 +105,8 @@ private:
     FlyValues _kamikazeFlyValues;
     float _damage = 0;
     ::Engine::Ref<Characters::Team> _team;
+    ::Engine::Ref<::Engine::Rigidbody> _explosionRigidbody;
+    ::Engine::Ref<Weapons::Grenade> _grenadeTemplate;
     ::Engine::Ref<::Engine::Transform> _floatingModel;
     float _floatingSpeed = 1;
     float _floatingRadius = 0.3f;
@@ -102,6 +124,7 @@ private:
     bool _flyingOff = false;
     bool _exploded = false;
     ::Engine::Ref<::Engine::Rigidbody> _body;
+    std::vector<::Engine::Ref<::Engine::Collider>> _colliders;
     ::Engine::EventToken _reviveToken = 0;
 };
 

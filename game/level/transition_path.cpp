@@ -60,6 +60,23 @@ Vector3 TwoPointTransition::GetPositionBetweenTwoPoints(float t) const {
     return Vector3::LerpUnclamped(ac, cb, t);
 }
 
+void PathTransition::Describe(::Engine::TypeBuilder<PathTransition>& t) {
+    t.Field("_path", &PathTransition::_path).SerializeField();
+}
+
+::Engine::Bounds PathTransition::Bounds() const {
+    return _path ? _path->WorldBounds() : ::Engine::Bounds();
+}
+
+void PathTransition::FillPathData(const ::Engine::Transform& target, std::vector<PathPointData>& points,
+                                  std::vector<PositionEventDefinition>&) const {
+    points.push_back({target.position(), ::Engine::TangentMode::Broken});
+    if (!_path) return;
+    points.push_back({_path->EvaluatePosition(0.0f), ::Engine::TangentMode::AutoSmooth});
+    for (int i = 0; i < static_cast<int>(_path->Knots().size()); ++i)
+        points.push_back({_path->WorldKnot(i), ::Engine::TangentMode::AutoSmooth});
+}
+
 ::Engine::Bounds TwoPointTransition::Bounds() const {
     if (!Valid()) return {};
     ::Engine::Bounds b(_startPoint->position(), Vector3::zero());

@@ -12,6 +12,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/core/type.h"
+#include "engine/render/spline_container.h"
 
 namespace Game::Scripts::Runtime::Level {
 
@@ -86,6 +87,23 @@ private:
     float _jumpEndPosition = 0.8f;
     float _parabolaHeightMult = 0.5f;
     int _pathSegments = 16;
+};
+
+// A designer-drawn path: from the target to the spline's start, then through its knots. It adds no
+// jump events, so a player that needs them refuses it.
+class PathTransition : public TransitionImplBase {
+    ENGINE_RECORD_POLY(PathTransition, TransitionImplBase, "Game.Scripts.Runtime.Level.PathTransition",
+                       "Game.Scripts")
+
+public:
+    bool Valid() const override { return static_cast<bool>(_path); }
+    ::Engine::Bounds Bounds() const override;
+    void FillPathData(const ::Engine::Transform& target, std::vector<PathPointData>& points,
+                      std::vector<PositionEventDefinition>& events) const override;
+    void set_Path(::Engine::Ref<::Engine::SplineContainer> value) { _path = std::move(value); }
+
+private:
+    ::Engine::Ref<::Engine::SplineContainer> _path;
 };
 
 // Builds the spline of a generator's points: one knot per point, zero tangents, the point's mode.

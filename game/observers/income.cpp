@@ -8,7 +8,12 @@
 #include "engine/core/type_of.h"
 #include "game/characters/damagable_character.h"
 #include "game/characters/idamagable.h"
+#include "game/level/drone.h"
 #include "game/level/hostage.h"
+#include "game/weapons/equipment.h"
+#include "game/weapons/grenade.h"
+#include "studio/mvvm/text_applicator.h"
+#include "studio/scene-management/world_graph_manager.h"
 
 namespace Game::Scripts::Runtime::Observers {
 
@@ -25,6 +30,37 @@ void TeamDeathProcessor::Describe(::Engine::TypeBuilder<TeamDeathProcessor>& t) 
     t.Field("_targetTeam", &TeamDeathProcessor::_targetTeam).SerializeField();
 }
 void HostageProcessor::Describe(::Engine::TypeBuilder<HostageProcessor>&) {}
+void GrenadeKillProcessor::Describe(::Engine::TypeBuilder<GrenadeKillProcessor>&) {}
+void DroneDeathProcessor::Describe(::Engine::TypeBuilder<DroneDeathProcessor>&) {}
+void CharacterEquipmetProcessor::Describe(::Engine::TypeBuilder<CharacterEquipmetProcessor>&) {}
+
+DamageProcessor::ResolveResult GrenadeKillProcessor::Resolve(const DamageResult& r) const {
+    ::Engine::Ref<Weapons::Grenade> grenade;
+    ResolveResult result(false, Killing(r) && r.Damage.TryGetAgent(grenade), this);
+    result.OverridePopupChain = true;
+    return result;
+}
+
+DamageProcessor::ResolveResult DroneDeathProcessor::Resolve(const DamageResult& r) const {
+    ::Engine::Ref<Weapons::Grenade> grenade;
+    const bool byDrone = Killing(r) && r.Damage.TryGetAgent(grenade) && grenade->Damage().Dealer &&
+                         ::Engine::RefCast<Level::Drone>(grenade->Damage().Dealer);
+    ResolveResult result(false, byDrone, this);
+    result.OverridePopupChain = true;
+    return result;
+}
+
+void CharacterEquipmetProcessor::Init() {
+    _token = Weapons::DetachableEquipment::sDetached().Add(
+        [this](Weapons::DetachableEquipment&, const Ropes::ConnectedPoint&) {
+            if (Observer) Observer->ResolveGenericProcessor(*this);
+        });
+}
+
+void CharacterEquipmetProcessor::Destroy() {
+    if (_token) Weapons::DetachableEquipment::sDetached().Remove(_token);
+    _token = 0;
+}
 
 DamageProcessor::ResolveResult RegularDeathProcessor::Resolve(const DamageResult& r) const {
     return ResolveResult(false, Killing(r), this);
@@ -62,10 +98,6 @@ PopupData PopupData::Combine(const std::vector<PopupData>& popups) {
     return result;
 }
 
-std::string PopupData::Text() const {
-    return "+" + std::to_string(Income) + " " + ::Engine::LocalizationTerms::Translate(Term);
-}
-
 namespace {
 struct PopupQueue {
     std::deque<PopupData> queue;
@@ -77,6 +109,107 @@ std::deque<PopupData>& IncomeProcessorsUI::Queue() {
 }
 void IncomeProcessorsUI::EnqueuePopup(const PopupData& popup) {
     Queue().push_back(popup);
+}
+
+void IncomeProcessorsUI::Describe(::Engine::TypeBuilder<IncomeProcessorsUI>& t) {
+    t.Field("_entryTemplate", &IncomeProcessorsUI::_entryTemplate).SerializeField();
+    t.Field("_entriesParent", &IncomeProcessorsUI::_entriesParent).SerializeField();
+    t.Field("_maxActiveElements", &IncomeProcessorsUI::_maxActiveElements).SerializeField();
+}
+
+void IncomeEntryUI::Describe(::Engine::TypeBuilder<IncomeEntryUI>& t) {
+    t.Field("_text", &IncomeEntryUI::_text).SerializeField();
+    t.Field("_tweenSource", &IncomeEntryUI::_tweenSource).SerializeField();
+}
+
+void TextApplicatorManualValueSetter::Describe(::Engine::TypeBuilder<TextApplicatorManualValueSetter>& t) {
+    t.Field("_initialValue", &TextApplicatorManualValueSetter::_initialValue).SerializeField();
+    t.Field("_targetValue", &TextApplicatorManualValueSetter::_targetValue).SerializeField();
+}
+
+void TextApplicatorManualValueSetter::OnEnable() {
+    auto applicator = GetComponent<::Tarnwick::MVVM::Runtime::TextApplicator>();
+    if (!applicator) return;
+    applicator->SetValue(0, ::Engine::Boxed::From(_initialValue), true);
+    if (_targetValue.HasReference()) applicator->SetValue(0, _targetValue.ObjectValue(), false);
+}
+
+void TermTranslations::Entry::Describe(::Engine::TypeBuilder<Entry>& t) {
+    t.Field("Term", &Entry::Term).Public();
+    t.Field("Text", &Entry::Text).Public();
+}
+
+void TermTranslations::Describe(::Engine::TypeBuilder<TermTranslations>& t) {
+    t.Field("_terms", &TermTranslations::_terms).SerializeField();
+}
+
+void TermTranslations::Awake() {
+    for (const Entry& e : _terms) ::Engine::LocalizationTerms::Set(e.Term, e.Text);
+}
+
+void IncomeProcessorsUI::Awake() {
+    if (!_entryTemplate) return;
+    _pool = std::make_unique<::Tarnwick::Pooling::Runtime::ComponentRecordPool<IncomeEntryUI>>(
+        _entryTemplate, _entriesParent);
+    if (!_entriesParent) return;
+    for (const auto& entry : _entriesParent->GetComponentsInChildren<IncomeEntryUI>(true))
+        if (entry && entry != _entryTemplate) _pool->Release(entry);
+}
+
+void IncomeProcessorsUI::Update() {
+    if (!_pool) return;
+    auto& queue = Queue();
+    while (!queue.empty() && static_cast<int>(ActiveEntries().size()) < _maxActiveElements) {
+        const PopupData next = queue.front();
+        queue.pop_front();
+        ShowPopup(next);
+    }
+}
+
+void IncomeProcessorsUI::OnDisable() {
+    if (_pool) _pool->ReleaseAll();
+}
+
+std::vector<::Engine::Ref<IncomeEntryUI>> IncomeProcessorsUI::ActiveEntries() const {
+    std::vector<::Engine::Ref<IncomeEntryUI>> out;
+    if (_pool)
+        for (const auto& e : _pool->ActiveElements())
+            if (e) out.push_back(e);
+    return out;
+}
+
+void IncomeProcessorsUI::ShowPopup(const PopupData& data) {
+    if (!_pool) return;
+    ::Engine::Ref<IncomeEntryUI> entry = _pool->Get();
+    entry->SetPopup(data);
+    entry->transform()->SetAsLastSibling();
+}
+
+void IncomeEntryUI::OnEnable() {
+    if (!_tweenSource) return;
+    _tween = _tweenSource->ConstructTween();
+    if (!_tween) return;
+    const ::Engine::Ref<IncomeEntryUI> self(this);
+    const auto tween = _tween;
+    _tween->AddOnCompleteIfAlive(::Tarnwick::Tweening::Runtime::CompleteCallback(
+        [self, tween](::Tarnwick::Tweening::Runtime::ITween&) {
+            tween->ResetValuesIfAlive();
+            if (self) self->ReturnToPool();
+        }));
+    _tween->Push(::Tarnwick::Tweening::Runtime::UpdateType::PerFrame);
+}
+
+void IncomeEntryUI::OnDisable() {
+    if (_tween && _tween->IsAlive()) {
+        _tween->ResetValuesIfAlive();
+        _tween->StopIfAlive(false);
+    }
+    _tween = nullptr;
+}
+
+void IncomeEntryUI::SetPopup(const PopupData& data) {
+    if (!_text) return;
+    _text->set_text(::Engine::LocalizationTerms::Translate(data.Term) + std::to_string(data.Income));
 }
 
 void IncomeProcessorsObserver::Describe(::Engine::TypeBuilder<IncomeProcessorsObserver>& t) {
@@ -176,10 +309,57 @@ void KeysObserver::OnBeforeLevelCompletion() {
     _allKeys.set_Value(std::clamp(_allKeys.Value(), 0, MaxKeys));
 }
 
+void OutGameplayCacher::Describe(::Engine::TypeBuilder<OutGameplayCacher>& t) {
+    t.Field("_cacheEntries", &OutGameplayCacher::_cacheEntries).SerializeField();
+}
+
+void OutGameplayCacher::Entry::Describe(::Engine::TypeBuilder<Entry>& t) {
+    t.Field("_original", &Entry::_original).SerializeField();
+    t.Field("_cache", &Entry::_cache).SerializeField();
+    t.Field("_worldGraphWhiteList", &Entry::_worldGraphWhiteList).SerializeField();
+}
+
+void OutGameplayCacher::OnAfterLevelLoad() {
+    for (const auto& e : _cacheEntries)
+        if (e) e->TryBeginCaching();
+}
+
+void OutGameplayCacher::StopAll() {
+    for (const auto& e : _cacheEntries)
+        if (e) e->StopCaching();
+}
+
+void OutGameplayCacher::Entry::TryBeginCaching() {
+    using ::Tarnwick::SceneManagement::Runtime::WorldGraphManager;
+    if (_worldGraphWhiteList.Enabled) {
+        const ::Engine::Ref<WorldGraphManager> manager = WorldGraphManager::CurrentManager();
+        const auto graph = manager ? manager->CurrentGraph()
+                                   : ::Engine::Ref<::Tarnwick::SceneManagement::Runtime::WorldGraph>();
+        const auto& list = _worldGraphWhiteList.Value;
+        if (!graph || std::find(list.begin(), list.end(), graph) == list.end()) return;
+    }
+    if (!_original.HasReference() || !_cache.HasReference()) return;
+    Cache();
+    StopCaching();
+    _token = _original.VoidValueChanged().Add([this] { Cache(); });
+}
+
+void OutGameplayCacher::Entry::StopCaching() {
+    if (_token && _original.HasReference()) _original.VoidValueChanged().Remove(_token);
+    _token = 0;
+}
+
+void OutGameplayCacher::Entry::Cache() {
+    _cache.set_ObjectValue(_original.ObjectValue());
+}
+
 void RegisterObserverTypes() {
     ::Engine::RegisterTypesOf<GameObserver, GameObserversManager, GenericIncomeProcessor, DamageProcessor,
                               RegularDeathProcessor, HeadshotDeathProcessor, TeamDeathProcessor,
                               HostageProcessor, IncomeProcessorsObserver, KeysObserver>();
+    ::Engine::RegisterTypesOf<GrenadeKillProcessor, DroneDeathProcessor, CharacterEquipmetProcessor,
+                              OutGameplayCacher, OutGameplayCacher::Entry, IncomeEntryUI, IncomeProcessorsUI,
+                              TermTranslations::Entry, TermTranslations, TextApplicatorManualValueSetter>();
 }
 
 }  // namespace Game::Scripts::Runtime::Observers

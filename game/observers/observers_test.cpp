@@ -9,9 +9,12 @@
 #include "engine/core/game_object.h"
 #include "game/characters/damagable_character.h"
 #include "game/characters/damage.h"
+#include "game/level/drone.h"
 #include "game/level/sections_manager.h"
 #include "game/observers/game_observer.h"
 #include "game/observers/income.h"
+#include "game/weapons/equipment.h"
+#include "game/weapons/grenade.h"
 #include "studio/mvvm/data_model.h"
 #include "studio/mvvm/mvvm_types.h"
 #include "studio/mvvm/property_members.h"
@@ -170,6 +173,81 @@ TEST_F(ObserversTest, OnlyActiveObserversAreGatheredAndARefusedReviveFailsTwice)
     ::Engine::Object::DestroyImmediate(manager);
     WGM::BeforeLevelCompletion().Raise(Ref<WGM>(), Ref<SceneHandle>(), ::Engine::Scene());
     EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(ObserversTest, GrenadeDroneAndEquipmentIncomesPayOnTheirOwnRules) {
+    std::vector<std::shared_ptr<DamageProcessor>> chain{Processor<RegularDeathProcessor>(10, "kill"),
+                                                        Processor<GrenadeKillProcessor>(20, "grenade"),
+                                                        Processor<DroneDeathProcessor>(30, "drone")};
+    auto income = AddIncome(chain, true);
+    auto equipment = std::make_shared<CharacterEquipmetProcessor>();
+    equipment->set_Income(5);
+    equipment->set_Term("helmet");
+    income->set_Processors(chain, {equipment});
+    Start();
+
+    auto drone = GameObject::Create("drone")->AddComponent<Level::Drone>();
+    auto byDrone = GameObject::Create("drone grenade")->AddComponent<Weapons::Grenade>();
+    byDrone->SetDamage(Characters::Damage(40, true, {}, Ref<Characters::IDamagable>(drone), false));
+    auto thrown = GameObject::Create("thrown grenade")->AddComponent<Weapons::Grenade>();
+    auto kill = [](const Ref<Weapons::Grenade>& agent) {
+        Characters::Damage d(40, true, {}, {}, false);
+        d.Agent = agent;
+        Characters::DamagableCharacter::sDamaged().Raise(Characters::DamageResult(true, d, true, {}));
+    };
+    kill(byDrone);
+    EXPECT_EQ(levelMoney.Value(), 60);
+    kill(thrown);
+    EXPECT_EQ(levelMoney.Value(), 90);
+    ::Engine::Object::DestroyImmediate(thrown->gameObject());
+    kill(thrown);  // the grenade no longer exists: a plain kill
+    EXPECT_EQ(levelMoney.Value(), 100);
+    EXPECT_THAT(Popups(), ElementsAre("drone 60", "grenade 30", "kill 10"));
+
+    auto helmet = GameObject::Create("helmet")->AddComponent<Weapons::DetachableEquipment>();
+    Weapons::DetachableEquipment::sDetached().Raise(*helmet, Ropes::ConnectedPoint());
+    EXPECT_EQ(levelMoney.Value(), 105);
+    EXPECT_EQ(Popups().back(), "helmet 5");
+    ::Engine::Object::DestroyImmediate(income);
+    Weapons::DetachableEquipment::sDetached().Raise(*helmet, Ropes::ConnectedPoint());
+    EXPECT_EQ(levelMoney.Value(), 105);  // unsubscribed with its observer
+}
+
+TEST_F(ObserversTest, CachedCopiesFollowOnlyBetweenALevelLoadAndItsStartInListedGraphs) {
+    auto member = [](int v) {
+        auto m = ::Engine::ConfigAsset::CreateInstance<::Tarnwick::MVVM::Runtime::Members::IntProperty>();
+        ::Tarnwick::MVVM::Runtime::Property<int>(m).set_Value(v);
+        return m;
+    };
+    auto source = member(1), copy = member(0), listedCopy = member(0);
+    using Entry = OutGameplayCacher::Entry;
+    auto follows = std::make_shared<Entry>();
+    follows->set_Properties(::Tarnwick::MVVM::Runtime::Property<void>(source),
+                            ::Tarnwick::MVVM::Runtime::Property<void>(copy));
+    auto listed = std::make_shared<Entry>();
+    listed->set_Properties(::Tarnwick::MVVM::Runtime::Property<void>(source),
+                           ::Tarnwick::MVVM::Runtime::Property<void>(listedCopy));
+    listed->set_WhiteList(
+        {::Engine::ConfigAsset::CreateInstance<::Tarnwick::SceneManagement::Runtime::WorldGraph>()});
+    GameObject::Create("cache", root->transform().Get())
+        ->AddComponent<OutGameplayCacher>()
+        ->set_Entries({follows, listed});
+    Start();
+    auto value = [](const Ref<::Tarnwick::MVVM::Runtime::Members::IntProperty>& m) {
+        return ::Tarnwick::MVVM::Runtime::Property<int>(m).Value();
+    };
+    auto set = [&](int v) { ::Tarnwick::MVVM::Runtime::Property<int>(source).set_Value(v); };
+
+    WGM::Level().AfterLoad().Raise(Ref<WGM>(), Ref<SceneHandle>(), ::Engine::Scene());
+    EXPECT_EQ(value(copy), 1);
+    set(2);
+    EXPECT_EQ(value(copy), 2);
+    events.InvokeLevelStart();
+    set(3);  // during play the copy keeps the value from before the level
+    EXPECT_EQ(value(copy), 2);
+    WGM::Level().AfterLoad().Raise(Ref<WGM>(), Ref<SceneHandle>(), ::Engine::Scene());
+    EXPECT_EQ(value(copy), 3);
+    EXPECT_EQ(value(listedCopy), 0);  // its graph is not the current one: never updated
 }
 
 }  // namespace
