@@ -16,7 +16,7 @@
 #include "game/characters/character_kinematic_ragdoll.h"
 #include "game/characters/character_module.h"
 #include "game/characters/damagable_character.h"
-#include "game/level/section_actor.h"
+#include "game/section-actors/section_actor.h"
 #include "game/rope/rope.h"
 #include "game/weapons/audio_simulator.h"
 #include "studio/core/optional.h"

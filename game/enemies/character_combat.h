@@ -18,7 +18,7 @@
 #include "game/characters/character_combat_reciever.h"
 #include "game/characters/character_module.h"
 #include "game/characters/damagable_character.h"
-#include "game/level/section_actor.h"
+#include "game/section-actors/section_actor.h"
 #include "game/weapons/weapon_item_component.h"
 
 namespace Game::Scripts::Runtime::Characters {

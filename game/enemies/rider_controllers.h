@@ -22,7 +22,7 @@
 #include "game/characters/character_module.h"
 #include "game/characters/damagable_character.h"
 #include "game/enemies/character_combat.h"
-#include "game/level/section_actor.h"
+#include "game/section-actors/section_actor.h"
 #include "game/weapons/audio_simulator.h"
 #include "game/weapons/equipment.h"
 #include "game/weapons/glider.h"

@@ -16,7 +16,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "game/level/section_actor.h"
+#include "game/section-actors/section_actor.h"
 #include "game/rope-agents/rope_agent.h"
 #include "studio/mvvm/value_provider.h"
 #include "studio/tweening/tween_handle.h"

@@ -10,7 +10,7 @@
 #include "engine/core/type.h"
 #include "engine/physics/rigidbody.h"
 #include "game/level/key_drop_point.h"
-#include "game/level/section_actor.h"
+#include "game/section-actors/section_actor.h"
 #include "game/rope-agents/rope_agent.h"
 
 namespace Game::Scripts::Runtime::Level {

@@ -16,7 +16,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "game/characters/idamagable.h"
-#include "game/level/section_actor.h"
+#include "game/section-actors/section_actor.h"
 #include "game/level/tutorials.h"
 #include "game/rope-agents/rope_agent.h"
 #include "game/weapons/grenade.h"

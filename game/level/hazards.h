@@ -24,7 +24,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/characters/idamagable.h"
 #include "game/level/damage_dealer.h"
-#include "game/level/section_actor.h"
+#include "game/section-actors/section_actor.h"
 #include "game/rope-agents/rope_agent.h"
 #include "game/rope/static_rope_mesh.h"
 #include "game/weapons/audio_simulator.h"

@@ -7,7 +7,7 @@
 #include "engine/core/type.h"
 #include "engine/render/particle_system.h"
 #include "game/characters/character_module.h"
-#include "game/level/section_actor.h"
+#include "game/section-actors/section_actor.h"
 #include "studio/core/optional.h"
 #include "studio/tweening/tween_handle.h"
 

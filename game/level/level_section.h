@@ -12,7 +12,7 @@
 #include "engine/core/script_behaviour.h"
 #include "engine/core/type.h"
 #include "engine/physics/box_collider.h"
-#include "game/level/section_actor.h"
+#include "game/section-actors/section_actor.h"
 #include "studio/mvvm/event_reference.h"
 
 namespace Game::Scripts::Runtime::Level {

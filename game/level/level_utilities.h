@@ -18,7 +18,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/physics/rigidbody.h"
-#include "game/level/section_actor.h"
+#include "game/section-actors/section_actor.h"
 #include "game/weapons/audio_simulator.h"
 #include "studio/core/optional.h"
 

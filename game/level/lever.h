@@ -16,7 +16,7 @@
 #include "engine/core/script_behaviour.h"
 #include "engine/core/type.h"
 #include "engine/render/particle_system.h"
-#include "game/level/section_actor.h"
+#include "game/section-actors/section_actor.h"
 #include "game/level/tutorials.h"
 #include "game/rope-agents/rope_agent.h"
 #include "game/weapons/audio_simulator.h"

@@ -42,13 +42,11 @@ void SectionsManager::Describe(::Engine::TypeBuilder<SectionsManager>& t) {
 namespace {
 struct ManagerStatics {
     ::Engine::Event<> levelFailed, onlyHostagesLeft, transitionEnded;
-    ::Engine::Bounds enemiesBounds;
     bool nextTransitionImmediate = false;
     void Reset() {
         levelFailed.Clear();
         onlyHostagesLeft.Clear();
         transitionEnded.Clear();
-        enemiesBounds = {};
         nextTransitionImmediate = false;
     }
 };
@@ -76,7 +74,7 @@ SectionProgressTracker::Actors AsComponents(const std::vector<Ref<T>>& list) {
     return Statics().transitionEnded;
 }
 ::Engine::Bounds& SectionsManager::CurrentSectionEnemiesBounds() {
-    return Statics().enemiesBounds;
+    return SectionEnemies::CurrentBounds();
 }
 bool& SectionsManager::NextTransitionImmediate() {
     return Statics().nextTransitionImmediate;

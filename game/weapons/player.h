@@ -18,7 +18,7 @@
 #include "game/characters/damage_result.h"
 #include "game/characters/idamagable.h"
 #include "game/characters/team.h"
-#include "game/level/section_actor.h"
+#include "game/section-actors/section_actor.h"
 #include "game/weapons/audio_simulator.h"
 #include "studio/core/optional.h"
 #include "studio/mvvm/local_property.h"

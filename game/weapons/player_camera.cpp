@@ -4,7 +4,7 @@
 
 #include "engine/core/math/quaternion.h"
 #include "engine/core/time.h"
-#include "game/level/sections_manager.h"
+#include "game/section-actors/section_actor.h"
 #include "game/weapons/player.h"
 #include "game/weapons/player_weapon_controller.h"
 
@@ -98,7 +98,7 @@ void PlayerCamera::Update() {
     if (_cameraTargetPivot) {
         Quaternion target = transform()->rotation();
         if (AdaptiveCameraActive()) {
-            const Vector3 towards = Level::SectionsManager::CurrentSectionEnemiesBounds().center() -
+            const Vector3 towards = Level::SectionEnemies::CurrentBounds().center() -
                                     _cameraTargetPivot->position();
             if (towards.sqrMagnitude() > 1e-8f) target = Quaternion::LookRotation(towards);
         }

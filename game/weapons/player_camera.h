@@ -11,7 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "game/characters/character_module.h"
-#include "game/level/section_actor.h"
+#include "game/section-actors/section_actor.h"
 #include "game/ui/aim_input_panel.h"
 
 namespace Game::Scripts::Runtime::Weapons {

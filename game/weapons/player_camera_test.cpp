@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/level/sections_manager.h"
+#include "game/section-actors/section_actor.h"
 #include "game/weapons/player_camera_binder.h"
 #include "game/weapons/player_test_rig.h"
 
@@ -46,7 +46,7 @@ TEST(PlayerCameraTest, AnActiveAdaptiveCameraTurnsThePivotTowardsTheSectionEnemi
     Testing::PlayerRig rig;
     rig.SpawnPlayer();
     rig.view->set_UseAdaptiveCamera(true);
-    auto& bounds = Level::SectionsManager::CurrentSectionEnemiesBounds();
+    auto& bounds = Level::SectionEnemies::CurrentBounds();
     bounds = ::Engine::Bounds(Vector3(20, 0, -9), Vector3(2, 2, 2));  // to the player's right
     const auto forward = [&] { return rig.view->Follow()->forward(); };
     Testing::PlayerRig::Frames(30);
