@@ -82,23 +82,25 @@ RangeRun Play(const std::string& dataDir, const std::string& script, int frames,
                 second = connection->B().OriginalPoint.Rigidbody;
                 if (first && second) run.startGap = (first->position() - second->position()).magnitude();
             });
-        Ropes::Rope::ConnectionMade().Add([&](Ropes::Rope& rope, const std::shared_ptr<Ropes::RopeConnection>&) {
-            if (auto magnet = Engine::RefCast<Weapons::MagnetBehaviour>(rope.CustomBehaviour())) {
-                auto last = std::make_shared<const Engine::Texture2D*>(nullptr);
-                magnet->gameObject()->AddComponent<FrameWatch>()->onChange = [&run, magnet, last] {
-                    if (!magnet || !magnet->Line()) return;
-                    Engine::MaterialPropertyBlock block;
-                    magnet->Line()->GetPropertyBlock(block);
-                    const Engine::Texture2D* shown =
-                        block.GetTexture(Engine::Shader::PropertyToID("_MainTex")).Get();
-                    if (shown && shown != *last) ++run.magnetFramesShown;
-                    *last = shown;
-                };
-            }
-        });
+        Ropes::Rope::ConnectionMade().Add(
+            [&](Ropes::Rope& rope, const std::shared_ptr<Ropes::RopeConnection>&) {
+                if (auto magnet = Engine::RefCast<Weapons::MagnetBehaviour>(rope.CustomBehaviour())) {
+                    auto last = std::make_shared<const Engine::Texture2D*>(nullptr);
+                    magnet->gameObject()->AddComponent<FrameWatch>()->onChange = [&run, magnet, last] {
+                        if (!magnet || !magnet->Line()) return;
+                        Engine::MaterialPropertyBlock block;
+                        magnet->Line()->GetPropertyBlock(block);
+                        const Engine::Texture2D* shown =
+                            block.GetTexture(Engine::Shader::PropertyToID("_MainTex")).Get();
+                        if (shown && shown != *last) ++run.magnetFramesShown;
+                        *last = shown;
+                    };
+                }
+            });
         runner.stopRequested = [&] {
             if (equip) {
-                if (auto player = Weapons::Player::Instance().GetValue(); player && player->WeaponController()) {
+                if (auto player = Weapons::Player::Instance().GetValue();
+                    player && player->WeaponController()) {
                     equip(*player->WeaponController());
                     equip = {};
                 }
@@ -109,7 +111,8 @@ RangeRun Play(const std::string& dataDir, const std::string& script, int frames,
                 auto view = player->GetComponent<Weapons::PlayerCamera>();
                 auto main = Engine::Camera::main();
                 if (view && view->Follow() && main) {
-                    run.cameraOffPivot = (main->transform()->position() - view->Follow()->position()).magnitude();
+                    run.cameraOffPivot =
+                        (main->transform()->position() - view->Follow()->position()).magnitude();
                 }
                 if (auto filter = player->GetComponentInChildren<Engine::MeshFilter>();
                     filter && filter->sharedMesh())

@@ -16,8 +16,8 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "game/section-actors/section_actor.h"
 #include "game/rope-agents/rope_agent.h"
+#include "game/section-actors/section_actor.h"
 #include "studio/mvvm/value_provider.h"
 #include "studio/tweening/tween_handle.h"
 

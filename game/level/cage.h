@@ -10,8 +10,8 @@
 #include "engine/core/type.h"
 #include "engine/physics/rigidbody.h"
 #include "game/level/key_drop_point.h"
-#include "game/section-actors/section_actor.h"
 #include "game/rope-agents/rope_agent.h"
+#include "game/section-actors/section_actor.h"
 
 namespace Game::Scripts::Runtime::Level {
 

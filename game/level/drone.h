@@ -16,9 +16,9 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "game/characters/idamagable.h"
-#include "game/section-actors/section_actor.h"
 #include "game/level/tutorials.h"
 #include "game/rope-agents/rope_agent.h"
+#include "game/section-actors/section_actor.h"
 #include "game/weapons/grenade.h"
 
 namespace Game::Scripts::Runtime::Level {

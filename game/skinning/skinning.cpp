@@ -1,8 +1,8 @@
 #include "game/skinning/skinning.h"
 
-#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/exceptions.h"
 #include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_of.h"

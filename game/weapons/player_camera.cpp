@@ -98,8 +98,8 @@ void PlayerCamera::Update() {
     if (_cameraTargetPivot) {
         Quaternion target = transform()->rotation();
         if (AdaptiveCameraActive()) {
-            const Vector3 towards = Level::SectionEnemies::CurrentBounds().center() -
-                                    _cameraTargetPivot->position();
+            const Vector3 towards =
+                Level::SectionEnemies::CurrentBounds().center() - _cameraTargetPivot->position();
             if (towards.sqrMagnitude() > 1e-8f) target = Quaternion::LookRotation(towards);
         }
         _cameraTargetPivot->set_rotation(

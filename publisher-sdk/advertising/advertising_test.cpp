@@ -362,7 +362,9 @@ TEST_F(CrossPromoTest, TheCrossPromotionBannerComesFirstAndHandsOverToTheMediati
 // An attributing adapter as the cross-promotion ads reach it.
 class RecordingClickProcessor final : public Core::ICrossPromoClickProcessor {
 public:
-    void OnClick(const ICrossPromoAdActionParams& adData) override { clickedApps.push_back(adData.PlatformAppId()); }
+    void OnClick(const ICrossPromoAdActionParams& adData) override {
+        clickedApps.push_back(adData.PlatformAppId());
+    }
     std::vector<std::string> clickedApps;
 };
 

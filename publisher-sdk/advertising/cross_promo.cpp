@@ -365,7 +365,8 @@ void CrossPromoAdsManager::WatchClicks(AdType type, CrossPromoAdView& view) {
         auto params = ParamsOf(type, view.Content()->Item, AdActionResultType::Success);
         OnAdClicked()(*this, params);
         // An adapter that attributes clicks (and opens the store) may be bound.
-        if (auto processor = Core::Quenlo::ServiceLocator()->ResolveInterface<Core::ICrossPromoClickProcessor>())
+        if (auto processor =
+                Core::Quenlo::ServiceLocator()->ResolveInterface<Core::ICrossPromoClickProcessor>())
             processor->OnClick(*params);
     });
 }

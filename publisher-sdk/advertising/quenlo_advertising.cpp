@@ -1,7 +1,7 @@
 #include "publisher-sdk/advertising/quenlo_advertising.h"
 
-#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "publisher-sdk/core/iservice_locator.h"
 #include "publisher-sdk/core/quenlo.h"
 

@@ -1,7 +1,7 @@
 #include "publisher-sdk/analytics/analytics_game.h"
 
-#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/storage/stored_settings.h"
 #include "publisher-sdk/core/iservice_locator.h"
 #include "publisher-sdk/core/quenlo.h"

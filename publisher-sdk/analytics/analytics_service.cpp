@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "publisher-sdk/core/quenlo.h"
 
 namespace QuenloSDK::Module::Analytics {

@@ -1,7 +1,7 @@
 #include "publisher-sdk/analytics/local_analytics.h"
 
-#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/run_on_load.h"
 #include "publisher-sdk/analytics/analytics_families.h"
 #include "publisher-sdk/analytics/analytics_game.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <map>
 
-#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/game_object.h"
 #include "engine/core/network_reachability.h"
 #include "engine/core/text/format.h"

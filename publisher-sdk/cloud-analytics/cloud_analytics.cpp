@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/text/format.h"
 #include "engine/core/text/string_util.h"
 #include "publisher-sdk/analytics/analytics_game.h"

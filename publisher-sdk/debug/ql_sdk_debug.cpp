@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/base/tagged_static.h"
 #include "engine/assets/instantiate.h"
 #include "engine/assets/resources.h"
 #include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_of.h"
 #include "engine/core/waits.h"

@@ -1,7 +1,7 @@
 #include "publisher-sdk/play-stats/play_stats.h"
 
-#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/text/format.h"
 #include "publisher-sdk/core/json_utility.h"
 #include "publisher-sdk/core/quenlo.h"

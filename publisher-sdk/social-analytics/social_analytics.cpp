@@ -1,7 +1,7 @@
 #include "publisher-sdk/social-analytics/social_analytics.h"
 
-#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "publisher-sdk/core/main_thread_dispatcher.h"
 #include "publisher-sdk/core/quenlo.h"
 

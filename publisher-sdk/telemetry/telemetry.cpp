@@ -1,7 +1,7 @@
 #include "publisher-sdk/telemetry/telemetry.h"
 
-#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "publisher-sdk/analytics/analytics_game.h"
 #include "publisher-sdk/core/json_utility.h"
 #include "publisher-sdk/core/quenlo.h"

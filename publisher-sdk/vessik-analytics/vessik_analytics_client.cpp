@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "engine/core/base/tagged_static.h"
 #include "engine/core/base/statics.h"
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/debug.h"
 
 namespace VessikAnalyticsSDK {
