@@ -65,14 +65,29 @@ std::string OutcomeOf(const DemoRun& run) {
     return found;
 }
 
+// Collects what the boot scene's theme processor placed at the level's decoration anchor once the
+// level loaded.
+void WatchThemedDecor(std::vector<std::string>& shown) {
+    Tarnwick::SceneManagement::Runtime::WorldGraphManager::Level().AfterLoad().Add(
+        [&shown](auto&&, auto&&, Engine::Scene scene) {
+            for (const auto& root : scene.GetRootGameObjects())
+                if (root->name() == "DecorAnchor")
+                    for (int i = 0; i < root->transform()->childCount(); ++i)
+                        if (auto child = root->transform()->GetChild(i)->gameObject(); child->activeSelf())
+                            shown.push_back(child->name());
+        });
+}
+
+// Each level also shows the decoration of its theme: a lamp for the first, a banner for the second.
 TEST(DemoLevelTest, TheScriptWinsTheFirstLevelAndASecondRunContinuesWithTheNext) {
     Engine::Testing::TempDir data;
     const std::string script = SourceDir() + "/content/input/Level_01.txt";
     // The scene-manager model's level events, as a view of the model sees them.
     using Tarnwick::MVVM::Runtime::SceneManagerModelInterface;
     std::unique_ptr<SceneManagerModelInterface> view;
-    std::vector<std::string> modelEvents;
+    std::vector<std::string> modelEvents, firstDecor, secondDecor;
     DemoRun first = Play(data.path(), script, 1500, [&] {
+        WatchThemedDecor(firstDecor);
         view =
             std::make_unique<SceneManagerModelInterface>(Engine::RefCast<Tarnwick::MVVM::Runtime::DataModel>(
                 Engine::AssetDatabase::Load("models/SceneManagerModel")));
@@ -89,37 +104,15 @@ TEST(DemoLevelTest, TheScriptWinsTheFirstLevelAndASecondRunContinuesWithTheNext)
               "[level] level 1 won: kills 3, currency earned 55 (money 55), keys 1 (keys 1)")
         << first.log;
     EXPECT_LT(first.summary.frames, 1500) << "the level's end quits the run";
+    EXPECT_EQ(firstDecor, std::vector<std::string>{"Lamp(Clone)"});
 
-    DemoRun second = Play(data.path(), script, 1500);
+    DemoRun second = Play(data.path(), script, 1500, [&] { WatchThemedDecor(secondDecor); });
     ASSERT_EQ(second.code, 0) << second.out;
     EXPECT_EQ(second.summary.errors, 0) << second.log;
     EXPECT_EQ(OutcomeOf(second),
               "[level] level 2 won: kills 3, currency earned 30 (money 85), keys 0 (keys 1)")
         << second.log;
-}
-
-// What the boot scene's theme processor placed at the level's decoration anchor once it loaded.
-std::vector<std::string> ThemedDecor(const std::string& dataDir, const std::string& script) {
-    std::vector<std::string> shown;
-    Play(dataDir, script, 1500, [&] {
-        Tarnwick::SceneManagement::Runtime::WorldGraphManager::Level().AfterLoad().Add(
-            [&](auto&&, auto&&, Engine::Scene scene) {
-                for (const auto& root : scene.GetRootGameObjects())
-                    if (root->name() == "DecorAnchor")
-                        for (int i = 0; i < root->transform()->childCount(); ++i)
-                            if (auto child = root->transform()->GetChild(i)->gameObject();
-                                child->activeSelf())
-                                shown.push_back(child->name());
-            });
-    });
-    return shown;
-}
-
-TEST(DemoLevelTest, EachLevelShowsTheDecorOfItsTheme) {
-    Engine::Testing::TempDir data;
-    const std::string script = SourceDir() + "/content/input/Level_01.txt";
-    EXPECT_EQ(ThemedDecor(data.path(), script), std::vector<std::string>{"Lamp(Clone)"});
-    EXPECT_EQ(ThemedDecor(data.path(), script), std::vector<std::string>{"Banner(Clone)"});
+    EXPECT_EQ(secondDecor, std::vector<std::string>{"Banner(Clone)"});
 }
 
 }  // namespace

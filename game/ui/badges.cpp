@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/base/tagged_static.h"
 #include "engine/core/game_object.h"
 #include "engine/core/text/format.h"
 #include "engine/core/text/localization_terms.h"
@@ -189,8 +190,7 @@ void MenuModeFlag::Describe(::Engine::TypeBuilder<MenuModeFlag>& t) {
 }
 
 std::map<std::string, MenuModeFlag::Entry>& MenuModeFlag::Flags() {
-    static auto* flags = new std::map<std::string, Entry>();
-    return *flags;
+    return ::Engine::TaggedStatic<std::map<std::string, Entry>, MenuModeFlag>();
 }
 
 std::map<std::string, MenuModeFlag::Flag*> MenuModeFlag::MenuMode() {
