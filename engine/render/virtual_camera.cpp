@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/base/statics.h"
+#include "engine/core/math/mathf.h"
 #include "engine/core/math/quaternion.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 
 namespace Engine {
@@ -11,10 +13,18 @@ namespace Engine {
 namespace {
 struct LiveCameras {
     std::vector<VirtualCamera*> enabled;  // in enable order
-    void Reset() { enabled.clear(); }
+    // The camera the main camera last took its pose from, and the blend towards it.
+    const VirtualCamera* last = nullptr;
+    Vector3 fromPosition;
+    Quaternion fromRotation;
+    float blendElapsed = 0.0f, blendTime = 0.0f;
+    void Reset() { *this = LiveCameras(); }
 };
+LiveCameras& Cameras() {
+    return Statics::Instance<LiveCameras>();
+}
 std::vector<VirtualCamera*>& Enabled() {
-    return Statics::Instance<LiveCameras>().enabled;
+    return Cameras().enabled;
 }
 }  // namespace
 
@@ -23,6 +33,7 @@ void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& t) {
     t.Field("m_LookAt", &VirtualCamera::_lookAt).SerializeField();
     t.Field("m_Priority", &VirtualCamera::_priority).SerializeField();
     t.Field("m_Offset", &VirtualCamera::_offset).SerializeField();
+    t.Field("m_BlendTime", &VirtualCamera::_blendTime).SerializeField();
 }
 
 Ref<VirtualCamera> VirtualCamera::Live() {
@@ -41,6 +52,7 @@ void VirtualCamera::OnEnable() {
 
 void VirtualCamera::OnDisable() {
     std::erase(Enabled(), this);
+    if (Cameras().last == this) Cameras().last = nullptr;
 }
 
 void VirtualCamera::LateUpdate() {
@@ -50,10 +62,25 @@ void VirtualCamera::LateUpdate() {
         if (direction.sqrMagnitude() > 1e-10f) transform()->set_rotation(Quaternion::LookRotation(direction));
     }
     if (Live().Get() != this) return;
-    if (Ref<Camera> main = Camera::main()) {
-        main->transform()->set_position(transform()->position());
-        main->transform()->set_rotation(transform()->rotation());
+    Ref<Camera> main = Camera::main();
+    if (!main) return;
+    LiveCameras& cameras = Cameras();
+    const Ref<Transform> pose = main->transform();
+    if (cameras.last != this) {
+        // The first live camera, or a cut, takes the pose at once.
+        cameras.blendTime = cameras.last ? _blendTime : 0.0f;
+        cameras.blendElapsed = 0.0f;
+        cameras.fromPosition = pose->position();
+        cameras.fromRotation = pose->rotation();
+        cameras.last = this;
     }
+    float t = 1.0f;
+    if (cameras.blendElapsed < cameras.blendTime) {
+        cameras.blendElapsed += Time::deltaTime();
+        t = Mathf::SmoothStep(0.0f, 1.0f, cameras.blendElapsed / cameras.blendTime);
+    }
+    pose->set_position(Vector3::Lerp(cameras.fromPosition, transform()->position(), t));
+    pose->set_rotation(Quaternion::Slerp(cameras.fromRotation, transform()->rotation(), t));
 }
 
 }  // namespace Engine

@@ -40,5 +40,34 @@ TEST(VirtualCameraTest, MainCameraFollowsTheLiveHighestPriorityFollower) {
     EXPECT_EQ(main->transform()->position(), Vector3(-4, 0, 0));
 }
 
+// A camera that goes live later blends the main camera over its blend time; the first one cuts.
+TEST(VirtualCameraTest, ANewLiveCameraBlendsTheMainCameraOverItsBlendTime) {
+    auto mainObject = GameObject::Create("Main Camera");
+    mainObject->set_tag("MainCamera");
+    auto main = mainObject->AddComponent<Camera>();
+    auto first = GameObject::Create("First")->AddComponent<VirtualCamera>();
+    first->set_blendTime(5.0f);
+    Step(0.1);
+    EXPECT_EQ(main->transform()->position(), Vector3(0, 0, 0)) << "the first live camera cuts";
+
+    auto second = GameObject::Create("Second")->AddComponent<VirtualCamera>();
+    second->set_priority(20);
+    second->set_blendTime(1.0f);
+    second->transform()->set_position(Vector3(10, 0, 0));
+    auto steps = [](int n) {
+        for (int i = 0; i < n; ++i) Step(0.1);
+    };
+    steps(5);
+    EXPECT_NEAR(main->transform()->position().x, 5.0f, 0.01f) << "half way, smoothed";
+    steps(3);
+    EXPECT_GT(main->transform()->position().x, 8.0f);
+    EXPECT_LT(main->transform()->position().x, 10.0f);
+    steps(3);
+    EXPECT_NEAR(main->transform()->position().x, 10.0f, 1e-4f);
+    second->transform()->set_position(Vector3(12, 0, 0));
+    Step(0.1);
+    EXPECT_EQ(main->transform()->position(), Vector3(12, 0, 0)) << "after the blend it follows at once";
+}
+
 }  // namespace
 }  // namespace Engine
