@@ -2,6 +2,7 @@
 
 #include "game/scene-flow/boss_marker.h"
 #include "game/scene-flow/screen_fades.h"
+#include "game/scene-flow/sdk_fade_screens.h"
 #include "game/scene-flow/serialization_binder.h"
 #include "game/scene-flow/world_graph_buttons.h"
 
@@ -14,6 +15,7 @@ void RegisterSceneFlowTypes() {
                               SceneHandles::BossMarker>();
     ::Engine::RegisterTypesOf<TransitionProfile, ScreenTransitionAnimator, FadeScreen,
                               TransitionFadeScreen>();
+    ::Engine::RegisterTypesOf<AdFadeScreen, PrivacyPolicyFadeScreen>();
     ::Engine::RegisterTypesOf<WorldGraphButtonBase::Type, WorldGraphButtonBase, WorldGraphEventInvokeButton,
                               WorldGraphEventWithTransitionInvokeButton, WorldGraphWithTransition,
                               WorldsManager>();
