@@ -128,15 +128,14 @@ void CrossPromoInGameAdsView::OnDisable() {
 ::Engine::Routine CrossPromoInGameAdsView::RequestAd() {
     // The facade exists once the advertising module has started (after the privacy acceptance).
     for (;;) {
-        co_await ::Engine::WaitUntil{[this] {
-            return QuenloAdvertising::Instance() && QuenloAdvertising::IsAdAvailable(AdType::InGameAds, _placement);
-        }};
+        while (!QuenloAdvertising::Instance() || !QuenloAdvertising::IsAdAvailable(AdType::InGameAds, _placement))
+            co_await ::Engine::NextFrame{};
         auto manager = QuenloAdvertising::AdvertisingManager();
         if (!manager) continue;
         auto answer = std::make_shared<std::optional<AdActionResultType>>();
         manager->TryShowAdByModule(AdType::InGameAds, _placement,
                                    [answer](AdActionResultType result) { *answer = result; });
-        co_await ::Engine::WaitUntil{[answer] { return answer->has_value(); }};
+        while (!answer->has_value()) co_await ::Engine::NextFrame{};
         if (**answer == AdActionResultType::Success) {
             _requested = true;
             co_return;
