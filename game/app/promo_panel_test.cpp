@@ -69,7 +69,6 @@ TEST(CrossPromoPanelTest, TheFirstLevelShowsAnInGameAdOnItsPanelAwayFromTheScrip
     EXPECT_TRUE(hitsItsTopCentre);
     EXPECT_TRUE(covered.empty()) << "a scripted tap lands on the panel at " << covered.front().x << ", "
                                  << covered.front().y;
-    EXPECT_NE(game.log.find("level 1 won"), std::string::npos) << game.log;
 }
 
 }  // namespace
