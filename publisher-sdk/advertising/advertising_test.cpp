@@ -315,14 +315,15 @@ constexpr const char* CrossPromoJson = R"({"CrossPromoBanner": [
 
 class CrossPromoTest : public AdvertisingTest {
 protected:
+    virtual std::string BannerSettings() const { return R"({"refreshTime": 0.4})"; }
     void SetUp() override {
         std::string settings = Settings;
         settings.replace(
             settings.find("\"_isMediationEnabled\": true"), 27,
             "\"_isMediationEnabled\": true, \"_isCrossPromoEnabled\": true, \"_supportedAdModules\": 15");
         nlohmann::json escaped = CrossPromoJson;
-        settings += R"(, "_crossPromoSettings": {"_appId": "com.this.game", "_bannerRefreshTime": 0.4,
-                        "_localCreativesJson": )" +
+        settings += R"(, "_crossPromoSettings": {"_appId": "com.this.game", "_bannerSettings": )" +
+                    BannerSettings() + R"(, "_localCreativesJson": )" +
                     escaped.dump() + "}";
         Boot(settings);
         // Creative content: a resource, an atlas region, and web content that answers after 0.2 s
@@ -474,6 +475,69 @@ TEST_F(CrossPromoTest, WaterfallSkipsThisAppAndWebContentOfflineAndStartsANewRou
     AdsWaterfall onlySelf({models[0]}, "com.this.game");
     EXPECT_FALSE(onlySelf.GetNextItem());
     EXPECT_FALSE(onlySelf.HasAcceptable());
+}
+
+class CrossPromoPlacedBannerTest : public CrossPromoTest {
+protected:
+    std::string BannerSettings() const override {
+        return R"({"_sizeType": "BannerType_300x250", "_position": "TopRight"})";
+    }
+};
+
+TEST_F(CrossPromoPlacedBannerTest, TheBannerTakesTheSizeAndPositionOfItsSettings) {
+    StartAds();
+    auto crossPromo = QuenloAdvertising::AdvertisingManager()->CrossPromoAdsManager();
+    ASSERT_TRUE(crossPromo);
+    for (int i = 0; i < 100 && !crossPromo->IsAdTypeAvailable(AdType::Banner, "menu"); ++i) Frames(1);
+    ::Engine::Network::set_internetReachability(::Engine::NetworkReachability::NotReachable);
+    QuenloAdvertising::DisplayBanner("menu", Result());
+    ASSERT_TRUE(crossPromo->BannerController()->IsBannerShowing());
+    int clicks = 0;
+    crossPromo->OnAdClicked().Add([&](IAdsManager&, const std::shared_ptr<IAdActionParams>&) { ++clicks; });
+    // 1080 x 1920: the 300 x 250 banner spans x 780..1080, y 1670..1920.
+    for (auto at : {::Engine::Vector2{540, 25}, ::Engine::Vector2{770, 1800}, ::Engine::Vector2{790, 1680},
+                    ::Engine::Vector2{1070, 1910}}) {
+        ::Engine::Input::Touch(0, ::Engine::TouchPhase::Began, at);
+        Frames(1);
+        ::Engine::Input::Touch(0, ::Engine::TouchPhase::Ended, at);
+        Frames(1);
+    }
+    EXPECT_EQ(clicks, 2) << "only the taps inside the placed banner count";
+}
+
+TEST(BannerRectTest, SizeAndPositionFollowTheSettingsWithinTheSafeArea) {
+    using Core::CrossPromoAdBannerSettings;
+    const ::Engine::Vector2 screen{1080, 1920};
+    const ::Engine::Rect safe(0, 100, 1080, 1720);  // home button below 100, notch above 1820
+    struct Case {
+        BannerSizeType size;
+        BannerPosition position;
+        bool notch, home;
+        ::Engine::Rect expected;
+    };
+    const Case cases[] = {
+        {BannerSizeType::BannerType_320x50, BannerPosition::BottomCenter, false, false, {380, 100, 320, 50}},
+        {BannerSizeType::BannerType_320x50, BannerPosition::BottomCenter, false, true, {380, 0, 320, 50}},
+        {BannerSizeType::BannerType_728x90, BannerPosition::TopLeft, false, false, {0, 1730, 728, 90}},
+        {BannerSizeType::BannerType_728x90, BannerPosition::TopLeft, true, false, {0, 1830, 728, 90}},
+        {BannerSizeType::BannerType_160x600, BannerPosition::Centered, false, false, {460, 660, 160, 600}},
+        {BannerSizeType::BannerType_FullWidth, BannerPosition::BottomRight, false, false, {0, 100, 1080, 50}},
+        {BannerSizeType::BannerType_Custom, BannerPosition::TopRight, false, false, {880, 1720, 200, 100}},
+    };
+    for (const auto& c : cases) {
+        CrossPromoAdBannerSettings settings;
+        settings._sizeType = c.size;
+        settings._position = c.position;
+        settings._useNotchArea = c.notch;
+        settings._useHomeButtonArea = c.home;
+        settings._customBannerSize = {200, 100};
+        const auto rect = BannerRectOf(settings, screen, safe);
+        SCOPED_TRACE(::Engine::Enum::ToString(c.size) + " " + ::Engine::Enum::ToString(c.position));
+        EXPECT_EQ(rect.x, c.expected.x);
+        EXPECT_EQ(rect.y, c.expected.y);
+        EXPECT_EQ(rect.width, c.expected.width);
+        EXPECT_EQ(rect.height, c.expected.height);
+    }
 }
 
 TEST_F(CrossPromoTest, CrossPromoSettingsEnableTheirTwoTypesAndNone) {

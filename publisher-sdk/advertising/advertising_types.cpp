@@ -25,7 +25,7 @@ void RegisterTypes() {
         Ads::IAdvertisingService, Ads::MediationAdsManager, Ads::MediationAdvertisingServiceImplementor,
         Ads::MediationInstaller, Ads::ISocialAdsAdapter, Ads::SocialAdsAdapter,
         Ads::SocialAdsAdapterInstaller, Ads::CrossPromoAdsManager, Ads::CrossPromoModuleInstaller>();
-    ::Engine::RegisterTypesOf<Ads::LocalCrossPromoContentSettings, Ads::BannerSizeType, Ads::CrossPromoAdView,
+    ::Engine::RegisterTypesOf<Ads::LocalCrossPromoContentSettings, Ads::CrossPromoAdView,
                               Ads::CrossPromoInGameAdsView>();
     ::Engine::RegisterTypesOf<Ads::IMediationCustomAdapter, Ads::IRetailNetworkSdk, Ads::LocalRetailNetwork,
                               Ads::LocalRetailNetworkSettings, Ads::RetailAdsAdapter>();

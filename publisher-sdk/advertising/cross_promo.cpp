@@ -283,7 +283,7 @@ public:
 private:
     CrossPromoAdView& View() {
         if (!_view) {
-            // An overlay canvas of its own, the banner at the bottom centre of the screen.
+            // An overlay canvas of its own, placed and sized by the banner settings.
             auto object = ::Engine::GameObject::Create(ObjectName);
             if (auto quenlo = Core::Quenlo::Instance(); quenlo && quenlo->RootObject())
                 object->transform()->SetParent(quenlo->RootObject()->transform(), false);
@@ -293,19 +293,27 @@ private:
             object->AddComponent<::Engine::GraphicRaycaster>();
             auto banner = ::Engine::GameObject::Create("Banner", object->transform().Get());
             _view = banner->AddComponent<CrossPromoAdView>();
-            const auto size = BannerSizeOf(BannerSizeType::BannerType_320x50);
-            _view->SetSize(size);
             banner->AddComponent<::Engine::Image>();
-            // The canvas fits itself to the screen around its centre: the banner sits on its bottom edge.
-            banner->transform()->set_localPosition({0, size.y / 2 - ::Engine::Screen::height() / 2.0f, 0});
             _owner.WatchClicks(AdType::Banner, *_view);
         }
+        Place();
         _view->gameObject()->SetActive(true);
         return *_view;
     }
-    ::Engine::Routine Refresh(CommonAdSource& source) {
+    static Core::CrossPromoAdBannerSettings Settings() {
         auto settings = Core::Quenlo::ServiceLocator()->Resolve<Core::CrossPromoSettings>();
-        const float every = settings ? settings->_bannerRefreshTime : 30.0f;
+        return settings ? settings->_bannerSettings : Core::CrossPromoAdBannerSettings();
+    }
+    // The canvas spans the screen around its centre: the banner's screen rectangle maps onto it.
+    void Place() {
+        const ::Engine::Vector2 screen{float(::Engine::Screen::width()), float(::Engine::Screen::height())};
+        const auto rect = BannerRectOf(Settings(), screen, ::Engine::Screen::safeArea());
+        _view->SetSize(rect.size());
+        _view->transform()->set_localPosition(
+            {rect.center().x - screen.x / 2, rect.center().y - screen.y / 2, 0});
+    }
+    ::Engine::Routine Refresh(CommonAdSource& source) {
+        const float every = Settings().refreshTime;
         for (;;) {
             co_await ::Engine::WaitForSecondsRealtime{every};
             while (!source.HasNextContent()) co_await ::Engine::NextFrame{};

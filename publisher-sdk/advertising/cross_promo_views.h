@@ -7,27 +7,23 @@
 #include <string>
 
 #include "engine/core/base/event.h"
+#include "engine/core/math/rect.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/script_behaviour.h"
 #include "engine/ui/pointer_event_data.h"
 #include "publisher-sdk/advertising/cross_promo_content.h"
+#include "publisher-sdk/core/sdk_sections.h"
 
 namespace QuenloSDK::Module::Advertising {
 
-enum class BannerSizeType : std::int32_t {
-    BannerType_320x50 = 0,
-    BannerType_300x250 = 1,
-    BannerType_728x90 = 2,
-    BannerType_160x600 = 3,
-    BannerType_FullWidth = 4,
-    BannerType_Custom = 5
-};
-ENGINE_ENUM(BannerSizeType, "QuenloSDK.Module.CrossPromo.BannerSizeType", "QuenloSDK.Module.CrossPromo",
-            BannerType_320x50, BannerType_300x250, BannerType_728x90, BannerType_160x600,
-            BannerType_FullWidth, BannerType_Custom)
-
 // Units of a banner size; the full width takes the screen's width at 50 high, custom the given size.
 ::Engine::Vector2 BannerSizeOf(BannerSizeType type, ::Engine::Vector2 custom = {});
+
+// The banner's rectangle on a screen (pixels, bottom-left origin): its size from the settings, placed
+// at its position within the safe area, whose top (notch) and bottom (home button) insets it may take
+// when the settings allow; a full-width banner spans the usable width.
+::Engine::Rect BannerRectOf(const ::QuenloSDK::Module::Core::CrossPromoAdBannerSettings& settings,
+                            ::Engine::Vector2 screen, ::Engine::Rect safeArea);
 
 class CrossPromoAdView : public ::Engine::ScriptBehaviour, public ::Engine::IPointerClickHandler {
     ENGINE_TYPE(CrossPromoAdView, ::Engine::ScriptBehaviour, "QuenloSDK.Module.CrossPromo.CrossPromoAdView",
@@ -56,8 +52,16 @@ public:
     static constexpr float MinHeight = 345;
     // The last enabled panel, or none.
     static ::Engine::Ref<CrossPromoInGameAdsView> Active();
+    // A panel with a placement asks for an in-game ad while enabled, as soon as one is available,
+    // and closes it when disabled; without one the game shows ads on it itself.
+    const std::string& Placement() const { return _placement; }
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    ::Engine::Routine RequestAd();
+    std::string _placement;
+    bool _requested = false;
 };
 
 }  // namespace QuenloSDK::Module::Advertising

@@ -36,6 +36,31 @@ enum class CrossPromoAdType : std::int32_t { None = 0, Banner = 4, InGameAds = 8
 ENGINE_FLAGS_ENUM(CrossPromoAdType, "QuenloSDK.Module.CrossPromo.CrossPromoAdType",
                   "QuenloSDK.Module.CrossPromo", None, Banner, InGameAds)
 
+enum class BannerSizeType : std::int32_t {
+    BannerType_320x50 = 0,
+    BannerType_300x250 = 1,
+    BannerType_728x90 = 2,
+    BannerType_160x600 = 3,
+    BannerType_FullWidth = 4,
+    BannerType_Custom = 5
+};
+ENGINE_ENUM(BannerSizeType, "QuenloSDK.Module.CrossPromo.BannerSizeType", "QuenloSDK.Module.CrossPromo",
+            BannerType_320x50, BannerType_300x250, BannerType_728x90, BannerType_160x600,
+            BannerType_FullWidth, BannerType_Custom)
+
+// Where a banner sits on the screen.
+enum class BannerPosition : std::int32_t {
+    TopLeft = 0,
+    TopCenter = 1,
+    TopRight = 2,
+    Centered = 3,
+    BottomLeft = 4,
+    BottomCenter = 5,
+    BottomRight = 6
+};
+ENGINE_ENUM(BannerPosition, "QuenloSDK.Module.CrossPromo.BannerPosition", "QuenloSDK.Module.CrossPromo",
+            TopLeft, TopCenter, TopRight, Centered, BottomLeft, BottomCenter, BottomRight)
+
 // Insertion-ordered, as events carry their parameters.
 using ImpressionParameters = ::Engine::OrderedMap<std::string, ::Engine::Boxed>;
 

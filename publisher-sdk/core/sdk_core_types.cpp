@@ -43,11 +43,13 @@ void RegisterTypes() {
                               TextTranslationManager>();
     ::Engine::RegisterTypesOf<Orientation, IScreenOrientationService, ScreenOrientationService>();
     namespace Ads = ::QuenloSDK::Module::Advertising;
-    ::Engine::RegisterTypesOf<Ads::AdType, Ads::AdActionResultType, Ads::CrossPromoAdType,
+    ::Engine::RegisterTypesOf<Ads::AdType, Ads::AdActionResultType, Ads::CrossPromoAdType, Ads::BannerSizeType,
+                              Ads::BannerPosition,
                               Ads::IAdActionParams, Ads::IMediationAdActionParams,
                               Ads::ICrossPromoAdActionParams>();
     ::Engine::RegisterTypesOf<AdvertisingSettings, AnalyticsSettings, ServiceKeySettings, AdModuleSettings,
-                              MediationSdkSettings, RetailAdsSettings, CrossPromoSettings>();
+                              MediationSdkSettings, RetailAdsSettings, CrossPromoAdBannerSettings,
+                              CrossPromoSettings>();
     ::Engine::RegisterTypesOf<ICrossPromoClickProcessor>();
 }
 

@@ -97,7 +97,16 @@ void CrossPromoSettings::Describe(::Engine::TypeBuilder<CrossPromoSettings>& t) 
     t.Field("_localCreativesJson", &CrossPromoSettings::_localCreativesJson).SerializeField();
     t.Field("_appId", &CrossPromoSettings::_appId).SerializeField();
     t.Field("_secretKey", &CrossPromoSettings::_secretKey).SerializeField();
-    t.Field("_bannerRefreshTime", &CrossPromoSettings::_bannerRefreshTime).SerializeField();
+    t.Field("_bannerSettings", &CrossPromoSettings::_bannerSettings).SerializeField();
+}
+
+void CrossPromoAdBannerSettings::Describe(::Engine::TypeBuilder<CrossPromoAdBannerSettings>& t) {
+    t.Field("_sizeType", &CrossPromoAdBannerSettings::_sizeType).SerializeField();
+    t.Field("_position", &CrossPromoAdBannerSettings::_position).SerializeField();
+    t.Field("_customBannerSize", &CrossPromoAdBannerSettings::_customBannerSize).SerializeField();
+    t.Field("_useNotchArea", &CrossPromoAdBannerSettings::_useNotchArea).SerializeField();
+    t.Field("_useHomeButtonArea", &CrossPromoAdBannerSettings::_useHomeButtonArea).SerializeField();
+    t.Field("refreshTime", &CrossPromoAdBannerSettings::refreshTime).SerializeField();
 }
 
 bool CrossPromoSettings::IsAdTypeEnabled(CrossPromoAdType type) const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/base/event.h"
+#include "engine/core/math/vector2.h"
 #include "engine/core/type.h"
 #include "publisher-sdk/core/ad_types.h"
 
@@ -123,6 +124,23 @@ class RetailAdsSettings {
     bool _isLocationEnabled = false;
 };
 
+// The cross-promotion banner's size, place and refresh; the notch (top) and home-button (bottom) areas
+// are left free unless allowed.
+class CrossPromoAdBannerSettings {
+    ENGINE_RECORD_POLY(CrossPromoAdBannerSettings, void, "QuenloSDK.Module.CrossPromo.CrossPromoAdBannerSettings",
+                       "QuenloSDK.Module.CrossPromo")
+    virtual ~CrossPromoAdBannerSettings() = default;
+
+    ::QuenloSDK::Module::Advertising::BannerSizeType _sizeType =
+        ::QuenloSDK::Module::Advertising::BannerSizeType::BannerType_320x50;
+    ::QuenloSDK::Module::Advertising::BannerPosition _position =
+        ::QuenloSDK::Module::Advertising::BannerPosition::BottomCenter;
+    ::Engine::Vector2 _customBannerSize{320.0f, 50.0f};
+    bool _useNotchArea = false;
+    bool _useHomeButtonArea = false;
+    float refreshTime = 30.0f;
+};
+
 class CrossPromoSettings {
     ENGINE_RECORD_POLY(CrossPromoSettings, void, "QuenloSDK.Module.CrossPromo.CrossPromoSettings",
                        "QuenloSDK.Module.CrossPromo")
@@ -136,7 +154,7 @@ class CrossPromoSettings {
     std::string _localCreativesJson;
     std::string _appId;
     std::string _secretKey;
-    float _bannerRefreshTime = 30.0f;
+    CrossPromoAdBannerSettings _bannerSettings;
 };
 
 }  // namespace QuenloSDK::Module::Core
