@@ -36,6 +36,10 @@ private:
 
 BulletWorld::BulletWorld() {
     InstallChildFilters();
+    Build();
+}
+
+void BulletWorld::Build() {
     _config = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<Dispatcher>(_config.get(), _filter);
     _broadphase = std::make_unique<btDbvtBroadphase>();
@@ -50,11 +54,33 @@ BulletWorld::BulletWorld() {
 }
 
 BulletWorld::~BulletWorld() {
+    Clear();
+}
+
+void BulletWorld::Clear() {
     for (BulletJoint* j : _joints)
         if (j->Constraint()) _world->removeConstraint(j->Constraint());
     for (BulletJoint* j : _joints) j->inWorld = false;
+    _joints.clear();
     btCollisionObjectArray& objects = _world->getCollisionObjectArray();
     while (objects.size() > 0) _world->removeCollisionObject(objects[objects.size() - 1]);
+}
+
+void BulletWorld::Reset() {
+    Clear();
+    // The broadphase, pair cache and solver keep history even when empty (tree stages, pair
+    // order, pools), and that history changes the order contacts are solved in: start afresh.
+    _world.reset();
+    _solver.reset();
+    _broadphase.reset();
+    _dispatcher.reset();
+    _config.reset();
+    Build();
+    _filter.ClearPairs();
+    _filter.ResetLayers();
+    _contacts.Clear();
+    _breaks.clear();
+    _shares.clear();
 }
 
 void BulletWorld::SetSolverIterations(int iterations) {

@@ -26,6 +26,9 @@ public:
     ~BulletWorld();
     BulletWorld(const BulletWorld&) = delete;
     BulletWorld& operator=(const BulletWorld&) = delete;
+    // Back to a new world's state: no objects or joints (their owners keep them), no pairs, and a
+    // fresh broadphase, dispatcher and solver. Tags keep their ids.
+    void Reset();
 
     btDiscreteDynamicsWorld& World() { return *_world; }
     const btDiscreteDynamicsWorld& World() const { return *_world; }
@@ -66,6 +69,8 @@ public:
 
 private:
     class Dispatcher;
+    void Build();
+    void Clear();
 
     std::unique_ptr<btDefaultCollisionConfiguration> _config;
     std::unique_ptr<Dispatcher> _dispatcher;

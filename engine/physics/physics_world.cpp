@@ -129,8 +129,7 @@ void PhysicsWorld::Reset() {
         b->_triggers.clear();
         b->_live = false;
     }
-    btCollisionObjectArray& objects = _bullet->World().getCollisionObjectArray();
-    while (objects.size() > 0) _bullet->World().removeCollisionObject(objects[objects.size() - 1]);
+    _bullet->Reset();
     _colliders.clear();
     _bodies.clear();
     _joints.clear();
@@ -139,11 +138,6 @@ void PhysicsWorld::Reset() {
     _reported.clear();
     _breaks.clear();
     _contacts.clear();
-    _bullet->Contacts().Clear();
-    _bullet->Filter().ClearPairs();
-    _bullet->Filter().ResetLayers();
-    _bullet->SetGravity(btVector3(0, btScalar(-9.81), 0));
-    _bullet->SetSolverIterations(6);
     autoSimulation = true;
     queriesHitTriggers = true;
     _attachDirty = _orderDirty = _jointsDirty = _stepping = false;
