@@ -56,14 +56,19 @@ TEST(CrossPromoPanelTest, TheFirstLevelShowsAnInGameAdOnItsPanelAwayFromTheScrip
                 creative = panel->Content()->Item.CreativeId;
                 auto rect = panel->GetComponent<Engine::RectTransform>();
                 // 300 x 345 hanging 60 below the top edge's centre.
-                hitsItsTopCentre = Engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {540, 1700});
+                hitsItsTopCentre =
+                    Engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {540, 1700});
                 for (auto tap : taps)
-                    if (Engine::RectTransformUtility::RectangleContainsScreenPoint(rect, tap)) covered.push_back(tap);
+                    if (Engine::RectTransformUtility::RectangleContainsScreenPoint(rect, tap))
+                        covered.push_back(tap);
             });
         });
     });
     QuenloAdvertising::OnAdOpened().Remove(probe);  // the facade's events outlive the run
     ASSERT_EQ(game.code, 0) << game.out << game.err;
+    // Run after the demo test, this is the level's second full play in one process: it wins as the
+    // first did (the physics world starts afresh on every statics reset).
+    EXPECT_NE(game.log.find("[level] level 1 won: kills 3"), std::string::npos) << game.log;
     EXPECT_EQ(shownOn, "CrossPromoPanel") << game.log;
     EXPECT_EQ(creative, "sky-hook-video");
     EXPECT_TRUE(hitsItsTopCentre);

@@ -1,8 +1,8 @@
 #include "game/scene-flow/sdk_fade_screens.h"
 
+#include "engine/core/waits.h"
 #include "game/integrations/ads_manager.h"
 #include "game/integrations/integration_manager.h"
-#include "engine/core/waits.h"
 #include "publisher-sdk/core/quenlo.h"
 #include "publisher-sdk/privacy/iconsent_manager.h"
 #include "publisher-sdk/privacy/iprivacy_policy_service.h"

@@ -17,7 +17,8 @@ namespace Game::Scripts::Runtime {
 
 // A runner whose tweens set a shared cover flag when they complete.
 class CoverRunner : public ::Tarnwick::Tweening::Runtime::TweenRunnerBase {
-    ENGINE_TYPE_PLAIN(CoverRunner, ::Tarnwick::Tweening::Runtime::TweenRunnerBase, "Tests.CoverRunner", "Tests")
+    ENGINE_TYPE_PLAIN(CoverRunner, ::Tarnwick::Tweening::Runtime::TweenRunnerBase, "Tests.CoverRunner",
+                      "Tests")
 
 public:
     bool* cover = nullptr;
@@ -162,7 +163,8 @@ TEST_P(PrivacyFadeTest, StaysCoveredUntilConsentIsSettledAndThePolicyAccepted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Start, PrivacyFadeTest,
-                         ::testing::Values(PrivacyCase{"BeforeSdkInit", false}, PrivacyCase{"AfterSdkInit", true}),
+                         ::testing::Values(PrivacyCase{"BeforeSdkInit", false},
+                                           PrivacyCase{"AfterSdkInit", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

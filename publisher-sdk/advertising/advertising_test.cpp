@@ -323,8 +323,7 @@ protected:
             "\"_isMediationEnabled\": true, \"_isCrossPromoEnabled\": true, \"_supportedAdModules\": 15");
         nlohmann::json escaped = CrossPromoJson;
         settings += R"(, "_crossPromoSettings": {"_appId": "com.this.game", "_bannerSettings": )" +
-                    BannerSettings() + R"(, "_localCreativesJson": )" +
-                    escaped.dump() + "}";
+                    BannerSettings() + R"(, "_localCreativesJson": )" + escaped.dump() + "}";
         Boot(settings);
         // Creative content: a resource, an atlas region, and web content that answers after 0.2 s
         // (a 2 s video) or never.

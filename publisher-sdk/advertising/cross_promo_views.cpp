@@ -128,7 +128,8 @@ void CrossPromoInGameAdsView::OnDisable() {
 ::Engine::Routine CrossPromoInGameAdsView::RequestAd() {
     // The facade exists once the advertising module has started (after the privacy acceptance).
     for (;;) {
-        while (!QuenloAdvertising::Instance() || !QuenloAdvertising::IsAdAvailable(AdType::InGameAds, _placement))
+        while (!QuenloAdvertising::Instance() ||
+               !QuenloAdvertising::IsAdAvailable(AdType::InGameAds, _placement))
             co_await ::Engine::NextFrame{};
         auto manager = QuenloAdvertising::AdvertisingManager();
         if (!manager) continue;

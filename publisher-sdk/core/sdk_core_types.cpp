@@ -43,10 +43,9 @@ void RegisterTypes() {
                               TextTranslationManager>();
     ::Engine::RegisterTypesOf<Orientation, IScreenOrientationService, ScreenOrientationService>();
     namespace Ads = ::QuenloSDK::Module::Advertising;
-    ::Engine::RegisterTypesOf<Ads::AdType, Ads::AdActionResultType, Ads::CrossPromoAdType, Ads::BannerSizeType,
-                              Ads::BannerPosition,
-                              Ads::IAdActionParams, Ads::IMediationAdActionParams,
-                              Ads::ICrossPromoAdActionParams>();
+    ::Engine::RegisterTypesOf<Ads::AdType, Ads::AdActionResultType, Ads::CrossPromoAdType,
+                              Ads::BannerSizeType, Ads::BannerPosition, Ads::IAdActionParams,
+                              Ads::IMediationAdActionParams, Ads::ICrossPromoAdActionParams>();
     ::Engine::RegisterTypesOf<AdvertisingSettings, AnalyticsSettings, ServiceKeySettings, AdModuleSettings,
                               MediationSdkSettings, RetailAdsSettings, CrossPromoAdBannerSettings,
                               CrossPromoSettings>();

@@ -127,7 +127,8 @@ class RetailAdsSettings {
 // The cross-promotion banner's size, place and refresh; the notch (top) and home-button (bottom) areas
 // are left free unless allowed.
 class CrossPromoAdBannerSettings {
-    ENGINE_RECORD_POLY(CrossPromoAdBannerSettings, void, "QuenloSDK.Module.CrossPromo.CrossPromoAdBannerSettings",
+    ENGINE_RECORD_POLY(CrossPromoAdBannerSettings, void,
+                       "QuenloSDK.Module.CrossPromo.CrossPromoAdBannerSettings",
                        "QuenloSDK.Module.CrossPromo")
     virtual ~CrossPromoAdBannerSettings() = default;
 
