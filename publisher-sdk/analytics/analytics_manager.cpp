@@ -139,12 +139,6 @@ void AnalyticsModuleConfiguration::RegisterRunOnLoad() {
 
 void AnalyticsServicesEvents::Describe(::Engine::TypeBuilder<AnalyticsServicesEvents>&) {}
 
-void AnalyticsServicesEvents::RelayAttributionId(IIdentifierReceiver& receiver, const std::string& userId) {
-    if (*_lastAttributionId && **_lastAttributionId == userId) return;
-    *_lastAttributionId = userId;
-    receiver.SetAttributionId(userId);
-}
-
 namespace {
 ::Engine::Routine AttributionIdCheck(std::shared_ptr<IAnalyticsIdentifierSource> source,
                                      std::shared_ptr<IAnalyticsIdentifierReceiver> receiver,

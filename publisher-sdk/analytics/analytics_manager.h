@@ -144,12 +144,8 @@ class AnalyticsServicesEvents final {
                        "QuenloSDK.Module.Analytics")
     virtual ~AnalyticsServicesEvents() = default;
 
-    using IIdentifierReceiver = IAnalyticsIdentifierReceiver;
-    using IIdentifierSource = IAnalyticsIdentifierSource;
     static constexpr float AttributionIdCheckSeconds = 30;
 
-    // Passes a changed identifier on; the same value twice is passed once.
-    void RelayAttributionId(IIdentifierReceiver& receiver, const std::string& userId);
     // On the SDK's routine runner: the attribution user id now and then every 30 s of real time while
     // the application plays, passed on when it changed. Ends at once without both services.
     void StartAttributionIdCheck();
