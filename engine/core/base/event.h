@@ -1,5 +1,10 @@
 #pragma once
-// Event<Args...>: multicast delegate with the platform's semantics.
+// Multicast delegates with the platform's semantics, in three views of one list:
+//  - EventSink<Args...>: what subscribers see; Add and Remove only.
+//  - Event<Args...>: the raisable list, for private members, locals and statics kept in a .cpp; its owner
+//    hands out EventSink& to others.
+//  - OwnedEvent<Owner, Args...>: a public member that only Owner raises and clears, as a C# event.
+// Semantics:
 //  - Add and Remove are atomic: copy-on-write list swapped with compare-and-swap.
 //  - Raise walks a snapshot: handlers added during a raise run from the next one, removed ones
 //    still run in this one. Raises may nest.
@@ -24,7 +29,7 @@ inline EventToken NextEventToken() {
 }  // namespace detail
 
 template <class... Args>
-class Event {
+class EventSink {
 public:
     using Handler = Delegate<void(Args...)>;
     struct Entry {
@@ -34,9 +39,8 @@ public:
     using List = std::vector<Entry>;
     using Token = EventToken;
 
-    Event() = default;
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
+    EventSink(const EventSink&) = delete;
+    EventSink& operator=(const EventSink&) = delete;
 
     EventToken Add(Handler handler) {
         EventToken token = detail::NextEventToken();
@@ -80,21 +84,26 @@ public:
     }
 
     EventToken operator+=(Handler handler) { return Add(std::move(handler)); }
-    Event& operator-=(const Handler& handler) {
+    EventSink& operator-=(const Handler& handler) {
         Remove(handler);
         return *this;
     }
-    Event& operator-=(EventToken token) {
+    EventSink& operator-=(EventToken token) {
         Remove(token);
         return *this;
     }
 
-    void Clear() { _list.store(nullptr); }
     bool IsEmpty() const { return Count() == 0; }
     std::size_t Count() const {
         auto s = _list.load();
         return s ? s->size() : 0;
     }
+
+protected:
+    EventSink() = default;
+    ~EventSink() = default;
+
+    void Clear() { _list.store(nullptr); }
 
     template <class... CallArgs>
     void Raise(CallArgs&&... args) const {
@@ -142,12 +151,34 @@ private:
     std::atomic<std::shared_ptr<const List>> _list;
 };
 
+// The raisable list: whoever holds it raises; hand out EventSink& to subscribers.
+template <class... Args>
+class Event : public EventSink<Args...> {
+public:
+    Event() = default;
+    using EventSink<Args...>::Clear;
+    using EventSink<Args...>::Raise;
+    using EventSink<Args...>::operator();
+    using EventSink<Args...>::RaiseThenClear;
+    using EventSink<Args...>::Snapshot;
+};
+
+// A public member event: anyone adds and removes, only Owner raises and clears.
+template <class Owner, class... Args>
+class OwnedEvent : public EventSink<Args...> {
+public:
+    OwnedEvent() = default;
+
+private:
+    friend Owner;
+};
+
 // Removes its token from an event when it ends or is reset: for subscriptions made on enable.
 class Subscription {
 public:
     Subscription() = default;
     template <class... Args>
-    Subscription(Event<Args...>& e, EventToken token) : _remove([&e, token] { e.Remove(token); }) {}
+    Subscription(EventSink<Args...>& e, EventToken token) : _remove([&e, token] { e.Remove(token); }) {}
     Subscription(Subscription&& o) noexcept : _remove(std::move(o._remove)) { o._remove = nullptr; }
     Subscription& operator=(Subscription&& o) noexcept {
         if (this != &o) {

@@ -76,4 +76,39 @@ TEST(Event, RaiseThenClearSkipsHandlersAddedDuringRaise) {
     EXPECT_EQ(added, 0);
     EXPECT_TRUE(e.IsEmpty());
 }
+template <class E>
+concept Raisable = requires(E& e) { e.Raise(1); };
+template <class E>
+concept Clearable = requires(E& e) { e.Clear(); };
+template <class E>
+concept Subscribable = requires(E& e) { e += [](int) {}; };
+
+class Owner {
+public:
+    Engine::OwnedEvent<Owner, int> Changed;
+    void Change(int v) { Changed.Raise(v); }
+    void Reset() { Changed.Clear(); }
+};
+
+// Subscribers of an owned event or a sink add and remove; only the owner raises and clears.
+static_assert(Raisable<Event<int>> && Clearable<Event<int>>);
+static_assert(!Raisable<Engine::OwnedEvent<Owner, int>> && !Clearable<Engine::OwnedEvent<Owner, int>>);
+static_assert(!Raisable<Engine::EventSink<int>> && Subscribable<Engine::EventSink<int>>);
+static_assert(Subscribable<Engine::OwnedEvent<Owner, int>>);
+
+TEST(Event, OwnerRaisesAndClearsItsOwnedEvent) {
+    Owner owner;
+    std::vector<int> seen;
+    Engine::EventSink<int>& sink = owner.Changed;
+    {
+        Engine::Subscription sub(sink, sink.Add([&](int v) { seen.push_back(v); }));
+        owner.Change(3);
+    }
+    owner.Change(4);  // the subscription ended
+    sink += [&](int v) { seen.push_back(-v); };
+    owner.Change(5);
+    owner.Reset();
+    owner.Change(6);
+    EXPECT_EQ(seen, (std::vector<int>{3, -5}));
+}
 }  // namespace
