@@ -80,13 +80,13 @@ bool Application::hasQuit() {
     return A().quitDone;
 }
 
-Event<bool>& Application::focusChanged() {
+EventSink<bool>& Application::focusChanged() {
     return E().focusChanged;
 }
-Event<>& Application::lowMemory() {
+EventSink<>& Application::lowMemory() {
     return E().lowMemory;
 }
-Event<>& Application::quitting() {
+EventSink<>& Application::quitting() {
     return E().quitting;
 }
 

@@ -21,7 +21,7 @@ enum class RuntimePlatform {
 
 class Application {
 public:
-    using LogEvent = Event<const std::string&, const std::string&, LogType>;
+    using LogEvent = EventSink<const std::string&, const std::string&, LogType>;
 
     static bool isPlaying();
     static bool isEditor() { return false; }
@@ -41,9 +41,9 @@ public:
     // True once the quit sequence has run.
     static bool hasQuit();
 
-    static Event<bool>& focusChanged();
-    static Event<>& lowMemory();
-    static Event<>& quitting();
+    static EventSink<bool>& focusChanged();
+    static EventSink<>& lowMemory();
+    static EventSink<>& quitting();
     static LogEvent& logMessageReceived() { return LogEvents::MessageReceived(); }
     static LogEvent& logMessageReceivedThreaded() { return LogEvents::MessageReceivedThreaded(); }
 

@@ -54,6 +54,16 @@ int Severity(LogType t) {
     return 2;
 }
 
+using LogEventList = Event<const std::string&, const std::string&, LogType>;
+// Never destroyed: messages may be logged from other statics' destructors.
+LogEventList& ReceivedList() {
+    static auto* e = new LogEventList();
+    return *e;
+}
+LogEventList& ReceivedThreadedList() {
+    static auto* e = new LogEventList();
+    return *e;
+}
 }  // namespace
 
 const char* LogTypeName(LogType type) {
@@ -92,8 +102,8 @@ void Debug::LogMessage(LogType type, LogOption, std::string_view message, const 
             std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), entry.message.c_str());
         }
     }
-    LogEvents::MessageReceivedThreaded().Raise(entry.message, entry.stackTrace, type);
-    if (main) LogEvents::MessageReceived().Raise(entry.message, entry.stackTrace, type);
+    ReceivedThreadedList().Raise(entry.message, entry.stackTrace, type);
+    if (main) ReceivedList().Raise(entry.message, entry.stackTrace, type);
 }
 
 void Debug::Log(std::string_view m, const Object* c) {
@@ -155,16 +165,14 @@ void Debug::DeliverQueued() {
         std::lock_guard lock(s.mutex);
         pending.swap(s.queued);
     }
-    for (auto& e : pending) LogEvents::MessageReceived().Raise(e.message, e.stackTrace, e.type);
+    for (auto& e : pending) ReceivedList().Raise(e.message, e.stackTrace, e.type);
 }
 
-Event<const std::string&, const std::string&, LogType>& LogEvents::MessageReceived() {
-    static auto* e = new Event<const std::string&, const std::string&, LogType>();
-    return *e;
+EventSink<const std::string&, const std::string&, LogType>& LogEvents::MessageReceived() {
+    return ReceivedList();
 }
-Event<const std::string&, const std::string&, LogType>& LogEvents::MessageReceivedThreaded() {
-    static auto* e = new Event<const std::string&, const std::string&, LogType>();
-    return *e;
+EventSink<const std::string&, const std::string&, LogType>& LogEvents::MessageReceivedThreaded() {
+    return ReceivedThreadedList();
 }
 
 }  // namespace Engine

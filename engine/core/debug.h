@@ -77,9 +77,9 @@ public:
 // the core can raise them; Application re-exports them).
 struct LogEvents {
     // (message, stack trace, type), on the main thread; other threads' messages are queued.
-    static Event<const std::string&, const std::string&, LogType>& MessageReceived();
+    static EventSink<const std::string&, const std::string&, LogType>& MessageReceived();
     // Raised at once on the logging thread.
-    static Event<const std::string&, const std::string&, LogType>& MessageReceivedThreaded();
+    static EventSink<const std::string&, const std::string&, LogType>& MessageReceivedThreaded();
 };
 
 }  // namespace Engine

@@ -38,7 +38,7 @@ std::vector<std::string> UrlOpener::OpenedUrls() {
     return s.urls;
 }
 
-Event<const std::string&>& UrlOpener::Opened() {
+EventSink<const std::string&>& UrlOpener::Opened() {
     return State().event;
 }
 

@@ -14,7 +14,7 @@ public:
     static void Open(std::string_view url);
     // Addresses opened since the last statics reset, in order.
     static std::vector<std::string> OpenedUrls();
-    static Event<const std::string&>& Opened();
+    static EventSink<const std::string&>& Opened();
 };
 
 }  // namespace Engine

@@ -20,7 +20,7 @@ public:
     void set_priority(int value) { _priority = value; }
 
     // Raised once, when the operation is done (a handler's exception is logged).
-    Event<AsyncOperation&>& completed() { return _completed; }
+    EventSink<AsyncOperation&>& completed() { return _completed; }
 
     // Driver side.
     void SetProgress(float value) { _progress = value; }

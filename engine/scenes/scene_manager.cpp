@@ -335,13 +335,13 @@ void SceneManager::set_unloadFrames(int frames) {
     S().unloadFrames = frames;
 }
 
-Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
+EventSink<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
     return E().loaded;
 }
-Event<Scene>& SceneManager::sceneUnloaded() {
+EventSink<Scene>& SceneManager::sceneUnloaded() {
     return E().unloaded;
 }
-Event<Scene, Scene>& SceneManager::activeSceneChanged() {
+EventSink<Scene, Scene>& SceneManager::activeSceneChanged() {
     return E().activeChanged;
 }
 

@@ -72,9 +72,9 @@ public:
     static int unloadFrames();
     static void set_unloadFrames(int frames);
 
-    static Event<Scene, LoadSceneMode>& sceneLoaded();
-    static Event<Scene>& sceneUnloaded();
-    static Event<Scene, Scene>& activeSceneChanged();
+    static EventSink<Scene, LoadSceneMode>& sceneLoaded();
+    static EventSink<Scene>& sceneUnloaded();
+    static EventSink<Scene, Scene>& activeSceneChanged();
 
     // Creates a scene's objects in target as one batch; throws on failure and leaves nothing
     // behind. The default (an empty function) reads the scene file.

@@ -30,7 +30,7 @@ public:
     bool value() const { return _value; }
     void SetValueWithoutNotify(bool value) { _value = value; }
     void set_value(bool value);
-    ::Engine::Event<bool>& onValueChanged() { return _changed; }
+    ::Engine::EventSink<bool>& onValueChanged() { return _changed; }
 
     bool IsClickable() const override { return true; }
 
@@ -72,7 +72,7 @@ public:
     float contentHeight = 0.0f;
     float viewportHeight = 0.0f;
     float virtualItemHeight = 0.0f;
-    ::Engine::Event<>& onScrolled() { return _scrolled; }
+    ::Engine::EventSink<>& onScrolled() { return _scrolled; }
     // Moves the offset by dy pixels (positive: further down the content), clamped.
     void ScrollBy(float dy);
     bool TakesPointerDown() const override { return true; }
@@ -108,7 +108,7 @@ public:
     void set_value(const std::string& text);
     // A user choice by index.
     void Choose(int index) { set_index(index); }
-    ::Engine::Event<int>& onValueChanged() { return _changed; }
+    ::Engine::EventSink<int>& onValueChanged() { return _changed; }
     std::function<void()> onPointerPress;
 
     bool TakesPointerDown() const override { return true; }
@@ -177,7 +177,7 @@ public:
     void set_selectedIndex(int index);
     void SetSelectionWithoutNotify(int index);
     void ClearSelection() { set_selectedIndex(-1); }
-    ::Engine::Event<int>& onSelectedIndexChanged() { return _selectionChanged; }
+    ::Engine::EventSink<int>& onSelectedIndexChanged() { return _selectionChanged; }
 
 private:
     void Select(int index, bool notify);

@@ -104,8 +104,8 @@ public:
     void MakePanelRoot();
     bool attached() const { return _attached; }
 
-    ::Engine::Event<>& onGeometryChanged() { return _geometryChanged; }
-    ::Engine::Event<>& onClick() { return _clicked; }
+    ::Engine::EventSink<>& onGeometryChanged() { return _geometryChanged; }
+    ::Engine::EventSink<>& onClick() { return _clicked; }
     // A click from the pointer: reaches the handlers only while enabled in the hierarchy.
     void Click();
 

@@ -20,7 +20,7 @@ inline std::string SourceDir() {
     return dir ? dir : ".";
 }
 
-// The bundled content, saving into dataDir, for that many frames.
+// The bundled content, saving into dataDir, for that many frames, with a fixed seed so that runs repeat.
 inline Engine::AppOptions BundledOptions(const std::string& dataDir, int frames,
                                          const std::string& inputFile = "") {
     Engine::AppOptions options;
@@ -28,6 +28,7 @@ inline Engine::AppOptions BundledOptions(const std::string& dataDir, int frames,
     options.dataDir = dataDir;
     options.frames = frames;
     options.inputFile = inputFile;
+    options.seed = 7;
     return options;
 }
 

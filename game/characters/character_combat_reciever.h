@@ -26,8 +26,8 @@ public:
         return true;
     }
 
-    ::Engine::Event<bool> MovingStateChanged;
-    ::Engine::Event<> Attack;
+    ::Engine::OwnedEvent<CharacterCombatReciever, bool> MovingStateChanged;
+    ::Engine::OwnedEvent<CharacterCombatReciever> Attack;
 };
 
 }  // namespace Game::Scripts::Runtime::Characters

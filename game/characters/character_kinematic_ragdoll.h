@@ -48,8 +48,8 @@ public:
     void OnActorDeactivated();
     void EnableRegularRagdoll_Button() { set_KinematicEnabled(false); }
 
-    ::Engine::Event<bool> KinematicModeChanged;
-    ::Engine::Event<> RagdollActivatedFromDamage;
+    ::Engine::OwnedEvent<CharacterKinematicRagdoll, bool> KinematicModeChanged;
+    ::Engine::OwnedEvent<CharacterKinematicRagdoll> RagdollActivatedFromDamage;
 
     // The speed cap: horizontal parts scaled by maxMagnitude / speed when the speed exceeds it.
     static ::Engine::Vector3 CapVelocity(::Engine::Vector3 velocity, float maxMagnitude);

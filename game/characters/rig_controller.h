@@ -100,7 +100,7 @@ public:
     static ::Engine::Ref<::Engine::Transform> DetachedBonesRoot();
     static constexpr const char* DetachedBonesRootName = "DetachedBones";
 
-    ::Engine::Event<const ::Engine::Ref<BoneComponent>&, float>& BoneBreaked() { return _boneBreaked; }
+    ::Engine::EventSink<const ::Engine::Ref<BoneComponent>&, float>& BoneBreaked() { return _boneBreaked; }
 
     void Awake() override;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/event_access.h"
+
 #include "engine/core/base/statics.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
@@ -176,7 +178,7 @@ TEST_F(GliderRiderTest, TwoDropCausesInOneFrameDropOnceAndARiderKilledWhileFalli
     rig->kinematic->KinematicModeChanged.Add([&](bool) { ++modeChanges; });
     rider->TryDisableGliderSetup();
     const int changes = modeChanges;
-    rig->kinematic->RagdollActivatedFromDamage.Raise();
+    ::Engine::Testing::RaiseAsOwner(rig->kinematic->RagdollActivatedFromDamage);
     EXPECT_EQ(modeChanges, changes) << "the second cause finds the rider already off";
     EXPECT_FALSE(rider->OnGlider());
     EXPECT_TRUE(combat->AttackCloseToTarget());

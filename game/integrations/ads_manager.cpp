@@ -52,11 +52,17 @@ void AdsManager::Describe(::Engine::TypeBuilder<AdsManager>& t) {
     t.Field("_noAdsState", &AdsManager::_noAdsState).SerializeField();
 }
 
-::Engine::Event<>& AdsManager::sOnRewardedVideoChanged() {
+namespace {
+::Engine::Event<>& RewardedVideoChanged() {
     struct Slot {
         std::shared_ptr<::Engine::Event<>> event = std::make_shared<::Engine::Event<>>();
     };
     return *::Engine::Statics::Instance<Slot>().event;
+}
+}  // namespace
+
+::Engine::EventSink<>& AdsManager::sOnRewardedVideoChanged() {
+    return RewardedVideoChanged();
 }
 
 void AdsManager::Init(IntegrationManager& root) {
@@ -82,7 +88,7 @@ void AdsManager::Init(IntegrationManager& root) {
 void AdsManager::OnQuenloInitialized() {
     _sdkReady = true;
     for (AdType type : Tracked) Facade::LockAd(type, StartUpReason);
-    auto watch = [this](::Engine::Event<AdType>& event, void (AdsManager::*handler)(AdType)) {
+    auto watch = [this](::Engine::EventSink<AdType>& event, void (AdsManager::*handler)(AdType)) {
         const auto token = event.Add([this, handler](AdType type) { (this->*handler)(type); });
         _unsubscribe.push_back([&event, token] { event.Remove(token); });
     };
@@ -375,7 +381,7 @@ void AdsManager::UpdateAvailable(AdType type) {
         if (pieces.size() < 2 || pieces[0] != name) continue;
         available = _sdkReady && Facade::IsAdAvailable(type, pieces[1]);
     }
-    sOnRewardedVideoChanged().Raise();
+    RewardedVideoChanged().Raise();
 }
 
 void AdsManager::UpdateAvailable() {
@@ -385,7 +391,7 @@ void AdsManager::UpdateAvailable() {
         if (pieces.size() < 2 || !::Engine::Enum::TryParse(pieces[0], type)) continue;
         available = _sdkReady && Facade::IsAdAvailable(type, pieces[1]);
     }
-    sOnRewardedVideoChanged().Raise();
+    RewardedVideoChanged().Raise();
 }
 
 }  // namespace Game::Scripts::Runtime::Integrations

@@ -88,7 +88,7 @@ public:
     bool IsRequestedShowingInterstitial() const { return _isRequestedShowingInterstitial; }
     const InterstitialParams& Params() const { return _params; }
     // true when an interstitial is requested, false when it closes or fails to show.
-    ::Engine::Event<bool> onChangedInterState;
+    ::Engine::OwnedEvent<AdsManager, bool> onChangedInterState;
 
     // Rewarded videos: onCompleted is called once, when the video closes or fails to show.
     void ShowRewardedVideo(const std::string& placement,
@@ -106,7 +106,7 @@ public:
                                        const ChangedCallback& changed);
     bool IsTrackedAdAvailable(const std::string& placement, AdType adType) const;
     bool IsTrackedAdContains(const std::string& placement, AdType adType) const;
-    static ::Engine::Event<>& sOnRewardedVideoChanged();
+    static ::Engine::EventSink<>& sOnRewardedVideoChanged();
 
     ::Tarnwick::Core::Runtime::ServiceLocatorPattern::ServiceLocator& AdditionalIntegrationServiceLocator() {
         return *_integrators;

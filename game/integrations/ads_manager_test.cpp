@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/event_access.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/network_reachability.h"
 #include "engine/core/time.h"
@@ -37,8 +39,8 @@ constexpr const char* Settings = R"(,
         "_bannerSettings": {"_adUnitId": "banner-unit"}})";
 
 void LevelLoaded() {
-    WorldGraphManager::Level().AfterLoad().Raise(
-        ::Engine::Ref<WorldGraphManager>{},
+    ::Engine::Testing::RaiseAsOwner(
+        WorldGraphManager::Level().AfterLoad(), ::Engine::Ref<WorldGraphManager>{},
         ::Engine::Ref<::Tarnwick::SceneManagement::Runtime::SceneHandle>{}, ::Engine::Scene{});
 }
 
@@ -270,7 +272,7 @@ TEST_F(AdsManagerTest, TrackersShareAKeyAndTheLastOneRemovesIt) {
     ads->StopTrackAdAvailabilityChange("shop", AdType::RewardedVideo,
                                        AdsManager::ChangedCallback::Of(&a, &Counter::Hit));
     EXPECT_TRUE(ads->IsTrackedAdContains("shop", AdType::RewardedVideo));
-    AdsManager::sOnRewardedVideoChanged().Raise();
+    ::Engine::Testing::RaiseAsOwner(AdsManager::sOnRewardedVideoChanged());
     EXPECT_EQ(a.hits, 1);
     EXPECT_EQ(b.hits, 2);
     ads->StopTrackAdAvailabilityChange("shop", AdType::RewardedVideo,

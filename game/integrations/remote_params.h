@@ -87,7 +87,7 @@ public:
     }
 
     const SignatureDescriptor& Descriptor() const { return _descriptor; }
-    ::Engine::Event<RemoteParams&> Parsed;
+    ::Engine::OwnedEvent<RemoteParams, RemoteParams&> Parsed;
 
     // Value conversion with the fixed culture ('.' decimal separator).
     static std::optional<int> ReadInt(std::string_view text);

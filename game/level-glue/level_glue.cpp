@@ -46,12 +46,12 @@ void PlayerLevelBinding::Describe(::Engine::TypeBuilder<PlayerLevelBinding>& t) 
 void PlayerLevelBinding::Awake() {
     _player = GetComponent<Weapons::Player>();
     Level::LevelPlayer::Instance() = Ref<Level::ILevelPlayer>(this);
-    auto forward = [this](::Engine::Event<>& from, ::Engine::Event<>& to) {
-        _forwards.emplace_back(&from, from.Add([&to] { to.Raise(); }));
+    auto forward = [this](::Engine::EventSink<>& from, void (*notify)()) {
+        _forwards.emplace_back(&from, from.Add([notify] { notify(); }));
     };
-    forward(Weapons::Player::sDied(), Level::LevelPlayer::sDied());
-    forward(Weapons::Player::sRevived(), Level::LevelPlayer::sRevived());
-    forward(Weapons::Player::sReviveRejected(), Level::LevelPlayer::sReviveRejected());
+    forward(Weapons::Player::sDied(), &Level::LevelPlayer::NotifyDied);
+    forward(Weapons::Player::sRevived(), &Level::LevelPlayer::NotifyRevived);
+    forward(Weapons::Player::sReviveRejected(), &Level::LevelPlayer::NotifyReviveRejected);
 }
 
 void PlayerLevelBinding::OnDestroy() {

@@ -36,7 +36,7 @@ public:
     explicit TransitionEventsAdapter(Level::TransitionPath& path);
     ~TransitionEventsAdapter() override;
     bool HasEvent(int type) const override;
-    ::Engine::Event<int>& EventReached() override { return _reached; }
+    ::Engine::EventSink<int>& EventReached() override { return _reached; }
 
 private:
     Level::TransitionPath* _path;
@@ -65,7 +65,7 @@ public:
 private:
     ::Engine::Ref<Weapons::Player> _player;
     std::unique_ptr<TransitionEventsAdapter> _adapter;
-    std::vector<std::pair<::Engine::Event<>*, ::Engine::EventToken>> _forwards;
+    std::vector<std::pair<::Engine::EventSink<>*, ::Engine::EventToken>> _forwards;
 };
 
 enum class CharacterRole : int { Enemy = 0, Hostage = 1, None = 2 };

@@ -128,7 +128,7 @@ Ref<::Engine::ConfigAsset>& LevelTheme::LastAppliedSkins() {
     return ::Engine::Statics::Instance<ThemeStatics>().lastAppliedSkins;
 }
 
-::Engine::Event<const Ref<::Engine::ConfigAsset>&>& LevelTheme::onSkinsPicked() {
+::Engine::EventSink<const Ref<::Engine::ConfigAsset>&>& LevelTheme::onSkinsPicked() {
     return ::Engine::Statics::Instance<ThemeStatics>().onSkinsPicked;
 }
 
@@ -162,7 +162,7 @@ void LevelTheme::SelectSkinGroup(const std::string& skinGroup) {
                            [&](const SkinContainerPicker& p) { return p.Group == skinGroup; });
     const SkinContainerPicker& picked = it == _themeSkins.end() ? _themeSkins.front() : *it;
     LastAppliedSkins() = picked.SkinsContainer;
-    onSkinsPicked().Raise(LastAppliedSkins());
+    ::Engine::Statics::Instance<ThemeStatics>().onSkinsPicked.Raise(LastAppliedSkins());
 }
 
 }  // namespace Game::Scripts::Runtime::Level

@@ -82,7 +82,7 @@ public:
     const ::Engine::Ref<::Engine::Sprite>& Icon() const { return _icon; }
     const std::vector<AnchorData>& GetAnchors() const { return _anchorDatas; }
     static ::Engine::Ref<::Engine::ConfigAsset>& LastAppliedSkins();
-    static ::Engine::Event<const ::Engine::Ref<::Engine::ConfigAsset>&>& onSkinsPicked();
+    static ::Engine::EventSink<const ::Engine::Ref<::Engine::ConfigAsset>&>& onSkinsPicked();
 
     void set_Contents(::Engine::Ref<::Engine::Sprite> icon, ::Engine::Ref<ColorScheme> scheme,
                       std::vector<AnchorData> anchors, std::vector<SkinContainerPicker> skins) {

@@ -36,7 +36,7 @@ public:
     void UnregisterRope(const ::Engine::Ref<Ropes::Rope>&, const std::shared_ptr<Ropes::RopeConnection>&,
                         const Ropes::ConnectedPoint&) override {}
 
-    ::Engine::Event<> onDestructedByRope;
+    ::Engine::OwnedEvent<CageElement> onDestructedByRope;
 
 private:
     ::Engine::Ref<::Engine::Rigidbody> _rigidbody;
@@ -51,7 +51,7 @@ public:
     void DestructCage();
     void OnCageDestructed() { DestructCage(); }
     bool IsDestructed() const { return _destructed; }
-    ::Engine::Event<> Destructed;
+    ::Engine::OwnedEvent<Cage> Destructed;
 
     void set_KeyDropPoint(::Engine::Ref<KeyDropPoint> v) { _keyDropPoint = std::move(v); }
 

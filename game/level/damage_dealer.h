@@ -34,7 +34,7 @@ public:
 
     std::vector<::Engine::Ref<Characters::IDamagable>> CurrentDamagables() const;
     const std::vector<Characters::DamageResult>& GetLastDamageResults() const { return _lastDamageResults; }
-    ::Engine::Event<const Characters::DamageResult&> DamagedDealt;
+    ::Engine::OwnedEvent<DamageDealer, const Characters::DamageResult&> DamagedDealt;
 
     void set_Damage(float v) { _damage = v; }
     void set_UseTrigger(bool v) { _useTrigger = v; }

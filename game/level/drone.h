@@ -41,7 +41,7 @@ class RBHook : public ::Engine::ScriptBehaviour {
 
 public:
     void OnCollisionEnter(::Engine::Collision& collision) override { CollisionEnter.Raise(collision); }
-    ::Engine::Event<::Engine::Collision&> CollisionEnter;
+    ::Engine::OwnedEvent<RBHook, ::Engine::Collision&> CollisionEnter;
 };
 
 class Drone : public ::Engine::ScriptBehaviour,

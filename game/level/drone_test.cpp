@@ -27,7 +27,7 @@ TEST(Drone, ForgetsARopeOnceItIsUnregisteredSoAReusedRopeIsLeftAlone) {
     EXPECT_FALSE(drone->CurrentRope());
 
     // Revived: the idle drone flies up; its flight's end must not touch the pooled rope.
-    LevelPlayer::sRevived().Raise();
+    LevelPlayer::NotifyRevived();
     EXPECT_TRUE(drone->Activated());
     const float y0 = drone->transform()->position().y;
     for (int i = 0; i < 20; ++i) ::Engine::Step(0.02);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/event_access.h"
+
 #include "engine/core/debug.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
@@ -114,11 +116,11 @@ TEST(PlayerDamage, RestsFinishedAndEveryHurtRestartsTheEffect) {
     ASSERT_TRUE(effect->CurrentTween());
     EXPECT_TRUE(effect->CurrentTween()->Value()->IsCompleted());  // finished state only
 
-    Weapons::Player::sDamaged().Raise(Characters::DamageResult());
+    ::Engine::Testing::RaiseAsOwner(Weapons::Player::sDamaged(), Characters::DamageResult());
     auto first = effect->CurrentTween();
     EXPECT_FALSE(first->Value()->IsCompleted());
     ::Engine::Step(0.1);
-    Weapons::Player::sDamaged().Raise(Characters::DamageResult());
+    ::Engine::Testing::RaiseAsOwner(Weapons::Player::sDamaged(), Characters::DamageResult());
     EXPECT_TRUE(first->Value()->IsCompleted());  // completed and replaced
     EXPECT_NE(effect->CurrentTween()->Value(), first->Value());
     EXPECT_FALSE(effect->CurrentTween()->Value()->IsCompleted());

@@ -35,14 +35,23 @@ PlayerStatics& Players() {
 ::Engine::Ref<ILevelPlayer>& LevelPlayer::Instance() {
     return Players().instance;
 }
-::Engine::Event<>& LevelPlayer::sDied() {
+::Engine::EventSink<>& LevelPlayer::sDied() {
     return Players().died;
 }
-::Engine::Event<>& LevelPlayer::sRevived() {
+::Engine::EventSink<>& LevelPlayer::sRevived() {
     return Players().revived;
 }
-::Engine::Event<>& LevelPlayer::sReviveRejected() {
+::Engine::EventSink<>& LevelPlayer::sReviveRejected() {
     return Players().reviveRejected;
+}
+void LevelPlayer::NotifyDied() {
+    Players().died.Raise();
+}
+void LevelPlayer::NotifyRevived() {
+    Players().revived.Raise();
+}
+void LevelPlayer::NotifyReviveRejected() {
+    Players().reviveRejected.Raise();
 }
 
 void Enemy::KillAllOnPlayerRevive(const std::vector<::Engine::Ref<Enemy>>& enemies,

@@ -40,7 +40,7 @@ public:
     bool ValidBehaviour() const;
     ::Engine::Routine Transition(::Engine::Ref<ILevelPlayer> player, bool immediate);
     std::shared_ptr<TransitionPath> CreatePathFromTransition(const ::Engine::Transform& target) const;
-    ::Engine::Event<> onEnableChenged;
+    ::Engine::OwnedEvent<FinishBehaviour> onEnableChenged;
 
     void set_IsEnable(::Tarnwick::MVVM::Runtime::ValueProvider<bool> value) { _isEnable = std::move(value); }
     void set_Transition(std::shared_ptr<TransitionImplBase> value) { _transition = std::move(value); }

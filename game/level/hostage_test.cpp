@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/event_access.h"
+
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/base/statics.h"
@@ -68,7 +70,7 @@ TEST_F(HostageTest, ItCallsForHelpLoopsOnceOnlyHostagesAreLeftAndTheBrokenCageSa
     EXPECT_TRUE(animator->GetBool("Help"));
     animator->ResetTrigger("Help");
 
-    SectionsManager::OnlyHostagesLeft().Raise();
+    ::Engine::Testing::RaiseAsOwner(SectionsManager::OnlyHostagesLeft());
     Seconds(2.1f);
     EXPECT_EQ(hostage->HelpCalls(), 3) << "at once, then after the loop's delay";
     EXPECT_TRUE(animator->GetBool("Help"));

@@ -36,9 +36,13 @@ public:
 class LevelPlayer {
 public:
     static ::Engine::Ref<ILevelPlayer>& Instance();
-    static ::Engine::Event<>& sDied();
-    static ::Engine::Event<>& sRevived();
-    static ::Engine::Event<>& sReviveRejected();
+    static ::Engine::EventSink<>& sDied();
+    static ::Engine::EventSink<>& sRevived();
+    static ::Engine::EventSink<>& sReviveRejected();
+    // Raised by whoever settles the player's fate: the player's binding and the revive menu.
+    static void NotifyDied();
+    static void NotifyRevived();
+    static void NotifyReviveRejected();
 };
 
 }  // namespace Game::Scripts::Runtime::Level

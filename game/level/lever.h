@@ -36,7 +36,7 @@ class ButtonActivatable : public ::Engine::ScriptBehaviour {
 public:
     virtual void OnLeverActivate() = 0;
     void CompleteActivation() { ActivationCompleted.Raise(); }
-    ::Engine::Event<> ActivationCompleted;
+    ::Engine::OwnedEvent<ButtonActivatable> ActivationCompleted;
 };
 
 class ActivateLever : public ::Engine::ScriptBehaviour,

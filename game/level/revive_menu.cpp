@@ -15,12 +15,12 @@ void ReviveMenu::Open() {
 void ReviveMenu::Revive() {
     if (::Engine::Ref<LevelSection> section = LevelSection::ActiveSection())
         Enemy::KillAllOnPlayerRevive(section->Enemies(), LevelPlayer::Instance());
-    LevelPlayer::sRevived().Raise();
+    LevelPlayer::NotifyRevived();
     Close();
 }
 
 void ReviveMenu::Refuse() {
-    LevelPlayer::sReviveRejected().Raise();
+    LevelPlayer::NotifyReviveRejected();
     Close();
 }
 

@@ -53,7 +53,7 @@ public:
     ::Engine::Bounds Bounds() const;
     const std::shared_ptr<TransitionImplBase>& Generator() const { return _transition; }
 
-    ::Engine::Event<bool> onChangedActiveState;
+    ::Engine::OwnedEvent<SectionTransition, bool> onChangedActiveState;
 
 private:
     std::shared_ptr<TransitionImplBase> _transition = std::make_shared<TwoPointTransition>();

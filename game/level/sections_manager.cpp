@@ -64,13 +64,13 @@ SectionProgressTracker::Actors AsComponents(const std::vector<Ref<T>>& list) {
 }
 }  // namespace
 
-::Engine::Event<>& SectionsManager::LevelFailed() {
+::Engine::EventSink<>& SectionsManager::LevelFailed() {
     return Statics().levelFailed;
 }
-::Engine::Event<>& SectionsManager::OnlyHostagesLeft() {
+::Engine::EventSink<>& SectionsManager::OnlyHostagesLeft() {
     return Statics().onlyHostagesLeft;
 }
-::Engine::Event<>& SectionsManager::TransitionEnded() {
+::Engine::EventSink<>& SectionsManager::TransitionEnded() {
     return Statics().transitionEnded;
 }
 ::Engine::Bounds& SectionsManager::CurrentSectionEnemiesBounds() {
@@ -271,7 +271,7 @@ void SectionsManager::TryClearSelection() {
                 onlyHostages = false;
         if (onlyHostages) {
             _onlyHostagesLeftRaised = true;
-            OnlyHostagesLeft().Raise();
+            Statics().onlyHostagesLeft.Raise();
         }
     }
     for (auto& [kind, tracker] : _progressTrackers)
@@ -334,7 +334,7 @@ void SectionsManager::OnSectionCleared() {
         }
     }
     NextTransitionImmediate() = false;
-    TransitionEnded().Raise();
+    Statics().transitionEnded.Raise();
 }
 
 void SectionsManager::OnPlayerDied() {
@@ -344,7 +344,7 @@ void SectionsManager::OnPlayerDied() {
 
 void SectionsManager::OnReviveRejected() {
     if (Ref<Integrations::AdsManager> ads = Ads()) ads->TryToShowInterstitial(LevelFailPlacement);
-    LevelFailed().Raise();
+    Statics().levelFailed.Raise();
     if (_gameEvents.Model()) _gameEvents.InvokeLevelFail();
 }
 

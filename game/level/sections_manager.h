@@ -71,9 +71,9 @@ public:
         "SectionsManager: the cleared section leads to no section";
     static constexpr const char* NoStartSectionMessage = "Sequence contains no matching element";
 
-    static ::Engine::Event<>& LevelFailed();
-    static ::Engine::Event<>& OnlyHostagesLeft();
-    static ::Engine::Event<>& TransitionEnded();
+    static ::Engine::EventSink<>& LevelFailed();
+    static ::Engine::EventSink<>& OnlyHostagesLeft();
+    static ::Engine::EventSink<>& TransitionEnded();
     static ::Engine::Bounds& CurrentSectionEnemiesBounds();
     static bool& NextTransitionImmediate();
 

@@ -77,7 +77,7 @@ TEST_F(SectionsManagerTest, ThePlayersDeathWithNoReviveFailsTheLevelWithItsEvent
     auto menuObject = GameObject::Create("revive");
     auto menu = menuObject->AddComponent<ReviveMenu>();
     player->dead = true;
-    LevelPlayer::sDied().Raise();
+    LevelPlayer::NotifyDied();
     menu->Open();
     menu->Refuse();  // no ads manager is registered: the fail still goes through
     EXPECT_FALSE(menu->IsOpen());

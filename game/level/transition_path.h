@@ -41,7 +41,7 @@ public:
     const ::Engine::BezierSpline& Path() const { return _path; }
     void UpdateEvents(float t);
     bool TryGetEvent(TransitionEventType type, TimeEventDefinition& result) const;
-    ::Engine::Event<const TimeEventDefinition&> EventInvoked;
+    ::Engine::OwnedEvent<TransitionPath, const TimeEventDefinition&> EventInvoked;
 
 private:
     ::Engine::BezierSpline _path;

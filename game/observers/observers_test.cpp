@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/testing/event_access.h"
+
 #include <cstdlib>
 
 #include "engine/assets/asset_database.h"
@@ -165,7 +167,7 @@ TEST_F(ObserversTest, OnlyActiveObserversAreGatheredAndARefusedReviveFailsTwice)
     EXPECT_TRUE(manager->TryGetObserver(first));
     EXPECT_EQ(first, a);
     // What the sections manager raises when the player refuses the revive.
-    Level::SectionsManager::LevelFailed().Raise();
+    ::Engine::Testing::RaiseAsOwner(Level::SectionsManager::LevelFailed());
     events.InvokeLevelFail();
     EXPECT_THAT(journal, ElementsAre("a Init", "c Init", "a LateInit", "c LateInit", "a Failed", "c Failed",
                                      "SaveAll", "a Failed", "c Failed", "SaveAll"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/event_access.h"
+
 #include "engine/core/game_object.h"
 #include "game/integrations/ads_manager.h"
 #include "game/integrations/integration_manager.h"
@@ -92,18 +94,19 @@ TEST_F(SdkFadeScreenTest, AdCoverIsOffOnEnableAndFollowsTheInterstitialUntilDisa
     auto screen = MakeScreen<AdFadeScreen>();
     screen->gameObject()->SetActive(true);
     EXPECT_FALSE(covered);
-    ads->onChangedInterState.Raise(true);
+    ::Engine::Testing::RaiseAsOwner(ads->onChangedInterState, true);
     EXPECT_TRUE(covered);
-    ads->onChangedInterState.Raise(false);
+    ::Engine::Testing::RaiseAsOwner(ads->onChangedInterState, false);
     EXPECT_FALSE(covered);
     // Level events are not its business.
-    ads->onChangedInterState.Raise(true);
-    ::Tarnwick::SceneManagement::Runtime::WorldGraphManager::Level().AfterLoad().Raise(
+    ::Engine::Testing::RaiseAsOwner(ads->onChangedInterState, true);
+    ::Engine::Testing::RaiseAsOwner(
+        ::Tarnwick::SceneManagement::Runtime::WorldGraphManager::Level().AfterLoad(),
         Ref<::Tarnwick::SceneManagement::Runtime::WorldGraphManager>{},
         Ref<::Tarnwick::SceneManagement::Runtime::SceneHandle>{}, ::Engine::Scene{});
     EXPECT_TRUE(covered);
     screen->gameObject()->SetActive(false);
-    ads->onChangedInterState.Raise(false);
+    ::Engine::Testing::RaiseAsOwner(ads->onChangedInterState, false);
     EXPECT_TRUE(covered);
 }
 
@@ -142,23 +145,23 @@ TEST_P(PrivacyFadeTest, StaysCoveredUntilConsentIsSettledAndThePolicyAccepted) {
     if (GetParam().createAfterInit) create();
 
     covered = false;
-    consent->OnConsentFormShowed().Raise();
+    ::Engine::Testing::RaiseAsOwner(consent->OnConsentFormShowed());
     EXPECT_TRUE(covered);
     Frames(3);
     EXPECT_TRUE(covered);  // the policy is not accepted yet
     policy->accepted = true;
     Frames(2);
     EXPECT_FALSE(covered);
-    consent->OnConsentFormShowed().Raise();
+    ::Engine::Testing::RaiseAsOwner(consent->OnConsentFormShowed());
     EXPECT_TRUE(covered);
-    consent->OnConsentFormClosed().Raise();
+    ::Engine::Testing::RaiseAsOwner(consent->OnConsentFormClosed());
     EXPECT_FALSE(covered);
     screen->ConsentChanged(true);
     EXPECT_TRUE(covered);
 
     GameObject::Destroy(screen->gameObject());
     Frames(1);
-    consent->OnConsentFormClosed().Raise();
+    ::Engine::Testing::RaiseAsOwner(consent->OnConsentFormClosed());
     EXPECT_TRUE(covered);
 }
 

@@ -391,7 +391,7 @@ PickState& Picks() {
 Ref<SkinsContainer>& SkinsPicks::LastAppliedSkins() {
     return Picks().last;
 }
-::Engine::Event<const Ref<SkinsContainer>&>& SkinsPicks::onSkinsPicked() {
+::Engine::EventSink<const Ref<SkinsContainer>&>& SkinsPicks::onSkinsPicked() {
     return Picks().picked;
 }
 void SkinsPicks::Pick(const Ref<SkinsContainer>& container) {

@@ -300,7 +300,7 @@ private:
 class SkinsPicks {
 public:
     static ::Engine::Ref<SkinsContainer>& LastAppliedSkins();
-    static ::Engine::Event<const ::Engine::Ref<SkinsContainer>&>& onSkinsPicked();
+    static ::Engine::EventSink<const ::Engine::Ref<SkinsContainer>&>& onSkinsPicked();
     static void Pick(const ::Engine::Ref<SkinsContainer>& container);
 };
 

@@ -48,7 +48,7 @@ public:
 
     float TargetYRotation = 0.0f;
     bool Paused = true;
-    ::Engine::Event<const std::shared_ptr<Ropes::RopeConnection>&> RopeConntected;
+    ::Engine::OwnedEvent<Glider, const std::shared_ptr<Ropes::RopeConnection>&> RopeConntected;
 
 private:
     void Float(::Engine::Vector3 position, float delta);

@@ -106,7 +106,7 @@ public:
     void SetBlinkColor(::Engine::Color color);
     bool Armed() const { return _armed; }
 
-    ::Engine::Event<Grenade&> ReleasedToPool;
+    ::Engine::OwnedEvent<Grenade, Grenade&> ReleasedToPool;
 
     void set_Settings(Settings settings) { _settings = settings; }
     void set_ExplosionSound(SoundByDistance sound) {

@@ -40,7 +40,7 @@ struct GunStatics {
 };
 }  // namespace
 
-::Engine::Event<>& GunComponent::sShooted() {
+::Engine::EventSink<>& GunComponent::sShooted() {
     return ::Engine::Statics::Instance<GunStatics>().event;
 }
 
@@ -189,7 +189,7 @@ Ref<Rope> GunComponent::MakeConnection(const ::Engine::RaycastHit& hit) {
     }
     DestroyPrespawnedAnchorPoint();
     Shooted.Raise();
-    sShooted().Raise();
+    ::Engine::Statics::Instance<GunStatics>().event.Raise();
     return result;
 }
 

@@ -79,8 +79,8 @@ public:
         _blendShapeTweenData = data;
     }
 
-    ::Engine::Event<> Shooted;
-    static ::Engine::Event<>& sShooted();
+    ::Engine::OwnedEvent<GunComponent> Shooted;
+    static ::Engine::EventSink<>& sShooted();
 
 private:
     void PlayFeedbackTweens();

@@ -60,16 +60,16 @@ void Player::Describe(::Engine::TypeBuilder<Player>& t) {
 ::Tarnwick::MVVM::Runtime::LocalProperty<bool>& Player::Invincible() {
     return Statics().invincible;
 }
-::Engine::Event<>& Player::sDied() {
+::Engine::EventSink<>& Player::sDied() {
     return Statics().died;
 }
-::Engine::Event<>& Player::sRevived() {
+::Engine::EventSink<>& Player::sRevived() {
     return Statics().revived;
 }
-::Engine::Event<>& Player::sReviveRejected() {
+::Engine::EventSink<>& Player::sReviveRejected() {
     return Statics().reviveRejected;
 }
-::Engine::Event<const DamageResult&>& Player::sDamaged() {
+::Engine::EventSink<const DamageResult&>& Player::sDamaged() {
     return Statics().damaged;
 }
 
@@ -112,11 +112,11 @@ DamageResult Player::TakeDamage(const Damage& damage) {
     _health -= damage.Amount;
     if (_health <= 0.0f) {
         _dead = true;
-        sDied().Raise();
+        Statics().died.Raise();
     }
     DamageResult result = DamageResult::Success(damage, _dead, Ref<Characters::IDamagable>(this));
     _deathDamageResult = result;
-    sDamaged().Raise(result);
+    Statics().damaged.Raise(result);
     return result;
 }
 
@@ -125,11 +125,11 @@ void Player::Revive() {
     _dead = false;
     _health = _maxHealth;
     ++_reviveCount;
-    sRevived().Raise();
+    Statics().revived.Raise();
 }
 
 void Player::RejectRevive() {
-    if (_dead) sReviveRejected().Raise();
+    if (_dead) Statics().reviveRejected.Raise();
 }
 
 void Player::UpdateTranslation(float positionT, float rotationT) {

@@ -36,7 +36,7 @@ public:
     enum EventType : int { Undefined = 0, JumpStarted = 1, JumpEnding = 2, JumpEnded = 3 };
     virtual ~ITransitionEvents() = default;
     virtual bool HasEvent(int type) const = 0;
-    virtual ::Engine::Event<int>& EventReached() = 0;
+    virtual ::Engine::EventSink<int>& EventReached() = 0;
 };
 
 class Player : public Characters::CharacterModule,
@@ -51,10 +51,10 @@ public:
 
     static ::Tarnwick::MVVM::Runtime::IReadOnlyProperty<::Engine::Ref<Player>>& Instance();
     static ::Tarnwick::MVVM::Runtime::LocalProperty<bool>& Invincible();
-    static ::Engine::Event<>& sDied();
-    static ::Engine::Event<>& sRevived();
-    static ::Engine::Event<>& sReviveRejected();
-    static ::Engine::Event<const Characters::DamageResult&>& sDamaged();
+    static ::Engine::EventSink<>& sDied();
+    static ::Engine::EventSink<>& sRevived();
+    static ::Engine::EventSink<>& sReviveRejected();
+    static ::Engine::EventSink<const Characters::DamageResult&>& sDamaged();
 
     void Awake() override;
     void OnDestroy() override;

@@ -35,7 +35,7 @@ struct ControllerStatics {
 };
 }  // namespace
 
-::Engine::Event<>& PlayerWeaponController::ShootRequested() {
+::Engine::EventSink<>& PlayerWeaponController::ShootRequested() {
     return ::Engine::Statics::Instance<ControllerStatics>().event;
 }
 
@@ -108,7 +108,7 @@ void PlayerWeaponController::TryShoot(::Engine::Vector2 screenPosition) {
     _lastHit = hit;
     if (_currentHand) _currentHand->PlayShootAnimation();
     MakeShot();
-    ShootRequested().Raise();
+    ::Engine::Statics::Instance<ControllerStatics>().event.Raise();
 }
 
 void PlayerWeaponController::MakeShot() {

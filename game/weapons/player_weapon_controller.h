@@ -71,7 +71,7 @@ public:
     bool CanShoot = true;
     bool LockShoot = false;
 
-    static ::Engine::Event<>& ShootRequested();
+    static ::Engine::EventSink<>& ShootRequested();
 
     // Configuration.
     void set_Save(::Engine::Ref<Items::InventorySave> save) { _save = std::move(save); }

@@ -61,8 +61,8 @@ public:
     void OnShoot() { Shooted.Raise(); }
     void OnRecoilEnded() { RecoilEnded.Raise(); }
 
-    ::Engine::Event<> RecoilEnded;
-    ::Engine::Event<> Shooted;
+    ::Engine::OwnedEvent<WeaponAnimationEvents> RecoilEnded;
+    ::Engine::OwnedEvent<WeaponAnimationEvents> Shooted;
 };
 
 class WeaponItemComponent : public Items::ItemComponent {

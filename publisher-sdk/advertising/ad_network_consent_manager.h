@@ -31,9 +31,9 @@ class AdNetworkConsentManager final : public ::QuenloSDK::Module::PrivacyPolicy:
     AdNetworkConsentManager& operator=(const AdNetworkConsentManager&) = delete;
     ~AdNetworkConsentManager() override;
 
-    ::Engine::Event<>& OnConsentStatusUpdate() override { return _onConsentStatusUpdate; }
-    ::Engine::Event<>& OnConsentFormShowed() override { return _onConsentFormShowed; }
-    ::Engine::Event<>& OnConsentFormClosed() override { return _onConsentFormClosed; }
+    ::Engine::EventSink<>& OnConsentStatusUpdate() override { return _onConsentStatusUpdate; }
+    ::Engine::EventSink<>& OnConsentFormShowed() override { return _onConsentFormShowed; }
+    ::Engine::EventSink<>& OnConsentFormClosed() override { return _onConsentFormClosed; }
     std::string PluginVersion() const override;
     bool IsUserConsentRequired() const override;
     bool IsUserConsentMutable() const override;

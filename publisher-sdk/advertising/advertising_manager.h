@@ -29,7 +29,7 @@ class AdvertisingManager final : public IAdvertisingManager,
 
     AdEvent& OnAdNeeded() { return _onAdNeeded; }
     AdEvent& OnAdLoadingTimeout() { return _onAdLoadingTimeout; }
-    ::Engine::Event<::QuenloSDK::Module::Core::InitializationStatus>& OnInitialized() {
+    ::Engine::EventSink<::QuenloSDK::Module::Core::InitializationStatus>& OnInitialized() {
         return _onInitialized;
     }
     AdEvent& OnAdRequest() override { return _onAdRequest; }

@@ -28,7 +28,7 @@ void AdvertisingModuleInstaller::Describe(::Engine::TypeBuilder<AdvertisingModul
 
 AdvertisingMediator::AdvertisingMediator() {
     auto locator = Core::Quenlo::ServiceLocator();
-    auto subscribe = [this](::Engine::Event<>& event, std::function<void()> handler,
+    auto subscribe = [this](::Engine::EventSink<>& event, std::function<void()> handler,
                             std::function<bool()> alive) {
         _subscriptions.push_back({&event, event.Add(std::move(handler)), std::move(alive)});
     };

@@ -43,7 +43,7 @@ private:
     void Lock(const char* reason);
     void Unlock(const char* reason);
     struct Subscription {
-        ::Engine::Event<>* event;
+        ::Engine::EventSink<>* event;
         ::Engine::EventToken token;
         std::function<bool()> alive;  // the source may be an engine object destroyed before us
     };

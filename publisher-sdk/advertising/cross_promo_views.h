@@ -35,7 +35,7 @@ public:
     const std::optional<AdContent>& Content() const { return _content; }
     ::Engine::Vector2 Size() const;
     void SetSize(::Engine::Vector2 size);
-    ::Engine::Event<>& OnClicked() { return _onClicked; }
+    ::Engine::EventSink<>& OnClicked() { return _onClicked; }
     void OnPointerClick(::Engine::PointerEventData& eventData) override;
 
 private:

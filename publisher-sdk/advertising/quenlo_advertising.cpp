@@ -29,25 +29,25 @@ struct CachedManager {
 
 void QuenloAdvertising::Describe(::Engine::TypeBuilder<QuenloAdvertising>&) {}
 
-::Engine::Event<AdType>& QuenloAdvertising::OnAdLoaded() {
+::Engine::EventSink<AdType>& QuenloAdvertising::OnAdLoaded() {
     return StaticOf<LoadedEvent>();
 }
-::Engine::Event<AdType>& QuenloAdvertising::OnAdTryShow() {
+::Engine::EventSink<AdType>& QuenloAdvertising::OnAdTryShow() {
     return StaticOf<TryShowEvent>();
 }
-::Engine::Event<AdType>& QuenloAdvertising::OnAdOpened() {
+::Engine::EventSink<AdType>& QuenloAdvertising::OnAdOpened() {
     return StaticOf<OpenedEvent>();
 }
-::Engine::Event<AdType>& QuenloAdvertising::OnAdClosed() {
+::Engine::EventSink<AdType>& QuenloAdvertising::OnAdClosed() {
     return StaticOf<ClosedEvent>();
 }
-::Engine::Event<AdType>& QuenloAdvertising::OnAdClicked() {
+::Engine::EventSink<AdType>& QuenloAdvertising::OnAdClicked() {
     return StaticOf<ClickedEvent>();
 }
-::Engine::Event<AdType>& QuenloAdvertising::OnAdShowFailed() {
+::Engine::EventSink<AdType>& QuenloAdvertising::OnAdShowFailed() {
     return StaticOf<FailedEvent>();
 }
-::Engine::Event<>& QuenloAdvertising::OnRewardedVideoAdRewarded() {
+::Engine::EventSink<>& QuenloAdvertising::OnRewardedVideoAdRewarded() {
     return StaticOf<RewardedEvent>();
 }
 
@@ -71,23 +71,23 @@ QuenloAdvertising::QuenloAdvertising() {
         }));
     };
     add(_manager->OnAdRespond(), [](const IAdActionParams& p) {
-        if (p.ActionResultType() == AdActionResultType::Success) OnAdLoaded()(p.GetAdType());
+        if (p.ActionResultType() == AdActionResultType::Success) StaticOf<LoadedEvent>()(p.GetAdType());
     });
-    add(_manager->OnAdTryShow(), [](const IAdActionParams& p) { OnAdTryShow()(p.GetAdType()); });
+    add(_manager->OnAdTryShow(), [](const IAdActionParams& p) { StaticOf<TryShowEvent>()(p.GetAdType()); });
     add(_manager->OnAdOpened(), [](const IAdActionParams& p) {
         if (p.ActionResultType() == AdActionResultType::Success)
-            OnAdOpened()(p.GetAdType());
+            StaticOf<OpenedEvent>()(p.GetAdType());
         else
-            OnAdShowFailed()(p.GetAdType());
+            StaticOf<FailedEvent>()(p.GetAdType());
     });
     add(_manager->OnAdClosed(), [](const IAdActionParams& p) {
         const auto result = p.ActionResultType();
         if (result == AdActionResultType::Success || result == AdActionResultType::Skip)
-            OnAdClosed()(p.GetAdType());
+            StaticOf<ClosedEvent>()(p.GetAdType());
     });
-    add(_manager->OnAdClicked(), [](const IAdActionParams& p) { OnAdClicked()(p.GetAdType()); });
+    add(_manager->OnAdClicked(), [](const IAdActionParams& p) { StaticOf<ClickedEvent>()(p.GetAdType()); });
     add(_manager->OnAdsFullyWatch(), [](const IAdActionParams& p) {
-        if (p.GetAdType() == AdType::RewardedVideo) OnRewardedVideoAdRewarded()();
+        if (p.GetAdType() == AdType::RewardedVideo) StaticOf<RewardedEvent>()();
     });
 }
 

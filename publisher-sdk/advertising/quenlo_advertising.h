@@ -44,13 +44,13 @@ class QuenloAdvertising final {
     // The facade object bound by the advertising module, or none before it has started.
     static std::shared_ptr<QuenloAdvertising> Instance();
 
-    static ::Engine::Event<AdType>& OnAdLoaded();
-    static ::Engine::Event<AdType>& OnAdTryShow();
-    static ::Engine::Event<AdType>& OnAdOpened();
-    static ::Engine::Event<AdType>& OnAdClosed();
-    static ::Engine::Event<AdType>& OnAdClicked();
-    static ::Engine::Event<AdType>& OnAdShowFailed();
-    static ::Engine::Event<>& OnRewardedVideoAdRewarded();
+    static ::Engine::EventSink<AdType>& OnAdLoaded();
+    static ::Engine::EventSink<AdType>& OnAdTryShow();
+    static ::Engine::EventSink<AdType>& OnAdOpened();
+    static ::Engine::EventSink<AdType>& OnAdClosed();
+    static ::Engine::EventSink<AdType>& OnAdClicked();
+    static ::Engine::EventSink<AdType>& OnAdShowFailed();
+    static ::Engine::EventSink<>& OnRewardedVideoAdRewarded();
 
 private:
     static void Show(AdType type, const std::string& placement, AdCallback resultAction);

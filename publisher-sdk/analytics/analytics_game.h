@@ -21,7 +21,7 @@ class AnalyticsGameService final : public IAnalyticsGameService,
 
     static constexpr const char* LastNotifiedLevelCompleteKey = "CurrentNotifiedLevelCompleteKey";
 
-    ::Engine::Event<>& OnAnyEventSent() override { return _onAnyEventSent; }
+    ::Engine::EventSink<>& OnAnyEventSent() override { return _onAnyEventSent; }
     bool IsLegacyEventSystemEnabled() const override { return _isLegacyEventSystemEnabled; }
     int LastNotifiedLevelCompleteValue() override;
     void set_LastNotifiedLevelCompleteValue(int value);

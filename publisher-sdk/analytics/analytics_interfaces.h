@@ -72,7 +72,7 @@ class IAnalyticsGameService : public IAnalyticsGame {
                      "QuenloSDK.Module.Analytics")
 
 public:
-    virtual ::Engine::Event<>& OnAnyEventSent() = 0;
+    virtual ::Engine::EventSink<>& OnAnyEventSent() = 0;
     virtual bool IsLegacyEventSystemEnabled() const = 0;
     virtual int LastNotifiedLevelCompleteValue() = 0;
     virtual void AddAnalyticsGame(std::shared_ptr<IAnalyticsGame> game) = 0;
@@ -103,7 +103,7 @@ public:
 class IConversionSource {
 public:
     virtual ~IConversionSource() = default;
-    virtual ::Engine::Event<IConversionSource&, const Properties&>& OnConversionDataReceived() = 0;
+    virtual ::Engine::EventSink<IConversionSource&, const Properties&>& OnConversionDataReceived() = 0;
     virtual std::string ServiceName() const = 0;
 };
 

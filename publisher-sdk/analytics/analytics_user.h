@@ -34,7 +34,7 @@ class INativeUserData {
 
 public:
     virtual ~INativeUserData() = default;
-    virtual ::Engine::Event<>& DataAvailable() = 0;
+    virtual ::Engine::EventSink<>& DataAvailable() = 0;
     // The answer arrives later, through DataAvailable.
     virtual void RequestNativeUserData() = 0;
     virtual bool IsDataAvailable() const = 0;
@@ -48,7 +48,7 @@ class LocalNativeUserData final : public INativeUserData,
 
     static constexpr const char* ClassName = "com.customsdk.analytics.AndroidUserData";
 
-    ::Engine::Event<>& DataAvailable() override { return _dataAvailable; }
+    ::Engine::EventSink<>& DataAvailable() override { return _dataAvailable; }
     void RequestNativeUserData() override;
     bool IsDataAvailable() const override { return _isDataAvailable; }
     const UserData& Data() const override { return _data; }

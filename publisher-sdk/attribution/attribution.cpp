@@ -146,22 +146,22 @@ void AttributionListener::OnSdkMessage(const std::string& method, const std::str
     auto owner = _owner.lock();
     if (!owner) return;
     if (method == "onConversionDataSuccess")
-        owner->ConversionDataSuccess().Raise(argument);
+        owner->_conversionSuccess.Raise(argument);
     else if (method == "onConversionDataFail")
-        owner->ConversionDataFail().Raise(argument);
+        owner->_conversionFail.Raise(argument);
     else if (method == "onInviteLinkGenerated")
-        owner->InviteLinkGenerated().Raise(argument);
+        owner->_inviteLinkGenerated.Raise(argument);
     else if (method == "onInviteLinkGeneratedFailure")
-        owner->InviteLinkGeneratedFailure().Raise(argument);
+        owner->_inviteLinkFailure.Raise(argument);
     else if (method == "onOpenStoreLinkGenerated")
-        owner->CrossPromoLinkGenerated().Raise(argument);
+        owner->_crossPromoLink.Raise(argument);
 }
 
 void AttributionListener::Awake() {
     // Dropped in OnDestroy, so `this` outlives the subscription.
     _deepLinkToken =
         LocalAttributionSdk::Instance().DeepLinkReceived.Add([this](const DeepLinkResult& result) {
-            if (auto owner = _owner.lock()) owner->DeepLinkReceived().Raise(result);
+            if (auto owner = _owner.lock()) owner->_deepLink.Raise(result);
         });
 }
 
@@ -586,7 +586,7 @@ void AttributionAnalyticsService::PreInitialize() {
         module->SetAttributionListener(_listener);
         module->Init();
     }
-    AttributionEvents::Instance().SdkInitCalled.RaiseThenClear();
+    AttributionEvents::Instance().NotifySdkInitCalled();
 
     if (locator->Resolve<::QuenloSDK::Module::PrivacyPolicy::IConsentManager>())
         sdk.EnableTcfDataCollection();
@@ -612,7 +612,7 @@ void AttributionAnalyticsService::Initialize(bool isTrackingEnabled) {
             _listener->Component()->transform()->SetParent(settings->ParentObject->transform(), false);
     LocalAttributionSdk::Instance().StartSdk();
     for (const auto& module : _modules) module->Start();
-    AttributionEvents::Instance().SdkStartCalled.RaiseThenClear();
+    AttributionEvents::Instance().NotifySdkStartCalled();
     InvokeOnServiceInitialized(Core::InitializationStatus::Success);
     if (auto relay = locator->Resolve<AnalyticsServicesEvents>()) relay->StartAttributionIdCheck();
 }

@@ -66,7 +66,7 @@ public:
     std::optional<std::string> StoreLink;
 
     // The SDK's deep-link event.
-    ::Engine::Event<const DeepLinkResult&> DeepLinkReceived;
+    ::Engine::OwnedEvent<LocalAttributionSdk, const DeepLinkResult&> DeepLinkReceived;
 
     void InitSdk(const std::string& devKey, const std::string& appId,
                  ::Engine::Ref<AttributionListener> callback);
@@ -108,12 +108,12 @@ class IAttributionListener {
 
 public:
     virtual ~IAttributionListener() = default;
-    virtual ::Engine::Event<const std::string&>& InviteLinkGenerated() = 0;
-    virtual ::Engine::Event<const std::string&>& InviteLinkGeneratedFailure() = 0;
-    virtual ::Engine::Event<const std::string&>& ConversionDataSuccess() = 0;
-    virtual ::Engine::Event<const std::string&>& ConversionDataFail() = 0;
-    virtual ::Engine::Event<const std::string&>& CrossPromoLinkGenerated() = 0;
-    virtual ::Engine::Event<const DeepLinkResult&>& DeepLinkReceived() = 0;
+    virtual ::Engine::EventSink<const std::string&>& InviteLinkGenerated() = 0;
+    virtual ::Engine::EventSink<const std::string&>& InviteLinkGeneratedFailure() = 0;
+    virtual ::Engine::EventSink<const std::string&>& ConversionDataSuccess() = 0;
+    virtual ::Engine::EventSink<const std::string&>& ConversionDataFail() = 0;
+    virtual ::Engine::EventSink<const std::string&>& CrossPromoLinkGenerated() = 0;
+    virtual ::Engine::EventSink<const DeepLinkResult&>& DeepLinkReceived() = 0;
     // None once the component is destroyed.
     virtual ::Engine::Ref<AttributionListener> Component() const = 0;
     virtual void ClearSubscribers() = 0;
@@ -122,16 +122,19 @@ public:
 class AttributionCallbacks final : public IAttributionListener {
 public:
     explicit AttributionCallbacks(::Engine::Ref<AttributionListener> component) : _component(component) {}
-    ::Engine::Event<const std::string&>& InviteLinkGenerated() override { return _inviteLinkGenerated; }
-    ::Engine::Event<const std::string&>& InviteLinkGeneratedFailure() override { return _inviteLinkFailure; }
-    ::Engine::Event<const std::string&>& ConversionDataSuccess() override { return _conversionSuccess; }
-    ::Engine::Event<const std::string&>& ConversionDataFail() override { return _conversionFail; }
-    ::Engine::Event<const std::string&>& CrossPromoLinkGenerated() override { return _crossPromoLink; }
-    ::Engine::Event<const DeepLinkResult&>& DeepLinkReceived() override { return _deepLink; }
+    ::Engine::EventSink<const std::string&>& InviteLinkGenerated() override { return _inviteLinkGenerated; }
+    ::Engine::EventSink<const std::string&>& InviteLinkGeneratedFailure() override {
+        return _inviteLinkFailure;
+    }
+    ::Engine::EventSink<const std::string&>& ConversionDataSuccess() override { return _conversionSuccess; }
+    ::Engine::EventSink<const std::string&>& ConversionDataFail() override { return _conversionFail; }
+    ::Engine::EventSink<const std::string&>& CrossPromoLinkGenerated() override { return _crossPromoLink; }
+    ::Engine::EventSink<const DeepLinkResult&>& DeepLinkReceived() override { return _deepLink; }
     ::Engine::Ref<AttributionListener> Component() const override { return _component; }
     void ClearSubscribers() override;
 
 private:
+    friend class AttributionListener;  // the component raises what the SDK calls back
     ::Engine::Ref<AttributionListener> _component;
     ::Engine::Event<const std::string&> _inviteLinkGenerated;
     ::Engine::Event<const std::string&> _inviteLinkFailure;
@@ -149,7 +152,7 @@ class AttributionListener final : public ::Engine::ScriptBehaviour {
 
 public:
     static constexpr const char* ObjectName = "AttributionListener";
-    void Bind(std::weak_ptr<IAttributionListener> owner) { _owner = std::move(owner); }
+    void Bind(std::weak_ptr<AttributionCallbacks> owner) { _owner = std::move(owner); }
     // "onConversionDataSuccess", "onConversionDataFail", "onInviteLinkGenerated",
     // "onInviteLinkGeneratedFailure", "onOpenStoreLinkGenerated"; "onAppOpenAttribution" and
     // "onAppOpenAttributionFailure" do nothing, as do unknown names.
@@ -160,7 +163,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::weak_ptr<IAttributionListener> _owner;
+    std::weak_ptr<AttributionCallbacks> _owner;
     ::Engine::EventToken _deepLinkToken = 0;
 };
 
@@ -210,14 +213,14 @@ public:
 class AttributionEvents {
 public:
     static AttributionEvents& Instance();
-    ::Engine::Event<> SdkInitCalled;
-    ::Engine::Event<> SdkStartCalled;
-    ::Engine::Event<const std::string&> InviteLinkGenerated;
-    ::Engine::Event<const std::string&> InviteLinkGeneratedFailure;
-    ::Engine::Event<const std::string&> CrossPromoLinkGenerated;
-    ::Engine::Event<const StringProperties&> ConversionDataSuccess;
-    ::Engine::Event<const std::string&> ConversionDataFail;
-    ::Engine::Event<const DeepLinkResult&> DeepLinkReceived;
+    ::Engine::OwnedEvent<AttributionEvents> SdkInitCalled;
+    ::Engine::OwnedEvent<AttributionEvents> SdkStartCalled;
+    ::Engine::OwnedEvent<AttributionEvents, const std::string&> InviteLinkGenerated;
+    ::Engine::OwnedEvent<AttributionEvents, const std::string&> InviteLinkGeneratedFailure;
+    ::Engine::OwnedEvent<AttributionEvents, const std::string&> CrossPromoLinkGenerated;
+    ::Engine::OwnedEvent<AttributionEvents, const StringProperties&> ConversionDataSuccess;
+    ::Engine::OwnedEvent<AttributionEvents, const std::string&> ConversionDataFail;
+    ::Engine::OwnedEvent<AttributionEvents, const DeepLinkResult&> DeepLinkReceived;
     CombinedDeepLinkData& Combined() { return _combined; }
     void RegisterCombinedDeepLinkDataCallback(std::function<void(const CombinedDeepLinkData&)> callback);
 
@@ -229,6 +232,9 @@ public:
     void HandleConversion(const std::string& text);
     void HandleConversionFailure(const std::string& error);
     void HandleDeepLink(const DeepLinkResult& result);
+    // Raised by the analytics service once it has called the SDK's init or start; one-shot.
+    void NotifySdkInitCalled() { SdkInitCalled.RaiseThenClear(); }
+    void NotifySdkStartCalled() { SdkStartCalled.RaiseThenClear(); }
 
 private:
     void SendCombinedDeepLinkReceived();
@@ -245,7 +251,7 @@ public:
     static constexpr const char* HashKey = "QuenloSDK.Attribution.ConversionHash";
     AttributionConversionSource();
     ~AttributionConversionSource() override;
-    ::Engine::Event<IConversionSource&, const Properties&>& OnConversionDataReceived() override {
+    ::Engine::EventSink<IConversionSource&, const Properties&>& OnConversionDataReceived() override {
         return _received;
     }
     std::string ServiceName() const override { return "Attribution"; }

@@ -174,7 +174,7 @@ TEST_F(AttributionAdapterTest, StartsTheSdkWithTheCallbackObjectModulesAndConsen
     EXPECT_TRUE(std::dynamic_pointer_cast<MainAttributionModule>(_service->Modules()[0]));
     EXPECT_EQ(inits, 1);
     EXPECT_EQ(starts, 1);
-    hub.SdkStartCalled.Raise();  // subscribers were dropped when it fired
+    hub.NotifySdkStartCalled();  // subscribers were dropped when it fired
     EXPECT_EQ(starts, 1);
 
     EXPECT_EQ(hub.Combined().IsNonOrganicInstall, true);

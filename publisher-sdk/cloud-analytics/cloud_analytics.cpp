@@ -44,9 +44,15 @@ std::string& LocalCloudAnalyticsSdk::AppInstanceId() {
     return RunText<AppInstanceIdTag>();
 }
 
-::Engine::Event<>& CloudAnalyticsService::OnCloudDependenciesReady() {
+namespace {
+::Engine::Event<>& DependenciesReady() {
     static ::Engine::Event<> event;
     return event;
+}
+}  // namespace
+
+::Engine::EventSink<>& CloudAnalyticsService::OnCloudDependenciesReady() {
+    return DependenciesReady();
 }
 
 void CloudAnalyticsService::Initialize(bool isTrackingEnabled) {
@@ -64,7 +70,7 @@ void CloudAnalyticsService::Initialize(bool isTrackingEnabled) {
             return;
         }
         LocalCloudAnalyticsSdk::Calls().push_back("ready");
-        OnCloudDependenciesReady().Raise();
+        DependenciesReady().Raise();
         InvokeOnServiceInitialized(Core::InitializationStatus::Success);
     });
 }

@@ -29,7 +29,7 @@ class CloudAnalyticsService final : public AbstractAnalyticsService, public IAsy
     void Initialize(bool isTrackingEnabled) override;
     // Answers on the main thread; a failure logs and does not call back.
     void GetAnalyticsInstanceIdAsync(std::function<void(const std::string&)> callback) override;
-    static ::Engine::Event<>& OnCloudDependenciesReady();
+    static ::Engine::EventSink<>& OnCloudDependenciesReady();
 
 protected:
     const IEventFilter* EventFilter() const override {

@@ -13,9 +13,9 @@ class IAppEventsDispatcher {
 
 public:
     virtual ~IAppEventsDispatcher() = default;
-    virtual ::Engine::Event<bool>& OnFocus() = 0;
-    virtual ::Engine::Event<bool>& OnPause() = 0;
-    virtual ::Engine::Event<>& OnDispatcherDestroy() = 0;
+    virtual ::Engine::EventSink<bool>& OnFocus() = 0;
+    virtual ::Engine::EventSink<bool>& OnPause() = 0;
+    virtual ::Engine::EventSink<>& OnDispatcherDestroy() = 0;
     virtual bool IsPaused() const = 0;
     virtual bool IsFocused() const = 0;
 };
@@ -25,9 +25,9 @@ class AppEventsDispatcher final : public ::Engine::ScriptBehaviour, public IAppE
                 "QuenloSDK.Module.Core")
 
 public:
-    ::Engine::Event<bool>& OnFocus() override { return _onFocus; }
-    ::Engine::Event<bool>& OnPause() override { return _onPause; }
-    ::Engine::Event<>& OnDispatcherDestroy() override { return _onDispatcherDestroy; }
+    ::Engine::EventSink<bool>& OnFocus() override { return _onFocus; }
+    ::Engine::EventSink<bool>& OnPause() override { return _onPause; }
+    ::Engine::EventSink<>& OnDispatcherDestroy() override { return _onDispatcherDestroy; }
     bool IsPaused() const override { return _isPaused; }
     bool IsFocused() const override { return _isFocused; }
 

@@ -13,16 +13,22 @@ void CoreSettings::Describe(::Engine::TypeBuilder<CoreSettings>& t) {
     t.Field("_isDebugEnabled", &CoreSettings::_isDebugEnabled).SerializeField();
 }
 
-void CoreSettings::set_IsDebugEnabled(bool value) {
-    if (_isDebugEnabled == value) return;
-    _isDebugEnabled = value;
-    OnDebugAvailabilityStatusChanged().Raise(value);
-}
-
-::Engine::Event<bool>& CoreSettings::OnDebugAvailabilityStatusChanged() {
+namespace {
+::Engine::Event<bool>& DebugAvailabilityChanged() {
     struct EventTag;
     return ::Engine::TaggedStatic<::Engine::Event<bool>, EventTag>(
         [](::Engine::Event<bool>& v) { v.Clear(); });
+}
+}  // namespace
+
+void CoreSettings::set_IsDebugEnabled(bool value) {
+    if (_isDebugEnabled == value) return;
+    _isDebugEnabled = value;
+    DebugAvailabilityChanged().Raise(value);
+}
+
+::Engine::EventSink<bool>& CoreSettings::OnDebugAvailabilityStatusChanged() {
+    return DebugAvailabilityChanged();
 }
 
 }  // namespace QuenloSDK::Module::Core

@@ -18,7 +18,7 @@ class CoreSettings {
     // Raises OnDebugAvailabilityStatusChanged when the value changes.
     void set_IsDebugEnabled(bool value);
 
-    static ::Engine::Event<bool>& OnDebugAvailabilityStatusChanged();
+    static ::Engine::EventSink<bool>& OnDebugAvailabilityStatusChanged();
 
     bool _isPrivacyPolicyEnabled = true;
     bool _isAttEnabled = true;

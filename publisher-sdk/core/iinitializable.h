@@ -13,8 +13,8 @@ public:
     virtual ~IInitializable() = default;
     // The run-time type; its simple name orders services of equal priority.
     virtual const ::Engine::Type* GetType() const = 0;
-    virtual ::Engine::Event<IInitializable&>& OnServiceInitializationStart() = 0;
-    virtual ::Engine::Event<IInitializable&, InitializationStatus>& OnServiceInitialized() = 0;
+    virtual ::Engine::EventSink<IInitializable&>& OnServiceInitializationStart() = 0;
+    virtual ::Engine::EventSink<IInitializable&, InitializationStatus>& OnServiceInitialized() = 0;
     virtual int Priority() const = 0;
     virtual void Initialize(bool isTrackingEnabled) = 0;
 };
@@ -28,8 +28,8 @@ class AbstractInitializable : public IInitializable {
     AbstractInitializable(const AbstractInitializable&) = delete;
     AbstractInitializable& operator=(const AbstractInitializable&) = delete;
 
-    ::Engine::Event<IInitializable&>& OnServiceInitializationStart() override { return _onStart; }
-    ::Engine::Event<IInitializable&, InitializationStatus>& OnServiceInitialized() override {
+    ::Engine::EventSink<IInitializable&>& OnServiceInitializationStart() override { return _onStart; }
+    ::Engine::EventSink<IInitializable&, InitializationStatus>& OnServiceInitialized() override {
         return _onInitialized;
     }
     int Priority() const override { return 0; }

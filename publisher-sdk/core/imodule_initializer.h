@@ -27,8 +27,8 @@ class IModulesInitializer {
 
 public:
     virtual ~IModulesInitializer() = default;
-    virtual ::Engine::Event<ModuleType>& OnModuleInitialized() = 0;
-    virtual ::Engine::Event<float>& ModuleInitializationProgress() = 0;
+    virtual ::Engine::EventSink<ModuleType>& OnModuleInitialized() = 0;
+    virtual ::Engine::EventSink<float>& ModuleInitializationProgress() = 0;
     virtual bool AddInitializer(std::shared_ptr<IModuleInitializer> initializer) = 0;
     virtual ::Engine::Routine InitializeAllModules() = 0;
     virtual bool IsModuleInitialized(ModuleType type) const = 0;

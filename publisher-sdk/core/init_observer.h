@@ -37,7 +37,7 @@ class IInitObserver {
 
 public:
     virtual ~IInitObserver() = default;
-    virtual ::Engine::Event<const QuenloInitInfo&>& OnInitDataReady() = 0;
+    virtual ::Engine::EventSink<const QuenloInitInfo&>& OnInitDataReady() = 0;
     // Real seconds since InitStarted.
     virtual float CurrentTime() const = 0;
     virtual void InitStarted() = 0;
@@ -58,7 +58,7 @@ class InitObserver final : public IInitObserver {
     InitObserver(const InitObserver&) = delete;
     InitObserver& operator=(const InitObserver&) = delete;
 
-    ::Engine::Event<const QuenloInitInfo&>& OnInitDataReady() override { return _onInitDataReady; }
+    ::Engine::EventSink<const QuenloInitInfo&>& OnInitDataReady() override { return _onInitDataReady; }
     float CurrentTime() const override;
     void InitStarted() override;
     float InitCompleted() override;

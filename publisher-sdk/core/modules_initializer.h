@@ -20,8 +20,10 @@ class ModulesInitializer final : public IModulesInitializer, public DependencyIn
 
     void ResolveDependencies(DependencyInjection::IServiceLocator& serviceLocator) override;
 
-    ::Engine::Event<ModuleType>& OnModuleInitialized() override { return _onModuleInitialized; }
-    ::Engine::Event<float>& ModuleInitializationProgress() override { return _moduleInitializationProgress; }
+    ::Engine::EventSink<ModuleType>& OnModuleInitialized() override { return _onModuleInitialized; }
+    ::Engine::EventSink<float>& ModuleInitializationProgress() override {
+        return _moduleInitializationProgress;
+    }
     bool AddInitializer(std::shared_ptr<IModuleInitializer> initializer) override;
     ::Engine::Routine InitializeAllModules() override;
     bool IsModuleInitialized(ModuleType type) const override;

@@ -59,19 +59,19 @@ Quenlo::Statics& Quenlo::State() {
     return ::Engine::TaggedStatic<Statics, StateTag>();
 }
 
-::Engine::Event<>& Quenlo::OnInstanceCreated() {
+::Engine::EventSink<>& Quenlo::OnInstanceCreated() {
     return State().OnInstanceCreated;
 }
-::Engine::Event<>& Quenlo::OnInitializationStarted() {
+::Engine::EventSink<>& Quenlo::OnInitializationStarted() {
     return State().OnInitializationStarted;
 }
-::Engine::Event<>& Quenlo::OnInitialized() {
+::Engine::EventSink<>& Quenlo::OnInitialized() {
     return State().OnInitialized;
 }
-::Engine::Event<float>& Quenlo::InitializationProgress() {
+::Engine::EventSink<float>& Quenlo::InitializationProgress() {
     return State().InitializationProgress;
 }
-::Engine::Event<ModuleType>& Quenlo::ModuleInitialized() {
+::Engine::EventSink<ModuleType>& Quenlo::ModuleInitialized() {
     return State().ModuleInitialized;
 }
 

@@ -43,12 +43,12 @@ class Quenlo final {
     Quenlo& operator=(const Quenlo&) = delete;
     virtual ~Quenlo() = default;
 
-    static ::Engine::Event<>& OnInstanceCreated();
-    static ::Engine::Event<>& OnInitializationStarted();  // one-shot
-    static ::Engine::Event<>& OnInitialized();            // one-shot
-    static ::Engine::Event<float>& InitializationProgress();
+    static ::Engine::EventSink<>& OnInstanceCreated();
+    static ::Engine::EventSink<>& OnInitializationStarted();  // one-shot
+    static ::Engine::EventSink<>& OnInitialized();            // one-shot
+    static ::Engine::EventSink<float>& InitializationProgress();
     // Handlers as they stand when the modules start are the ones called.
-    static ::Engine::Event<ModuleType>& ModuleInitialized();
+    static ::Engine::EventSink<ModuleType>& ModuleInitialized();
 
     static const std::shared_ptr<Quenlo>& Instance();
     static const std::shared_ptr<Locator>& ServiceLocator();

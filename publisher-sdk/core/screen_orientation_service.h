@@ -19,10 +19,10 @@ class IScreenOrientationService {
 
 public:
     virtual ~IScreenOrientationService() = default;
-    virtual ::Engine::Event<Orientation>& OnOrientationChanged() = 0;
-    virtual ::Engine::Event<::Engine::ScreenOrientation>& OnPlatformOrientationChanged() = 0;
-    virtual ::Engine::Event<::Engine::Vector2>& OnScreenSizeChanged() = 0;
-    virtual ::Engine::Event<float>& AspectChanged() = 0;
+    virtual ::Engine::EventSink<Orientation>& OnOrientationChanged() = 0;
+    virtual ::Engine::EventSink<::Engine::ScreenOrientation>& OnPlatformOrientationChanged() = 0;
+    virtual ::Engine::EventSink<::Engine::Vector2>& OnScreenSizeChanged() = 0;
+    virtual ::Engine::EventSink<float>& AspectChanged() = 0;
     virtual Orientation CurrentOrientation() const = 0;
     virtual ::Engine::ScreenOrientation CurrentPlatformOrientation() const = 0;
     virtual ::Engine::Vector2 ScreenSize() const = 0;
@@ -34,12 +34,12 @@ class ScreenOrientationService final : public ::Engine::ScriptBehaviour, public 
                 "QuenloSDK.Module.Core.ScreenOrientationService", "QuenloSDK.Module.Core")
 
 public:
-    ::Engine::Event<Orientation>& OnOrientationChanged() override { return _onOrientationChanged; }
-    ::Engine::Event<::Engine::ScreenOrientation>& OnPlatformOrientationChanged() override {
+    ::Engine::EventSink<Orientation>& OnOrientationChanged() override { return _onOrientationChanged; }
+    ::Engine::EventSink<::Engine::ScreenOrientation>& OnPlatformOrientationChanged() override {
         return _onPlatformOrientationChanged;
     }
-    ::Engine::Event<::Engine::Vector2>& OnScreenSizeChanged() override { return _onScreenSizeChanged; }
-    ::Engine::Event<float>& AspectChanged() override { return _aspectChanged; }
+    ::Engine::EventSink<::Engine::Vector2>& OnScreenSizeChanged() override { return _onScreenSizeChanged; }
+    ::Engine::EventSink<float>& AspectChanged() override { return _aspectChanged; }
     Orientation CurrentOrientation() const override { return _orientation; }
     ::Engine::ScreenOrientation CurrentPlatformOrientation() const override { return _platformOrientation; }
     ::Engine::Vector2 ScreenSize() const override { return _screenSize; }

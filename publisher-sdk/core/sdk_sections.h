@@ -22,7 +22,7 @@ class AdvertisingSettings {
     AdvertisingSettings& operator=(const AdvertisingSettings& other);
 
     // Raised when LoadingAdModules is set.
-    ::Engine::Event<>& OnAdLoadingAllowanceChanged() { return _onAdLoadingAllowanceChanged; }
+    ::Engine::EventSink<>& OnAdLoadingAllowanceChanged() { return _onAdLoadingAllowanceChanged; }
 
     bool IsAdAutoLoadingEnabled() const { return _isAdAutoLoadingEnabled; }
     void set_IsAdAutoLoadingEnabled(bool value) { _isAdAutoLoadingEnabled = value; }

@@ -21,7 +21,7 @@ public:
     ::Engine::Routine Initialize(std::vector<std::shared_ptr<IInitializable>> services,
                                  bool isTrackingEnabled);
     bool IsInitialized() const { return _isInitialized; }
-    ::Engine::Event<InitializationStatus>& OnInitialized() { return _onInitialized; }
+    ::Engine::EventSink<InitializationStatus>& OnInitialized() { return _onInitialized; }
 
     // Services that reported Success (and have not failed since), in report order.
     const std::vector<std::shared_ptr<IInitializable>>& AvailableServices() const {

@@ -22,8 +22,8 @@ class IWebView {
 
 public:
     virtual ~IWebView() = default;
-    virtual ::Engine::Event<>& OnShowed() = 0;
-    virtual ::Engine::Event<>& OnClosed() = 0;
+    virtual ::Engine::EventSink<>& OnShowed() = 0;
+    virtual ::Engine::EventSink<>& OnClosed() = 0;
 };
 
 class NativeWebPresenter final : public ::Engine::ScriptBehaviour, public IWebPresenter {

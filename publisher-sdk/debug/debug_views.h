@@ -62,7 +62,7 @@ class TabView : public ::Engine::ScriptBehaviour {
                 "QuenloSDK.Module.Debug")
 
 public:
-    ::Engine::Event<Tab*> Clicked;
+    ::Engine::OwnedEvent<TabView, Tab*> Clicked;
     Tab* GetTab() const { return _tab; }
     void SetTab(Tab* tab);
     void SetActive(bool active);

@@ -14,9 +14,9 @@ class IConsentManager {
 
 public:
     virtual ~IConsentManager() = default;
-    virtual ::Engine::Event<>& OnConsentStatusUpdate() = 0;
-    virtual ::Engine::Event<>& OnConsentFormShowed() = 0;
-    virtual ::Engine::Event<>& OnConsentFormClosed() = 0;
+    virtual ::Engine::EventSink<>& OnConsentStatusUpdate() = 0;
+    virtual ::Engine::EventSink<>& OnConsentFormShowed() = 0;
+    virtual ::Engine::EventSink<>& OnConsentFormClosed() = 0;
     virtual std::string PluginVersion() const = 0;
     // The user must give consent.
     virtual bool IsUserConsentRequired() const = 0;

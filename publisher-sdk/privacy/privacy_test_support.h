@@ -18,9 +18,9 @@ public:
     // mutableConsent: the consent platform applies; required: the initial form is due.
     FakeConsentManager(bool mutableConsent, bool required) : _mutable(mutableConsent), _required(required) {}
 
-    ::Engine::Event<>& OnConsentStatusUpdate() override { return _statusUpdate; }
-    ::Engine::Event<>& OnConsentFormShowed() override { return _showed; }
-    ::Engine::Event<>& OnConsentFormClosed() override { return _closed; }
+    ::Engine::EventSink<>& OnConsentStatusUpdate() override { return _statusUpdate; }
+    ::Engine::EventSink<>& OnConsentFormShowed() override { return _showed; }
+    ::Engine::EventSink<>& OnConsentFormClosed() override { return _closed; }
     std::string PluginVersion() const override { return "test"; }
     bool IsUserConsentRequired() const override { return _required; }
     bool IsUserConsentMutable() const override { return _mutable; }

@@ -41,7 +41,7 @@ std::shared_ptr<IPrivacyPolicyService> QuenloPrivacyPolicy::PrivacyPolicyService
     return state._privacyPolicyService;
 }
 
-::Engine::Event<>& QuenloPrivacyPolicy::OnConsentFormClosed() {
+::Engine::EventSink<>& QuenloPrivacyPolicy::OnConsentFormClosed() {
     return State()._onConsentFormClosed;
 }
 
@@ -80,7 +80,7 @@ void QuenloPrivacyPolicy::OnQuenloInitStarted() {
     if (!manager) return;
     manager->OnConsentFormClosed().Add([] {
         Core::Quenlo::Logger()->LogInfo(FormClosedMessage);
-        OnConsentFormClosed()();
+        State()._onConsentFormClosed.Raise();
     });
 }
 

@@ -26,7 +26,7 @@ public:
     static void ShowTermsOfUse();
     static std::shared_ptr<IConsentManager> ConsentManager();
     static std::shared_ptr<IPrivacyPolicyService> PrivacyPolicyService();
-    static ::Engine::Event<>& OnConsentFormClosed();
+    static ::Engine::EventSink<>& OnConsentFormClosed();
 
     // Subscribes to the SDK root's start: then the consent manager's closings are relayed.
     static void Setup();

@@ -25,10 +25,10 @@ class AbstractRemoteConfigService : public IRemoteConfigService {
     ~AbstractRemoteConfigService() override;
 
     RemoteConfigStatus Status() const override { return _remotesStatus; }
-    ::Engine::Event<RemoteConfigStatus>& StatusChanged() override { return _statusChanged; }
-    ::Engine::Event<>& Fetched() override { return _fetched; }
-    ::Engine::Event<>& ValuesUpdated() override { return _valuesUpdated; }
-    ::Engine::Event<RemoteConfigError>& FetchError() override { return _fetchError; }
+    ::Engine::EventSink<RemoteConfigStatus>& StatusChanged() override { return _statusChanged; }
+    ::Engine::EventSink<>& Fetched() override { return _fetched; }
+    ::Engine::EventSink<>& ValuesUpdated() override { return _valuesUpdated; }
+    ::Engine::EventSink<RemoteConfigError>& FetchError() override { return _fetchError; }
 
     std::string RemoteConfigLabel() const override { return "[RemoteConfig] "; }
     // Subscribes to the update listener; the defaults are for the subclass.

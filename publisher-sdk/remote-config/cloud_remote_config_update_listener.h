@@ -17,7 +17,7 @@ class CloudRemoteConfigUpdateListener final
     explicit CloudRemoteConfigUpdateListener(std::shared_ptr<ICloudRemoteConfig> cloud);
     ~CloudRemoteConfigUpdateListener() override;
 
-    ::Engine::Event<>& Updated() override { return _updated; }
+    ::Engine::EventSink<>& Updated() override { return _updated; }
     void StartTracking() override;
     void StopTracking() override;
     bool IsTracking() const { return _isTracking; }

@@ -55,7 +55,7 @@ public:
     // Seconds since the Unix epoch.
     virtual std::int64_t Now() const = 0;
     // A real-time update: an error code (0: none) and the updated keys.
-    virtual ::Engine::Event<int, std::vector<std::string>>& ConfigUpdated() = 0;
+    virtual ::Engine::EventSink<int, std::vector<std::string>>& ConfigUpdated() = 0;
 };
 
 }  // namespace QuenloSDK::Module::Cloud::RemoteConfig

@@ -18,9 +18,9 @@ class IRemoteConfig : public IValuesGetter, public IRemoteConfigStatus, public I
 public:
     using IValuesGetter::GetEnum;
 
-    virtual ::Engine::Event<>& ServiceInitialized() = 0;
-    virtual ::Engine::Event<>& FullyInitialized() = 0;
-    virtual ::Engine::Event<RemoteConfigError>& Error() = 0;
+    virtual ::Engine::EventSink<>& ServiceInitialized() = 0;
+    virtual ::Engine::EventSink<>& FullyInitialized() = 0;
+    virtual ::Engine::EventSink<RemoteConfigError>& Error() = 0;
     virtual bool IsServiceInitialized() const = 0;
     virtual bool IsFullyInitialized() const = 0;
     virtual RemotesCache& Cache() = 0;

@@ -45,7 +45,7 @@ public:
     std::vector<std::string> Keys() const override;
     Values AllValues() const override;
     std::int64_t Now() const override { return _clock(); }
-    ::Engine::Event<int, std::vector<std::string>>& ConfigUpdated() override { return _configUpdated; }
+    ::Engine::EventSink<int, std::vector<std::string>>& ConfigUpdated() override { return _configUpdated; }
 
 private:
     void Complete(std::function<void(const TaskResult&)> callback, TaskResult result);

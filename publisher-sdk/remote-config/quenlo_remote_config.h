@@ -32,10 +32,10 @@ class QuenloRemoteConfig final : public IRemoteConfig {
                        std::shared_ptr<IRemoteConfigDefaults> defaults);
     ~QuenloRemoteConfig() override;
 
-    ::Engine::Event<>& ServiceInitialized() override { return _serviceInitialized; }
-    ::Engine::Event<>& FullyInitialized() override { return _fullyInitialized; }
-    ::Engine::Event<RemoteConfigError>& Error() override { return _error; }
-    ::Engine::Event<RemoteConfigStatus>& StatusChanged() override { return _statusChanged; }
+    ::Engine::EventSink<>& ServiceInitialized() override { return _serviceInitialized; }
+    ::Engine::EventSink<>& FullyInitialized() override { return _fullyInitialized; }
+    ::Engine::EventSink<RemoteConfigError>& Error() override { return _error; }
+    ::Engine::EventSink<RemoteConfigStatus>& StatusChanged() override { return _statusChanged; }
     bool IsServiceInitialized() const override { return _isServiceInitialized; }
     bool IsFullyInitialized() const override { return _isFullyInitialized; }
     RemotesCache& Cache() override { return _cache; }

@@ -50,7 +50,7 @@ class IRemoteConfigStatus {
 
 public:
     virtual ~IRemoteConfigStatus() = default;
-    virtual ::Engine::Event<RemoteConfigStatus>& StatusChanged() = 0;
+    virtual ::Engine::EventSink<RemoteConfigStatus>& StatusChanged() = 0;
     virtual RemoteConfigStatus Status() const = 0;
 };
 
@@ -103,9 +103,9 @@ class IFetchable {
 
 public:
     virtual ~IFetchable() = default;
-    virtual ::Engine::Event<>& Fetched() = 0;
-    virtual ::Engine::Event<>& ValuesUpdated() = 0;
-    virtual ::Engine::Event<RemoteConfigError>& FetchError() = 0;
+    virtual ::Engine::EventSink<>& Fetched() = 0;
+    virtual ::Engine::EventSink<>& ValuesUpdated() = 0;
+    virtual ::Engine::EventSink<RemoteConfigError>& FetchError() = 0;
     virtual void Fetch() = 0;
     virtual void CancelFetch() = 0;
 };
@@ -135,7 +135,7 @@ class IRemoteConfigUpdateListener {
 
 public:
     virtual ~IRemoteConfigUpdateListener() = default;
-    virtual ::Engine::Event<>& Updated() = 0;
+    virtual ::Engine::EventSink<>& Updated() = 0;
     virtual void StartTracking() = 0;
     virtual void StopTracking() = 0;
 };

@@ -92,7 +92,7 @@ public:
 template <class T>
 class AbstractRemoteData : public RemoteDataBase {
 public:
-    ::Engine::Event<T&>& Updated() { return _updated; }
+    ::Engine::EventSink<T&>& Updated() { return _updated; }
     void UpdateNotify() override { _updated.Raise(GetInstance()); }
     virtual T& GetInstance() = 0;
     std::string TypeFullName() const override { return ::Engine::TypeOf<T>()->FullName(); }

@@ -23,8 +23,8 @@ public:
     static constexpr float ShowTransitionSeconds = 0.4f;
 
     void Show(std::string_view url) override;
-    ::Engine::Event<>& OnShowed() override { return _onShowed; }
-    ::Engine::Event<>& OnClosed() override { return _onClosed; }
+    ::Engine::EventSink<>& OnShowed() override { return _onShowed; }
+    ::Engine::EventSink<>& OnClosed() override { return _onClosed; }
 
     bool IsWebViewActive() const { return _isWebViewActive; }
     const std::string& Url() const { return _url; }

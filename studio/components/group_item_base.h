@@ -32,8 +32,8 @@ public:
     void Close();
 
     ::Engine::Ref<GroupBase<T>> Group() const { return _group; }
-    ::Engine::Event<>& onOpened() { return _onOpenedEvent; }
-    ::Engine::Event<>& onClosed() { return _onClosedEvent; }
+    ::Engine::EventSink<>& onOpened() { return _onOpenedEvent; }
+    ::Engine::EventSink<>& onClosed() { return _onClosedEvent; }
     ::Engine::CallbackList<>& OnOpenList() { return _onOpen; }
     ::Engine::CallbackList<>& OnCloseList() { return _onClose; }
 

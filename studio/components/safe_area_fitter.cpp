@@ -35,7 +35,7 @@ void SafeAreaFitter::set_IsUpdateBottomArea(bool value) {
     Switch().changed.Raise();
 }
 
-::Engine::Event<>& SafeAreaFitter::onChangedUpdatingBottomArea() {
+::Engine::EventSink<>& SafeAreaFitter::onChangedUpdatingBottomArea() {
     return Switch().changed;
 }
 

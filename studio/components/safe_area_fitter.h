@@ -21,7 +21,7 @@ public:
     static bool IsUpdateBottomArea();
     // A changed value is stored, then onChangedUpdatingBottomArea is raised; the same value does nothing.
     static void set_IsUpdateBottomArea(bool value);
-    static ::Engine::Event<>& onChangedUpdatingBottomArea();
+    static ::Engine::EventSink<>& onChangedUpdatingBottomArea();
 
     ::Engine::Ref<::Engine::RectTransform> Target() const { return m_target; }
     void set_Target(::Engine::Ref<::Engine::RectTransform> value) { m_target = std::move(value); }

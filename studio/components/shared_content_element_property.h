@@ -31,7 +31,7 @@ public:
     // A different value is stored and raised; the same value does nothing.
     void set_CurrentState(bool value);
     // Raised with the new state whenever it changes.
-    ::Engine::Event<bool>& onStateChanged() { return _onStateChanged; }
+    ::Engine::EventSink<bool>& onStateChanged() { return _onStateChanged; }
 
     // The state from the requests: shown while some show request and no hide request is present.
     void UpdateState();

@@ -46,7 +46,7 @@ public:
     // -1, 0 or 1 by ascending order.
     virtual int CompareModifierOrder(const StatModifier& a, const StatModifier& b) const;
 
-    ::Engine::Event<float> onValueChanged;
+    ::Engine::OwnedEvent<Stat, float> onValueChanged;
     float baseValue = 0.0f;
 
 protected:

@@ -35,16 +35,16 @@ void Wrap(::Engine::PlayerLoopSystem& system, ::Engine::PlayerLoopSystem before,
 
 }  // namespace
 
-::Engine::Event<>& StaticPlayerLoop::BeforeUpdate() {
+::Engine::EventSink<>& StaticPlayerLoop::BeforeUpdate() {
     return List(0);
 }
-::Engine::Event<>& StaticPlayerLoop::AfterUpdate() {
+::Engine::EventSink<>& StaticPlayerLoop::AfterUpdate() {
     return List(1);
 }
-::Engine::Event<>& StaticPlayerLoop::BeforePhysicsUpdate() {
+::Engine::EventSink<>& StaticPlayerLoop::BeforePhysicsUpdate() {
     return List(2);
 }
-::Engine::Event<>& StaticPlayerLoop::AfterPhysicsUpdate() {
+::Engine::EventSink<>& StaticPlayerLoop::AfterPhysicsUpdate() {
     return List(3);
 }
 

@@ -29,10 +29,10 @@ struct StaticPlayerLoop {
     };
 
     // Callback lists raised, when not empty, at the named point of every frame or physics step.
-    static ::Engine::Event<>& BeforeUpdate();
-    static ::Engine::Event<>& AfterUpdate();
-    static ::Engine::Event<>& BeforePhysicsUpdate();
-    static ::Engine::Event<>& AfterPhysicsUpdate();
+    static ::Engine::EventSink<>& BeforeUpdate();
+    static ::Engine::EventSink<>& AfterUpdate();
+    static ::Engine::EventSink<>& BeforePhysicsUpdate();
+    static ::Engine::EventSink<>& AfterPhysicsUpdate();
 
     // Reads the engine's current loop, inserts the four steps and writes it back.
     static void Init();

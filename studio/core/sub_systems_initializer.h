@@ -24,8 +24,8 @@ struct SubSystemsInitializer {
 
     public:
         virtual ~IUpdater() = default;
-        virtual ::Engine::Event<>& onUpdate() = 0;
-        virtual ::Engine::Event<>& onStart() = 0;
+        virtual ::Engine::EventSink<>& onUpdate() = 0;
+        virtual ::Engine::EventSink<>& onStart() = 0;
     };
 
     class Updater;

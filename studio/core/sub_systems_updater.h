@@ -21,8 +21,8 @@ public:
     // Copies the settings' list, survives scene loads, then SetupRefrences on each in order.
     void Init();
 
-    ::Engine::Event<>& onUpdate() override { return _onUpdate; }
-    ::Engine::Event<>& onStart() override { return _onStart; }
+    ::Engine::EventSink<>& onUpdate() override { return _onUpdate; }
+    ::Engine::EventSink<>& onStart() override { return _onStart; }
     const std::vector<::Engine::Ref<SubSystem>>& SubSystems() const { return _subSystems; }
 
     void Start() override;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/event_access.h"
+
 #include "engine/core/base/exceptions.h"
 #include "engine/core/profiler.h"
 #include "engine/core/scene.h"
@@ -80,9 +82,10 @@ TEST_F(AnalysisTest, LoadAndUnloadInOneFrameRestartCountingOnceTwoFramesLater) {
     NextSample();
     NextSample();
     const auto counted = analysis->statistics().cachedFPS().size();
-    Engine::SceneManager::sceneLoaded().Raise(Engine::SceneRegistry::GetActiveScene(),
-                                              Engine::LoadSceneMode::Single);
-    Engine::SceneManager::sceneUnloaded().Raise(Engine::SceneRegistry::GetActiveScene());
+    ::Engine::Testing::RaiseAsOwner(Engine::SceneManager::sceneLoaded(),
+                                    Engine::SceneRegistry::GetActiveScene(), Engine::LoadSceneMode::Single);
+    ::Engine::Testing::RaiseAsOwner(Engine::SceneManager::sceneUnloaded(),
+                                    Engine::SceneRegistry::GetActiveScene());
     // The old sample never completes; the new first sample is uncounted, the one after counts.
     NextSample();
     NextSample();

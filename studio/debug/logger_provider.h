@@ -45,7 +45,7 @@ public:
     ::Tarnwick::MVVM::Runtime::LocalProperty<int> ErrorCount, WarningCount, InfoCount;
     ::Tarnwick::MVVM::Runtime::LocalProperty<bool> ErrorFilterEnabled{true}, WarningFilterEnabled{true},
         InfoFilterEnabled{true};
-    ::Engine::Event<>& onLogUpdate() { return _onLogUpdate; }
+    ::Engine::EventSink<>& onLogUpdate() { return _onLogUpdate; }
 
     void OnEnable() override;
     void OnDisable() override;

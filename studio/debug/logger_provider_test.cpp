@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/event_access.h"
+
 #include <ctime>
 
 #include "engine/core/clipboard.h"
@@ -38,7 +40,7 @@ protected:
         ASSERT_TRUE(logs->EnableState());
     }
     static void Raise(LogType type, const std::string& message, const std::string& stack = {}) {
-        Engine::LogEvents::MessageReceived().Raise(message, stack, type);
+        ::Engine::Testing::RaiseAsOwner(Engine::LogEvents::MessageReceived(), message, stack, type);
     }
     Dbg::LogsViewerElement& Viewer() { return *logs->logsViewer(); }
     std::vector<std::string> Shown() {

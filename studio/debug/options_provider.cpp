@@ -16,7 +16,7 @@ void OptionsProvider::PopulateInternalContent() {
     _headerButton = Make<Button>("", HeaderButtonName);
     _headerButton->AddToClassList(StyleClasses::headerButton);
     if (!additionalProviderStyle().empty()) _headerButton->styleSheets().push_back(additionalProviderStyle());
-    auto listen = [this](::Engine::Event<>& e, auto handler) {
+    auto listen = [this](::Engine::EventSink<>& e, auto handler) {
         _subscriptions.emplace_back(e, e.Add(handler));
     };
     listen(_headerButton->onClick(), [this] { SwitchOpenPanelWidget(); });

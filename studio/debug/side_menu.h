@@ -15,7 +15,7 @@ public:
     // The child "SidePanelContent", looked up on first use; none when absent.
     Element* Content();
     bool IsMenuOpened() const { return _isMenuOpened; }
-    ::Engine::Event<bool>& onVisibleChanged() { return _onVisibleChanged; }
+    ::Engine::EventSink<bool>& onVisibleChanged() { return _onVisibleChanged; }
 
 private:
     Element* _content = nullptr;

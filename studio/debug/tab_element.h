@@ -17,8 +17,8 @@ public:
     void Deselect();
     bool Selected() const;
     Element* content() const { return _content.get(); }
-    ::Engine::Event<>& onSelect() { return _onSelect; }
-    ::Engine::Event<>& onDeselect() { return _onDeselect; }
+    ::Engine::EventSink<>& onSelect() { return _onSelect; }
+    ::Engine::EventSink<>& onDeselect() { return _onDeselect; }
 
     static std::vector<TabElement*> GetTabs(Element& tabsRoot);
     static TabElement* FirstOrDefault(Element& tabsRoot, const std::string& tabName);

@@ -24,7 +24,7 @@ public:
     void set_State(const ::Engine::Boxed&) override {}
     ::Engine::Boxed DefaultState() const override;
 
-    ::Engine::Event<>& Invoked() override { return _invoked; }
+    ::Engine::EventSink<>& Invoked() override { return _invoked; }
     void Invoke() override { RaiseInvoked(); }
 
 protected:
@@ -44,7 +44,7 @@ public:
         _genericInvoked.Raise(invokeData);
         RaiseInvoked();
     }
-    ::Engine::Event<const T&>& GenericInvoked() override { return _genericInvoked; }
+    ::Engine::EventSink<const T&>& GenericInvoked() override { return _genericInvoked; }
     const ::Engine::Type* GetGenericType() const override { return ::Engine::TypeOf<T>(); }
 
 protected:

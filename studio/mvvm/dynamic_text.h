@@ -53,7 +53,7 @@ public:
     void Update(float delta);
     void SetFormatter(const std::shared_ptr<const NumbersFormatter>& formatter);
 
-    ::Engine::Event<>& Changed() { return _changed; }
+    ::Engine::EventSink<>& Changed() { return _changed; }
     // The last rendered text; none before the first render.
     const std::optional<std::string>& Output() const { return _output; }
     int DynamicBlockCount() const { return static_cast<int>(_dynamicBlockToIndex.size()); }

@@ -15,7 +15,7 @@ public:
     using VoidCallback = ::Engine::Delegate<void()>;
 
     virtual ~IReadOnlyEvent() = default;
-    virtual ::Engine::Event<>& Invoked() = 0;
+    virtual ::Engine::EventSink<>& Invoked() = 0;
 };
 
 template <class T>
@@ -23,7 +23,7 @@ class IReadOnlyEvent : public virtual IReadOnlyEvent<void> {
 public:
     using GenericCallback = ::Engine::Delegate<void(const T&)>;
 
-    virtual ::Engine::Event<const T&>& GenericInvoked() = 0;
+    virtual ::Engine::EventSink<const T&>& GenericInvoked() = 0;
 };
 
 template <class T = void>

@@ -27,7 +27,7 @@ public:
     }
 
     void Invoke() override { Held(_event).Invoke(); }
-    ::Engine::Event<>& Invoked() override { return Held(_event).Invoked(); }
+    ::Engine::EventSink<>& Invoked() override { return Held(_event).Invoked(); }
 
 protected:
     ::Engine::Ref<DataModelEvent<>> _event;
@@ -45,7 +45,7 @@ public:
         FieldsValidation::Validate(_event, ::Engine::TypeOf<T>(), &FieldsValidation::IsEventValid);
     }
     void Invoke(const T& invokeData) override { As<DataModelEvent<T>>(_event).Invoke(invokeData); }
-    ::Engine::Event<const T&>& GenericInvoked() override {
+    ::Engine::EventSink<const T&>& GenericInvoked() override {
         return As<DataModelEvent<T>>(_event).GenericInvoked();
     }
 };

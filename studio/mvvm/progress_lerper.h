@@ -20,7 +20,7 @@ public:
     void Update(float delta);
 
     float Current() const { return _current; }
-    ::Engine::Event<>& Changed() { return _changed; }
+    ::Engine::EventSink<>& Changed() { return _changed; }
 
 private:
     float _start = 0.0f;

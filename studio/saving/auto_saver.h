@@ -14,7 +14,7 @@ class AutoSaver : public ::Engine::ScriptBehaviour {
 
 public:
     bool saveAllowed = true;
-    ::Engine::Event<> onBeforeAutoSave;
+    ::Engine::OwnedEvent<AutoSaver> onBeforeAutoSave;
 
     // Takes the settings and keeps its object across scene loads.
     void Initialize(const AutosavingSettings& settings);

@@ -32,9 +32,15 @@ SaveSystem::SaveSystem() {
     _subFolders.emplace_back(DEFAULT_SUB_FOLDER_NAME);
 }
 
-::Engine::Event<>& SaveSystem::onBeforeSave() {
+namespace {
+::Engine::Event<>& BeforeSave() {
     struct EventTag;
     return ::Engine::TaggedStatic<::Engine::Event<>, EventTag>([](::Engine::Event<>& v) { v.Clear(); });
+}
+}  // namespace
+
+::Engine::EventSink<>& SaveSystem::onBeforeSave() {
+    return BeforeSave();
 }
 
 ::Engine::Ref<StaticContainer> SaveSystem::Container() {
@@ -153,7 +159,7 @@ bool SaveSystem::LoadRecovering(SaveableBase& save) {
 
 void SaveSystem::SaveAll() {
     if (!_enabled) return;
-    onBeforeSave().Raise();
+    BeforeSave().Raise();
     _stringBuilder.clear();
     AppendLine(_stringBuilder, SavingText::SavedHeader);
     std::string failed;

@@ -48,7 +48,7 @@ public:
     SaveSystem();
 
     // Raised at the start of every enabled SaveAll, before any save writes.
-    static ::Engine::Event<>& onBeforeSave();
+    static ::Engine::EventSink<>& onBeforeSave();
     // The run's key-value container (none before Init).
     static ::Engine::Ref<StaticContainer> Container();
 

@@ -21,6 +21,10 @@ namespace Engine {
 
 using EventToken = std::uint64_t;
 
+namespace Testing {
+struct EventAccess;
+}
+
 namespace detail {
 inline EventToken NextEventToken() {
     static std::atomic<EventToken> next{1};
@@ -100,6 +104,7 @@ public:
     }
 
 protected:
+    friend struct Testing::EventAccess;
     EventSink() = default;
     ~EventSink() = default;
 

@@ -77,11 +77,17 @@ TEST(Event, RaiseThenClearSkipsHandlersAddedDuringRaise) {
     EXPECT_TRUE(e.IsEmpty());
 }
 template <class E>
-concept Raisable = requires(E& e) { e.Raise(1); };
+concept Raisable = requires(E& e) {
+    e.Raise(1);
+};
 template <class E>
-concept Clearable = requires(E& e) { e.Clear(); };
+concept Clearable = requires(E& e) {
+    e.Clear();
+};
 template <class E>
-concept Subscribable = requires(E& e) { e += [](int) {}; };
+concept Subscribable = requires(E& e) {
+    e += [](int) {};
+};
 
 class Owner {
 public:
