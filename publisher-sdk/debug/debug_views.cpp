@@ -242,6 +242,8 @@ void ContentSection::RestartFold() {
     if (!container) co_return;
     ::Engine::LayoutRebuilder::MarkLayoutForRebuild(container.Get());
     co_await ::Engine::NextFrame{};
+    container = Container();
+    if (!container) co_return;
     if (auto parent = container->parentRect()) ::Engine::LayoutRebuilder::MarkLayoutForRebuild(parent.Get());
     if (_isFolded) SetHeight(container, 100.0f);
 }
