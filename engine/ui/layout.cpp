@@ -236,15 +236,35 @@ void ContentSizeFitter::set_verticalFit(FitMode value) {
     LayoutRebuilder::MarkLayoutForRebuild();
 }
 
+namespace {
+
+float FitSize(const Ref<RectTransform>& rect, ContentSizeFitter::FitMode mode, int axis) {
+    return mode == ContentSizeFitter::FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
+                                                       : LayoutUtility::GetPreferredSize(rect, axis);
+}
+
+}  // namespace
+
+bool ContentSizeFitter::FittedSize(const Ref<RectTransform>& rect, int axis, float& size) {
+    if (!rect) return false;
+    for (const auto& fitter : rect->gameObject()->GetComponents<ContentSizeFitter>()) {
+        if (!fitter->isActiveAndEnabled()) continue;
+        const FitMode mode = axis == 0 ? fitter->_horizontalFit : fitter->_verticalFit;
+        if (mode == FitMode::Unconstrained) continue;
+        size = FitSize(rect, mode, axis);
+        return true;
+    }
+    return false;
+}
+
 void ContentSizeFitter::Fit(int axis) {
     const FitMode mode = axis == 0 ? _horizontalFit : _verticalFit;
     if (mode == FitMode::Unconstrained) return;
     Ref<RectTransform> rect = GetComponent<RectTransform>();
     if (!rect) return;
-    const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
-                                                : LayoutUtility::GetPreferredSize(rect, axis);
     rect->SetSizeWithCurrentAnchors(
-        axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+        axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
+        FitSize(rect, mode, axis));
 }
 
 }  // namespace Engine

@@ -141,7 +141,9 @@ private:
     int _layoutPriority = 1;
 };
 
-// Sizes its own rectangle (keeping the anchors) to its min or preferred size, per axis.
+// Sizes its own rectangle (keeping the anchors) to its min or preferred size, per axis. A group that
+// does not control a fitted child's size reads and places it at the size its fitter will give, so
+// fitters nested in groups settle in one pass.
 class ContentSizeFitter : public Behaviour, public ILayoutSelfController {
     ENGINE_TYPE(ContentSizeFitter, Behaviour, "Engine.UI.ContentSizeFitter", "Engine.UI")
 
@@ -155,6 +157,9 @@ public:
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
+
+    // The size an enabled fitter on the rectangle's object gives the axis; false when none fits it.
+    static bool FittedSize(const Ref<RectTransform>& rect, int axis, float& size);
 
 protected:
     void LifecycleEnable() override { LayoutRebuilder::MarkLayoutForRebuild(); }

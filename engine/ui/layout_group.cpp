@@ -69,10 +69,16 @@ void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, fl
     _totalFlexible[axis] = totalFlexible;
 }
 
+float LayoutGroup::OwnSize(const Ref<RectTransform>& child, int axis) {
+    float fitted = 0.0f;
+    if (ContentSizeFitter::FittedSize(child, axis, fitted)) return fitted;
+    const Vector2 size = child->sizeDelta();
+    return axis == 0 ? size.x : size.y;
+}
+
 void LayoutGroup::SetChildAlongAxis(const Ref<RectTransform>& child, int axis, float pos) {
     if (!child) return;
-    const Vector2 size = child->sizeDelta();
-    SetChildAlongAxis(child, axis, pos, axis == 0 ? size.x : size.y);
+    SetChildAlongAxis(child, axis, pos, OwnSize(child, axis));
 }
 
 void LayoutGroup::SetChildAlongAxis(const Ref<RectTransform>& child, int axis, float pos, float size) {
@@ -96,8 +102,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const Ref<RectTransform>& ch
                                                     bool controlSize, bool forceExpand, float& min,
                                                     float& preferred, float& flexible) const {
     if (!controlSize) {
-        const Vector2 size = child->sizeDelta();
-        min = axis == 0 ? size.x : size.y;
+        min = OwnSize(child, axis);
         preferred = min;
         flexible = 0.0f;
     } else {
@@ -160,8 +165,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             if (controlSize) {
                 SetChildAlongAxis(child, axis, start, required);
             } else {
-                const Vector2 own = child->sizeDelta();
-                SetChildAlongAxis(child, axis, start + (required - (axis == 0 ? own.x : own.y)) * alignment);
+                SetChildAlongAxis(child, axis, start + (required - OwnSize(child, axis)) * alignment);
             }
         }
         return;
@@ -190,8 +194,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         if (controlSize) {
             SetChildAlongAxis(child, axis, pos, childSize);
         } else {
-            const Vector2 own = child->sizeDelta();
-            SetChildAlongAxis(child, axis, pos + (childSize - (axis == 0 ? own.x : own.y)) * alignment);
+            SetChildAlongAxis(child, axis, pos + (childSize - OwnSize(child, axis)) * alignment);
         }
         pos += childSize + _spacing;
     }

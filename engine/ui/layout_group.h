@@ -8,7 +8,7 @@
 // HorizontalLayoutGroup / VerticalLayoutGroup: children side by side or stacked, `spacing` apart
 // (top to bottom, left to right; reverseArrangement flips the order). Per axis:
 //   childControlWidth/Height: the group sets the child's size (from its min / preferred / flexible
-//     sizes) instead of keeping its sizeDelta;
+//     sizes) instead of keeping its own (its sizeDelta, or what its content size fitter gives it);
 //   childForceExpandWidth/Height: every child counts as flexible (at least 1) on that axis.
 // Along the stacking axis, a group smaller than its children's preferred total shares sizes between
 // min and preferred; spare room goes to flexible children in proportion, or, with none, moves them
@@ -58,7 +58,11 @@ protected:
     float GetTotalMinSize(int axis) const { return _totalMin[axis]; }
     float GetTotalPreferredSize(int axis) const { return _totalPreferred[axis]; }
     float GetTotalFlexibleSize(int axis) const { return _totalFlexible[axis]; }
-    // Anchors the child to the top-left on the axis and places it `pos` in (y counts downwards).
+    // A child's own size on an axis the group does not control: what its fitter gives it, else its
+    // sizeDelta.
+    static float OwnSize(const Ref<RectTransform>& child, int axis);
+    // Anchors the child to the top-left on the axis and places it `pos` in (y counts downwards), at
+    // its own size.
     static void SetChildAlongAxis(const Ref<RectTransform>& child, int axis, float pos);
     static void SetChildAlongAxis(const Ref<RectTransform>& child, int axis, float pos, float size);
     template <class T>

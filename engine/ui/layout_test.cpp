@@ -335,6 +335,41 @@ TEST(ContentSizeFitterTest, FitsTheRectangleToItsContentKeepingAnchors) {
     GameObject::DestroyImmediate(root);
 }
 
+// A fitted child of a group that keeps its children's sizes: the group stacks it at the size its
+// fitter gives it in the same pass, and at its own size once the fitter is off.
+TEST(ContentSizeFitterTest, AFittedChildOfAGroupSettlesInOnePass) {
+    Ref<GameObject> column = Box("column", nullptr, {300, 1000});
+    auto group = column->AddComponent<VerticalLayoutGroup>();
+    group->set_childControlHeight(false);
+    group->set_childForceExpandHeight(false);
+    group->set_spacing(10);
+    Ref<GameObject> header = Box("header", column->transform().Get(), {300, 40});
+    Ref<GameObject> list = Box("list", column->transform().Get(), {300, 500});
+    auto inner = list->AddComponent<VerticalLayoutGroup>();
+    inner->set_childForceExpandHeight(false);
+    for (float h : {30.0f, 50.0f})
+        Sizes(Box("item", list->transform().Get(), {0, 0}), {-1, -1}, {-1, h}, {-1, -1});
+    auto fitter = list->AddComponent<ContentSizeFitter>();
+    fitter->set_verticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    Ref<GameObject> after = Box("after", column->transform().Get(), {300, 20});
+    auto rebuild = [&] {
+        LayoutRebuilder::ForceRebuildLayoutImmediate(column->GetComponent<RectTransform>());
+    };
+
+    rebuild();
+    ExpectPlaced(header, {0, 0, 300, 40}, "header");
+    ExpectPlaced(list, {0, 50, 300, 80}, "fitted list");
+    ExpectPlaced(after, {0, 140, 300, 20}, "below the fitted list");
+    EXPECT_FLOAT_EQ(group->preferredHeight(), 40 + 10 + 80 + 10 + 20);
+
+    fitter->set_enabled(false);
+    list->GetComponent<RectTransform>()->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 200);
+    rebuild();
+    ExpectPlaced(list, {0, 50, 300, 200}, "own size without its fitter");
+    ExpectPlaced(after, {0, 260, 300, 20}, "below the unfitted list");
+    GameObject::DestroyImmediate(column);
+}
+
 // An overlay canvas on the default 1080 x 1920 screen, laid out by the frame.
 struct CanvasLayoutFixture : ::testing::Test {
     Ref<GameObject> canvas;

@@ -20,6 +20,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/script_behaviour.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/storage/test_temp_dir.h"
 #include "game/app/app_test_support.h"
@@ -354,6 +355,78 @@ TEST(GameLibrariesTest, TheSdkDebugWidgetOpensItsMenuFromAnInputScript) {
     EXPECT_EQ(at(17).activeTab, "Debug") << "the settings tab shows its first leaf";
     EXPECT_TRUE(at(17).shown);
     EXPECT_FALSE(at(22).shown) << "the close button hides it";
+}
+
+}  // namespace
+}  // namespace Game::Scripts::Runtime
+#endif
+
+#if TW_DEBUG_TOOLS
+namespace Game::Scripts::Runtime {
+namespace {
+
+namespace SdkDebug = ::QuenloSDK::Module::Debug;
+
+// The SDK menu's "IDs" content with two sections, after each frame's update.
+struct SdkSectionsFrame {
+    int frame;
+    std::string activeTab, firstSign;
+    float firstHeight = 0, secondTop = 0;
+};
+std::vector<SdkSectionsFrame>* g_sdkSectionsFrames = nullptr;
+
+class SdkSectionsProbe : public Engine::ScriptBehaviour {
+    ENGINE_TYPE_PLAIN(SdkSectionsProbe, Engine::ScriptBehaviour, "GameTest.SdkSectionsProbe", "Tests")
+
+private:
+    void LateUpdate() override {
+        if (!g_sdkSectionsFrames || !SdkDebug::QLSDKDebug::HasInstance()) return;
+        auto& menu = SdkDebug::QLSDKDebug::Instance();
+        if (!_filled) {
+            _filled = true;
+            for (const char* label : {"Reset", "Copy"})
+                menu.CreateButton(
+                    "IDs", "First", label, [] { return true; }, nullptr, nullptr);
+            menu.CreateInfo("IDs", "Second", "Install", "abc");
+        }
+        auto& sections = menu.Builder()->Content.at("IDs")->ContentSections;
+        auto first = sections.at("First");
+        auto second = sections.at("Second");
+        auto rect = second->GetComponent<Engine::RectTransform>();
+        g_sdkSectionsFrames->push_back({Engine::Time::frameCount(), menu.ActiveTab(), first->FoldSign(),
+                                        first->Container()->rect().height,
+                                        second->transform()->position().y + rect->rect().yMax()});
+    }
+    bool _filled = false;
+};
+
+// Taps from an input script switch the menu to a second tab and fold a section there by its
+// header: the section below moves up by what the fold took, and back when it opens again.
+TEST(GameLibrariesTest, SdkDebugMenuTabsAndFoldsFollowTapsThroughTheLayoutPass) {
+    std::vector<SdkSectionsFrame> frames;
+    g_sdkSectionsFrames = &frames;
+    RunWithProbe<SdkSectionsProbe>("sdk-debug-sections.txt", 30);
+    g_sdkSectionsFrames = nullptr;
+
+    auto at = [&](int frame) {
+        for (const auto& f : frames)
+            if (f.frame == frame) return f;
+        ADD_FAILURE() << "no probe at frame " << frame;
+        return SdkSectionsFrame{};
+    };
+    EXPECT_EQ(at(12).activeTab, "Modules");
+    const SdkSectionsFrame open = at(19);
+    EXPECT_EQ(open.activeTab, "IDs") << "the tap on the second tab of the row";
+    EXPECT_EQ(open.firstSign, "-");
+    EXPECT_FLOAT_EQ(open.firstHeight, 10 + 80 + 10 + 80 + 10);
+    const SdkSectionsFrame folded = at(24);
+    EXPECT_EQ(folded.firstSign, "+") << "the tap on the section's header";
+    EXPECT_FLOAT_EQ(folded.firstHeight, 100);
+    EXPECT_FLOAT_EQ(folded.secondTop, open.secondTop + open.firstHeight - 100);
+    const SdkSectionsFrame reopened = at(29);
+    EXPECT_EQ(reopened.firstSign, "-");
+    EXPECT_FLOAT_EQ(reopened.firstHeight, open.firstHeight);
+    EXPECT_FLOAT_EQ(reopened.secondTop, open.secondTop);
 }
 
 }  // namespace

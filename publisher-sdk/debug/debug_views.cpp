@@ -34,9 +34,7 @@ namespace {
 }
 
 void SetHeight(const ::Engine::Ref<::Engine::RectTransform>& rect, float height) {
-    if (!rect) return;
-    auto size = rect->sizeDelta();
-    rect->set_sizeDelta({size.x, height});
+    if (rect) rect->SetSizeWithCurrentAnchors(::Engine::RectTransform::Axis::Vertical, height);
 }
 
 ::Engine::Vector2 Anchored(const ::Engine::Ref<::Engine::RectTransform>& rect) {
@@ -51,21 +49,6 @@ void SetAnchored(const ::Engine::Ref<::Engine::RectTransform>& rect, ::Engine::V
 }
 
 }  // namespace
-
-void PlaceBelowSiblings(::Engine::Transform& element) {
-    auto parent = element.parent();
-    auto rect = element.gameObject()->GetComponent<::Engine::RectTransform>();
-    if (!parent || !rect) return;
-    auto parentRect = parent->gameObject()->GetComponent<::Engine::RectTransform>();
-    float y = parentRect ? parentRect->sizeDelta().y * 0.5f : 0.0f;
-    for (int i = 0; i < parent->childCount(); ++i) {
-        auto sibling = parent->GetChild(i);
-        if (sibling.Get() == &element) break;
-        if (auto r = sibling->gameObject()->GetComponent<::Engine::RectTransform>()) y -= r->sizeDelta().y;
-    }
-    const auto p = element.localPosition();
-    element.set_localPosition({p.x, y - rect->sizeDelta().y * 0.5f, p.z});
-}
 
 // --- core view
 
@@ -107,8 +90,8 @@ void DebugCoreView::UpdateContainer(int framesCount) {
         auto tabs = self->TabsParent();
         auto content = self->ContentParent();
         if (!self->_rectTransform || !tabs || !content) co_return;
-        const float tabsY = tabs->transform()->localPosition().y;
-        SetHeight(content, self->_rectTransform->sizeDelta().y - tabs->sizeDelta().y + tabsY);
+        SetHeight(content,
+                  self->_rectTransform->sizeDelta().y - tabs->sizeDelta().y + tabs->anchoredPosition().y);
     }(this, framesCount));
 }
 
@@ -156,14 +139,6 @@ void DebugTabPanel::AddTab(Tab& tab) {
     if (!view) return;
     view->SetTab(&tab);
     object->set_name(tab.Label);
-    // Side by side from the panel's left edge.
-    if (!_rectTransform) _rectTransform = GetComponent<::Engine::RectTransform>();
-    if (auto rect = object->GetComponent<::Engine::RectTransform>(); rect && _rectTransform) {
-        const float width = rect->sizeDelta().x;
-        const float x =
-            -_rectTransform->sizeDelta().x * 0.5f + width * (static_cast<float>(_tabs.size()) + 0.5f);
-        object->transform()->set_localPosition({x, 0.0f, 0.0f});
-    }
     view->Clicked.Add([this](Tab* clicked) { OnTabClicked(clicked); });
     _tabs.push_back(view);
 }
@@ -193,6 +168,7 @@ void TabContent::Describe(::Engine::TypeBuilder<TabContent>& t) {
 }
 
 void ContentSection::Describe(::Engine::TypeBuilder<ContentSection>& t) {
+    t.Field("_contentSizeFitter", &ContentSection::_contentSizeFitter).SerializeField();
     t.Field("_foldButton", &ContentSection::_foldButton).SerializeField();
     t.Field("_foldSignField", &ContentSection::_foldSignField).SerializeField();
     t.Field("_isFolded", &ContentSection::_isFolded).SerializeField();
@@ -203,6 +179,18 @@ void ContentSection::Describe(::Engine::TypeBuilder<ContentSection>& t) {
 ::Engine::Ref<::Engine::RectTransform> ContentSection::Container() {
     return Child(_container, *this, "Container");
 }
+::Engine::Ref<::Engine::ContentSizeFitter> ContentSection::contentSizeFitter() {
+    if (!_contentSizeFitter)
+        if (auto container = Container())
+            _contentSizeFitter = container->GetComponent<::Engine::ContentSizeFitter>();
+    return _contentSizeFitter;
+}
+
+bool ContentSection::IsFitterEnabled() {
+    auto fitter = contentSizeFitter();
+    return fitter && fitter->enabled();
+}
+
 ::Engine::Ref<::Engine::Button> ContentSection::foldButton() {
     return Found(_foldButton, *this);
 }
@@ -249,9 +237,15 @@ void ContentSection::RestartFold() {
 }
 
 ::Engine::Routine ContentSection::Fold() {
-    _contentSizeFitter = !_isFolded;
+    if (auto fitter = contentSizeFitter()) fitter->set_enabled(!_isFolded);
+    auto container = Container();
+    if (!container) co_return;
+    ::Engine::LayoutRebuilder::MarkLayoutForRebuild(container.Get());
     co_await ::Engine::NextFrame{};
-    if (_isFolded) SetHeight(Container(), 100.0f);
+    container = Container();
+    if (!container) co_return;
+    if (auto parent = container->parentRect()) ::Engine::LayoutRebuilder::MarkLayoutForRebuild(parent.Get());
+    if (_isFolded) SetHeight(container, 100.0f);
 }
 
 void ContentSection::OnEnable() {

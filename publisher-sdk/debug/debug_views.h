@@ -1,8 +1,11 @@
 #pragma once
 // The canvas views of the SDK debug menu, instantiated from the DebugObjects templates: the core
 // view (tabs above, content below, a close button), tab panels with their tab buttons, the leaf
-// contents with folding sections, and the floating widget that opens the menu. A section's fold
-// sign is "+" while folded and "-" while open; a folded section keeps a height of 100. The widget
+// contents with folding sections, and the floating widget that opens the menu. The canvas layout
+// pass places them: the templates' layout groups put a panel's tab buttons side by side, a
+// content's sections and a section's elements one below the other. A section's fold sign is "+"
+// while folded and "-" while open; its container's size fitter sizes it while open, and a folded
+// container keeps a height of 100. The widget
 // opens the menu on a tap, while a drag moves it and stores its position under
 // "Quenlo.DebugWidgetPositionX"/"Y", where it starts the next time it is enabled.
 // References left empty in a template are found on the object and its children (see the elements).
@@ -18,6 +21,7 @@
 #include "engine/core/script_behaviour.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -25,10 +29,6 @@
 namespace QuenloSDK::Module::Debug {
 
 class Tab;
-
-// Places an element just below its earlier siblings, from the top of its parent's rectangle (the
-// canvas has no layout pass for the menu).
-void PlaceBelowSiblings(::Engine::Transform& element);
 
 class DebugEntry : public ::Engine::ScriptBehaviour {
     ENGINE_TYPE_PLAIN(DebugEntry, ::Engine::ScriptBehaviour, "QuenloSDK.Module.Debug.DebugEntry",
@@ -43,7 +43,7 @@ public:
     ::Engine::Ref<::Engine::RectTransform> TabsParent();
     ::Engine::Ref<::Engine::RectTransform> ContentParent();
     ::Engine::Ref<::Engine::Button> CloseButton() const { return _closeButton; }
-    // After framesCount frames: content height = own height - tabs height + tabs' y.
+    // After framesCount frames: content height = own height - tabs height + tabs' anchored y.
     void UpdateContainer(int framesCount);
 
     void Awake() override;
@@ -131,7 +131,8 @@ public:
     bool IsFolded() const { return _isFolded; }
     std::string FoldSign() const;
     // Whether the size fitter sizes the container (only while open).
-    bool IsFitterEnabled() const { return _contentSizeFitter; }
+    bool IsFitterEnabled();
+    ::Engine::Ref<::Engine::ContentSizeFitter> contentSizeFitter();
     ::Engine::Ref<::Engine::Button> foldButton();
 
     void OnEnable() override;
@@ -142,7 +143,7 @@ private:
     void RestartFold();
     ::Engine::Routine Fold();
 
-    bool _contentSizeFitter = true;
+    ::Engine::Ref<::Engine::ContentSizeFitter> _contentSizeFitter;
     ::Engine::Ref<::Engine::Button> _foldButton;
     ::Engine::Ref<::Engine::Text> _foldSignField, _label;
     bool _isFolded = false;

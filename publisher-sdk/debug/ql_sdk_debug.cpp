@@ -104,12 +104,6 @@ void DebugBuilder::CreateSubTabs(Tab& tab, const std::vector<TabConfig>& subTabs
     const auto at = std::find(path.begin(), path.end(), tab.Label);
     const int depth = static_cast<int>(at - path.begin());
     TabLevels[depth].push_back(panel);
-    // One row per depth, from the top of the tabs' rectangle.
-    auto rect = object->GetComponent<::Engine::RectTransform>();
-    if (rect && parent)
-        object->transform()->set_localPosition(
-            {0.0f, parent->sizeDelta().y * 0.5f - rect->sizeDelta().y * (static_cast<float>(depth) + 0.5f),
-             0.0f});
     for (const TabConfig& sub : subTabsConfig) {
         Tab& child = tab.AddSubTab(std::make_unique<Tab>(sub, panel.Get()));
         CreateSubTabs(child, sub.SubTabs, parent);
@@ -128,7 +122,6 @@ void DebugBuilder::CreateSubTabs(Tab& tab, const std::vector<TabConfig>& subTabs
     auto object = ::Engine::Instantiate(_objects->ContentSection, content->ContentParent()->transform());
     auto section = object->GetComponent<ContentSection>();
     if (!section) return {};
-    PlaceBelowSiblings(*object->transform());
     section->SetLabel(name);
     content->ContentSections[name] = section;
     return section;
@@ -266,7 +259,6 @@ template <class T>
     auto container = GetContainerForElement(tabName, section);
     if (!container || !prefab) return {};
     auto object = ::Engine::Instantiate(prefab, container->transform());
-    PlaceBelowSiblings(*object->transform());
     return object->template GetComponent<T>();
 }
 

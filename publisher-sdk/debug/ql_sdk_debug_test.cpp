@@ -176,23 +176,76 @@ TEST_F(SdkDebugTest, ElementsShareTheirSectionAndNonLeavesAreRefused) {
     EXPECT_EQ(Errors().size(), 2u);
 }
 
-TEST_F(SdkDebugTest, SectionsFoldToAFixedHeightAndOpenForTheirFitter) {
+// Screen edges of an object's rectangle (the menu's canvas is in screen pixels).
+float Top(const ::Engine::Component& c) {
+    auto rect = c.GetComponent<::Engine::RectTransform>();
+    return c.transform()->position().y + rect->rect().yMax();
+}
+float Left(const ::Engine::Component& c) {
+    auto rect = c.GetComponent<::Engine::RectTransform>();
+    return c.transform()->position().x + rect->rect().x;
+}
+float Height(const ::Engine::Component& c) {
+    return c.GetComponent<::Engine::RectTransform>()->rect().height;
+}
+
+TEST_F(SdkDebugTest, TheLayoutPassPlacesTabsSectionsAndElements) {
     auto& menu = Menu();
     menu.SetDebugActive(true);
-    menu.CreateInfo("Modules", "Info", "Version", "2.6.0");
-    auto section = menu.Builder()->Content.at("Modules")->ContentSections.at("Info");
-    Frames(1);
-    EXPECT_EQ(section->FoldSign(), "-");
-    EXPECT_TRUE(section->IsFitterEnabled());
-    section->foldButton()->Press();
+    Frames(3);
+    // Tab buttons side by side, 10 apart; the sub-tab row right below the top row.
+    const auto& top = Panel("BasePanel")->Tabs();
+    ASSERT_EQ(top.size(), 3u);
+    for (std::size_t i = 1; i < top.size(); ++i) {
+        EXPECT_FLOAT_EQ(Left(*top[i]) - Left(*top[i - 1]), 210.0f) << i;
+        EXPECT_FLOAT_EQ(Top(*top[i]), Top(*top[0]));
+    }
+    auto sub = Panel("ConfigurationPanel");
+    EXPECT_FLOAT_EQ(Top(*Panel("BasePanel")) - Top(*sub), 100.0f);
+    // The content fills the menu below the tabs.
+    auto core = menu.Builder()->CoreView;
+    EXPECT_FLOAT_EQ(Top(*core->ContentParent()), Top(*core->TabsParent()) - Height(*core->TabsParent()));
+    EXPECT_FLOAT_EQ(Height(*core->ContentParent()), 1800.0f - 200.0f - 100.0f);
+
+    // Sections one below the other, 10 apart, each its header and its elements' height.
+    auto a1 = menu.CreateButton(
+        "Modules", "A", "One", [] { return true; }, nullptr, nullptr);
+    auto a2 = menu.CreateButton(
+        "Modules", "A", "Two", [] { return true; }, nullptr, nullptr);
+    menu.CreateInfo("Modules", "B", "Version", "2.6.0");
+    auto& sections = menu.Builder()->Content.at("Modules")->ContentSections;
+    auto a = sections.at("A");
+    auto b = sections.at("B");
     Frames(2);
-    EXPECT_EQ(section->FoldSign(), "+");
-    EXPECT_FALSE(section->IsFitterEnabled());
-    EXPECT_FLOAT_EQ(section->Container()->sizeDelta().y, 100.0f);
-    section->ToggleFold();
+    EXPECT_FLOAT_EQ(Top(*a), Top(*core->ContentParent()) - 10.0f);
+    EXPECT_FLOAT_EQ(Top(*a->Container()) - Top(*a1), 10.0f);
+    EXPECT_FLOAT_EQ(Top(*a1) - Top(*a2), 90.0f);
+    const float open = 10 + 80 + 10 + 80 + 10;
+    EXPECT_FLOAT_EQ(Height(*a->Container()), open);
+    EXPECT_FLOAT_EQ(Height(*a), 80 + open);
+    EXPECT_FLOAT_EQ(Top(*b), Top(*a) - Height(*a) - 10.0f);
+    EXPECT_EQ(a->FoldSign(), "-");
+    EXPECT_TRUE(a->IsFitterEnabled());
+
+    // Folded: height 100 and "+", the section below moves up; open again: the fitter sizes it.
+    const float bOpen = Top(*b);
+    a->foldButton()->Press();
     Frames(2);
-    EXPECT_EQ(section->FoldSign(), "-");
-    EXPECT_TRUE(section->IsFitterEnabled());
+    EXPECT_EQ(a->FoldSign(), "+");
+    EXPECT_FALSE(a->IsFitterEnabled());
+    EXPECT_FLOAT_EQ(a->Container()->sizeDelta().y, 100.0f);
+    EXPECT_FLOAT_EQ(Height(*a), 180.0f);
+    EXPECT_FLOAT_EQ(Top(*b), bOpen + open - 100.0f);
+    menu.CreateButton(
+        "Modules", "A", "Three", [] { return true; }, nullptr, nullptr);
+    Frames(2);
+    EXPECT_FLOAT_EQ(Height(*a->Container()), 100.0f) << "a folded section stays folded as it grows";
+    a->ToggleFold();
+    Frames(2);
+    EXPECT_EQ(a->FoldSign(), "-");
+    EXPECT_TRUE(a->IsFitterEnabled());
+    EXPECT_FLOAT_EQ(Height(*a->Container()), open + 90.0f);
+    EXPECT_FLOAT_EQ(Top(*b), bOpen - 90.0f);
 }
 
 TEST_F(SdkDebugTest, StatusTogglesAndSlidersShowTheirState) {
