@@ -28,7 +28,9 @@ class BoneComponent : public ::Engine::ScriptBehaviour,
 
 public:
     using BoneBreakEvent = ::Engine::Event<const ::Engine::Ref<BoneComponent>&, float>;
+    using BoneBreakEventSink = ::Engine::EventSink<const ::Engine::Ref<BoneComponent>&, float>;
     using CollisionEvent = ::Engine::Event<const ::Engine::Ref<BoneComponent>&, ::Engine::Collision&>;
+    using CollisionEventSink = ::Engine::EventSink<const ::Engine::Ref<BoneComponent>&, ::Engine::Collision&>;
 
     // Adds a component to the bone's node, or takes the one there, and fills its bone, rig and character.
     static ::Engine::Ref<BoneComponent> AttachToBone(const ::Engine::Ref<RigController>& rig,
@@ -66,9 +68,9 @@ public:
     void ForceBreak(float breakForce);
     void MarkBrokenChain() { _isChanBroken = true; }
 
-    BoneBreakEvent& BoneBreaked() { return _boneBreaked; }
-    CollisionEvent& CollisionStay() { return _collisionStay; }
-    CollisionEvent& CollisionExit() { return _collisionExit; }
+    BoneBreakEventSink& BoneBreaked() { return _boneBreaked; }
+    CollisionEventSink& CollisionStay() { return _collisionStay; }
+    CollisionEventSink& CollisionExit() { return _collisionExit; }
 
     void OnCollisionStay(::Engine::Collision& collision) override { _collisionStay.Raise(this, collision); }
     void OnCollisionExit(::Engine::Collision& collision) override { _collisionExit.Raise(this, collision); }

@@ -47,11 +47,11 @@ void DamagableCharacter::Describe(::Engine::TypeBuilder<DamagableCharacter>& t) 
     t.Field("_deathSound", &DamagableCharacter::_deathSound).SerializeField();
 }
 
-DamagableCharacter::DamageEvent& DamagableCharacter::sDamaged() {
+DamagableCharacter::DamageEventSink& DamagableCharacter::sDamaged() {
     return ::Engine::Statics::Instance<StaticEvents>().damaged;
 }
 
-DamagableCharacter::StaticDeathEvent& DamagableCharacter::sDied() {
+DamagableCharacter::StaticDeathEventSink& DamagableCharacter::sDied() {
     return ::Engine::Statics::Instance<StaticEvents>().died;
 }
 
@@ -132,11 +132,11 @@ DamageResult DamagableCharacter::TakeDamage(const Damage& damage) {
     result.DealtDamageAmount = amount;
 
     Damaged.Raise(result);
-    sDamaged().Raise(result);
+    ::Engine::Statics::Instance<StaticEvents>().damaged.Raise(result);
     if (death) {
         HandleDeath();
         Died.Raise(result);
-        sDied().Raise(*this, result);
+        ::Engine::Statics::Instance<StaticEvents>().died.Raise(*this, result);
     }
     return result;
 }

@@ -47,10 +47,13 @@ public:
         "DamagableCharacter: a rope can't be unregistered from no bone";
 
     using DamageEvent = ::Engine::Event<const DamageResult&>;
+    using DamageEventSink = ::Engine::EventSink<const DamageResult&>;
     using BoneDismemberingEvent = ::Engine::Event<const ::Engine::Ref<BoneComponent>&>;
+    using BoneDismemberingEventSink = ::Engine::EventSink<const ::Engine::Ref<BoneComponent>&>;
     using RopeEvent = ::Engine::Event<const ::Engine::Ref<Ropes::Rope>&, const ::Engine::Ref<BoneComponent>&,
                                       const Ropes::ConnectedPoint&>;
     using StaticDeathEvent = ::Engine::Event<DamagableCharacter&, const DamageResult&>;
+    using StaticDeathEventSink = ::Engine::EventSink<DamagableCharacter&, const DamageResult&>;
 
     void Awake() override;
     void OnDestroy() override;
@@ -99,8 +102,8 @@ public:
     BoneDismemberingEvent BoneDismembered;
     RopeEvent RopeConnected;
     RopeEvent RopeDisconnected;
-    static DamageEvent& sDamaged();
-    static StaticDeathEvent& sDied();
+    static DamageEventSink& sDamaged();
+    static StaticDeathEventSink& sDied();
 
     // Configuration (content sets these through the described fields).
     void set_Team(::Engine::Ref<Team> value) { _team = std::move(value); }

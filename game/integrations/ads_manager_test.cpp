@@ -298,8 +298,8 @@ TEST_F(AdsManagerTest, LosingAndRegainingTheConnectionRefreshesTrackedKeysAFrame
 // A watchdog that records its switches.
 class RecordingAnrChecker : public Sdk::IAnrChecker {
 public:
-    DataEvent& OnPossibleAnrDetected() override { return _possible; }
-    DataEvent& OnFalseAnrDetected() override { return _false; }
+    DataEventSink& OnPossibleAnrDetected() override { return _possible; }
+    DataEventSink& OnFalseAnrDetected() override { return _false; }
     void StartChecking() override { calls.push_back("start"); }
     void StopChecking() override { calls.push_back("stop"); }
     bool WasAnrInPreviousSession(std::shared_ptr<Sdk::IAnrCheckerData>&) override { return false; }

@@ -29,6 +29,7 @@ class RuntimeItem {
 
 public:
     using ChangedCallback = ::Engine::Event<RuntimeItem&, ::Engine::Ref<Item>, ::Engine::Ref<Item>>;
+    using ChangedCallbackSink = ::Engine::EventSink<RuntimeItem&, ::Engine::Ref<Item>, ::Engine::Ref<Item>>;
 
     RuntimeItem() = default;
     // Copies the held item and ID, never the listeners.

@@ -67,7 +67,7 @@ struct ItemStatics {
 };
 }  // namespace
 
-Item::PersistentStateChangedCallback& Item::sPersistenStateChanged() {
+Item::PersistentStateChangedCallbackSink& Item::sPersistenStateChanged() {
     return ::Engine::Statics::Instance<ItemStatics>().changed;
 }
 
@@ -75,7 +75,7 @@ void Item::SetPersistentState(ItemPersistentState newState) {
     if (newState == _persistentState) return;
     ItemPersistentState old = _persistentState;
     _persistentState = newState;
-    sPersistenStateChanged().Raise(*this, old, newState);
+    ::Engine::Statics::Instance<ItemStatics>().changed.Raise(*this, old, newState);
     PersistenStateChanged.Raise(*this, old, newState);
 }
 

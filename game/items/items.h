@@ -93,6 +93,7 @@ class Item : public ::Engine::ConfigAsset {
 
 public:
     using PersistentStateChangedCallback = ::Engine::Event<Item&, ItemPersistentState, ItemPersistentState>;
+    using PersistentStateChangedCallbackSink = ::Engine::EventSink<Item&, ItemPersistentState, ItemPersistentState>;
 
     Item();
 
@@ -111,7 +112,7 @@ public:
                                        const ::Engine::Ref<::Engine::Transform>& parent);
 
     PersistentStateChangedCallback PersistenStateChanged;
-    static PersistentStateChangedCallback& sPersistenStateChanged();
+    static PersistentStateChangedCallbackSink& sPersistenStateChanged();
 
 private:
     ::Tarnwick::Core::Runtime::GUIDField _guid;

@@ -32,7 +32,7 @@ struct HostageStatics {
 };
 }  // namespace
 
-Hostage::SaveCallback& Hostage::sSaved() {
+Hostage::SaveCallbackSink& Hostage::sSaved() {
     return ::Engine::Statics::Instance<HostageStatics>().saved;
 }
 
@@ -87,7 +87,7 @@ void Hostage::OnCageDestructed() {
     _saved = true;
     Animate(&Characters::HostageAnimationController::StartHappy);
     if (_happyParticle.Enabled && _happyParticle.Value) _happyParticle.Value->Play();
-    sSaved().Raise(*this);
+    ::Engine::Statics::Instance<HostageStatics>().saved.Raise(*this);
     StartCoroutine(SavedRoutine());
     _helpLoopTween.StopIfAlive(false);
 }

@@ -26,7 +26,8 @@ class Hostage : public Characters::CharacterModule, public ISectionActor {
 public:
     static constexpr const char* NoCageMessage = "Hostage: no cage holds this hostage";
     using SaveCallback = ::Engine::Event<Hostage&>;
-    static SaveCallback& sSaved();
+    using SaveCallbackSink = ::Engine::EventSink<Hostage&>;
+    static SaveCallbackSink& sSaved();
 
     using CharacterModule::Init;
     void Init() override;

@@ -41,10 +41,10 @@ SectionStatics& Statics() {
 Ref<LevelSection> LevelSection::ActiveSection() {
     return Statics().active;
 }
-LevelSection::SectionCallback& LevelSection::sSectionActivated() {
+LevelSection::SectionCallbackSink& LevelSection::sSectionActivated() {
     return Statics().activated;
 }
-LevelSection::SectionCallback& LevelSection::sSectionDeactivated() {
+LevelSection::SectionCallbackSink& LevelSection::sSectionDeactivated() {
     return Statics().deactivated;
 }
 
@@ -95,14 +95,14 @@ void LevelSection::Activate() {
     if (Statics().active) return;  // this one or another; a destroyed one reads as none
     Statics().active = Ref<LevelSection>(this);
     SectionActivated.Raise(*this);
-    sSectionActivated().Raise(*this);
+    Statics().activated.Raise(*this);
 }
 
 void LevelSection::Deactivate() {
     if (!Active()) return;
     Statics().active = {};
     SectionDeactivated.Raise(*this);
-    sSectionDeactivated().Raise(*this);
+    Statics().deactivated.Raise(*this);
 }
 
 void LevelSection::ActivateActors() {

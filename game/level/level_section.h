@@ -29,10 +29,11 @@ class LevelSection : public ::Engine::ScriptBehaviour {
 
 public:
     using SectionCallback = ::Engine::Event<LevelSection&>;
+    using SectionCallbackSink = ::Engine::EventSink<LevelSection&>;
 
     static ::Engine::Ref<LevelSection> ActiveSection();
-    static SectionCallback& sSectionActivated();
-    static SectionCallback& sSectionDeactivated();
+    static SectionCallbackSink& sSectionActivated();
+    static SectionCallbackSink& sSectionDeactivated();
 
     SectionCallback SectionActivated;
     SectionCallback SectionDeactivated;

@@ -1,6 +1,8 @@
 // The game's model accessors against the models in content/.
 #include <gtest/gtest.h>
 
+#include "engine/testing/event_access.h"
+
 #include <cstdlib>
 #include <functional>
 
@@ -193,7 +195,7 @@ void RaiseLevelWorkflow() {
     using WGM = Tarnwick::SceneManagement::Runtime::WorldGraphManager;
     const Engine::Ref<WGM> manager;
     const Engine::Ref<Tarnwick::SceneManagement::Runtime::SceneHandle> level;
-    WGM::Level().BeforeLoad().Raise(manager, level);
+    ::Engine::Testing::RaiseAsOwner(WGM::Level().BeforeLoad(), manager, level);
     WGM::Level().AfterLoad().Raise(manager, level, Engine::Scene{});
     WGM::BeforeLevelCompletion().Raise(manager, level, Engine::Scene{});
     WGM::AfterLevelCompletion().Raise(manager, level, Engine::Scene{});

@@ -85,7 +85,7 @@ protected:
     static void Hit(bool lethal, bool critical) {
         Characters::Damage d(10, false, {}, {}, critical);
         Characters::DamageResult r(true, d, lethal, {});
-        Characters::DamagableCharacter::sDamaged().Raise(r);
+        ::Engine::Testing::RaiseAsOwner(Characters::DamagableCharacter::sDamaged(), r);
     }
     static std::vector<std::string> Popups() {
         std::vector<std::string> out;
@@ -133,7 +133,7 @@ TEST_F(ObserversTest, KillsBecomeIncomePaidOutAndSavedAtCompletion) {
     EXPECT_THAT(journal, ElementsAre("SaveAll"));
     // The level's money stays until the next level scene is about to load.
     EXPECT_EQ(levelMoney.Value(), 45);
-    WGM::Level().BeforeLoad().Raise(Ref<WGM>(), Ref<SceneHandle>());
+    ::Engine::Testing::RaiseAsOwner(WGM::Level().BeforeLoad(), Ref<WGM>(), Ref<SceneHandle>());
     EXPECT_EQ(levelMoney.Value(), 0);
 }
 
@@ -195,7 +195,7 @@ TEST_F(ObserversTest, GrenadeDroneAndEquipmentIncomesPayOnTheirOwnRules) {
     auto kill = [](const Ref<Weapons::Grenade>& agent) {
         Characters::Damage d(40, true, {}, {}, false);
         d.Agent = agent;
-        Characters::DamagableCharacter::sDamaged().Raise(Characters::DamageResult(true, d, true, {}));
+        ::Engine::Testing::RaiseAsOwner(Characters::DamagableCharacter::sDamaged(), Characters::DamageResult(true, d, true, {}));
     };
     kill(byDrone);
     EXPECT_EQ(levelMoney.Value(), 60);
@@ -207,11 +207,11 @@ TEST_F(ObserversTest, GrenadeDroneAndEquipmentIncomesPayOnTheirOwnRules) {
     EXPECT_THAT(Popups(), ElementsAre("drone 60", "grenade 30", "kill 10"));
 
     auto helmet = GameObject::Create("helmet")->AddComponent<Weapons::DetachableEquipment>();
-    Weapons::DetachableEquipment::sDetached().Raise(*helmet, Ropes::ConnectedPoint());
+    ::Engine::Testing::RaiseAsOwner(Weapons::DetachableEquipment::sDetached(), *helmet, Ropes::ConnectedPoint());
     EXPECT_EQ(levelMoney.Value(), 105);
     EXPECT_EQ(Popups().back(), "helmet 5");
     ::Engine::Object::DestroyImmediate(income);
-    Weapons::DetachableEquipment::sDetached().Raise(*helmet, Ropes::ConnectedPoint());
+    ::Engine::Testing::RaiseAsOwner(Weapons::DetachableEquipment::sDetached(), *helmet, Ropes::ConnectedPoint());
     EXPECT_EQ(levelMoney.Value(), 105);  // unsubscribed with its observer
 }
 

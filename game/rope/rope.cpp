@@ -293,7 +293,7 @@ std::shared_ptr<RopeConnection> Rope::MakeConnection(const ConnectionPoint& a, c
     };
     registerEnd(*_pointA, connection->A(), isNewA);
     registerEnd(*_pointB, connection->B(), isNewB);
-    ConnectionMade()(*this, connection);
+    ::Engine::Statics::Instance<ConnectionMadeEvent>().event.Raise(*this, connection);
     return connection;
 }
 
@@ -315,7 +315,7 @@ void Rope::DestroyConnectionAndReturnToPool() {
     ReturnToPool();
 }
 
-Rope::ConnectionCallback& Rope::ConnectionMade() {
+Rope::ConnectionCallbackSink& Rope::ConnectionMade() {
     return ::Engine::Statics::Instance<ConnectionMadeEvent>().event;
 }
 

@@ -38,7 +38,9 @@ public:
     static constexpr const char* NoStartSegmentMessage = "Rope has no start segment";
 
     using RopeCallback = ::Engine::Event<Rope&>;
+    using RopeCallbackSink = ::Engine::EventSink<Rope&>;
     using ConnectionCallback = ::Engine::Event<Rope&, const std::shared_ptr<RopeConnection>&>;
+    using ConnectionCallbackSink = ::Engine::EventSink<Rope&, const std::shared_ptr<RopeConnection>&>;
 
     // One end of the rope: its place in the render positions and its width and depth.
     class Point {
@@ -134,7 +136,7 @@ public:
     RopeCallback ConnectionDestroyed;
     RopeCallback LengthChanged;
     RopeCallback SkinChanged;
-    static ConnectionCallback& ConnectionMade();
+    static ConnectionCallbackSink& ConnectionMade();
 
     // Configuration (content sets these through the described fields).
     void set_StartSegment(::Engine::Ref<RopeSegment> value) { _startSegment = std::move(value); }

@@ -1,6 +1,8 @@
 // Ropes hanging on the bones of a damagable character.
 #include <gtest/gtest.h>
 
+#include "engine/testing/event_access.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -98,7 +100,7 @@ TEST_F(RopeOnCharacterTest, ABrokenBoneDropsItsRopesSilently) {
     const Ref<BoneComponent> arm = Bone(HumanoidBone::LeftLowerArm);
     damagable->RegisterRope(first, arm, point, false);
     log.clear();
-    arm->BoneBreaked().Raise(arm, 500.0f);
+    ::Engine::Testing::RaiseAsOwner(arm->BoneBreaked(), arm, 500.0f);
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(damagable->EnumerateConnectedRopes().empty());
     EXPECT_EQ(damagable->ConnectedRopesCount(), 1);  // not changed by a break

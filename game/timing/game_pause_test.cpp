@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/event_access.h"
+
 #include "engine/core/base/statics.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
@@ -125,7 +127,7 @@ TEST_F(GamePauseTest, EveryNthDeathPlaysTheSlowmo) {
         auto victim = victimObject->AddComponent<Characters::DamagableCharacter>();
         for (std::size_t i = 0; i < c.playsAfterDeath.size(); ++i) {
             SlowmoPlayer::Stop();
-            Characters::DamagableCharacter::sDied().Raise(*victim, Characters::DamageResult());
+            ::Engine::Testing::RaiseAsOwner(Characters::DamagableCharacter::sDied(), *victim, Characters::DamageResult());
             EXPECT_EQ(SlowmoPlayer::Playing(), c.playsAfterDeath[i]) << "N " << c.n << " death " << i + 1;
         }
         EXPECT_EQ(manager->KillsCount(), static_cast<int>(c.playsAfterDeath.size()));

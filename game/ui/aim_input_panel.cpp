@@ -25,16 +25,16 @@ PanelStatics& Statics() {
 }
 }  // namespace
 
-AimInputPanel::PointerEventCallback& AimInputPanel::PointerDown() {
+AimInputPanel::PointerEventCallbackSink& AimInputPanel::PointerDown() {
     return Statics().down;
 }
-AimInputPanel::PointerEventCallback& AimInputPanel::PointerMove() {
+AimInputPanel::PointerEventCallbackSink& AimInputPanel::PointerMove() {
     return Statics().move;
 }
-AimInputPanel::PointerEventCallback& AimInputPanel::PointerDrag() {
+AimInputPanel::PointerEventCallbackSink& AimInputPanel::PointerDrag() {
     return Statics().drag;
 }
-AimInputPanel::PointerEventCallback& AimInputPanel::PointerUp() {
+AimInputPanel::PointerEventCallbackSink& AimInputPanel::PointerUp() {
     return Statics().up;
 }
 
@@ -60,16 +60,16 @@ void AimInputPanel::OnDestroy() {
 
 void AimInputPanel::OnPointerDown(const PointerEventData& data) {
     _pressed = true;
-    PointerDown().Raise(data);
+    Statics().down.Raise(data);
 }
 
 void AimInputPanel::OnPointerMove(const PointerEventData& data) {
-    PointerMove().Raise(data);
-    if (_pressed) PointerDrag().Raise(data);
+    Statics().move.Raise(data);
+    if (_pressed) Statics().drag.Raise(data);
 }
 
 void AimInputPanel::OnPointerUp(const PointerEventData& data) {
-    PointerUp().Raise(data);
+    Statics().up.Raise(data);
     _pressed = false;
 }
 

@@ -31,11 +31,12 @@ public:
         ::Engine::Vector2 delta;     // since the previous pointer event
     };
     using PointerEventCallback = ::Engine::Event<const PointerEventData&>;
+    using PointerEventCallbackSink = ::Engine::EventSink<const PointerEventData&>;
 
-    static PointerEventCallback& PointerDown();
-    static PointerEventCallback& PointerMove();
-    static PointerEventCallback& PointerDrag();
-    static PointerEventCallback& PointerUp();
+    static PointerEventCallbackSink& PointerDown();
+    static PointerEventCallbackSink& PointerMove();
+    static PointerEventCallbackSink& PointerDrag();
+    static PointerEventCallbackSink& PointerUp();
     static ::Engine::Ref<AimInputPanel> sInstance();
 
     void Awake() override;

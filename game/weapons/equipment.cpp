@@ -43,7 +43,7 @@ struct DetachStatics {
 };
 }  // namespace
 
-DetachableEquipment::DetachedCallback& DetachableEquipment::sDetached() {
+DetachableEquipment::DetachedCallbackSink& DetachableEquipment::sDetached() {
     return ::Engine::Statics::Instance<DetachStatics>().detached;
 }
 
@@ -76,7 +76,7 @@ void DetachableEquipment::Detach(const Ropes::ConnectedPoint& point) {
     transform()->SetParent(nullptr);
     if (_detachSound.Enabled) Level::PlayAndGetSource(_detachSound.Value);
     Detached.Raise(*this, point);
-    sDetached().Raise(*this, point);
+    ::Engine::Statics::Instance<DetachStatics>().detached.Raise(*this, point);
 }
 
 void ShieldEquipment::Awake() {

@@ -49,6 +49,7 @@ class DetachableEquipment : public ::Engine::ScriptBehaviour,
 
 public:
     using DetachedCallback = ::Engine::Event<DetachableEquipment&, const Ropes::ConnectedPoint&>;
+    using DetachedCallbackSink = ::Engine::EventSink<DetachableEquipment&, const Ropes::ConnectedPoint&>;
 
     Ropes::ConnectionConfig ConnectionConfig() const override { return _connectionConfig; }
     void RegisterRope(const ::Engine::Ref<Ropes::Rope>& rope,
@@ -64,7 +65,7 @@ public:
     void set_DetachOnFiniteConnection(bool value) { _detachOnFiniteConnection = value; }
 
     DetachedCallback Detached;
-    static DetachedCallback& sDetached();
+    static DetachedCallbackSink& sDetached();
 
 private:
     bool _detachOnFiniteConnection = false;

@@ -20,12 +20,8 @@ struct PlayerStatics {
     ::Engine::Event<> died, revived, reviveRejected;
     ::Engine::Event<const DamageResult&> damaged;
     void Reset() {
-        instance.SetValueWithoutNotify({});
-        instance.ValueChanged().Clear();
-        instance.VoidValueChanged().Clear();
-        invincible.SetValueWithoutNotify(false);
-        invincible.ValueChanged().Clear();
-        invincible.VoidValueChanged().Clear();
+        instance.Reset();
+        invincible.Reset(false);
         died.Clear();
         revived.Clear();
         reviveRejected.Clear();

@@ -18,7 +18,9 @@ using PreShowCallback = std::function<void()>;
 
 class IAdsManager;
 using AdSourceEvent = ::Engine::Event<IAdsManager&, const std::shared_ptr<IAdActionParams>&>;
+using AdSourceEventSink = ::Engine::EventSink<IAdsManager&, const std::shared_ptr<IAdActionParams>&>;
 using AdEvent = ::Engine::Event<const std::shared_ptr<IAdActionParams>&>;
+using AdEventSink = ::Engine::EventSink<const std::shared_ptr<IAdActionParams>&>;
 
 // The steps of an ad that modules, controllers and sources report, one event each.
 enum class AdStep : int {
@@ -66,15 +68,15 @@ public:
 class IAdsManager {
 public:
     virtual ~IAdsManager() = default;
-    virtual AdSourceEvent& OnAdRequest() = 0;
-    virtual AdSourceEvent& OnAdRespond() = 0;
-    virtual AdSourceEvent& OnAdTryShow() = 0;
-    virtual AdSourceEvent& OnAdOpened() = 0;
-    virtual AdSourceEvent& OnAdClosed() = 0;
-    virtual AdSourceEvent& OnAdClicked() = 0;
-    virtual AdSourceEvent& OnAdNeeded() = 0;
-    virtual AdSourceEvent& OnAdsFullyWatch() = 0;
-    virtual AdSourceEvent& OnAdImpression() = 0;
+    virtual AdSourceEventSink& OnAdRequest() = 0;
+    virtual AdSourceEventSink& OnAdRespond() = 0;
+    virtual AdSourceEventSink& OnAdTryShow() = 0;
+    virtual AdSourceEventSink& OnAdOpened() = 0;
+    virtual AdSourceEventSink& OnAdClosed() = 0;
+    virtual AdSourceEventSink& OnAdClicked() = 0;
+    virtual AdSourceEventSink& OnAdNeeded() = 0;
+    virtual AdSourceEventSink& OnAdsFullyWatch() = 0;
+    virtual AdSourceEventSink& OnAdImpression() = 0;
     virtual bool IsInitialized() const = 0;
     virtual ::Engine::Routine Initialize() = 0;
     virtual IAdsController* GetAdsControllerForAdType(AdType adType) = 0;
@@ -85,7 +87,7 @@ public:
                                    AdCallback callback) = 0;
     virtual void TryHideAdByModule(AdType type, AdCallback callback) = 0;
     // The event of a step.
-    AdSourceEvent& On(AdStep step) {
+    AdSourceEventSink& On(AdStep step) {
         switch (step) {
             case AdStep::Request:
                 return OnAdRequest();
@@ -129,8 +131,8 @@ class ICrossPromoAdsManager : public IAdsManager {
                      "QuenloSDK.Module.Advertising")
 
 public:
-    virtual AdSourceEvent& OnAdDataRefreshed() = 0;
-    virtual AdSourceEvent& OnAdLoadingTimeout() = 0;
+    virtual AdSourceEventSink& OnAdDataRefreshed() = 0;
+    virtual AdSourceEventSink& OnAdLoadingTimeout() = 0;
     virtual bool WasBannerShown() const = 0;
     virtual void set_WasBannerShown(bool value) = 0;
 };
@@ -139,15 +141,19 @@ public:
 template <class I>
 class AdsSourceEvents : public I {
 public:
-    AdSourceEvent& OnAdRequest() override { return _events[AdStep::Request]; }
-    AdSourceEvent& OnAdRespond() override { return _events[AdStep::Respond]; }
-    AdSourceEvent& OnAdTryShow() override { return _events[AdStep::TryShow]; }
-    AdSourceEvent& OnAdOpened() override { return _events[AdStep::Opened]; }
-    AdSourceEvent& OnAdClosed() override { return _events[AdStep::Closed]; }
-    AdSourceEvent& OnAdClicked() override { return _events[AdStep::Clicked]; }
-    AdSourceEvent& OnAdNeeded() override { return _events[AdStep::Needed]; }
-    AdSourceEvent& OnAdsFullyWatch() override { return _events[AdStep::FullyWatched]; }
-    AdSourceEvent& OnAdImpression() override { return _events[AdStep::Impression]; }
+    AdSourceEventSink& OnAdRequest() override { return _events[AdStep::Request]; }
+    AdSourceEventSink& OnAdRespond() override { return _events[AdStep::Respond]; }
+    AdSourceEventSink& OnAdTryShow() override { return _events[AdStep::TryShow]; }
+    AdSourceEventSink& OnAdOpened() override { return _events[AdStep::Opened]; }
+    AdSourceEventSink& OnAdClosed() override { return _events[AdStep::Closed]; }
+    AdSourceEventSink& OnAdClicked() override { return _events[AdStep::Clicked]; }
+    AdSourceEventSink& OnAdNeeded() override { return _events[AdStep::Needed]; }
+    AdSourceEventSink& OnAdsFullyWatch() override { return _events[AdStep::FullyWatched]; }
+    AdSourceEventSink& OnAdImpression() override { return _events[AdStep::Impression]; }
+
+protected:
+    // What the manager itself raises.
+    AdSourceEvent& Source(AdStep step) { return _events[step]; }
 
 private:
     AdStepEvents<AdSourceEvent> _events;
@@ -176,13 +182,13 @@ class IAdvertisingManager {
 
 public:
     virtual ~IAdvertisingManager() = default;
-    virtual AdEvent& OnAdRequest() = 0;
-    virtual AdEvent& OnAdRespond() = 0;
-    virtual AdEvent& OnAdTryShow() = 0;
-    virtual AdEvent& OnAdOpened() = 0;
-    virtual AdEvent& OnAdClosed() = 0;
-    virtual AdEvent& OnAdClicked() = 0;
-    virtual AdEvent& OnAdsFullyWatch() = 0;
+    virtual AdEventSink& OnAdRequest() = 0;
+    virtual AdEventSink& OnAdRespond() = 0;
+    virtual AdEventSink& OnAdTryShow() = 0;
+    virtual AdEventSink& OnAdOpened() = 0;
+    virtual AdEventSink& OnAdClosed() = 0;
+    virtual AdEventSink& OnAdClicked() = 0;
+    virtual AdEventSink& OnAdsFullyWatch() = 0;
     virtual std::shared_ptr<IMediationAdsManager> MediationAdsManager() = 0;
     virtual std::shared_ptr<ICrossPromoAdsManager> CrossPromoAdsManager() = 0;
     virtual bool IsInitialized() const = 0;

@@ -91,7 +91,7 @@ const ICrossPromoAdActionParams* AdvertisingManager::AsCrossPromo(
 }
 
 void AdvertisingManager::SubscribeMediation(IAdsManager& source) {
-    auto add = [this](AdSourceEvent& event, auto handler) {
+    auto add = [this](AdSourceEventSink& event, auto handler) {
         _subscriptions.emplace_back(
             &event, event.Add([this, handler](IAdsManager&, const std::shared_ptr<IAdActionParams>& p) {
                 handler(*this, p, AsMediation(p));
@@ -161,7 +161,7 @@ void AdvertisingManager::SubscribeMediation(IAdsManager& source) {
 }
 
 void AdvertisingManager::SubscribeCrossPromo(ICrossPromoAdsManager& source) {
-    auto add = [this](AdSourceEvent& event, auto handler) {
+    auto add = [this](AdSourceEventSink& event, auto handler) {
         _subscriptions.emplace_back(
             &event, event.Add([this, handler](IAdsManager&, const std::shared_ptr<IAdActionParams>& p) {
                 handler(*this, p, AsCrossPromo(p));

@@ -27,18 +27,18 @@ class AdvertisingManager final : public IAdvertisingManager,
     AdvertisingManager();
     ~AdvertisingManager() override;
 
-    AdEvent& OnAdNeeded() { return _onAdNeeded; }
-    AdEvent& OnAdLoadingTimeout() { return _onAdLoadingTimeout; }
+    AdEventSink& OnAdNeeded() { return _onAdNeeded; }
+    AdEventSink& OnAdLoadingTimeout() { return _onAdLoadingTimeout; }
     ::Engine::EventSink<::QuenloSDK::Module::Core::InitializationStatus>& OnInitialized() {
         return _onInitialized;
     }
-    AdEvent& OnAdRequest() override { return _onAdRequest; }
-    AdEvent& OnAdRespond() override { return _onAdRespond; }
-    AdEvent& OnAdTryShow() override { return _onAdTryShow; }
-    AdEvent& OnAdOpened() override { return _onAdOpened; }
-    AdEvent& OnAdClosed() override { return _onAdClosed; }
-    AdEvent& OnAdClicked() override { return _onAdClicked; }
-    AdEvent& OnAdsFullyWatch() override { return _onAdsFullyWatch; }
+    AdEventSink& OnAdRequest() override { return _onAdRequest; }
+    AdEventSink& OnAdRespond() override { return _onAdRespond; }
+    AdEventSink& OnAdTryShow() override { return _onAdTryShow; }
+    AdEventSink& OnAdOpened() override { return _onAdOpened; }
+    AdEventSink& OnAdClosed() override { return _onAdClosed; }
+    AdEventSink& OnAdClicked() override { return _onAdClicked; }
+    AdEventSink& OnAdsFullyWatch() override { return _onAdsFullyWatch; }
 
     std::shared_ptr<IMediationAdsManager> MediationAdsManager() override;
     std::shared_ptr<ICrossPromoAdsManager> CrossPromoAdsManager() override;
@@ -89,7 +89,7 @@ private:
     std::shared_ptr<ICrossPromoAdsSettings> _crossPromoAdsSettings;
     std::shared_ptr<::QuenloSDK::Module::Analytics::IAnalyticsMediationAdsService> _analyticsMediationAds;
     std::shared_ptr<::QuenloSDK::Module::Analytics::IAnalyticsCrossPromoAdsService> _analyticsCrossPromoAds;
-    std::vector<std::pair<AdSourceEvent*, ::Engine::EventToken>> _subscriptions;
+    std::vector<std::pair<AdSourceEventSink*, ::Engine::EventToken>> _subscriptions;
     ::Engine::Event<::QuenloSDK::Module::Core::InitializationStatus> _onInitialized;
     AdEvent _onAdRequest, _onAdRespond, _onAdTryShow, _onAdOpened, _onAdClosed, _onAdClicked,
         _onAdsFullyWatch;

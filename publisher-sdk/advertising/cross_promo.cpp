@@ -216,7 +216,7 @@ bool CommonAdSource::Validate(const AdContent& content, std::string& error) cons
             params->RetryCount = _attempt;
             params->TimeoutMs = _timeoutMs;
             params->Message = answer->done ? answer->error : "timeout";
-            _owner.OnAdLoadingTimeout()(_owner, params);
+            _owner._loadingTimeout.Raise(_owner, params);
             continue;
         }
         std::string error;
@@ -228,7 +228,7 @@ bool CommonAdSource::Validate(const AdContent& content, std::string& error) cons
         delay = DefaultNextAdsLoadingDelay;
         _next = std::move(answer->content);
         Log("] next ad content is available");
-        _owner.OnAdRespond()(_owner, _owner.ParamsOf(_type, *item, AdActionResultType::Success));
+        _owner.Source(AdStep::Respond).Raise(_owner, _owner.ParamsOf(_type, *item, AdActionResultType::Success));
     }
 }
 
@@ -274,7 +274,7 @@ public:
                 auto params =
                     _owner.ParamsOf(AdType::Banner, source->Current()->Item, AdActionResultType::Success);
                 source->ClearCurrent();
-                _owner.OnAdClosed()(_owner, params);
+                _owner.Source(AdStep::Closed).Raise(_owner, params);
             }
         }
         if (callback) callback(AdActionResultType::Success);
@@ -371,7 +371,7 @@ void CrossPromoAdsManager::WatchClicks(AdType type, CrossPromoAdView& view) {
     view.OnClicked().Add([this, type, &view] {
         if (!view.Content()) return;
         auto params = ParamsOf(type, view.Content()->Item, AdActionResultType::Success);
-        OnAdClicked()(*this, params);
+        Source(AdStep::Clicked).Raise(*this, params);
         // An adapter that attributes clicks (and opens the store) may be bound.
         if (auto processor =
                 Core::Quenlo::ServiceLocator()->ResolveInterface<Core::ICrossPromoClickProcessor>())
@@ -388,15 +388,15 @@ void CrossPromoAdsManager::Present(CommonAdSource& source, CrossPromoAdView& vie
     if (!content.PlayError.empty()) {
         auto failed = ParamsOf(type, content.Item, AdActionResultType::Error);
         failed->Message = content.PlayError;
-        OnAdOpened()(*this, failed);
+        Source(AdStep::Opened).Raise(*this, failed);
         return;
     }
     auto params = ParamsOf(type, content.Item, AdActionResultType::Success);
     if (refresh) {
         _dataRefreshed(*this, params);
     } else {
-        OnAdOpened()(*this, params);
-        OnAdImpression()(*this, params);
+        Source(AdStep::Opened).Raise(*this, params);
+        Source(AdStep::Impression).Raise(*this, params);
     }
     if (_videos.count(type)) ::Engine::RoutineScheduler::Stop(_videos[type]);
     if (content.IsVideo())
@@ -407,7 +407,7 @@ void CrossPromoAdsManager::Present(CommonAdSource& source, CrossPromoAdView& vie
     co_await ::Engine::WaitForSecondsRealtime{content.Duration};
     Core::Quenlo::Logger()->LogInfo("[CrossPromo] fully watched " + CrossPromoTrackingName(type) + " " +
                                     content.Item.CreativeId);
-    OnAdsFullyWatch()(*this, ParamsOf(type, content.Item, AdActionResultType::Success));
+    Source(AdStep::FullyWatched).Raise(*this, ParamsOf(type, content.Item, AdActionResultType::Success));
 }
 
 ::Engine::Routine CrossPromoAdsManager::Initialize() {
@@ -498,7 +498,7 @@ void CrossPromoAdsManager::TryHideAdByModule(AdType type, AdCallback callback) {
     source->ClearCurrent();
     if (_inGameView) _inGameView->Hide();
     if (_videos.count(type)) ::Engine::RoutineScheduler::Stop(_videos[type]);
-    OnAdClosed()(*this, params);
+    Source(AdStep::Closed).Raise(*this, params);
     if (callback) callback(AdActionResultType::Success);
 }
 

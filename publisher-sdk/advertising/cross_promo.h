@@ -101,8 +101,8 @@ class CrossPromoAdsManager final : public AdsSourceEvents<ICrossPromoAdsManager>
     CrossPromoAdsManager();
     ~CrossPromoAdsManager() override;
 
-    AdSourceEvent& OnAdDataRefreshed() override { return _dataRefreshed; }
-    AdSourceEvent& OnAdLoadingTimeout() override { return _loadingTimeout; }
+    AdSourceEventSink& OnAdDataRefreshed() override { return _dataRefreshed; }
+    AdSourceEventSink& OnAdLoadingTimeout() override { return _loadingTimeout; }
     bool WasBannerShown() const override { return _wasBannerShown; }
     void set_WasBannerShown(bool value) override { _wasBannerShown = value; }
     bool IsInitialized() const override { return _isInitialized; }
@@ -124,6 +124,7 @@ class CrossPromoAdsManager final : public AdsSourceEvents<ICrossPromoAdsManager>
     void Present(CommonAdSource& source, CrossPromoAdView& view, const AdContent& content, bool refresh);
 
 private:
+    friend class CommonAdSource;  // a source raises the manager's events for its ad type
     class Banner;
     ::Engine::Routine WatchVideo(AdType type, AdContent content);
     void WatchClicks(AdType type, CrossPromoAdView& view);

@@ -503,7 +503,7 @@ AdvertisingController* MediationAdsManager::ControllerFor(AdType type) {
             AdSourceEvent& from = controller->Events[step];
             _controllerTokens.emplace_back(
                 &from, from.Add([this, step](IAdsManager&, const std::shared_ptr<IAdActionParams>& p) {
-                    On(step)(*this, p);
+                    Source(step).Raise(*this, p);
                 }));
         }
         controller->Initialize(*this, _services);

@@ -25,6 +25,7 @@ namespace QuenloSDK::Module::Advertising {
 
 using ParamsPtr = std::shared_ptr<AbstractMediationAdActionParams>;
 using ModuleEvent = ::Engine::Event<const ParamsPtr&>;
+using ModuleEventSink = ::Engine::EventSink<const ParamsPtr&>;
 
 class IAdvertisingService;
 
@@ -130,7 +131,7 @@ private:
     IAdsManager* _owner = nullptr;
     std::vector<std::shared_ptr<IAdvertisingService>> _services;
     std::vector<std::shared_ptr<EventAdsImplementor>> _modules;
-    std::vector<std::pair<ModuleEvent*, ::Engine::EventToken>> _moduleTokens;
+    std::vector<std::pair<ModuleEventSink*, ::Engine::EventToken>> _moduleTokens;
     std::vector<std::pair<std::shared_ptr<IAdvertisingService>, ::Engine::EventToken>> _serviceTokens;
     AdCallback _advertisingHideCallback;
     std::deque<std::function<void()>> _operationsQueue;
@@ -171,7 +172,7 @@ private:
     std::vector<std::shared_ptr<IAdvertisingService>> _services;
     std::shared_ptr<::QuenloSDK::Module::Analytics::IAnalyticsMediationAdsService> _analytics;
     std::vector<std::pair<std::shared_ptr<IAdvertisingService>, ::Engine::EventToken>> _serviceTokens;
-    std::vector<std::pair<AdSourceEvent*, ::Engine::EventToken>> _controllerTokens;
+    std::vector<std::pair<AdSourceEventSink*, ::Engine::EventToken>> _controllerTokens;
 };
 
 // The adapter of the outside mediation SDK: one service with a module per enabled type.

@@ -65,7 +65,7 @@ QuenloAdvertising::QuenloAdvertising() {
     _manager = Core::Quenlo::ServiceLocator()->Resolve<IAdvertisingManager>();
     if (!_manager) return;
     StaticOf<CachedManager>().manager = _manager;
-    auto add = [this](AdEvent& event, std::function<void(const IAdActionParams&)> handler) {
+    auto add = [this](AdEventSink& event, std::function<void(const IAdActionParams&)> handler) {
         _subscriptions.emplace_back(&event, event.Add([handler](const std::shared_ptr<IAdActionParams>& p) {
             if (p) handler(*p);
         }));

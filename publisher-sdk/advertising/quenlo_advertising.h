@@ -55,7 +55,7 @@ class QuenloAdvertising final {
 private:
     static void Show(AdType type, const std::string& placement, AdCallback resultAction);
     std::shared_ptr<IAdvertisingManager> _manager;
-    std::vector<std::pair<AdEvent*, ::Engine::EventToken>> _subscriptions;
+    std::vector<std::pair<AdEventSink*, ::Engine::EventToken>> _subscriptions;
 };
 
 }  // namespace QuenloSDK::Module::Advertising

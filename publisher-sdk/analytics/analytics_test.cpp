@@ -346,8 +346,8 @@ public:
 class ThreadedWatchdog final : public Core::IAnrChecker {
 public:
     explicit ThreadedWatchdog(VerbosityLevel level) : _level(level) {}
-    DataEvent& OnPossibleAnrDetected() override { return _possible; }
-    DataEvent& OnFalseAnrDetected() override { return _false; }
+    DataEventSink& OnPossibleAnrDetected() override { return _possible; }
+    DataEventSink& OnFalseAnrDetected() override { return _false; }
     void StartChecking() override {}
     void StopChecking() override {}
     bool WasAnrInPreviousSession(std::shared_ptr<Core::IAnrCheckerData>& data) override {

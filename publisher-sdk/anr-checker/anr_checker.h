@@ -34,8 +34,8 @@ public:
     AnrChecker(const AnrChecker&) = delete;
     AnrChecker& operator=(const AnrChecker&) = delete;
 
-    DataEvent& OnPossibleAnrDetected() override { return _onPossibleAnrDetected; }
-    DataEvent& OnFalseAnrDetected() override { return _onFalseAnrDetected; }
+    DataEventSink& OnPossibleAnrDetected() override { return _onPossibleAnrDetected; }
+    DataEventSink& OnFalseAnrDetected() override { return _onFalseAnrDetected; }
     void StartChecking() override;
     void StopChecking() override;
     bool WasAnrInPreviousSession(

@@ -21,8 +21,8 @@ namespace QuenloSDK::Module::AnrChecker::Testing {
 class RecordingPlatform final : public IAnrCheckerPlatform {
 public:
     explicit RecordingPlatform(AnrCheckerPlatformArguments arguments = {}) : arguments(arguments) {}
-    JsonEvent& OnPossibleAnrDetected() override { return possible; }
-    JsonEvent& OnFalseAnrDetected() override { return falseAnr; }
+    JsonEventSink& OnPossibleAnrDetected() override { return possible; }
+    JsonEventSink& OnFalseAnrDetected() override { return falseAnr; }
     void StartChecking() override { calls.push_back("start"); }
     void StopChecking() override { calls.push_back("stop"); }
     void GenerateTestAnr() override { calls.push_back("generateTestAnr"); }

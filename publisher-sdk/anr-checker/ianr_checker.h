@@ -16,11 +16,12 @@ class IAnrChecker {
 
 public:
     using DataEvent = ::Engine::Event<const std::shared_ptr<IAnrCheckerData>&>;
+    using DataEventSink = ::Engine::EventSink<const std::shared_ptr<IAnrCheckerData>&>;
     using VerbosityLevel = ::QuenloSDK::Module::AnrChecker::AnrCheckerAnalyticsVerbosityLevel;
 
     virtual ~IAnrChecker() = default;
-    virtual DataEvent& OnPossibleAnrDetected() = 0;
-    virtual DataEvent& OnFalseAnrDetected() = 0;
+    virtual DataEventSink& OnPossibleAnrDetected() = 0;
+    virtual DataEventSink& OnFalseAnrDetected() = 0;
     virtual void StartChecking() = 0;
     virtual void StopChecking() = 0;
     // False, with data left empty, when there is no readable trace of the previous run.

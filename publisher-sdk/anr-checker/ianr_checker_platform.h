@@ -14,10 +14,11 @@ class IAnrCheckerPlatform {
 
 public:
     using JsonEvent = ::Engine::Event<const std::string&>;
+    using JsonEventSink = ::Engine::EventSink<const std::string&>;
 
     virtual ~IAnrCheckerPlatform() = default;
-    virtual JsonEvent& OnPossibleAnrDetected() = 0;
-    virtual JsonEvent& OnFalseAnrDetected() = 0;
+    virtual JsonEventSink& OnPossibleAnrDetected() = 0;
+    virtual JsonEventSink& OnFalseAnrDetected() = 0;
     virtual void StartChecking() = 0;
     virtual void StopChecking() = 0;
     virtual void GenerateTestAnr() = 0;

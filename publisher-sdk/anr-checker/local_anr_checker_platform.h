@@ -42,8 +42,8 @@ public:
     LocalAnrCheckerPlatform(const AnrCheckerPlatformArguments& arguments, Options options);
     ~LocalAnrCheckerPlatform() override;
 
-    JsonEvent& OnPossibleAnrDetected() override { return _onPossibleAnrDetected; }
-    JsonEvent& OnFalseAnrDetected() override { return _onFalseAnrDetected; }
+    JsonEventSink& OnPossibleAnrDetected() override { return _onPossibleAnrDetected; }
+    JsonEventSink& OnFalseAnrDetected() override { return _onFalseAnrDetected; }
     void StartChecking() override;
     // From a handler on the monitor thread it only stops the checks; the thread ends after the handler.
     void StopChecking() override;

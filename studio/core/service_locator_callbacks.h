@@ -25,6 +25,7 @@ public:
 
 // Handlers receive (key type, service).
 using ServiceEvent = ::Engine::Event<const ::Engine::Type*, const ::Engine::Boxed&>;
+using ServiceEventSink = ::Engine::EventSink<const ::Engine::Type*, const ::Engine::Boxed&>;
 using ServiceHandler = ServiceEvent::Handler;
 
 class IServiceLocatorCallbacks {

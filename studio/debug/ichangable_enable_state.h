@@ -8,13 +8,14 @@
 namespace Tarnwick::Core::Runtime::Debugging {
 
 using EnableStateEvent = ::Engine::Event<bool>;
+using EnableStateEventSink = ::Engine::EventSink<bool>;
 
 class IChangableEnableState {
 public:
     virtual ~IChangableEnableState() = default;
     virtual bool EnableState() const = 0;
     virtual const std::shared_ptr<EnableStateEvent>& EnableStateChanged() = 0;
-    EnableStateEvent& onEnableStateChanged() { return *EnableStateChanged(); }
+    EnableStateEventSink& onEnableStateChanged() { return *EnableStateChanged(); }
 };
 
 // A subscription that removes its handler only while the event still exists.

@@ -33,7 +33,9 @@ public:
     using Member = DataModelCollectionProperty<T>;
     using S = ReadOnlyList<T>;
     using typename IReadOnlyProperty<S>::ValueChangedEvent;
+    using typename IReadOnlyProperty<S>::ValueChangedEventSink;
     using typename IDataModelCollectionProperty<T>::ItemEvent;
+    using typename IDataModelCollectionProperty<T>::ItemEventSink;
     using typename IDataModelCollectionProperty<T>::const_iterator;
     using CollectionProperty<void>::CollectionProperty;
 
@@ -42,9 +44,9 @@ public:
                                    &FieldsValidation::IsCollectionPropertyValid);
     }
 
-    ItemEvent& ItemAdded() override { return castedProperty().ItemAdded(); }
-    ItemEvent& ItemRemoved() override { return castedProperty().ItemRemoved(); }
-    ValueChangedEvent& ValueChanged() override { return castedProperty().ValueChanged(); }
+    ItemEventSink& ItemAdded() override { return castedProperty().ItemAdded(); }
+    ItemEventSink& ItemRemoved() override { return castedProperty().ItemRemoved(); }
+    ValueChangedEventSink& ValueChanged() override { return castedProperty().ValueChanged(); }
     const S& Value() const override { return castedProperty().Value(); }
     const S& GetValue() const override { return castedProperty().GetValue(); }
     void set_Value(const S& sequence) override { castedProperty().set_Value(sequence); }

@@ -34,6 +34,7 @@ public:
         ::Engine::Event<const ::Engine::Ref<DataModel>&, const ::Engine::Ref<DataModel>&>;
     // (bound model, the controlled bindables: the binder's reused list, valid until its next search)
     using ModelBindEvent = ::Engine::Event<const ::Engine::Ref<DataModel>&, const Bindables&>;
+    using ModelBindEventSink = ::Engine::EventSink<const ::Engine::Ref<DataModel>&, const Bindables&>;
 
     // The bound model while playing; the definition otherwise.
     ::Engine::Ref<DataModel> CurrentModel() const;
@@ -48,7 +49,7 @@ public:
     const Bindables& GetControlledBindables();
 
     ModelChangeEvent& ModelChanged() { return _modelChanged; }
-    ModelBindEvent& ModelBinded() { return _modelBinded; }
+    ModelBindEventSink& ModelBinded() { return _modelBinded; }
 
     // Designer setup (tools and tests).
     void set_ModelDefinition(::Engine::Ref<DataModel> model) { _modelDefinition = std::move(model); }

@@ -41,10 +41,11 @@ public:
     using ItemAddedCallback = ::Engine::Delegate<void(const T&)>;
     using ItemRemovedCallback = ::Engine::Delegate<void(const T&)>;
     using ItemEvent = ::Engine::Event<const T&>;
+    using ItemEventSink = ::Engine::EventSink<const T&>;
     using const_iterator = typename ModelList<T>::const_iterator;
 
-    virtual ItemEvent& ItemAdded() = 0;
-    virtual ItemEvent& ItemRemoved() = 0;
+    virtual ItemEventSink& ItemAdded() = 0;
+    virtual ItemEventSink& ItemRemoved() = 0;
     virtual const T& operator[](int index) const = 0;
     virtual void Set(int index, const T& item) = 0;
     virtual int IndexOf(const T& item) const = 0;
@@ -83,7 +84,9 @@ public:
     using List = ModelList<T>;
     using S = ReadOnlyList<T>;
     using typename IReadOnlyProperty<S>::ValueChangedEvent;
+    using typename IReadOnlyProperty<S>::ValueChangedEventSink;
     using typename IDataModelCollectionProperty<T>::ItemEvent;
+    using typename IDataModelCollectionProperty<T>::ItemEventSink;
     using typename IDataModelCollectionProperty<T>::const_iterator;
     struct Comparer {
         static Comparer Default() { return {}; }
@@ -91,9 +94,9 @@ public:
     };
 
     // Handlers.
-    ItemEvent& ItemAdded() override { return _itemAdded; }
-    ItemEvent& ItemRemoved() override { return _itemRemoved; }
-    ValueChangedEvent& ValueChanged() override { return _valueChanged; }
+    ItemEventSink& ItemAdded() override { return _itemAdded; }
+    ItemEventSink& ItemRemoved() override { return _itemRemoved; }
+    ValueChangedEventSink& ValueChanged() override { return _valueChanged; }
 
     // Whole value.
     const S& Value() const override { return ReadOnly(); }

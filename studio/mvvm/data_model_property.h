@@ -26,7 +26,7 @@ class DataModelProperty<void> : public DataModelMember, public virtual IDataMode
                 "Tarnwick.MVVM.Runtime")
 
 public:
-    VoidValueChangedEvent& VoidValueChanged() override { return _voidValueChanged; }
+    VoidValueChangedEventSink& VoidValueChanged() override { return _voidValueChanged; }
     void InvokeUpdate() override { RaiseVoidValueChanged(); }
     // Whether the value type may go into a saved state at all.
     virtual bool ValueTypeIsValidForSaving() const = 0;
@@ -83,6 +83,7 @@ class DataModelProperty : public GenericDataModelProperty<T>, public virtual IDa
 
 public:
     using typename IReadOnlyProperty<T>::ValueChangedEvent;
+    using typename IReadOnlyProperty<T>::ValueChangedEventSink;
     using typename IReadOnlyProperty<T>::ValueChangedCallback;
     using Comparer = typename GenericDataModelProperty<T>::EqualityComparer;
 
@@ -95,7 +96,7 @@ public:
     }
     void SetValueWithoutNotify(const T& value) override { _value = value; }
     const T& GetValue() const override { return _value; }
-    ValueChangedEvent& ValueChanged() override { return _valueChanged; }
+    ValueChangedEventSink& ValueChanged() override { return _valueChanged; }
     void InvokeUpdate() override {
         T old = _value;
         Notify(old);

@@ -17,6 +17,7 @@ template <class T>
 class LocalProperty : public virtual IDataModelProperty<T> {
 public:
     using typename IReadOnlyProperty<T>::ValueChangedEvent;
+    using typename IReadOnlyProperty<T>::ValueChangedEventSink;
     using typename IReadOnlyProperty<T>::ValueChangedCallback;
 
     LocalProperty() = default;
@@ -44,11 +45,18 @@ public:
         T old = _value;
         InvokeUpdate(old);
     }
-    IDataModelVoidProperty::VoidValueChangedEvent& VoidValueChanged() override { return _voidValueChanged; }
+    IDataModelVoidProperty::VoidValueChangedEventSink& VoidValueChanged() override { return _voidValueChanged; }
     const T& GetValue() const override { return _value; }
-    ValueChangedEvent& ValueChanged() override { return _valueChanged; }
+    ValueChangedEventSink& ValueChanged() override { return _valueChanged; }
 
     operator const T&() const { return _value; }
+
+    // Back to value with no subscribers, silently: for statics that tests reset.
+    void Reset(const T& value = T{}) {
+        _value = value;
+        _valueChanged.Clear();
+        _voidValueChanged.Clear();
+    }
 
 private:
     void InvokeUpdate(const T& oldValue) {

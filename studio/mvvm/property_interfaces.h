@@ -12,9 +12,10 @@ class IDataModelVoidProperty {
 public:
     using VoidValueChangedCallback = ::Engine::Delegate<void()>;
     using VoidValueChangedEvent = ::Engine::Event<>;
+    using VoidValueChangedEventSink = ::Engine::EventSink<>;
 
     virtual ~IDataModelVoidProperty() = default;
-    virtual VoidValueChangedEvent& VoidValueChanged() = 0;
+    virtual VoidValueChangedEventSink& VoidValueChanged() = 0;
 };
 
 template <class T = void>
@@ -34,9 +35,10 @@ public:
     // (old value, new value)
     using ValueChangedCallback = ::Engine::Delegate<void(const T&, const T&)>;
     using ValueChangedEvent = ::Engine::Event<const T&, const T&>;
+    using ValueChangedEventSink = ::Engine::EventSink<const T&, const T&>;
 
     virtual const T& GetValue() const = 0;
-    virtual ValueChangedEvent& ValueChanged() = 0;
+    virtual ValueChangedEventSink& ValueChanged() = 0;
 };
 
 template <class T>

@@ -30,7 +30,7 @@ public:
     ::Engine::Boxed ObjectValue() const override { return Held(_property).ObjectValue(); }
     void set_ObjectValue(const ::Engine::Boxed& value) override { Held(_property).set_ObjectValue(value); }
     void InvokeUpdate() override { Held(_property).InvokeUpdate(); }
-    VoidValueChangedEvent& VoidValueChanged() override { return Held(_property).VoidValueChanged(); }
+    VoidValueChangedEventSink& VoidValueChanged() override { return Held(_property).VoidValueChanged(); }
 
 protected:
     ::Engine::Ref<DataModelProperty<>> _property;
@@ -43,6 +43,7 @@ class Property : public Property<void>, public virtual IDataModelProperty<T> {
 
 public:
     using typename IReadOnlyProperty<T>::ValueChangedEvent;
+    using typename IReadOnlyProperty<T>::ValueChangedEventSink;
     using Property<void>::Property;
 
     // Clears (with the validation error) a member of another kind or of a value type not usable as T.
@@ -54,7 +55,7 @@ public:
     void set_Value(const T& value) override { Typed().set_Value(value); }
     void SetValueWithoutNotify(const T& value) override { Typed().SetValueWithoutNotify(value); }
     const T& GetValue() const override { return Typed().GetValue(); }
-    ValueChangedEvent& ValueChanged() override { return Typed().ValueChanged(); }
+    ValueChangedEventSink& ValueChanged() override { return Typed().ValueChanged(); }
     operator const T&() const { return Value(); }
 
 private:

@@ -48,6 +48,7 @@ public:
     using Mode = ValueProviderMode;
     using PropertyReference = ::Tarnwick::MVVM::Runtime::Property<T>;
     using typename IReadOnlyProperty<T>::ValueChangedEvent;
+    using typename IReadOnlyProperty<T>::ValueChangedEventSink;
 
     // Property mode with an empty reference.
     ValueProvider() = default;
@@ -106,10 +107,10 @@ public:
     ::Engine::Boxed ObjectValue() const override { return ::Engine::Boxed::From(Value()); }
     void set_ObjectValue(const ::Engine::Boxed& value) override { set_Value(value.Get<T>()); }
 
-    IDataModelVoidProperty::VoidValueChangedEvent& VoidValueChanged() override {
+    IDataModelVoidProperty::VoidValueChangedEventSink& VoidValueChanged() override {
         return PropertyModeOnly().VoidValueChanged();
     }
-    ValueChangedEvent& ValueChanged() override { return PropertyModeOnly().ValueChanged(); }
+    ValueChangedEventSink& ValueChanged() override { return PropertyModeOnly().ValueChanged(); }
     void InvokeUpdate() override { PropertyModeOnly().InvokeUpdate(); }
 
 private:

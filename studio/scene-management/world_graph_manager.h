@@ -32,6 +32,7 @@ class WorldGraphManager : public SceneManagerModuleBase {
 
 public:
     using HandleEventCallback = ::Engine::Event<::Engine::Ref<WorldGraphManager>, ::Engine::Ref<SceneHandle>>;
+    using HandleEventCallbackSink = ::Engine::EventSink<::Engine::Ref<WorldGraphManager>, ::Engine::Ref<SceneHandle>>;
     using HandleAndSceneEventCallback =
         ::Engine::Event<::Engine::Ref<WorldGraphManager>, ::Engine::Ref<SceneHandle>, ::Engine::Scene>;
 
@@ -49,8 +50,8 @@ public:
     // The state and notifications of one kind of scene (levels, environments).
     class SceneWorkflow {
     public:
-        HandleEventCallback& BeforeUnload() { return _beforeUnload; }
-        HandleEventCallback& BeforeLoad() { return _beforeLoad; }
+        HandleEventCallbackSink& BeforeUnload() { return _beforeUnload; }
+        HandleEventCallbackSink& BeforeLoad() { return _beforeLoad; }
         HandleAndSceneEventCallback& AfterLoad() { return _afterLoad; }
 
         bool Loading() const { return _loading; }
