@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/base/event.h"
 #include "engine/core/math/color.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
