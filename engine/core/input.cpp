@@ -13,7 +13,7 @@ namespace Engine {
 namespace {
 
 struct Queued {
-    enum Kind { TouchEvent, KeyDownEvent, KeyUpEvent, ScrollEvent };
+    enum Kind { TouchEvent, KeyDownEvent, KeyUpEvent, ScrollEvent, TextEvent };
     explicit Queued(Kind k) : kind(k) {}
     Kind kind;
     int fingerId = 0;
@@ -22,6 +22,7 @@ struct Queued {
     KeyCode key = KeyCode::None;
     int delayFrames = 0;  // frame begins to wait before applying
     bool fromBack = false;
+    std::string text;
 };
 
 struct InputState {
@@ -32,6 +33,7 @@ struct InputState {
     bool mouseHeld = false, mouseDown = false, mouseUp = false;
     Vector3 mousePosition;
     Vector2 scrollDelta;
+    std::string typed;
     std::set<KeyCode> held, down, up;
     bool multiTouch = true;
     bool backDown = false;
@@ -249,6 +251,16 @@ void Input::Back() {
     QueuePress(KeyCode::Escape, true);
 }
 
+const std::string& Input::inputString() {
+    return S().typed;
+}
+
+void Input::TypeText(std::string_view utf8) {
+    Queued q(Queued::TextEvent);
+    q.text = std::string(utf8);
+    Enqueue(std::move(q));
+}
+
 bool Input::backButtonDown() {
     return S().backDown;
 }
@@ -263,6 +275,7 @@ void Input::ApplyQueued() {
     auto& s = S();
     s.mouseDown = s.mouseUp = false;
     s.scrollDelta = Vector2::zero();
+    s.typed.clear();
     s.backDown = false;
     s.down.clear();
     s.up.clear();
@@ -285,6 +298,8 @@ void Input::ApplyQueued() {
             ApplyTouch(q);
         } else if (q.kind == Queued::ScrollEvent) {
             s.scrollDelta += q.position;
+        } else if (q.kind == Queued::TextEvent) {
+            s.typed += q.text;
         } else {
             ApplyKey(q);
         }

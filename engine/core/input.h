@@ -7,8 +7,13 @@
 // 0 (held while it touches, mousePosition follows it). Back() is the phone's back button: Escape
 // goes down in one frame and up in the next.
 //
+// Typed text (TypeText) is the inputString of the frame it is applied in, UTF-8, texts of one frame
+// joined in call order; Backspace and Return stay keys.
+//
 // Within one frame a finger's changes add up: Began then Moved reads Began at the last position,
 // Began then Ended reads Ended (both mouse down and up hold); deltaPosition sums the frame's moves.
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/enum_type.h"
@@ -55,6 +60,8 @@ public:
     static bool GetKeyUp(KeyCode key);
     static bool anyKey();
     static bool anyKeyDown();
+    // The text typed in this frame (UTF-8), empty in the others.
+    static const std::string& inputString();
 
     // --- simulator (queued for the next frame begin) ---
     static void PointerDown(Vector2 position);  // the primary finger (id 0) touches
@@ -70,6 +77,8 @@ public:
     static bool backButtonDown();
     // The scroll wheel turns; turns applied in one frame add up.
     static void Scroll(Vector2 delta);
+    // Types text (UTF-8) for the next frame's inputString.
+    static void TypeText(std::string_view utf8);
 
     // Frame begin (the Input sub-step): ends the previous frame's downs, ups and ended touches,
     // then applies the queued changes.

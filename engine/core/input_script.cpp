@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/base/exceptions.h"
+#include "engine/core/text/utf.h"
 
 namespace Engine {
 namespace {
@@ -113,9 +114,16 @@ InputScript InputScript::Parse(std::string_view text, const std::string& source)
                 p.Fail("unknown touch phase '" + std::string(p.words[3]) +
                        "' (Began, Moved, Stationary, Ended or Canceled)");
             e.position = p.Position(4);
+        } else if (cmd == "type") {
+            if (p.words.size() < 3) p.Fail("expected '<frame> type TEXT'");
+            const char* from = p.words[2].data();
+            const char* to = p.words.back().data() + p.words.back().size();
+            e.kind = Kind::Type;
+            e.text.assign(from, to);
+            if (!IsValidUtf8(e.text)) p.Fail("the typed text is not UTF-8");
         } else {
             p.Fail("unknown command '" + std::string(cmd) +
-                   "' (down, move, up, key, keydown, keyup, back, touch, scroll)");
+                   "' (down, move, up, key, keydown, keyup, back, touch, scroll, type)");
         }
         script._events.push_back(e);
     }
@@ -161,6 +169,9 @@ void InputScript::QueueFrame(int frame) const {
                 break;
             case Kind::Scroll:
                 Input::Scroll(it->position);
+                break;
+            case Kind::Type:
+                Input::TypeText(it->text);
                 break;
         }
     }

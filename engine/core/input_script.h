@@ -10,6 +10,8 @@
 //   <frame> back            the phone's back button (Escape pressed for one frame)
 //   <frame> touch ID PHASE X Y   any finger: PHASE is Began, Moved, Stationary, Ended or Canceled
 //   <frame> scroll DX DY    the scroll wheel turns (mouseScrollDelta for that frame)
+//   <frame> type TEXT       types TEXT (UTF-8, to the end of the line or a "#", outer blanks
+//                           dropped): that frame's Input::inputString
 //
 // Frames count from 1 (the first frame the runner runs) and never decrease; positions are pixels
 // from the bottom-left corner; key names are KeyCode names ("Escape", "Space", "A", "Alpha1").
@@ -23,7 +25,7 @@
 namespace Engine {
 
 struct InputScriptEvent {
-    enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Back, Touch, Scroll };
+    enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Back, Touch, Scroll, Type };
     int frame = 1;
     int line = 0;
     Kind kind = Kind::Down;
@@ -31,6 +33,7 @@ struct InputScriptEvent {
     KeyCode key = KeyCode::None;
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
+    std::string text;  // Type
 };
 
 class InputScript {

@@ -61,6 +61,21 @@ TEST(InputScriptTest, PlaysItsEventsAtTheirFrames) {
     EXPECT_FLOAT_EQ(Input::mousePosition().x, 7);
 }
 
+TEST(InputScriptTest, TypedTextIsTheInputStringOfItsFrameOnly) {
+    const InputScript script = InputScript::Parse(
+        "2 type  hello  w\xC3\xB6rld   # greeting\n"
+        "2 type !\n"
+        "3 key Backspace\n");
+    std::vector<std::string> typed;
+    for (int frame = 1; frame <= 4; ++frame) {
+        script.QueueFrame(frame);
+        Step(1.0 / 60.0);
+        typed.push_back(Input::inputString());
+    }
+    // Inner blanks stay, outer ones and the comment go; one frame's texts join.
+    EXPECT_EQ(typed, (std::vector<std::string>{"", "hello  w\xC3\xB6rld!", "", ""}));
+}
+
 TEST(InputScriptTest, BadLinesFailWithSourceLineAndReason) {
     struct Case {
         const char* text;
@@ -72,7 +87,11 @@ TEST(InputScriptTest, BadLinesFailWithSourceLineAndReason) {
         {"3 back\n2 back", "level.txt:2: frame 2 comes after frame 3"},
         {"1", "level.txt:1: a command follows the frame number"},
         {"1 jump",
-         "level.txt:1: unknown command 'jump' (down, move, up, key, keydown, keyup, back, touch, scroll)"},
+         "level.txt:1: unknown command 'jump' (down, move, up, key, keydown, keyup, back, touch, scroll, "
+         "type)"},
+        {"1 type", "level.txt:1: expected '<frame> type TEXT'"},
+        {"1 type   # only a comment", "level.txt:1: expected '<frame> type TEXT'"},
+        {"1 type \xC3(", "level.txt:1: the typed text is not UTF-8"},
         {"1 down 1", "level.txt:1: expected '<frame> down X Y'"},
         {"1 down 1 2 3", "level.txt:1: expected '<frame> down X Y'"},
         {"1 down 1 nan", "level.txt:1: 'nan' is not a number"},
@@ -109,7 +128,7 @@ TEST(InputScriptTest, LoadNamesTheFileItReads) {
     } catch (const FormatException& e) {
         EXPECT_EQ(
             std::string(e.what()),
-            path + ":2: unknown command 'dance' (down, move, up, key, keydown, keyup, back, touch, scroll)");
+            path + ":2: unknown command 'dance' (down, move, up, key, keydown, keyup, back, touch, scroll, type)");
     }
     EXPECT_THROW(InputScript::Load((dir / "missing.txt").string()), IOException);
     std::filesystem::remove_all(dir);

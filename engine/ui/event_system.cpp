@@ -311,6 +311,10 @@ void EventSystem::Process() {
             }
         }
     }
+
+    if (_selected)
+        ExecuteEvents::Execute<IUpdateSelectedHandler, PointerEventData*>(_selected, nullptr,
+                                                                          &IUpdateSelectedHandler::OnUpdateSelected);
 }
 
 void EventSystem::Install() {

@@ -15,7 +15,8 @@
 //     loses its click;
 //   - a release sends up to the pressed object and click when the hit's click handler is the
 //     pressed one; then end drag and drop; a touch leaves (exit) when it lifts;
-//   - a scroll (Input::mouseScrollDelta) goes to the first scroll handler under the primary pointer.
+//   - a scroll (Input::mouseScrollDelta) goes to the first scroll handler under the primary pointer;
+//   - then the current selection gets its update-selected event (keys and typed text).
 // Document panels registered with SetPanelRouter see each pointer first; what they take the
 // canvas does not see.
 #include <functional>

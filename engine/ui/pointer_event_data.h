@@ -80,6 +80,8 @@ ENGINE_POINTER_HANDLER(IDropHandler, OnDrop, PointerEventData&)
 ENGINE_POINTER_HANDLER(IScrollHandler, OnScroll, PointerEventData&)
 ENGINE_POINTER_HANDLER(ISelectHandler, OnSelect, PointerEventData*)
 ENGINE_POINTER_HANDLER(IDeselectHandler, OnDeselect, PointerEventData*)
+// Sent to the current selection once a frame, after the pointers (keyboard and typed text).
+ENGINE_POINTER_HANDLER(IUpdateSelectedHandler, OnUpdateSelected, PointerEventData*)
 
 #undef ENGINE_POINTER_HANDLER
 

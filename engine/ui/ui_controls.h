@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/choice_index.h"
 #include "engine/ui/ui_element.h"
 
 namespace Engine::UIElements {
@@ -122,9 +123,7 @@ protected:
     void OnDetached() override { CloseMenu(); }
 
 private:
-    int Valid(int value) const {
-        return value >= 0 && value < static_cast<int>(_choices.size()) ? value : -1;
-    }
+    int Valid(int value) const { return ValidChoiceIndex(value, _choices.size()); }
 
     std::vector<std::string> _choices;
     int _index = -1;

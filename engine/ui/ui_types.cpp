@@ -4,9 +4,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/material_modifier.h"
@@ -33,12 +35,13 @@ void RegisterUITypes() {
     RegisterTypesOf<IPointerEnterHandler, IPointerExitHandler, IPointerDownHandler, IPointerUpHandler,
                     IPointerClickHandler, IPointerMoveHandler, IInitializePotentialDragHandler>();
     RegisterTypesOf<IBeginDragHandler, IDragHandler, IEndDragHandler, IDropHandler, IScrollHandler,
-                    ISelectHandler, IDeselectHandler>();
+                    ISelectHandler, IDeselectHandler, IUpdateSelectedHandler>();
     RegisterTypesOf<RenderMode, Canvas, GraphicRaycaster, ScaleMode, ScreenMatchMode, PhysicalUnit,
                     CanvasScaler>();
     RegisterTypesOf<Selectable, Button>();
     RegisterTypesOf<ImageType, ImageFillMethod, SliderDirection, Slider, Text>();
     RegisterTypesOf<Toggle, ToggleGroup, ScrollMovementType, ScrollRect, UIDocument>();
+    RegisterTypesOf<Dropdown, InputField>();
 }
 
 }  // namespace Engine

@@ -6,9 +6,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_offset.h"
 #include "engine/ui/rect_transform.h"
@@ -44,6 +46,8 @@ TEST(UITypes, RegistrationAloneMakesEveryDescribedTypeFindable) {
             {"Engine.UI.Toggle", &TypeOf<Toggle>},
             {"Engine.UI.ToggleGroup", &TypeOf<ToggleGroup>},
             {"Engine.UI.ScrollRect", &TypeOf<ScrollRect>},
+            {"Engine.UI.Dropdown", &TypeOf<Dropdown>},
+            {"Engine.UI.InputField", &TypeOf<InputField>},
             {"Engine.EventSystems.IPointerClickHandler", &TypeOf<IPointerClickHandler>},
         },
         Testing::DescribedTypeNames("engine/ui"));

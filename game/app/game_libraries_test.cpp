@@ -35,6 +35,7 @@
 #include "publisher-sdk/debug/ql_sdk_debug.h"
 #include "studio/debug/analysis_provider.h"
 #include "studio/debug/debug_panel.h"
+#include "studio/debug/fps_widgets.h"
 #include "studio/debug/logs_viewer_element.h"
 #endif
 
@@ -299,6 +300,53 @@ TEST(GameLibrariesTest, TheDebugPanelOpensFromContentAndAnInputScriptDrivesIt) {
     EXPECT_FLOAT_EQ(at(24).logsOffset, at(19).logsOffset - 400.0f) << "the drag scrolls the logs";
     EXPECT_FALSE(at(32).open) << "the close button closes it";
     EXPECT_EQ(at(39).currentFps, 60) << "the analysis tab counts the run's frames";
+}
+
+// The analysis tab's widget dropdown after each frame's update.
+struct AnalysisFrame {
+    int frame;
+    bool menuOpen;
+    int index;
+    bool extendedWidget;
+};
+std::vector<AnalysisFrame>* g_analysisFrames = nullptr;
+
+class AnalysisProbe : public Engine::ScriptBehaviour {
+    ENGINE_TYPE_PLAIN(AnalysisProbe, Engine::ScriptBehaviour, "GameTest.AnalysisProbe", "Tests")
+
+private:
+    void LateUpdate() override {
+        auto panels = Engine::Object::FindObjectsOfType<Dbg::DebugPanel>();
+        if (panels.empty() || !g_analysisFrames) return;
+        auto analysis = panels.front()->gameObject()->GetComponent<Dbg::AnalysisProvider>();
+        auto dropdowns = panels.front()->PanelRoot().QueryAll<Engine::UIElements::DropdownField>();
+        if (!analysis || dropdowns.size() != 1) return;
+        g_analysisFrames->push_back(
+            {Engine::Time::frameCount(), dropdowns.front()->isMenuOpen(), dropdowns.front()->index(),
+             dynamic_cast<Dbg::ExtendedFPSWidget*>(analysis->fpsWidget()) != nullptr});
+    }
+};
+
+// In the running panel a tap opens the analysis tab's widget dropdown and a tap on a choice puts
+// that frame-rate widget up.
+TEST(GameLibrariesTest, TapsInTheRunningPanelChooseAFrameRateWidget) {
+    std::vector<AnalysisFrame> frames;
+    g_analysisFrames = &frames;
+    RunWithProbe<AnalysisProbe>("debug-panel-analysis.txt", 34);
+    g_analysisFrames = nullptr;
+
+    auto at = [&](int frame) {
+        for (const auto& f : frames)
+            if (f.frame == frame) return f;
+        ADD_FAILURE() << "no analysis tab at frame " << frame;
+        return AnalysisFrame{};
+    };
+    EXPECT_FALSE(at(24).menuOpen);
+    EXPECT_EQ(at(24).index, 0);
+    EXPECT_TRUE(at(27).menuOpen) << "a tap opens the dropdown's menu";
+    EXPECT_FALSE(at(32).menuOpen) << "a tap on a choice closes it";
+    EXPECT_EQ(at(32).index, 2);
+    EXPECT_TRUE(at(32).extendedWidget) << "the chosen widget is up";
 }
 
 }  // namespace

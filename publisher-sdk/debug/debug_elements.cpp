@@ -242,47 +242,47 @@ void DebugInfo::UpdateActivity(bool) {
 
 void DebugDropdown::Describe(::Engine::TypeBuilder<DebugDropdown>& t) {
     t.Field("_label", &DebugDropdown::_label).SerializeField();
+    t.Field("_dropdown", &DebugDropdown::_dropdown).SerializeField();
 }
 
 ::Engine::Ref<::Engine::Text> DebugDropdown::label() {
     return Found(_label, *this);
 }
-
-void DebugDropdown::Init(const std::string& text, std::vector<std::string> options, int initial,
-                         std::function<void(int)> onSelected) {
-    ShowText(label(), text);
-    _options = std::move(options);
-    _value = _options.empty() ? 0 : std::clamp(initial, 0, static_cast<int>(_options.size()) - 1);
-    if (onSelected) _onValueChanged.Add([cb = std::move(onSelected)](int i) { cb(i); });
+::Engine::Ref<::Engine::Dropdown> DebugDropdown::dropdown() {
+    return Found(_dropdown, *this);
 }
 
-void DebugDropdown::Select(int index) {
-    if (_options.empty()) return;
-    index = std::clamp(index, 0, static_cast<int>(_options.size()) - 1);
-    if (index == _value) return;
-    _value = index;
-    _onValueChanged.Raise(index);
+void DebugDropdown::Init(const std::string& text, const std::vector<std::string>& options, int initial,
+                         std::function<void(int)> onSelected) {
+    ShowText(label(), text);
+    auto d = dropdown();
+    if (!d) return;
+    d->ClearOptions();
+    d->AddOptions(options);
+    d->set_value(initial);
+    if (onSelected) d->onValueChanged().Add([cb = std::move(onSelected)](int i) { cb(i); });
 }
 
 void DebugInputField::Describe(::Engine::TypeBuilder<DebugInputField>& t) {
     t.Field("_label", &DebugInputField::_label).SerializeField();
+    t.Field("_inputField", &DebugInputField::_inputField).SerializeField();
 }
 
 ::Engine::Ref<::Engine::Text> DebugInputField::label() {
     return Found(_label, *this);
 }
+::Engine::Ref<::Engine::InputField> DebugInputField::inputField() {
+    return Found(_inputField, *this);
+}
 
 void DebugInputField::Init(const std::string& text, const std::string& initialValue,
                            std::function<void(std::string)> onChange) {
     ShowText(label(), text);
-    _text = initialValue;
-    if (onChange) _onValueChanged.Add([cb = std::move(onChange)](std::string s) { cb(std::move(s)); });
-}
-
-void DebugInputField::SetText(const std::string& text) {
-    if (text == _text) return;
-    _text = text;
-    _onValueChanged.Raise(_text);
+    auto field = inputField();
+    if (!field) return;
+    field->set_text(initialValue);
+    if (onChange)
+        field->onValueChanged().Add([cb = std::move(onChange)](std::string s) { cb(std::move(s)); });
 }
 
 }  // namespace QuenloSDK::Module::Debug

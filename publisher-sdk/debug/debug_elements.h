@@ -6,18 +6,20 @@
 // a status and a toggle show the check's state ("Active" in the on colour, "Inactive" in the off
 // colour); a slider element is hidden while its check is false; an info line re-reads its text.
 // References left empty in a template are found on the element's own object and its children.
-// Dropdown and input field keep their own options and text (the canvas UI has no such controls).
+// A dropdown and an input field are the canvas controls: Init fills them without telling the caller,
+// who hears every later change.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/core/base/event.h"
 #include "engine/core/math/color.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/script_behaviour.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
@@ -158,19 +160,15 @@ class DebugDropdown : public ::Engine::ScriptBehaviour {
                 "QuenloSDK.Module.Debug")
 
 public:
-    void Init(const std::string& label, std::vector<std::string> options, int initial,
+    // Sets the label, replaces the options, selects initial, then reports later changes to onSelected.
+    void Init(const std::string& label, const std::vector<std::string>& options, int initial,
               std::function<void(int)> onSelected);
-    // A user choice; calls the listener when the index changes.
-    void Select(int index);
-    int value() const { return _value; }
-    const std::vector<std::string>& options() const { return _options; }
     ::Engine::Ref<::Engine::Text> label();
+    ::Engine::Ref<::Engine::Dropdown> dropdown();
 
 private:
     ::Engine::Ref<::Engine::Text> _label;
-    std::vector<std::string> _options;
-    int _value = 0;
-    ::Engine::Event<int> _onValueChanged;
+    ::Engine::Ref<::Engine::Dropdown> _dropdown;
 };
 
 class DebugInputField : public ::Engine::ScriptBehaviour {
@@ -178,17 +176,15 @@ class DebugInputField : public ::Engine::ScriptBehaviour {
                 "QuenloSDK.Module.Debug")
 
 public:
+    // Sets the label and the text, then reports later changes to onChange.
     void Init(const std::string& label, const std::string& initialValue,
               std::function<void(std::string)> onChange);
-    // A user edit; calls the listener when the text changes.
-    void SetText(const std::string& text);
-    const std::string& text() const { return _text; }
     ::Engine::Ref<::Engine::Text> label();
+    ::Engine::Ref<::Engine::InputField> inputField();
 
 private:
     ::Engine::Ref<::Engine::Text> _label;
-    std::string _text;
-    ::Engine::Event<std::string> _onValueChanged;
+    ::Engine::Ref<::Engine::InputField> _inputField;
 };
 
 }  // namespace QuenloSDK::Module::Debug

@@ -17,6 +17,7 @@
 #include "engine/storage/data_directory.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/storage/test_temp_dir.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_types.h"
 #include "publisher-sdk/core/sdk_core_types.h"
 
@@ -285,14 +286,58 @@ TEST_F(SdkDebugTest, StatusTogglesAndSlidersShowTheirState) {
     sliderOn = false;
     update();
     EXPECT_FALSE(slider->gameObject()->activeSelf()) << "a disabled slider is hidden";
+}
 
-    int picked = -1;
-    auto dropdown =
-        menu.CreateDropdown("Modules", "State", "Mode", {"a", "b"}, 1, [&](int i) { picked = i; });
-    dropdown->Select(1);
-    EXPECT_EQ(picked, -1);
-    dropdown->Select(0);
-    EXPECT_EQ(picked, 0);
+// Taps the centre of an element on the menu's overlay canvas.
+void TapOn(const ::Engine::Ref<::Engine::GameObject>& target) {
+    const auto centre = target->GetComponent<::Engine::RectTransform>()->rect().center();
+    const auto at = target->transform()->TransformPoint({centre.x, centre.y, 0});
+    ::Engine::Input::PointerDown({at.x, at.y});
+    ::Engine::Step(1.0 / 60.0);
+    ::Engine::Input::PointerUp({at.x, at.y});
+    ::Engine::Step(1.0 / 60.0);
+}
+
+TEST_F(SdkDebugTest, DropdownsAndInputFieldsReportOnlyLaterChanges) {
+    auto& menu = Menu();
+    menu.SetDebugActive(true);
+    std::vector<int> picked;
+    auto dropdown = menu.CreateDropdown("Modules", "State", "Mode", {"low", "mid", "high"}, 1,
+                                        [&](int i) { picked.push_back(i); });
+    ASSERT_TRUE(dropdown && dropdown->dropdown());
+    Frames(2);
+    EXPECT_EQ(dropdown->label()->text(), "Mode");
+    EXPECT_EQ(dropdown->dropdown()->value(), 1);
+    EXPECT_EQ(dropdown->dropdown()->captionText()->text(), "mid");
+    EXPECT_TRUE(picked.empty()) << "the initial choice is not reported";
+
+    // A tap opens the control's list over the menu; a tap on an item chooses it.
+    TapOn(dropdown->dropdown()->gameObject());
+    ASSERT_TRUE(dropdown->dropdown()->isExpanded());
+    ASSERT_EQ(dropdown->dropdown()->items().size(), 3u);
+    TapOn(dropdown->dropdown()->items()[2]);
+    EXPECT_FALSE(dropdown->dropdown()->isExpanded());
+    EXPECT_EQ(picked, (std::vector<int>{2}));
+
+    auto outside =
+        menu.CreateDropdown("Modules", "State", "Other", {"only"}, 4, [&](int i) { picked.push_back(i); });
+    EXPECT_EQ(outside->dropdown()->value(), -1) << "an initial index outside the options chooses nothing";
+    EXPECT_EQ(picked.size(), 1u);
+
+    std::vector<std::string> edits;
+    auto field = menu.CreateInputField("Modules", "State", "Name", "init",
+                                       [&](std::string s) { edits.push_back(std::move(s)); });
+    ASSERT_TRUE(field && field->inputField());
+    Frames(2);
+    EXPECT_EQ(field->inputField()->text(), "init");
+    EXPECT_EQ(field->inputField()->textComponent()->text(), "init");
+    EXPECT_TRUE(edits.empty()) << "the initial text is not reported";
+    TapOn(field->inputField()->gameObject());
+    ::Engine::Input::TypeText("!");
+    Frames(1);
+    EXPECT_EQ(edits, (std::vector<std::string>{"init!"}));
+    field->inputField()->set_text("reset");
+    EXPECT_EQ(edits, (std::vector<std::string>{"init!", "reset"}));
 }
 
 TEST_F(SdkDebugTest, AWidgetTapOpensTheMenuAndADragMovesAndStoresIt) {

@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/scenes/scene_manager.h"
+#include "engine/ui/panel_test_input.h"
 #include "studio/debug/debug_test_support.h"
 #include "studio/debug/fps_widgets.h"
 
@@ -118,6 +119,34 @@ TEST_F(AnalysisTest, WidgetsFollowTheRatesAndLeaveWithTheirChoice) {
     EXPECT_EQ(analysis->fpsWidget(), nullptr);
     EXPECT_TRUE(widgets->children().empty());
     EXPECT_THROW(analysis->ChangeFpsWidget(3), Engine::ArgumentOutOfRangeException);
+}
+
+// The widget dropdown in the open panel, through pointer input: a tap opens its menu over the page,
+// a tap on a choice puts that widget up, a tap beside the menu closes it unchanged.
+TEST_F(AnalysisTest, TapsOnTheWidgetDropdownChooseAWidget) {
+    Open();
+    Frame();
+    const auto dropdowns = panel->Document().QueryAll<Dbg::DropdownField>();
+    ASSERT_EQ(dropdowns.size(), 1u);
+    auto* dropdown = dropdowns.front();
+    const Engine::Rect box = dropdown->layout();
+    ASSERT_GT(box.height, 0.0f);
+    const float x = box.x + box.width / 2;
+    Engine::UIElements::Testing::Tap(Engine::UIElements::Testing::At(x, box.y + box.height / 2));
+    ASSERT_TRUE(dropdown->isMenuOpen()) << "a tap opens the menu";
+    // The third choice ("Extended") lies two item heights below the first, under the field.
+    const float item = Dbg::DropdownField::menuItemHeight;
+    Engine::UIElements::Testing::Tap(
+        Engine::UIElements::Testing::At(x, box.y + box.height + 2 * item + item / 2));
+    EXPECT_FALSE(dropdown->isMenuOpen());
+    EXPECT_NE(dynamic_cast<Dbg::ExtendedFPSWidget*>(analysis->fpsWidget()), nullptr);
+    EXPECT_EQ(dropdown->index(), 2);
+
+    Engine::UIElements::Testing::Tap(Engine::UIElements::Testing::At(x, box.y + box.height / 2));
+    ASSERT_TRUE(dropdown->isMenuOpen());
+    Engine::UIElements::Testing::Tap(Engine::UIElements::Testing::At(x, 1800));
+    EXPECT_FALSE(dropdown->isMenuOpen()) << "a tap beside the menu closes it";
+    EXPECT_EQ(dropdown->index(), 2);
 }
 
 TEST_F(AnalysisTest, MemoryLabelsRefreshWhileOpenAndSmallManagedUseKeepsItsText) {
