@@ -1,4 +1,5 @@
 include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/events.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/pch.cmake)
 
 # tw_library(<target> [DEPS <targets>...] [PRIVATE_DEPS <targets>...] [TEST_DEPS <targets>...])

@@ -126,9 +126,9 @@ TEST(InputScriptTest, LoadNamesTheFileItReads) {
         InputScript::Load(path);
         ADD_FAILURE() << "accepted";
     } catch (const FormatException& e) {
-        EXPECT_EQ(
-            std::string(e.what()),
-            path + ":2: unknown command 'dance' (down, move, up, key, keydown, keyup, back, touch, scroll, type)");
+        EXPECT_EQ(std::string(e.what()), path +
+                                             ":2: unknown command 'dance' (down, move, up, key, keydown, "
+                                             "keyup, back, touch, scroll, type)");
     }
     EXPECT_THROW(InputScript::Load((dir / "missing.txt").string()), IOException);
     std::filesystem::remove_all(dir);

@@ -313,8 +313,8 @@ void EventSystem::Process() {
     }
 
     if (_selected)
-        ExecuteEvents::Execute<IUpdateSelectedHandler, PointerEventData*>(_selected, nullptr,
-                                                                          &IUpdateSelectedHandler::OnUpdateSelected);
+        ExecuteEvents::Execute<IUpdateSelectedHandler, PointerEventData*>(
+            _selected, nullptr, &IUpdateSelectedHandler::OnUpdateSelected);
 }
 
 void EventSystem::Install() {

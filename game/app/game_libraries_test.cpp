@@ -42,6 +42,15 @@
 namespace Game::Scripts::Runtime {
 namespace {
 
+// The probe's record of that frame; a failure when the run recorded none.
+template <class F>
+F FrameAt(const std::vector<F>& frames, int frame, const char* what) {
+    for (const auto& f : frames)
+        if (f.frame == frame) return f;
+    ADD_FAILURE() << "no " << what << " at frame " << frame;
+    return F{};
+}
+
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::UnorderedElementsAreArray;
@@ -284,12 +293,7 @@ TEST(GameLibrariesTest, TheDebugPanelOpensFromContentAndAnInputScriptDrivesIt) {
     RunWithProbe<PanelProbe>("debug-panel-tour.txt", 40);
     g_panelFrames = nullptr;
 
-    auto at = [&](int frame) {
-        for (const auto& f : frames)
-            if (f.frame == frame) return f;
-        ADD_FAILURE() << "no panel at frame " << frame;
-        return PanelFrame{};
-    };
+    auto at = [&](int frame) { return FrameAt(frames, frame, "panel"); };
     EXPECT_FALSE(at(4).open);
     EXPECT_TRUE(at(6).open) << "three fingers open it";
     EXPECT_TRUE(at(12).menuOpen) << "the menu button opens the side menu";
@@ -335,12 +339,7 @@ TEST(GameLibrariesTest, TapsInTheRunningPanelChooseAFrameRateWidget) {
     RunWithProbe<AnalysisProbe>("debug-panel-analysis.txt", 34);
     g_analysisFrames = nullptr;
 
-    auto at = [&](int frame) {
-        for (const auto& f : frames)
-            if (f.frame == frame) return f;
-        ADD_FAILURE() << "no analysis tab at frame " << frame;
-        return AnalysisFrame{};
-    };
+    auto at = [&](int frame) { return FrameAt(frames, frame, "analysis tab"); };
     EXPECT_FALSE(at(24).menuOpen);
     EXPECT_EQ(at(24).index, 0);
     EXPECT_TRUE(at(27).menuOpen) << "a tap opens the dropdown's menu";
@@ -391,12 +390,7 @@ TEST(GameLibrariesTest, TheSdkDebugWidgetOpensItsMenuFromAnInputScript) {
     RunWithProbe<SdkMenuProbe>("sdk-debug-menu.txt", 30);
     g_sdkMenuFrames = nullptr;
 
-    auto at = [&](int frame) {
-        for (const auto& f : frames)
-            if (f.frame == frame) return f;
-        ADD_FAILURE() << "no probe at frame " << frame;
-        return SdkMenuFrame{};
-    };
+    auto at = [&](int frame) { return FrameAt(frames, frame, "probe"); };
     EXPECT_FALSE(at(9).made) << "nothing is built before the first tap";
     EXPECT_TRUE(at(12).shown) << "a tap on the widget opens the menu";
     EXPECT_EQ(at(12).activeTab, "Modules");
@@ -456,12 +450,7 @@ TEST(GameLibrariesTest, SdkDebugMenuTabsAndFoldsFollowTapsThroughTheLayoutPass) 
     RunWithProbe<SdkSectionsProbe>("sdk-debug-sections.txt", 30);
     g_sdkSectionsFrames = nullptr;
 
-    auto at = [&](int frame) {
-        for (const auto& f : frames)
-            if (f.frame == frame) return f;
-        ADD_FAILURE() << "no probe at frame " << frame;
-        return SdkSectionsFrame{};
-    };
+    auto at = [&](int frame) { return FrameAt(frames, frame, "probe"); };
     EXPECT_EQ(at(12).activeTab, "Modules");
     const SdkSectionsFrame open = at(19);
     EXPECT_EQ(open.activeTab, "IDs") << "the tap on the second tab of the row";

@@ -93,7 +93,8 @@ class Item : public ::Engine::ConfigAsset {
 
 public:
     using PersistentStateChangedCallback = ::Engine::Event<Item&, ItemPersistentState, ItemPersistentState>;
-    using PersistentStateChangedCallbackSink = ::Engine::EventSink<Item&, ItemPersistentState, ItemPersistentState>;
+    using PersistentStateChangedCallbackSink =
+        ::Engine::EventSink<Item&, ItemPersistentState, ItemPersistentState>;
 
     Item();
 

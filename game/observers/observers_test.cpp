@@ -195,7 +195,8 @@ TEST_F(ObserversTest, GrenadeDroneAndEquipmentIncomesPayOnTheirOwnRules) {
     auto kill = [](const Ref<Weapons::Grenade>& agent) {
         Characters::Damage d(40, true, {}, {}, false);
         d.Agent = agent;
-        ::Engine::Testing::RaiseAsOwner(Characters::DamagableCharacter::sDamaged(), Characters::DamageResult(true, d, true, {}));
+        ::Engine::Testing::RaiseAsOwner(Characters::DamagableCharacter::sDamaged(),
+                                        Characters::DamageResult(true, d, true, {}));
     };
     kill(byDrone);
     EXPECT_EQ(levelMoney.Value(), 60);
@@ -207,11 +208,13 @@ TEST_F(ObserversTest, GrenadeDroneAndEquipmentIncomesPayOnTheirOwnRules) {
     EXPECT_THAT(Popups(), ElementsAre("drone 60", "grenade 30", "kill 10"));
 
     auto helmet = GameObject::Create("helmet")->AddComponent<Weapons::DetachableEquipment>();
-    ::Engine::Testing::RaiseAsOwner(Weapons::DetachableEquipment::sDetached(), *helmet, Ropes::ConnectedPoint());
+    ::Engine::Testing::RaiseAsOwner(Weapons::DetachableEquipment::sDetached(), *helmet,
+                                    Ropes::ConnectedPoint());
     EXPECT_EQ(levelMoney.Value(), 105);
     EXPECT_EQ(Popups().back(), "helmet 5");
     ::Engine::Object::DestroyImmediate(income);
-    ::Engine::Testing::RaiseAsOwner(Weapons::DetachableEquipment::sDetached(), *helmet, Ropes::ConnectedPoint());
+    ::Engine::Testing::RaiseAsOwner(Weapons::DetachableEquipment::sDetached(), *helmet,
+                                    Ropes::ConnectedPoint());
     EXPECT_EQ(levelMoney.Value(), 105);  // unsubscribed with its observer
 }
 

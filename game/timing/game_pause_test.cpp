@@ -127,7 +127,8 @@ TEST_F(GamePauseTest, EveryNthDeathPlaysTheSlowmo) {
         auto victim = victimObject->AddComponent<Characters::DamagableCharacter>();
         for (std::size_t i = 0; i < c.playsAfterDeath.size(); ++i) {
             SlowmoPlayer::Stop();
-            ::Engine::Testing::RaiseAsOwner(Characters::DamagableCharacter::sDied(), *victim, Characters::DamageResult());
+            ::Engine::Testing::RaiseAsOwner(Characters::DamagableCharacter::sDied(), *victim,
+                                            Characters::DamageResult());
             EXPECT_EQ(SlowmoPlayer::Playing(), c.playsAfterDeath[i]) << "N " << c.n << " death " << i + 1;
         }
         EXPECT_EQ(manager->KillsCount(), static_cast<int>(c.playsAfterDeath.size()));

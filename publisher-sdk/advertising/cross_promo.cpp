@@ -228,7 +228,8 @@ bool CommonAdSource::Validate(const AdContent& content, std::string& error) cons
         delay = DefaultNextAdsLoadingDelay;
         _next = std::move(answer->content);
         Log("] next ad content is available");
-        _owner.Source(AdStep::Respond).Raise(_owner, _owner.ParamsOf(_type, *item, AdActionResultType::Success));
+        _owner.Source(AdStep::Respond)
+            .Raise(_owner, _owner.ParamsOf(_type, *item, AdActionResultType::Success));
     }
 }
 

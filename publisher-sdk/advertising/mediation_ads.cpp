@@ -85,12 +85,12 @@ void EventAdsImplementor::AdNeeded(const std::string& placement) {
     auto p = NewParams(AdActionResultType::Unknown);
     p->SetPlacement(placement);
     if (!IsAvailable()) p->SetActionResultType(AdActionResultType::NotAvailable);
-    OnAdNeeded(p);
+    RaiseStep(AdStep::Needed, p);
 }
 
 void EventAdsImplementor::Invoke_OnAdShow(const ParamsPtr& p) {
     isFullyWatched = false;
-    OnAdOpened(p);
+    RaiseStep(AdStep::Opened, p);
 }
 
 void EventAdsImplementor::Invoke_OnAdHide(const ParamsPtr& p) {
@@ -103,7 +103,7 @@ void EventAdsImplementor::Invoke_OnAdHide(const ParamsPtr& p) {
     _closeHeld = false;
     const bool skip = _adType == AdType::RewardedVideo && !isFullyWatched;
     p->SetActionResultType(skip ? AdActionResultType::Skip : AdActionResultType::Success);
-    OnAdClosed(p);
+    RaiseStep(AdStep::Closed, p);
     isFullyWatched = false;
 }
 
@@ -117,18 +117,18 @@ void EventAdsImplementor::Invoke_OnAdHide(const ParamsPtr& p) {
 void EventAdsImplementor::Invoke_OnAdRespond(const ParamsPtr& p) {
     lastLoadedCreativeId = p->CreativeId();
     lastLoadedAdNetwork = p->AdNetworkName();
-    OnAdRespond(p);
+    RaiseStep(AdStep::Respond, p);
 }
 
 void EventAdsImplementor::Invoke_OnAdTryShow(const ParamsPtr& p) {
     p->SetCreativeId(lastLoadedCreativeId);
     p->SetAdNetworkName(lastLoadedAdNetwork);
-    OnAdTryShow(p);
+    RaiseStep(AdStep::TryShow, p);
 }
 
 void EventAdsImplementor::Invoke_OnAdFullyWatch(const ParamsPtr& p) {
     isFullyWatched = true;
-    OnAdFullyWatch(p);
+    RaiseStep(AdStep::FullyWatched, p);
     if (_closeHeld && _closeDelay.IsRunning()) {
         ::Engine::RoutineScheduler::Stop(_closeDelay);
         auto held = NewParams(AdActionResultType::Unknown);
@@ -170,7 +170,7 @@ public:
             auto p = m->ParamsOf(info, AdActionResultType::Error);
             p->SetError(error.Code, error.Message);
             m->_available = false;
-            m->OnAdOpened(p);
+            m->RaiseStep(AdStep::Opened, p);
             m->LoadAd();
         };
         l.OnHidden = [self](const MediationAdInfo& info) {
@@ -194,10 +194,11 @@ public:
             p->SetImpressionParameter("networkPlacement", ::Engine::Boxed::From(info.Placement));
             p->SetImpressionParameter("countryCode", ::Engine::Boxed::From(info.CountryCode));
             p->SetImpressionParameter("revenue", ::Engine::Boxed::From(info.Revenue));
-            m->OnImpressionDataReceive(p);
+            m->RaiseStep(AdStep::Impression, p);
         };
         l.OnClicked = [self](const MediationAdInfo& info) {
-            if (auto m = self()) m->OnAdClick(m->ParamsOf(info, AdActionResultType::Unknown));
+            if (auto m = self())
+                m->RaiseStep(AdStep::Clicked, m->ParamsOf(info, AdActionResultType::Unknown));
         };
         _sdk->SetListener(_adUnitId, std::move(l));
         LoadAd();
@@ -222,7 +223,7 @@ protected:
     void StartLoadingAd() override {
         EventAdsImplementor::StartLoadingAd();
         _available = false;
-        OnAdRequested(NewParams(AdActionResultType::Unknown));
+        RaiseStep(AdStep::Request, NewParams(AdActionResultType::Unknown));
         std::vector<std::shared_ptr<IMediationCustomAdapter>> bidders;
         for (const auto& adapter : *_adapters)
             if (adapter && adapter->SupportsAdType(GetAdType())) bidders.push_back(adapter);
@@ -333,7 +334,7 @@ void AdvertisingController::Initialize(IAdsManager& owner,
 
 void AdvertisingController::Subscribe(EventAdsImplementor& module) {
     for (AdStep step : AllAdSteps) {
-        ModuleEvent& from = module.Events[step];
+        ModuleEventSink& from = module.On(step);
         _moduleTokens.emplace_back(&from,
                                    from.Add([this, step](const ParamsPtr& p) { OnModuleStep(step, p); }));
     }
@@ -380,7 +381,7 @@ void AdvertisingController::OnModuleStep(AdStep step, const ParamsPtr& p) {
         default:
             break;
     }
-    if (_owner) Events[step](*_owner, std::static_pointer_cast<IAdActionParams>(p));
+    if (_owner) _events[step].Raise(*_owner, std::static_pointer_cast<IAdActionParams>(p));
     if (callback) callback(p->ActionResultType());
 }
 
@@ -500,7 +501,7 @@ AdvertisingController* MediationAdsManager::ControllerFor(AdType type) {
     _analytics = locator->Resolve<::QuenloSDK::Module::Analytics::IAnalyticsMediationAdsService>();
     for (AdvertisingController* controller : {&_rewarded, &_interstitial, &_banner}) {
         for (AdStep step : AllAdSteps) {
-            AdSourceEvent& from = controller->Events[step];
+            AdSourceEventSink& from = controller->On(step);
             _controllerTokens.emplace_back(
                 &from, from.Add([this, step](IAdsManager&, const std::shared_ptr<IAdActionParams>& p) {
                     Source(step).Raise(*this, p);

@@ -31,21 +31,23 @@ class IAdvertisingService;
 
 // One ad type of one service.
 class EventAdsImplementor : public std::enable_shared_from_this<EventAdsImplementor> {
+    AdStepEvents<ModuleEvent> _events;  // first: the sinks below refer to it
+
 public:
     explicit EventAdsImplementor(AdType type) : _adType(type) {}
     virtual ~EventAdsImplementor();
 
     AdType GetAdType() const { return _adType; }
-    AdStepEvents<ModuleEvent> Events;
-    ModuleEvent& OnImpressionDataReceive = Events[AdStep::Impression];
-    ModuleEvent& OnAdRequested = Events[AdStep::Request];
-    ModuleEvent& OnAdRespond = Events[AdStep::Respond];
-    ModuleEvent& OnAdTryShow = Events[AdStep::TryShow];
-    ModuleEvent& OnAdOpened = Events[AdStep::Opened];
-    ModuleEvent& OnAdClosed = Events[AdStep::Closed];
-    ModuleEvent& OnAdClick = Events[AdStep::Clicked];
-    ModuleEvent& OnAdFullyWatch = Events[AdStep::FullyWatched];
-    ModuleEvent& OnAdNeeded = Events[AdStep::Needed];
+    ModuleEventSink& On(AdStep step) { return _events[step]; }
+    ModuleEventSink& OnImpressionDataReceive = _events[AdStep::Impression];
+    ModuleEventSink& OnAdRequested = _events[AdStep::Request];
+    ModuleEventSink& OnAdRespond = _events[AdStep::Respond];
+    ModuleEventSink& OnAdTryShow = _events[AdStep::TryShow];
+    ModuleEventSink& OnAdOpened = _events[AdStep::Opened];
+    ModuleEventSink& OnAdClosed = _events[AdStep::Closed];
+    ModuleEventSink& OnAdClick = _events[AdStep::Clicked];
+    ModuleEventSink& OnAdFullyWatch = _events[AdStep::FullyWatched];
+    ModuleEventSink& OnAdNeeded = _events[AdStep::Needed];
 
     // Requests a load once loading of the type is allowed (one pending request at a time).
     void LoadAd();
@@ -58,6 +60,8 @@ public:
     virtual void Initialize() {}
 
 protected:
+    // What the module and its ad network report.
+    void RaiseStep(AdStep step, const ParamsPtr& params) { _events[step].Raise(params); }
     virtual void StartLoadingAd();
     virtual std::string MediationName() const = 0;
     ParamsPtr NewParams(AdActionResultType result) const;
@@ -101,7 +105,7 @@ public:
     explicit AdvertisingController(AdType type) : _adType(type) {}
     virtual ~AdvertisingController();
 
-    AdStepEvents<AdSourceEvent> Events;
+    AdSourceEventSink& On(AdStep step) { return _events[step]; }
 
     void Initialize(IAdsManager& owner, const std::vector<std::shared_ptr<IAdvertisingService>>& services);
     bool IsShowing() const override { return _isShowing; }
@@ -120,6 +124,7 @@ public:
     void HideBanner(AdCallback callback) override;
 
 private:
+    AdStepEvents<AdSourceEvent> _events;
     void OnServiceInitialized(IAdvertisingService& service,
                               ::QuenloSDK::Module::Core::InitializationStatus status);
     void Subscribe(EventAdsImplementor& module);

@@ -33,7 +33,7 @@ public:
     ~ContentProvider() override;
 
     bool EnableState() const override { return _enableState; }
-    const std::shared_ptr<EnableStateEvent>& EnableStateChanged() override { return _onEnableStateChanged; }
+    std::shared_ptr<EnableStateEventSink> EnableStateChanged() override { return _onEnableStateChanged; }
     virtual int GetTabPriority() const = 0;
     virtual std::string GetTabName() const = 0;
     virtual void PopulateContent() = 0;

@@ -90,7 +90,7 @@ public:
     Element* WidgetsContent() const { return _widgetsContent.get(); }
     bool IsEnabledPanel() const { return _isEnabledPanel; }
     bool EnableState() const override { return _isEnabledPanel; }
-    const std::shared_ptr<EnableStateEvent>& EnableStateChanged() override { return _onEnableStateChanged; }
+    std::shared_ptr<EnableStateEventSink> EnableStateChanged() override { return _onEnableStateChanged; }
 
     void OnEnable() override;
     void OnDisable() override;

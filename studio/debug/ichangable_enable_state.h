@@ -14,7 +14,7 @@ class IChangableEnableState {
 public:
     virtual ~IChangableEnableState() = default;
     virtual bool EnableState() const = 0;
-    virtual const std::shared_ptr<EnableStateEvent>& EnableStateChanged() = 0;
+    virtual std::shared_ptr<EnableStateEventSink> EnableStateChanged() = 0;
     EnableStateEventSink& onEnableStateChanged() { return *EnableStateChanged(); }
 };
 
@@ -24,7 +24,7 @@ class WeakSubscription {
 public:
     WeakSubscription() = default;
     template <class F>
-    WeakSubscription(const std::shared_ptr<::Engine::Event<Args...>>& event, F&& handler)
+    WeakSubscription(const std::shared_ptr<::Engine::EventSink<Args...>>& event, F&& handler)
         : _event(event), _token(event->Add(std::forward<F>(handler))) {}
     WeakSubscription(WeakSubscription&& o) noexcept : _event(std::move(o._event)), _token(o._token) {
         o._event.reset();
@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    std::weak_ptr<::Engine::Event<Args...>> _event;
+    std::weak_ptr<::Engine::EventSink<Args...>> _event;
     ::Engine::EventToken _token = 0;
 };
 

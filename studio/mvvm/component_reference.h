@@ -132,7 +132,7 @@ public:
 private:
     // Shared by copies: the subscribers and the member the listener sits on.
     struct Listeners {
-        ::Engine::Event<> subscribers;
+        ::Engine::Event<> subscribers;  // raised by the holder
         ::Engine::Ref<DataModelProperty<>> member;
         ::Engine::EventToken token = 0;
         bool attached = false;

@@ -45,7 +45,9 @@ public:
         T old = _value;
         InvokeUpdate(old);
     }
-    IDataModelVoidProperty::VoidValueChangedEventSink& VoidValueChanged() override { return _voidValueChanged; }
+    IDataModelVoidProperty::VoidValueChangedEventSink& VoidValueChanged() override {
+        return _voidValueChanged;
+    }
     const T& GetValue() const override { return _value; }
     ValueChangedEventSink& ValueChanged() override { return _valueChanged; }
 

@@ -18,7 +18,7 @@ struct State {
     std::vector<::Engine::Ref<ISceneManagerModule>> modules;
     ::Engine::Ref<WorldGraphProjectSettings> settings;
     ::Engine::Ref<SceneManager::Engine> engine;
-    ::Engine::Event<> engineDestroyed;
+    ::Engine::Event<> engineDestroyed;  // raised by the holder
     ::Engine::EventToken loadedToken = 0;
     ::Engine::EventToken activeToken = 0;
 

@@ -32,7 +32,8 @@ class WorldGraphManager : public SceneManagerModuleBase {
 
 public:
     using HandleEventCallback = ::Engine::Event<::Engine::Ref<WorldGraphManager>, ::Engine::Ref<SceneHandle>>;
-    using HandleEventCallbackSink = ::Engine::EventSink<::Engine::Ref<WorldGraphManager>, ::Engine::Ref<SceneHandle>>;
+    using HandleEventCallbackSink =
+        ::Engine::EventSink<::Engine::Ref<WorldGraphManager>, ::Engine::Ref<SceneHandle>>;
     using HandleAndSceneEventCallback =
         ::Engine::Event<::Engine::Ref<WorldGraphManager>, ::Engine::Ref<SceneHandle>, ::Engine::Scene>;
 

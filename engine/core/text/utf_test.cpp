@@ -52,8 +52,8 @@ TEST(Utf, CodePointCountsPrefixesAndTheLastCodePoint) {
         {"", 0, 0, 0},
         {"ab", 2, 2, 1},
         {"a\xC3\xA9\xE2\x82\xAC", 3, 3, 3},  // a, e acute, euro sign
-        {"\xF0\x9F\x98\x80", 1, 4, 0},      // one code point beyond the basic plane
-        {"x\xE2\x82", 2, 3, 1},               // a broken tail is one code point
+        {"\xF0\x9F\x98\x80", 1, 4, 0},       // one code point beyond the basic plane
+        {"x\xE2\x82", 2, 3, 1},              // a broken tail is one code point
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Utf8CodePointCount(c.utf8), c.count) << c.utf8;

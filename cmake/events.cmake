@@ -1,0 +1,57 @@
+# Event check: outside its owner an event can only be subscribed to. A library header must not
+# expose a raisable Engine::Event, neither as a public-named member (use OwnedEvent<Owner, ...>, or a
+# private `_name` with an accessor) nor as the return type of a function (return EventSink&).
+# A line ending in "// raised by the holder" is a state struct's field that only its holder reaches.
+# Test support headers may expose raisable events.
+#
+# tw_check_events(<root>): checks the headers of every library recorded with tw_layer.
+function(_tw_event_violations out file)
+  set(_q "(::)?Engine::Event<")
+  set(_u "")
+  if(file MATCHES "/engine/")
+    set(_u "|(^|[ \t(,])Event<")  # engine code names its own events unqualified
+  endif()
+  # One list entry per line: the list separator and brackets are masked first.
+  file(READ "${file}" _text)
+  string(REPLACE ";" "<semi>" _text "${_text}")
+  string(REPLACE "[" "<lb>" _text "${_text}")
+  string(REPLACE "]" "<rb>" _text "${_text}")
+  string(REPLACE "\n" ";" _lines "${_text}")
+  set(_found "")
+  set(_n 0)
+  foreach(l IN LISTS _lines)
+    math(EXPR _n "${_n} + 1")
+    if(l MATCHES "raised by the holder")
+      continue()
+    endif()
+    if(l MATCHES "^[ \t]*(${_q}${_u}).*>[ \t]+[A-Za-z][A-Za-z0-9_]*[ \t]*({})?<semi>")
+      list(APPEND _found "${_n}: a raisable event member")
+    elseif(l MATCHES "(${_q}${_u})[^()]*>&[ \t]*[A-Za-z_][A-Za-z0-9_:]*[ \t]*\\(" AND NOT l MATCHES "Subscription\\(")
+      list(APPEND _found "${_n}: returns a raisable event")
+    endif()
+  endforeach()
+  set(${out} "${_found}" PARENT_SCOPE)
+endfunction()
+
+function(tw_check_events root)
+  get_property(_targets GLOBAL PROPERTY TW_LAYER_TARGETS)
+  set(_bad "")
+  foreach(t IN LISTS _targets)
+    get_property(_dir GLOBAL PROPERTY TW_LAYER_DIR_${t})
+    file(GLOB _files "${_dir}/*.h")
+    foreach(f IN LISTS _files)
+      if(f MATCHES "_test_support\\.h$|/test_[^/]*\\.h$|/event\\.h$")
+        continue()
+      endif()
+      _tw_event_violations(_v "${f}")
+      file(RELATIVE_PATH _rf "${root}" "${f}")
+      foreach(v IN LISTS _v)
+        list(APPEND _bad "  ${_rf}:${v}")
+      endforeach()
+    endforeach()
+  endforeach()
+  if(_bad)
+    list(JOIN _bad "\n" _msg)
+    message(FATAL_ERROR "Events that others could raise (use OwnedEvent, or return EventSink&):\n${_msg}")
+  endif()
+endfunction()
