@@ -71,6 +71,7 @@ RangeRun Play(int frames, const std::function<Script(RangeRun&)>& makeScript) {
     options.contentDir = SourceDir() + "/content";
     options.dataDir = data.path();
     options.frames = frames;
+    options.seed = 7;
     options.screenWidth = 1080;
     options.screenHeight = 1920;
     Engine::AppRunner runner(options);
