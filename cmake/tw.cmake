@@ -2,12 +2,15 @@ include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/events.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/pch.cmake)
 
-# tw_library(<target> [DEPS <targets>...] [PRIVATE_DEPS <targets>...] [TEST_DEPS <targets>...])
+# tw_library(<target> [DEPS <targets>...] [PRIVATE_DEPS <targets>...] [TEST_DEPS <targets>...]
+#            [SOLO_TESTS <files>...])
 # PRIVATE_DEPS are linked but their headers are not passed on (the folder's own tests see them).
+# SOLO_TESTS are test files compiled on their own, outside the batches (their file-local helpers
+# clash with a neighbour's).
 # One library per folder: every *.cpp except *_test.cpp and main.cpp is a source;
 # every *_test.cpp goes into the folder's test binary <target>_tests, registered with CTest.
 function(tw_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;SOLO_TESTS" ${ARGN})
   tw_layer(${target} DIR "${CMAKE_CURRENT_SOURCE_DIR}" DEPS ${ARG_DEPS} TEST_DEPS ${ARG_TEST_DEPS})
   file(GLOB _all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   set(_src "")
@@ -34,6 +37,12 @@ function(tw_library target)
     add_executable(${target}_tests ${_tests})
     target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_PRIVATE_DEPS} ${ARG_TEST_DEPS} engine_testing GTest::gtest GTest::gmock)
     tw_use_pch(${target}_tests TEST)
+    # Test files share most of their headers: compiled in batches, the inline code they all use is
+    # generated once per batch instead of once per file.
+    set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ${TW_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
+    if(ARG_SOLO_TESTS)
+      set_source_files_properties(${ARG_SOLO_TESTS} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
     add_test(NAME ${target} COMMAND ${target}_tests --gtest_brief=1
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "TW_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
