@@ -37,9 +37,9 @@ function(tw_library target)
     add_executable(${target}_tests ${_tests})
     target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_PRIVATE_DEPS} ${ARG_TEST_DEPS} engine_testing GTest::gtest GTest::gmock)
     tw_use_pch(${target}_tests TEST)
-    # Test files share most of their headers: compiled in batches, the inline code they all use is
+    # Test files share most of their headers: compiled in batches of 16, the inline code they all use is
     # generated once per batch instead of once per file.
-    set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ${TW_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ${TW_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 16)
     if(ARG_SOLO_TESTS)
       set_source_files_properties(${ARG_SOLO_TESTS} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
