@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -20,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_test_support.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
@@ -334,18 +333,9 @@ namespace {
 
 TEST(CanvasInHeadlessRun, AnInputScriptTapsAButtonOnItsFrame) {
     Testing::TempDir tmp;
-    std::filesystem::create_directory(tmp / "content");
-    {
-        std::ofstream script(tmp / "taps.txt");
-        script << "# press on frame 3, lift on frame 4\n3 down 540 960\n4 up 540 960\n6 down 10 10\n7 up 10 "
-                  "10\n";
-    }
-    AppOptions options;
-    options.contentDir = tmp / "content";
-    options.dataDir = tmp / "data";
-    options.frames = 8;
-    options.inputFile = tmp / "taps.txt";
-    AppRunner runner(options);
+    AppRunner runner(Testing::ScriptedRun(
+        tmp, "# press on frame 3, lift on frame 4\n3 down 540 960\n4 up 540 960\n6 down 10 10\n7 up 10 10\n",
+        8));
     std::vector<int> clickFrames;
     runner.loadFirstScene = [&] {
         Ref<GameObject> canvas = GameObject::Create("canvas");

@@ -11,6 +11,7 @@
 #include "engine/core/script_behaviour.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_test_support.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -373,12 +374,7 @@ TEST(ContentSizeFitterTest, AFittedChildOfAGroupSettlesInOnePass) {
 // An overlay canvas on the default 1080 x 1920 screen, laid out by the frame.
 struct CanvasLayoutFixture : ::testing::Test {
     Ref<GameObject> canvas;
-    void SetUp() override {
-        canvas = GameObject::Create("canvas");
-        canvas->AddComponent<RectTransform>();
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<GraphicRaycaster>();
-    }
+    void SetUp() override { canvas = Testing::MakeOverlayCanvas(); }
     void TearDown() override { GameObject::DestroyImmediate(canvas); }
     static void Frame() { Step(1.0 / 60.0); }
 };

@@ -144,12 +144,6 @@ size_t Utf16Length(std::string_view utf8) {
     return n;
 }
 
-size_t Utf8CodePointCount(std::string_view utf8) {
-    size_t n = 0, pos = 0;
-    for (; pos < utf8.size(); ++n) DecodeOne(utf8, pos);
-    return n;
-}
-
 size_t Utf8PrefixLength(std::string_view utf8, size_t count) {
     size_t pos = 0;
     for (size_t n = 0; n < count && pos < utf8.size(); ++n) DecodeOne(utf8, pos);

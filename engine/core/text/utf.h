@@ -20,9 +20,8 @@ bool IsValidUtf8(std::string_view s);
 // Appends the UTF-8 form of a code point (a surrogate or a value past U+10FFFF appends U+FFFD).
 void AppendUtf8(std::string& out, char32_t cp);
 
-// Code points of UTF-8 text, an ill-formed sequence counting as the one U+FFFD it decodes to.
-size_t Utf8CodePointCount(std::string_view utf8);
-// Bytes taken by the first `count` code points (all of s when it has fewer).
+// Bytes taken by the first `count` code points (all of s when it has fewer); an ill-formed sequence
+// counts as the one U+FFFD it decodes to.
 size_t Utf8PrefixLength(std::string_view utf8, size_t count);
 // Byte offset where the last code point starts (0 for empty text).
 size_t Utf8LastCodePointStart(std::string_view utf8);

@@ -43,20 +43,19 @@ TEST(Utf, IllFormedInputBecomesReplacementCharacters) {
     EXPECT_EQ(Utf16ToUtf8(std::u16string{u'a', 0xD83D}), "a\xEF\xBF\xBD");  // pair cut at the end
 }
 
-TEST(Utf, CodePointCountsPrefixesAndTheLastCodePoint) {
+TEST(Utf, CodePointPrefixesAndTheLastCodePoint) {
     struct Case {
         std::string utf8;
-        size_t count, prefixOf2, lastStart;
+        size_t prefixOf2, lastStart;
     };
     const Case cases[] = {
-        {"", 0, 0, 0},
-        {"ab", 2, 2, 1},
-        {"a\xC3\xA9\xE2\x82\xAC", 3, 3, 3},  // a, e acute, euro sign
-        {"\xF0\x9F\x98\x80", 1, 4, 0},       // one code point beyond the basic plane
-        {"x\xE2\x82", 2, 3, 1},              // a broken tail is one code point
+        {"", 0, 0},
+        {"ab", 2, 1},
+        {"a\xC3\xA9\xE2\x82\xAC", 3, 3},  // a, e acute, euro sign
+        {"\xF0\x9F\x98\x80", 4, 0},       // one code point beyond the basic plane
+        {"x\xE2\x82", 3, 1},              // a broken tail is one code point
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Utf8CodePointCount(c.utf8), c.count) << c.utf8;
         EXPECT_EQ(Utf8PrefixLength(c.utf8, 2), c.prefixOf2) << c.utf8;
         EXPECT_EQ(Utf8LastCodePointStart(c.utf8), c.lastStart) << c.utf8;
     }
